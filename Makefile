@@ -1,0 +1,32 @@
+# Lumora: the two everyday commands.
+#   make run    install what is missing, build, start the booth
+#   make test   install what is missing, build with sanitizers, run every test
+#   make bench  build and run the benchmarks
+
+JOBS ?= $(shell nproc)
+RUN_DIR := build/release
+TEST_DIR := build/test
+BENCH_DIR := build/bench
+
+.PHONY: run test bench deps format
+
+deps:
+	@bash scripts/install-deps.sh
+
+run: deps
+	cmake -S . -B $(RUN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMORA_BUILD_TESTS=OFF
+	cmake --build $(RUN_DIR) -j $(JOBS)
+	$(RUN_DIR)/src/app/lumora
+
+test: deps
+	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMORA_SANITIZE=ON
+	cmake --build $(TEST_DIR) -j $(JOBS)
+	bash scripts/run-tests.sh $(TEST_DIR)
+
+bench: deps
+	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMORA_BUILD_TESTS=OFF -DLUMORA_BUILD_BENCH=ON
+	cmake --build $(BENCH_DIR) -j $(JOBS)
+	bash scripts/run-benchmarks.sh $(BENCH_DIR)
+
+format:
+	git ls-files '*.h' '*.cpp' | xargs clang-format -i

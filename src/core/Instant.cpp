@@ -1,0 +1,20 @@
+#include "core/Instant.h"
+
+#include <cmath>
+
+namespace lumora {
+
+Instant Instant::fromDateTime(const QDateTime& dateTime) {
+  return fromUnixMilliseconds(dateTime.toMSecsSinceEpoch());
+}
+
+Instant Instant::fromUnixMilliseconds(qint64 milliseconds) {
+  return {static_cast<double>(milliseconds) / 1000.0 - static_cast<double>(referenceDateUnixSeconds)};
+}
+
+QDateTime Instant::toDateTime() const {
+  const double unixMs = (secondsSinceReferenceDate + static_cast<double>(referenceDateUnixSeconds)) * 1000.0;
+  return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(std::llround(unixMs)), Qt::UTC);
+}
+
+}  // namespace lumora

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace lumora {
+
+// Writes one log line (French text with its area emoji) to standard output.
+// Safe from any thread.
+void logLine(const QString& line);
+
+// Sends every log line to `sink` instead of standard output until the returned
+// guard is destroyed. Tests use it to compare the exact lines a component writes.
+class LogCapture {
+ public:
+  LogCapture();
+  ~LogCapture();
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+
+  QStringList lines() const;
+  void clear();
+
+ struct State;
+
+ private:
+  State* state_;
+};
+
+}  // namespace lumora

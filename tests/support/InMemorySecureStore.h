@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/SecureStore.h"
+
+#include <QHash>
+
+namespace lumora::test {
+
+// A keyring in memory for the tests of SecureStore's callers; `available`
+// false plays a locked or absent keyring.
+class InMemorySecureStore final : public SecureStore {
+ public:
+  Status store(const QString& service, const QString& account, const QByteArray& secret) override;
+  ReadResult read(const QString& service, const QString& account) override;
+  Status remove(const QString& service, const QString& account) override;
+
+  bool available = true;
+  int writeCount = 0;
+  QHash<QString, QByteArray> items;  // keyed by "service/account"
+};
+
+}  // namespace lumora::test
