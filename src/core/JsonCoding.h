@@ -10,6 +10,7 @@
 
 #include "core/DecodeError.h"
 #include "core/Instant.h"
+#include "core/Log.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -98,6 +99,18 @@ struct JsonCoding;
 template <class T>
 QJsonValue encodeJson(const T& value, const CodingContext& context = {}) {
   return JsonCoding<T>::encode(value, context);
+}
+
+// Encodes for storage: a value JSON cannot hold is logged with its key path and
+// nothing is returned, so the caller keeps what it had stored rather than a null.
+template <class T>
+std::optional<QJsonValue> encodeJsonForStorage(const T& value, const CodingContext& context = {}) {
+  try {
+    return JsonCoding<T>::encode(value, context);
+  } catch (const EncodeError& error) {
+    logLine(QStringLiteral("⚠️ Réglage non enregistré, valeur non représentable en JSON : %1").arg(error.pathText()));
+    return std::nullopt;
+  }
 }
 
 template <class T>
