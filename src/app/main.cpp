@@ -1,35 +1,26 @@
 #include "core/JsonCoding.h"
 #include "core/Log.h"
 #include "core/UserDefaults.h"
-#include "settings/BoothEvent.h"
+#include "settings/AppSettings.h"
+#include "app/AppRouter.h"
 
 #include <QCoreApplication>
-#include <QJsonDocument>
+#include <QMetaEnum>
 
 using namespace lumora;
-
-namespace {
-
-BoothEvent loadActiveEvent() {
-  const QByteArray stored = UserDefaults::shared().data(QStringLiteral("savedActiveEvent"));
-  if (stored.isEmpty()) return BoothEvent::makeFallback();
-  try {
-    return decodeJson<BoothEvent>(QJsonDocument::fromJson(stored).object());
-  } catch (const DecodeError& error) {
-    logLine(QStringLiteral("⚠️ Événement actif illisible (%1), événement par défaut").arg(error.pathText()));
-    return BoothEvent::makeFallback();
-  }
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   QCoreApplication::setOrganizationName(QStringLiteral("Lumora"));
   QCoreApplication::setApplicationName(QStringLiteral("Lumora"));
 
-  const BoothEvent event = loadActiveEvent();
-  logLine(QStringLiteral("📅 Événement actif : %1 (%2)").arg(event.name, event.safeFolderName()));
+  const AppRouter router(UserDefaults::shared());
+  const BoothEvent& event = AppSettings::shared().activeEvent();
+  logLine(QStringLiteral("🧭 Premier écran : %1")
+              .arg(QString::fromLatin1(QMetaEnum::fromType<AppMode>().valueToKey(static_cast<int>(router.currentMode())))));
+  logLine(QStringLiteral("📅 Événement actif : %1 (%2), %3 événement(s) enregistré(s)")
+              .arg(event.name, event.safeFolderName())
+              .arg(AppSettings::shared().allEvents().size()));
   for (const PrintDesign& design : event.config.designs) {
     const QSizeF size = design.canvasSizeInPixels();
     logLine(QStringLiteral("🖼️ Modèle « %1 » : %2, %3 pose(s), %4 × %5 px%6")

@@ -33,9 +33,16 @@ namespace lumora {
 // the booth stores, ISO-8601 texts in event bundles.
 enum class DateCoding { ReferenceSeconds, Iso8601 };
 
+// What a tolerant decoder left out of a value it still decoded (an unreadable
+// list entry it dropped, say), so the caller can keep the stored data aside.
+struct DecodeNotes {
+  QStringList droppedPaths;
+};
+
 struct CodingContext {
   DateCoding dates = DateCoding::ReferenceSeconds;
   QStringList path;
+  DecodeNotes* notes = nullptr;
 
   CodingContext key(const QString& name) const;
   CodingContext index(qsizetype position) const;
@@ -284,5 +291,28 @@ struct JsonCoding<T> {
     return result;
   }
 };
+
+// Reads one field of a record by its JSON key; none when the record has no such key.
+template <JsonRecord T>
+std::optional<QJsonValue> encodeFieldByKey(const T& record, const QString& key, const CodingContext& context = {}) {
+  std::optional<QJsonValue> result;
+  forEachField(T::jsonFields(), [&](const auto& field) {
+    if (!result && key == QLatin1String(field.key)) result = encodeJson(record.*field.member, context.key(key));
+  });
+  return result;
+}
+
+// Replaces one field of a record from JSON, strictly; false when the record
+// has no such key. A value that does not decode throws and leaves the record as it was.
+template <JsonRecord T>
+bool decodeFieldByKey(T& record, const QString& key, const QJsonValue& value, const CodingContext& context = {}) {
+  bool found = false;
+  forEachField(T::jsonFields(), [&](const auto& field) {
+    if (found || key != QLatin1String(field.key)) return;
+    found = true;
+    record.*field.member = decodeJson<std::remove_cvref_t<decltype(record.*field.member)>>(value, context.key(key));
+  });
+  return found;
+}
 
 }  // namespace lumora

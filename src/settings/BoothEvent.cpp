@@ -39,6 +39,32 @@ BoothEvent BoothEvent::makeFallback(ValueSources sources) {
           EventConfig::makeDefault(sources)};
 }
 
+QJsonValue JsonCoding<BoothEvent>::encode(const BoothEvent& event, const CodingContext& context) {
+  QJsonObject object;
+  encodeField(object, "id", event.id, context);
+  encodeField(object, "name", event.name, context);
+  encodeField(object, "date", event.date, context);
+  encodeField(object, "config", event.config, context);
+  return object;
+}
+
+BoothEvent JsonCoding<BoothEvent>::decode(const QJsonValue& value, const CodingContext& context) {
+  const QJsonObject object = requireObject(value, context);
+  BoothEvent event;
+  decodeField(object, "id", event.id, context);
+  decodeField(object, "name", event.name, context);
+  decodeField(object, "date", event.date, context);
+  const QJsonValue config = object.value(QStringLiteral("config"));
+  if (config.isUndefined() || config.isNull()) {
+    event.config = EventConfig::makeDefault();
+  } else {
+    CodingContext configContext = context.key(QStringLiteral("config"));
+    configContext.dates = DateCoding::ReferenceSeconds;
+    event.config = EventConfig::tolerantlyDecoded(config, configContext);
+  }
+  return event;
+}
+
 QString BoothEvent::safeFolderName() const {
   const QString datePart = date.toDateTime().toLocalTime().toString(QStringLiteral("yyyy-MM-dd"));
   return datePart + u'_' + folderNamePart(name) + u'_' + folderIdPart(id);

@@ -23,15 +23,15 @@ struct BoothEvent {
   QString safeFolderName() const;
 
   bool operator==(const BoothEvent&) const = default;
+};
 
-  static constexpr auto jsonFields() {
-    return std::tuple{
-        JsonField{"id", &BoothEvent::id},
-        JsonField{"name", &BoothEvent::name},
-        JsonField{"date", &BoothEvent::date},
-        JsonField{"config", &BoothEvent::config},
-    };
-  }
+// "id", "name" and "date" are read strictly; "config" is read tolerantly, with
+// its dates as seconds since 2001 whatever the surrounding form, and an absent
+// or null "config" gives the default configuration.
+template <>
+struct JsonCoding<BoothEvent> {
+  static QJsonValue encode(const BoothEvent& event, const CodingContext& context);
+  static BoothEvent decode(const QJsonValue& value, const CodingContext& context);
 };
 
 }  // namespace lumora

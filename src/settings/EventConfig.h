@@ -40,6 +40,12 @@ struct EventConfig {
   // localized default texts up in the current interface language.
   static EventConfig makeDefault(ValueSources sources = ValueSources::system());
 
+  // Reads a stored configuration of any age: the stored tree is laid over the
+  // defaults, and each top-level key that still cannot be read goes back to its
+  // default with a log line. Throws only what cannot be tied to one key.
+  static EventConfig tolerantlyDecoded(const QJsonValue& stored, const CodingContext& context = {},
+                                       ValueSources sources = ValueSources::system());
+
   // Printer name, print scale and margins of a paper format: the custom
   // format's own entry, the 5x15 or 10x15 fields, or the per-format entry.
   QString printerName(PrintFormat format, const std::optional<QString>& customFormatID = std::nullopt) const;

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/UserDefaults.h"
+
+#include <QObject>
+#include <QVariant>
+
+namespace lumora {
+
+// Which full-screen screen the booth shows, whether the admin panel was
+// unlocked in this run, and a template a remote start-session command imposes
+// on the next photo session.
+class AppRouter : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(AppMode currentMode READ currentMode WRITE navigate NOTIFY currentModeChanged)
+  Q_PROPERTY(bool isAdmin READ isAdmin WRITE setIsAdmin NOTIFY isAdminChanged)
+  Q_PROPERTY(QVariant forcedDesignIndex READ forcedDesignIndexValue NOTIFY forcedDesignIndexChanged)
+
+ public:
+  enum class AppMode { eventSelection, home, photo, gif, boomerang, video, videoGuestbook, admin, gallery };
+  Q_ENUM(AppMode)
+
+  // Starts on home when the stored auto-launch event still exists, otherwise on
+  // event selection; a stale auto-launch identifier is removed.
+  explicit AppRouter(UserDefaults& defaults, QObject* parent = nullptr);
+
+  AppMode currentMode() const { return currentMode_; }
+  // The screen change itself is animated by the root view.
+  Q_INVOKABLE void navigate(AppMode mode);
+
+  bool isAdmin() const { return isAdmin_; }
+  void setIsAdmin(bool isAdmin);
+
+  std::optional<int> forcedDesignIndex() const { return forcedDesignIndex_; }
+  void setForcedDesignIndex(std::optional<int> index);
+
+ signals:
+  void currentModeChanged();
+  void isAdminChanged();
+  void forcedDesignIndexChanged();
+
+ private:
+  QVariant forcedDesignIndexValue() const;
+
+  AppMode currentMode_ = AppMode::eventSelection;
+  bool isAdmin_ = false;
+  std::optional<int> forcedDesignIndex_;
+};
+
+using AppMode = AppRouter::AppMode;
+
+}  // namespace lumora

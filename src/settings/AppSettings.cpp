@@ -1,0 +1,286 @@
+#include "settings/AppSettings.h"
+
+#include "core/Log.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <cmath>
+
+namespace lumora {
+
+namespace {
+
+const QString allEventsKey = QStringLiteral("savedAllEvents");
+const QString activeEventKey = QStringLiteral("savedActiveEvent");
+const QString monitoringKey = QStringLiteral("monitoringConfig");
+const QString autoLaunchKey = QStringLiteral("autoLaunchEventID");
+const QString lastAccountKey = QStringLiteral("lastActiveAccountID");
+
+QString tokenKey(const QString& eventID) {
+  return QStringLiteral("ig_token_") + eventID;
+}
+
+template <class T>
+std::optional<T> decodeStored(const QByteArray& bytes, DecodeNotes* notes = nullptr) {
+  QJsonParseError parseError;
+  const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+  if (parseError.error != QJsonParseError::NoError) return std::nullopt;
+  const QJsonValue root = document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
+  try {
+    CodingContext context;
+    context.notes = notes;
+    return decodeJson<T>(root, context);
+  } catch (const DecodeError&) {
+    return std::nullopt;
+  }
+}
+
+template <class T>
+std::optional<QByteArray> encodeStored(const T& value) {
+  const std::optional<QJsonValue> json = encodeJsonForStorage(value);
+  if (!json) return std::nullopt;
+  const QJsonDocument document = json->isArray() ? QJsonDocument(json->toArray()) : QJsonDocument(json->toObject());
+  return document.toJson(QJsonDocument::Compact);
+}
+
+}  // namespace
+
+AppSettings::AppSettings(UserDefaults& defaults, SecureStore& secrets, ValueSources sources, QObject* parent)
+    : QObject(parent), defaults_(defaults), secrets_(secrets), sources_(sources) {
+  load();
+}
+
+AppSettings& AppSettings::shared() {
+  static AppSettings settings(UserDefaults::shared(), SecureStore::shared());
+  return settings;
+}
+
+void AppSettings::load() {
+  if (const auto monitoring = decodeStored<MonitoringConfig>(defaults_.data(monitoringKey)))
+    monitoringConfig_ = *monitoring;
+
+  QList<BoothEvent> loaded;
+  if (defaults_.contains(allEventsKey)) {
+    if (const auto events = decodeEventList(allEventsKey)) {
+      for (const BoothEvent& event : *events) loaded.append(hydrated(event));
+    } else {
+      keepAside(allEventsKey);
+    }
+  }
+
+  std::optional<BoothEvent> active;
+  const QString autoLaunchID = defaults_.string(autoLaunchKey);
+  if (!autoLaunchID.isEmpty()) {
+    const auto match = std::find_if(loaded.cbegin(), loaded.cend(),
+                                    [&](const BoothEvent& event) { return event.id == autoLaunchID; });
+    if (match != loaded.cend()) active = *match;
+  }
+  if (!active) {
+    if (const auto stored = decodeEvent(activeEventKey)) active = hydrated(*stored);
+  }
+  if (active) {
+    activeEvent_ = *active;
+  } else {
+    // Stored at once: otherwise every restart before the first change would
+    // put yet another new event in front of the list.
+    activeEvent_ = makeNewEvent();
+    storeActiveEvent();
+  }
+
+  const bool listHoldsActive = std::any_of(loaded.cbegin(), loaded.cend(),
+                                           [&](const BoothEvent& event) { return event.id == activeEvent_.id; });
+  if (loaded.isEmpty())
+    loaded = {activeEvent_};
+  else if (!listHoldsActive)
+    loaded.prepend(activeEvent_);
+  setAllEvents(loaded);
+}
+
+BoothEvent AppSettings::makeNewEvent() const {
+  return BoothEvent::makeFallback(sources_);
+}
+
+// The stored list, or none when it cannot be read. A list read only by leaving
+// unreadable templates out is kept aside as it was stored.
+std::optional<QList<BoothEvent>> AppSettings::decodeEventList(const QString& key) {
+  DecodeNotes notes;
+  auto events = decodeStored<QList<BoothEvent>>(defaults_.data(key), &notes);
+  if (events && !notes.droppedPaths.isEmpty()) keepAside(key);
+  return events;
+}
+
+std::optional<BoothEvent> AppSettings::decodeEvent(const QString& key) {
+  if (!defaults_.contains(key)) return std::nullopt;
+  DecodeNotes notes;
+  auto event = decodeStored<BoothEvent>(defaults_.data(key), &notes);
+  if (event && !notes.droppedPaths.isEmpty()) keepAside(key);
+  return event;
+}
+
+// Copies stored bytes that could not be read in full to a key of their own, so
+// that the next write cannot lose them.
+void AppSettings::keepAside(const QString& key) {
+  const double unixSeconds = sources_.clock.now().secondsSinceReferenceDate + Instant::referenceDateUnixSeconds;
+  const QString backupKey = key + QStringLiteral("_unreadable_") + QString::number(static_cast<qint64>(std::floor(unixSeconds)));
+  defaults_.setValue(backupKey, defaults_.data(key));
+  logLine(QStringLiteral("⚠️ Événements illisibles, copie conservée sous ") + backupKey);
+}
+
+void AppSettings::setLivePreviewFilter(PhotoFilterType filter) {
+  livePreviewFilter_ = filter;
+  emit livePreviewFilterChanged();
+}
+
+void AppSettings::setMonitoringConfig(const MonitoringConfig& config) {
+  monitoringConfig_ = config;
+  if (const auto bytes = encodeStored(monitoringConfig_)) defaults_.setValue(monitoringKey, *bytes);
+  emit monitoringConfigChanged();
+}
+
+void AppSettings::setActiveEvent(const BoothEvent& event) {
+  activeEvent_ = event;
+  storeActiveEvent();
+  emit activeEventChanged();
+}
+
+void AppSettings::updateActiveEvent(const std::function<void(BoothEvent&)>& change) {
+  BoothEvent event = activeEvent_;
+  change(event);
+  setActiveEvent(event);
+}
+
+void AppSettings::setAllEvents(const QList<BoothEvent>& events) {
+  allEvents_ = events;
+  storeEventList();
+  emit allEventsChanged();
+}
+
+void AppSettings::storeActiveEvent() {
+  if (const auto bytes = encodeStored(persistableCopy(activeEvent_))) defaults_.setValue(activeEventKey, *bytes);
+  const auto entry = std::find_if(allEvents_.cbegin(), allEvents_.cend(),
+                                  [&](const BoothEvent& event) { return event.id == activeEvent_.id; });
+  if (entry == allEvents_.cend() || *entry == activeEvent_) return;
+  QList<BoothEvent> events = allEvents_;
+  events[entry - allEvents_.cbegin()] = activeEvent_;
+  setAllEvents(events);
+}
+
+void AppSettings::storeEventList() {
+  QList<BoothEvent> copies;
+  copies.reserve(allEvents_.size());
+  for (const BoothEvent& event : allEvents_) copies.append(persistableCopy(event));
+  if (const auto bytes = encodeStored(copies)) defaults_.setValue(allEventsKey, *bytes);
+}
+
+BoothEvent AppSettings::persistableCopy(const BoothEvent& event) {
+  const QString& token = event.config.instagramAccessToken;
+  const auto known = keyringTokens_.constFind(event.id);
+  const bool unchanged = known != keyringTokens_.cend() && *known == token;
+  const bool unknownAndEmpty = known == keyringTokens_.cend() && token.isEmpty();
+  if (!unchanged && !unknownAndEmpty) {
+    if (secrets_.save(token, tokenKey(event.id)))
+      keyringTokens_.insert(event.id, token);
+    else
+      keyringTokens_.remove(event.id);
+  }
+  BoothEvent copy = event;
+  copy.config.instagramAccessToken.clear();
+  return copy;
+}
+
+BoothEvent AppSettings::hydrated(const BoothEvent& event) {
+  const SecureConfigStore::Lookup lookup = secrets_.get(tokenKey(event.id));
+  BoothEvent result = event;
+  switch (lookup.state) {
+    case SecureConfigStore::Lookup::State::found:
+      result.config.instagramAccessToken = lookup.value;
+      keyringTokens_.insert(event.id, lookup.value);
+      break;
+    case SecureConfigStore::Lookup::State::absent: keyringTokens_.insert(event.id, QString()); break;
+    case SecureConfigStore::Lookup::State::unknown: keyringTokens_.remove(event.id); break;
+  }
+  return result;
+}
+
+void AppSettings::switchAccount(const QString& accountID) {
+  const bool hadAccount = defaults_.contains(lastAccountKey);
+  const QString previous = defaults_.string(lastAccountKey);
+  if (hadAccount && previous == accountID) return;
+
+  if (hadAccount) {
+    if (defaults_.contains(allEventsKey)) defaults_.setValue(allEventsKey + u'_' + previous, defaults_.data(allEventsKey));
+    if (defaults_.contains(activeEventKey))
+      defaults_.setValue(activeEventKey + u'_' + previous, defaults_.data(activeEventKey));
+    defaults_.setValue(autoLaunchKey + u'_' + previous, defaults_.string(autoLaunchKey));
+  }
+
+  const QString accountEventsKey = allEventsKey + u'_' + accountID;
+  const QString accountActiveKey = activeEventKey + u'_' + accountID;
+  std::optional<QList<BoothEvent>> ownEvents;
+  if (defaults_.contains(accountEventsKey)) {
+    ownEvents = decodeEventList(accountEventsKey);
+    if (!ownEvents) keepAside(accountEventsKey);
+  }
+
+  if (ownEvents && !ownEvents->isEmpty()) {
+    QList<BoothEvent> events;
+    for (const BoothEvent& event : *ownEvents) events.append(hydrated(event));
+    defaults_.setValue(allEventsKey, defaults_.data(accountEventsKey));
+    std::optional<BoothEvent> active = decodeEvent(accountActiveKey);
+    const bool activeInList = active && std::any_of(events.cbegin(), events.cend(), [&](const BoothEvent& event) {
+                                return event.id == active->id;
+                              });
+    if (activeInList) {
+      defaults_.setValue(activeEventKey, defaults_.data(accountActiveKey));
+      active = hydrated(*active);
+    } else {
+      active.reset();
+    }
+    adoptEventList(events, active);
+    defaults_.setValue(autoLaunchKey, defaults_.string(autoLaunchKey + u'_' + accountID));
+  } else {
+    std::optional<QList<BoothEvent>> plainEvents;
+    if (!hadAccount && defaults_.contains(allEventsKey)) {
+      plainEvents = decodeEventList(allEventsKey);
+      if (!plainEvents) keepAside(allEventsKey);
+    }
+    if (plainEvents && !plainEvents->isEmpty()) {
+      QList<BoothEvent> events;
+      for (const BoothEvent& event : *plainEvents) events.append(hydrated(event));
+      std::optional<BoothEvent> active = decodeEvent(activeEventKey);
+      if (active) active = hydrated(*active);
+      adoptEventList(events, active);
+    } else {
+      const BoothEvent fresh = makeNewEvent();
+      setAllEvents({fresh});
+      setActiveEvent(fresh);
+      defaults_.remove(autoLaunchKey);
+    }
+  }
+  defaults_.setValue(lastAccountKey, accountID);
+}
+
+void AppSettings::adoptEventList(const QList<BoothEvent>& events, const std::optional<BoothEvent>& active) {
+  setAllEvents(events);
+  setActiveEvent(active ? *active : events.first());
+}
+
+QVariant AppSettings::configValue(const QString& key) const {
+  const std::optional<QJsonValue> value = encodeFieldByKey(activeEvent_.config, key);
+  return value ? value->toVariant() : QVariant();
+}
+
+bool AppSettings::setConfigValue(const QString& key, const QVariant& value) {
+  BoothEvent event = activeEvent_;
+  try {
+    if (!decodeFieldByKey(event.config, key, QJsonValue::fromVariant(value))) return false;
+  } catch (const DecodeError& error) {
+    logLine(QStringLiteral("⚠️ Réglage refusé : %1 (%2)").arg(key, error.description()));
+    return false;
+  }
+  setActiveEvent(event);
+  return true;
+}
+
+}  // namespace lumora

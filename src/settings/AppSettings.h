@@ -1,0 +1,92 @@
+#pragma once
+
+#include "core/SecureStore.h"
+#include "core/UserDefaults.h"
+#include "core/ValueSources.h"
+#include "settings/BoothEvent.h"
+#include "settings/MonitoringConfig.h"
+#include "settings/PhotoFilterType.h"
+#include "settings/SecureConfigStore.h"
+
+#include <QHash>
+#include <QObject>
+#include <QVariant>
+
+#include <functional>
+
+namespace lumora {
+
+// The booth's one settings store: the account's events, the active event every
+// screen reads its configuration from, the monitoring configuration and the
+// live-preview filter. Events and monitoring are stored the moment they
+// change; each event's Instagram token lives in the keyring, never in the file.
+class AppSettings : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(QString activeEventID READ activeEventID NOTIFY activeEventChanged)
+  Q_PROPERTY(QString activeEventName READ activeEventName NOTIFY activeEventChanged)
+
+ public:
+  AppSettings(UserDefaults& defaults, SecureStore& secrets, ValueSources sources = ValueSources::system(),
+              QObject* parent = nullptr);
+
+  static AppSettings& shared();
+
+  PhotoFilterType livePreviewFilter() const { return livePreviewFilter_; }
+  void setLivePreviewFilter(PhotoFilterType filter);
+
+  const MonitoringConfig& monitoringConfig() const { return monitoringConfig_; }
+  void setMonitoringConfig(const MonitoringConfig& config);
+
+  const BoothEvent& activeEvent() const { return activeEvent_; }
+  // Stores the active event and brings the list's copy of it up to date.
+  void setActiveEvent(const BoothEvent& event);
+  void updateActiveEvent(const std::function<void(BoothEvent&)>& change);
+
+  const QList<BoothEvent>& allEvents() const { return allEvents_; }
+  void setAllEvents(const QList<BoothEvent>& events);
+
+  // Called after every sign-in, session restore and sign-up with the user's id:
+  // keeps the previous account's events aside and brings this account's back.
+  void switchAccount(const QString& accountID);
+
+  QString activeEventID() const { return activeEvent_.id; }
+  QString activeEventName() const { return activeEvent_.name; }
+
+  // The screens' one way to the active event's configuration, by key.
+  Q_INVOKABLE QVariant configValue(const QString& key) const;
+  Q_INVOKABLE bool setConfigValue(const QString& key, const QVariant& value);
+
+ signals:
+  void livePreviewFilterChanged();
+  void monitoringConfigChanged();
+  void activeEventChanged();
+  void allEventsChanged();
+
+ private:
+  void load();
+  void storeActiveEvent();
+  void storeEventList();
+  void adoptEventList(const QList<BoothEvent>& events, const std::optional<BoothEvent>& active);
+  BoothEvent persistableCopy(const BoothEvent& event);
+  BoothEvent hydrated(const BoothEvent& event);
+  std::optional<QList<BoothEvent>> decodeEventList(const QString& key);
+  std::optional<BoothEvent> decodeEvent(const QString& key);
+  void keepAside(const QString& key);
+  BoothEvent makeNewEvent() const;
+
+  UserDefaults& defaults_;
+  SecureConfigStore secrets_;
+  ValueSources sources_;
+
+  PhotoFilterType livePreviewFilter_ = PhotoFilterType::normal;
+  MonitoringConfig monitoringConfig_;
+  BoothEvent activeEvent_;
+  QList<BoothEvent> allEvents_;
+
+  // The token each event's keyring item is known to hold. An event missing
+  // here is unknown (the keyring did not answer): its item is never removed on
+  // the strength of an empty token.
+  QHash<QString, QString> keyringTokens_;
+};
+
+}  // namespace lumora

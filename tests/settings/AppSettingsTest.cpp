@@ -1,0 +1,282 @@
+#include "core/LibsecretStore.h"
+#include "core/Log.h"
+#include "settings/AppSettings.h"
+#include "support/FixedClock.h"
+#include "support/InMemorySecureStore.h"
+#include "support/SequentialUuidSource.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace lumora {
+namespace {
+
+const QString secretsService = QStringLiteral("ch.lumora.app.secrets");
+
+class AppSettingsTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<AppSettings> start(SecureStore& secrets) {
+    return std::make_unique<AppSettings>(defaults, secrets, ValueSources{clock, uuids});
+  }
+  std::unique_ptr<AppSettings> start() { return start(keyring); }
+
+  QJsonObject storedObject(const QString& key) { return QJsonDocument::fromJson(defaults.data(key)).object(); }
+  QJsonArray storedArray(const QString& key) { return QJsonDocument::fromJson(defaults.data(key)).array(); }
+
+  void storeEvents(const QList<BoothEvent>& events) {
+    defaults.setValue(QStringLiteral("savedAllEvents"), QJsonDocument(encodeJson(events).toArray()).toJson());
+  }
+  void storeActive(const BoothEvent& event) {
+    defaults.setValue(QStringLiteral("savedActiveEvent"), QJsonDocument(encodeJson(event).toObject()).toJson());
+  }
+  BoothEvent event(const char* id, const char* name) {
+    return {QString::fromLatin1(id), QString::fromUtf8(name), clock.now(), EventConfig::makeDefault({clock, uuids})};
+  }
+  QByteArray settingsFile() {
+    defaults.sync();
+    QFile file(defaults.filePath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+  QTemporaryDir dir;
+  UserDefaults defaults{dir.filePath(QStringLiteral("settings.ini"))};
+  test::FixedClock clock{Instant{800000000}};
+  test::SequentialUuidSource uuids;
+  test::InMemorySecureStore keyring;
+};
+
+QStringList ids(const QList<BoothEvent>& events) {
+  QStringList result;
+  for (const BoothEvent& e : events) result.append(e.id);
+  return result;
+}
+
+TEST_F(AppSettingsTest, FirstStartKeepsOneEventAcrossRestarts) {
+  auto settings = start();
+  const BoothEvent first = settings->activeEvent();
+  EXPECT_EQ(first.name, QStringLiteral("Mon Premier Événement"));
+  EXPECT_EQ(settings->allEvents(), QList{first});
+  EXPECT_EQ(storedArray(QStringLiteral("savedAllEvents")).size(), 1);
+  // Stored at once, so a restart finds the same event instead of adding a new one.
+  EXPECT_EQ(storedObject(QStringLiteral("savedActiveEvent"))["id"].toString(), first.id);
+
+  auto restarted = start();
+  EXPECT_EQ(restarted->activeEvent(), first);
+  EXPECT_EQ(restarted->allEvents(), QList{first});
+}
+
+TEST_F(AppSettingsTest, ActiveEventAtStart) {
+  const BoothEvent a = event("A", "Mariage"), b = event("B", "Salon"), c = event("C", "Gala");
+  struct Case {
+    const char* what;
+    QString autoLaunch;
+    BoothEvent storedActive;
+    QString expectedActive;
+    QStringList expectedList;
+  };
+  const Case cases[] = {
+      {"auto-launch wins over the stored active event", "A", b, "A", {"A", "B"}},
+      {"stale auto-launch falls back to the stored active event", "Z", b, "B", {"A", "B"}},
+      {"stored active event missing from the list goes in front", "", c, "C", {"C", "A", "B"}},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.what);
+    storeEvents({a, b});
+    storeActive(t.storedActive);
+    defaults.setValue(QStringLiteral("autoLaunchEventID"), t.autoLaunch);
+    auto settings = start();
+    EXPECT_EQ(settings->activeEvent().id, t.expectedActive);
+    EXPECT_EQ(ids(settings->allEvents()), t.expectedList);
+  }
+}
+
+TEST_F(AppSettingsTest, UnreadableListIsBackedUpByteForByte) {
+  const QByteArray broken = R"([{"id":"A","name":"Sans date","config":{}}])";
+  defaults.setValue(QStringLiteral("savedAllEvents"), broken);
+  storeActive(event("B", "Salon"));
+  LogCapture log;
+  auto settings = start();
+
+  const QString backupKey = QStringLiteral("savedAllEvents_unreadable_%1").arg(800000000 + 978307200);
+  EXPECT_EQ(defaults.data(backupKey), broken);
+  EXPECT_EQ(log.lines(), QStringList{QStringLiteral("⚠️ Événements illisibles, copie conservée sous ") + backupKey});
+  EXPECT_EQ(ids(settings->allEvents()), QStringList{"B"});
+}
+
+TEST_F(AppSettingsTest, UnreadableTemplateIsDroppedAndTheStoredListKeptAside) {
+  BoothEvent stored = event("A", "Mariage");
+  QJsonObject json = encodeJson(stored).toObject();
+  QJsonObject config = json["config"].toObject();
+  QJsonArray designs = config["designs"].toArray();
+  designs[0] = QJsonObject{{"id", "broken"}};
+  config["designs"] = designs;
+  json["config"] = config;
+  const QByteArray raw = QJsonDocument(QJsonArray{json}).toJson(QJsonDocument::Compact);
+  defaults.setValue(QStringLiteral("savedAllEvents"), raw);
+  defaults.setValue(QStringLiteral("autoLaunchEventID"), QStringLiteral("A"));
+
+  LogCapture log;
+  auto settings = start();
+  ASSERT_EQ(settings->allEvents().size(), 1);
+  EXPECT_EQ(settings->allEvents()[0].config.designs, QList{stored.config.designs[1]});
+  EXPECT_EQ(defaults.data(QStringLiteral("savedAllEvents_unreadable_%1").arg(800000000 + 978307200)), raw);
+}
+
+TEST_F(AppSettingsTest, WritingTheActiveEventUpdatesTheListOnlyWhenItDiffers) {
+  auto settings = start();
+  QSignalSpy listChanges(settings.get(), &AppSettings::allEventsChanged);
+
+  settings->setActiveEvent(settings->activeEvent());
+  EXPECT_EQ(listChanges.count(), 0);
+
+  settings->updateActiveEvent([](BoothEvent& e) { e.config.printLimit = 50; });
+  EXPECT_EQ(listChanges.count(), 1);
+  EXPECT_EQ(settings->allEvents()[0].config.printLimit, 50);
+  EXPECT_EQ(storedArray(QStringLiteral("savedAllEvents"))[0].toObject()["config"].toObject()["printLimit"].toInt(), 50);
+
+  const BoothEvent outsider = event("X", "Hors liste");
+  settings->setActiveEvent(outsider);
+  EXPECT_EQ(listChanges.count(), 1);
+  EXPECT_EQ(settings->allEvents().size(), 1);
+  EXPECT_EQ(storedObject(QStringLiteral("savedActiveEvent"))["id"].toString(), QStringLiteral("X"));
+}
+
+TEST_F(AppSettingsTest, ConfigurationBridgeReadsAndWritesByKey) {
+  auto settings = start();
+  EXPECT_EQ(settings->configValue(QStringLiteral("printLimit")).toInt(), 400);
+  EXPECT_EQ(settings->configValue(QStringLiteral("keyboardLayout")).toString(), QStringLiteral("QWERTZ (Suisse)"));
+  EXPECT_TRUE(settings->setConfigValue(QStringLiteral("printLimit"), 12));
+  EXPECT_EQ(settings->activeEvent().config.printLimit, 12);
+  EXPECT_TRUE(settings->setConfigValue(QStringLiteral("keyboardLayout"), QStringLiteral("QWERTY (US)")));
+  EXPECT_EQ(settings->activeEvent().config.keyboardLayout, KeyboardLayout::qwertyUS);
+
+  LogCapture log;
+  EXPECT_FALSE(settings->setConfigValue(QStringLiteral("printLimit"), QStringLiteral("many")));
+  EXPECT_FALSE(settings->setConfigValue(QStringLiteral("noSuchKey"), 1));
+  EXPECT_EQ(settings->activeEvent().config.printLimit, 12);
+}
+
+// Token handling against whichever keyring the test is given.
+void checkTokenLifecycle(AppSettingsTest& test, AppSettings& settings, SecureStore& keyring,
+                         const std::function<QJsonObject(const QString&)>& stored) {
+  const QString item = QStringLiteral("ig_token_") + settings.activeEvent().id;
+  settings.updateActiveEvent([](BoothEvent& e) { e.config.instagramAccessToken = QStringLiteral("token-1"); });
+  EXPECT_EQ(keyring.read(secretsService, item).secret, "token-1");
+  EXPECT_EQ(stored(QStringLiteral("savedActiveEvent"))["config"].toObject()["instagramAccessToken"].toString(), "");
+
+  settings.updateActiveEvent([](BoothEvent& e) { e.config.instagramAccessToken = QStringLiteral("token-2"); });
+  EXPECT_EQ(keyring.read(secretsService, item).secret, "token-2");
+
+  settings.updateActiveEvent([](BoothEvent& e) { e.config.instagramAccessToken.clear(); });
+  EXPECT_EQ(keyring.read(secretsService, item).status, SecureStore::Status::NotFound);
+  (void)test;
+}
+
+TEST_F(AppSettingsTest, TokensLiveInTheKeyringOnly) {
+  auto settings = start();
+  checkTokenLifecycle(*this, *settings, keyring, [&](const QString& key) { return storedObject(key); });
+  EXPECT_FALSE(settingsFile().contains("token-"));
+}
+
+TEST_F(AppSettingsTest, TokensInARealKeyring) {
+  if (!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) {
+    if (qEnvironmentVariable("LUMORA_REQUIRE_KEYRING") == "1") FAIL() << "no D-Bus session for the keyring";
+    GTEST_SKIP() << "no D-Bus session bus";
+  }
+  LibsecretStore real;
+  auto settings = start(real);
+  checkTokenLifecycle(*this, *settings, real, [&](const QString& key) { return storedObject(key); });
+
+  settings->updateActiveEvent([](BoothEvent& e) { e.config.instagramAccessToken = QStringLiteral("kept"); });
+  auto restarted = start(real);
+  EXPECT_EQ(restarted->activeEvent().config.instagramAccessToken, QStringLiteral("kept"));
+  real.remove(secretsService, QStringLiteral("ig_token_") + settings->activeEvent().id);
+}
+
+TEST_F(AppSettingsTest, LockedKeyringNeverCostsTheStoredToken) {
+  auto settings = start();
+  settings->updateActiveEvent([](BoothEvent& e) { e.config.instagramAccessToken = QStringLiteral("secret"); });
+  const QString item = QStringLiteral("ig_token_") + settings->activeEvent().id;
+
+  keyring.available = false;
+  auto locked = start();
+  EXPECT_TRUE(locked->activeEvent().config.instagramAccessToken.isEmpty()) << "unknown, shown as none";
+  locked->updateActiveEvent([](BoothEvent& e) { e.config.printLimit = 9; });
+  keyring.available = true;
+  locked->updateActiveEvent([](BoothEvent& e) { e.config.printLimit = 10; });
+  EXPECT_EQ(keyring.items.value(secretsService + u'/' + item), "secret");
+
+  auto unlocked = start();
+  EXPECT_EQ(unlocked->activeEvent().config.instagramAccessToken, QStringLiteral("secret"));
+  EXPECT_EQ(unlocked->activeEvent().config.printLimit, 10);
+}
+
+TEST_F(AppSettingsTest, UnchangedTokensAreNotWrittenAgain) {
+  auto settings = start();
+  settings->updateActiveEvent([](BoothEvent& e) { e.config.instagramAccessToken = QStringLiteral("t"); });
+  const int writes = keyring.writeCount;
+  for (int i = 0; i < 5; ++i) settings->updateActiveEvent([i](BoothEvent& e) { e.config.printLimit = i; });
+  EXPECT_EQ(keyring.writeCount, writes);
+}
+
+TEST_F(AppSettingsTest, AccountSwitches) {
+  auto settings = start();
+  const BoothEvent anonymous = settings->activeEvent();
+
+  settings->switchAccount(QStringLiteral("X"));  // first sign-in ever keeps the events made before it
+  EXPECT_EQ(settings->allEvents(), QList{anonymous});
+  EXPECT_EQ(settings->activeEvent(), anonymous);
+
+  settings->setAllEvents({anonymous, event("X2", "Second")});
+  defaults.setValue(QStringLiteral("autoLaunchEventID"), QStringLiteral("X2"));
+  settings->setActiveEvent(settings->allEvents()[1]);
+
+  const QByteArray before = settingsFile();
+  settings->switchAccount(QStringLiteral("X"));
+  EXPECT_EQ(settingsFile(), before) << "switching to the current account changes nothing";
+
+  settings->switchAccount(QStringLiteral("Y"));
+  ASSERT_EQ(settings->allEvents().size(), 1);
+  EXPECT_EQ(settings->allEvents()[0].name, QStringLiteral("Mon Premier Événement"));
+  EXPECT_NE(settings->activeEvent().id, anonymous.id);
+  EXPECT_FALSE(defaults.contains(QStringLiteral("autoLaunchEventID")));
+
+  settings->switchAccount(QStringLiteral("X"));
+  EXPECT_EQ(ids(settings->allEvents()), (QStringList{anonymous.id, "X2"}));
+  EXPECT_EQ(settings->activeEvent().id, QStringLiteral("X2"));
+  EXPECT_EQ(defaults.string(QStringLiteral("autoLaunchEventID")), QStringLiteral("X2"));
+  EXPECT_EQ(defaults.string(QStringLiteral("lastActiveAccountID")), QStringLiteral("X"));
+}
+
+TEST_F(AppSettingsTest, UnreadableAccountDataIsKeptAsideBeforeItIsReplaced) {
+  auto settings = start();
+  settings->switchAccount(QStringLiteral("X"));
+  const QByteArray broken = "[{\"id\":\"Y1\"}]";
+  defaults.setValue(QStringLiteral("savedAllEvents_Y"), broken);
+
+  LogCapture log;
+  settings->switchAccount(QStringLiteral("Y"));
+  EXPECT_EQ(defaults.data(QStringLiteral("savedAllEvents_Y_unreadable_%1").arg(800000000 + 978307200)), broken);
+  EXPECT_EQ(log.lines().size(), 1);
+  EXPECT_EQ(settings->allEvents().size(), 1) << "the account starts fresh";
+}
+
+TEST_F(AppSettingsTest, MonitoringConfigurationIsStoredOnceForAllAccounts) {
+  defaults.setValue(QStringLiteral("monitoringConfig"), QByteArray("{\"isEnabled\":true}"));
+  auto settings = start();
+  EXPECT_EQ(settings->monitoringConfig(), MonitoringConfig{}) << "unreadable: defaults, silently";
+
+  MonitoringConfig config;
+  config.isEnabled = true;
+  config.ntfyTopic = QStringLiteral("booth-7");
+  settings->setMonitoringConfig(config);
+  settings->switchAccount(QStringLiteral("Z"));
+  EXPECT_EQ(start()->monitoringConfig(), config);
+}
+
+}  // namespace
+}  // namespace lumora
