@@ -10,14 +10,21 @@ if [ -z "${LUMORA_IN_KEYRING_SESSION:-}" ]; then
 fi
 
 scratch=$(mktemp -d)
-trap 'kill "${keyring_pid:-}" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+trap 'rm -rf "$scratch"' EXIT
 export HOME="$scratch/home" XDG_DATA_HOME="$scratch/data" XDG_CONFIG_HOME="$scratch/config" XDG_RUNTIME_DIR="$scratch/run"
 mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
-# An empty password creates and unlocks the login keyring, the default collection.
-eval "$(printf '' | gnome-keyring-daemon --unlock --components=secrets)"
-keyring_pid=${GNOME_KEYRING_PID:-}
+# A non-empty password creates and unlocks the login keyring, which becomes the
+# default collection; an empty one leaves no collection at all. The daemon forks
+# away and quits when this private bus ends.
+printf 'lumora-tests' | gnome-keyring-daemon --unlock --components=secrets >/dev/null
+# It claims its bus name a moment after returning; wait, so no test starts a second daemon.
+for _ in $(seq 50); do
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null | grep 'boolean true' >/dev/null && break
+  sleep 0.1
+done
 export LUMORA_REQUIRE_KEYRING=1
 
 # Qt's own allocations outlive main(); leaks are not what these runs look for.

@@ -29,6 +29,21 @@ SecureStore::Status unavailable(const char* operation, GError* error) {
   return SecureStore::Status::Unavailable;
 }
 
+SecureStore::Status locked(const char* operation) {
+  logLine(QStringLiteral("🔐 Trousseau indisponible (%1) : trousseau verrouillé").arg(QString::fromUtf8(operation)));
+  return SecureStore::Status::Unavailable;
+}
+
+// Lookups and clears pass over items in a collection that stays locked as if
+// they were absent; a search that does not unlock still sees them.
+bool itemExists(const QByteArray& service, const QByteArray& account, GError** error) {
+  GList* items = secret_password_search_sync(schema(), SECRET_SEARCH_ALL, nullptr, error, "service",
+                                             service.constData(), "account", account.constData(), nullptr);
+  const bool found = items != nullptr;
+  g_list_free_full(items, g_object_unref);
+  return found;
+}
+
 }  // namespace
 
 SecureStore& SecureStore::shared() {
@@ -56,7 +71,11 @@ SecureStore::ReadResult LibsecretStore::read(const QString& service, const QStri
                                                           serviceText.constData(), "account",
                                                           accountText.constData(), nullptr);
   if (error) return {unavailable("lecture", error), {}};
-  if (!value) return {Status::NotFound, {}};
+  if (!value) {
+    const bool lockedAway = itemExists(serviceText, accountText, &error);
+    if (error) return {unavailable("lecture", error), {}};
+    return {lockedAway ? locked("lecture") : Status::NotFound, {}};
+  }
   gsize length = 0;
   const gchar* bytes = secret_value_get(value, &length);
   ReadResult result{Status::Ok, QByteArray(bytes, static_cast<qsizetype>(length))};
@@ -70,7 +89,10 @@ SecureStore::Status LibsecretStore::remove(const QString& service, const QString
   const QByteArray accountText = account.toUtf8();
   secret_password_clear_sync(schema(), nullptr, &error, "service", serviceText.constData(), "account",
                              accountText.constData(), nullptr);
-  return error ? unavailable("suppression", error) : Status::Ok;
+  if (error) return unavailable("suppression", error);
+  const bool lockedAway = itemExists(serviceText, accountText, &error);
+  if (error) return unavailable("suppression", error);
+  return lockedAway ? locked("suppression") : Status::Ok;
 }
 
 }  // namespace lumora

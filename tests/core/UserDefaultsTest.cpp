@@ -1,0 +1,81 @@
+#include "core/UserDefaults.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace lumora {
+namespace {
+
+class UserDefaultsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+  QString file() const { return dir_.filePath(QStringLiteral("settings.ini")); }
+
+ private:
+  QTemporaryDir dir_;
+};
+
+TEST_F(UserDefaultsTest, ValuesSurviveANewStoreOnTheSameFile) {
+  {
+    UserDefaults defaults(file());
+    defaults.setValue(QStringLiteral("lastSessionClean"), false);
+    defaults.setValue(QStringLiteral("printCount"), qint64{9007199254740993});
+    defaults.setValue(QStringLiteral("idleTimeout"), 20.5);
+    defaults.setValue(QStringLiteral("activeEventName"), QStringLiteral("Mariage Léa & Noé"));
+  }
+  UserDefaults reopened(file());
+  EXPECT_TRUE(reopened.contains(QStringLiteral("lastSessionClean")));
+  EXPECT_FALSE(reopened.boolValue(QStringLiteral("lastSessionClean"), true));
+  EXPECT_EQ(reopened.integer(QStringLiteral("printCount")), 9007199254740993);
+  EXPECT_EQ(reopened.doubleValue(QStringLiteral("idleTimeout")), 20.5);
+  EXPECT_EQ(reopened.string(QStringLiteral("activeEventName")), QStringLiteral("Mariage Léa & Noé"));
+}
+
+TEST_F(UserDefaultsTest, KeysAreExactAndCaseSensitive) {
+  UserDefaults defaults(file());
+  defaults.setValue(QStringLiteral("savedAllEvents_unreadable_123"), QStringLiteral("a"));
+  defaults.setValue(QStringLiteral("lastSessionClean"), true);
+
+  UserDefaults reopened(file());
+  const QString absent[] = {
+      QStringLiteral("savedAllEvents_unreadable_12"),
+      QStringLiteral("savedAllEvents_unreadable_1234"),
+      QStringLiteral("SavedAllEvents_unreadable_123"),
+      QStringLiteral("savedallevents_unreadable_123"),
+      QStringLiteral("LastSessionClean"),
+      QStringLiteral("lastsessionclean"),
+  };
+  for (const QString& key : absent) EXPECT_FALSE(reopened.contains(key)) << key.toStdString();
+  EXPECT_EQ(reopened.string(QStringLiteral("savedAllEvents_unreadable_123")), QStringLiteral("a"));
+  EXPECT_TRUE(reopened.boolValue(QStringLiteral("lastSessionClean")));
+}
+
+TEST_F(UserDefaultsTest, RemovedKeyIsGoneAndReadsTheFallback) {
+  UserDefaults defaults(file());
+  defaults.setValue(QStringLiteral("printCount"), 4);
+  defaults.setValue(QStringLiteral("lastSessionClean"), true);
+  defaults.remove(QStringLiteral("printCount"));
+
+  UserDefaults reopened(file());
+  EXPECT_FALSE(reopened.contains(QStringLiteral("printCount")));
+  EXPECT_EQ(reopened.integer(QStringLiteral("printCount"), -1), -1);
+  EXPECT_TRUE(reopened.contains(QStringLiteral("lastSessionClean")));
+}
+
+TEST_F(UserDefaultsTest, ByteArraysRoundTripByteForByte) {
+  const QByteArray json = QByteArrayLiteral(
+      "{\"name\":\"Soirée d'été 🎉\",\"path\":\"a\\\\b\\\"c\",\"note\":\"line1\\nline2\",\"empty\":[],\"n\":1.5}");
+  QByteArray allBytes;
+  for (int b = 0; b < 256; ++b) allBytes.append(static_cast<char>(b));
+
+  UserDefaults(file()).setValue(QStringLiteral("savedAllEvents"), json);
+  UserDefaults(file()).setValue(QStringLiteral("blob"), allBytes);
+
+  UserDefaults reopened(file());
+  EXPECT_EQ(reopened.data(QStringLiteral("savedAllEvents")), json);
+  EXPECT_EQ(reopened.data(QStringLiteral("blob")), allBytes);
+}
+
+}  // namespace
+}  // namespace lumora
