@@ -12,6 +12,10 @@ packages=(
   libsecret-1-dev gnome-keyring dbus dbus-bin
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  # Qt Quick screens, and the X server with software GL that the screen tests run under
+  qt6-declarative-dev qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript
+  qml6-module-qtquick-controls qml6-module-qtquick-templates libqt6opengl6-dev
+  xvfb xauth libgl1-mesa-dri
 )
 
 missing=()
