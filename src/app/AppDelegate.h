@@ -1,0 +1,57 @@
+#pragma once
+
+#include "app/KioskWindow.h"
+#include "app/ShellServices.h"
+#include "core/Scheduler.h"
+#include "core/UserDefaults.h"
+
+#include <QObject>
+
+#include <exception>
+#include <functional>
+
+namespace lumora {
+
+// The kiosk and the process's life: full screen that guests cannot leave,
+// Escape swallowed everywhere, the clean-exit flag that tells the next launch
+// whether this one ended normally, crash reports and the two heartbeats.
+class AppDelegate : public QObject {
+  Q_OBJECT
+
+ public:
+  static inline const QString lastSessionCleanKey = QStringLiteral("lastSessionClean");
+
+  // Set by a screen just before it takes the window out of full screen itself.
+  static bool intentionalFullScreenExit;
+
+  AppDelegate(UserDefaults& defaults, Scheduler& scheduler, ShellServices& services,
+              std::function<QString()> activeEventFolderName, QObject* parent = nullptr);
+  ~AppDelegate() override;
+
+  // `window` may be null (a windowed development run): no kiosk then, the rest still runs.
+  void applicationDidFinishLaunching(KioskWindow* window);
+  void windowDidExitFullScreen();
+  void applicationWillTerminate();
+  // A relaunch into a new instance (a language change): this run is marked
+  // clean before the new one starts, and no stop marker keeps the watchdog from
+  // looking after the new instance.
+  void prepareForRelaunch();
+
+  // "<name>: <reason>", with "raison inconnue" for a missing reason.
+  static QString crashReportText(const QString& name, const QString& reason);
+  static QString crashReportText(std::exception_ptr exception);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  UserDefaults& defaults_;
+  Scheduler& scheduler_;
+  ShellServices& services_;
+  std::function<QString()> activeEventFolderName_;
+  KioskWindow* window_ = nullptr;
+  bool escapeFilterInstalled_ = false;
+  bool relaunching_ = false;
+};
+
+}  // namespace lumora

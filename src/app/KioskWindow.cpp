@@ -1,0 +1,25 @@
+#include "app/KioskWindow.h"
+
+#include <QQuickWindow>
+
+namespace lumora {
+
+QuickKioskWindow::QuickKioskWindow(QQuickWindow& window) : window_(window) {}
+
+void QuickKioskWindow::enterFullScreen() {
+  window_.setFlags(window_.flags() | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+  window_.showFullScreen();
+  window_.raise();
+  window_.requestActivate();
+}
+
+void QuickKioskWindow::onFullScreenExit(std::function<void()> handler) {
+  QObject::connect(&window_, &QWindow::windowStateChanged, &window_,
+                   [handler = std::move(handler), wasFullScreen = true](Qt::WindowState state) mutable {
+                     const bool isFullScreen = state == Qt::WindowFullScreen;
+                     if (wasFullScreen && !isFullScreen) handler();
+                     wasFullScreen = isFullScreen;
+                   });
+}
+
+}  // namespace lumora

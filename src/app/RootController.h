@@ -1,0 +1,109 @@
+#pragma once
+
+#include "app/AppRouter.h"
+#include "app/LiveFilter.h"
+#include "app/ShellServices.h"
+#include "core/NotificationCenter.h"
+#include "core/Scheduler.h"
+#include "core/UserDefaults.h"
+#include "settings/AppSettings.h"
+
+#include <QObject>
+#include <QUrl>
+
+namespace lumora {
+
+// Everything the root view decides: the sign-in gate, which layers show, the
+// routed screen, the background preview and its look, the start-up of the
+// per-event services each time the signed-in content appears, the remote
+// command handlers and the reactions to settings changes. The QML root only
+// draws what this publishes.
+class RootController : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(bool isAuthenticated READ isAuthenticated NOTIFY layersChanged)
+  Q_PROPERTY(bool showsScreensaver READ showsScreensaver NOTIFY layersChanged)
+  Q_PROPERTY(bool showsPauseOverlay READ showsPauseOverlay NOTIFY layersChanged)
+  Q_PROPERTY(QUrl screenUrl READ screenUrl NOTIFY layersChanged)
+  Q_PROPERTY(bool usesCanonPreview READ usesCanonPreview NOTIFY previewChanged)
+  Q_PROPERTY(int previewGeneration READ previewGeneration NOTIFY previewChanged)
+  Q_PROPERTY(double previewZoom READ previewZoom NOTIFY previewChanged)
+  Q_PROPERTY(bool previewPortrait READ previewPortrait NOTIFY previewChanged)
+  Q_PROPERTY(bool previewInverted READ previewInverted NOTIFY previewChanged)
+  Q_PROPERTY(bool previewMirrored READ previewMirrored NOTIFY previewChanged)
+  Q_PROPERTY(bool previewFillsScreen READ previewFillsScreen NOTIFY previewChanged)
+  Q_PROPERTY(lumora::LiveFilterEffects liveFilter READ liveFilter NOTIFY previewChanged)
+
+ public:
+  static inline const QString liveViewShouldRestart = QStringLiteral("liveViewShouldRestart");
+  static inline const QString captureSessionDidStartRunning = QStringLiteral("captureSessionDidStartRunning");
+
+  RootController(AppRouter& router, AppSettings& settings, ShellServices& services, Scheduler& scheduler,
+                 NotificationCenter& notifications, UserDefaults& defaults, QObject* parent = nullptr);
+
+  bool isAuthenticated() const { return isAuthenticated_; }
+  // Fed from the account, idle and pause services.
+  void setAuthenticated(bool authenticated);
+  void setInactive(bool inactive);
+  void setPaused(bool paused);
+
+  bool showsScreensaver() const;
+  bool showsPauseOverlay() const;
+  QUrl screenUrl() const;
+
+  bool usesCanonPreview() const;
+  int previewGeneration() const { return previewGeneration_; }
+  double previewZoom() const { return config().liveViewZoom; }
+  bool previewPortrait() const { return config().isPortrait; }
+  bool previewInverted() const { return config().isCameraInverted; }
+  bool previewMirrored() const { return config().isMirrorEffectEnabled; }
+  bool previewFillsScreen() const { return config().liveViewFillScreen; }
+  LiveFilterEffects liveFilter() const;
+
+  static QUrl screenUrl(AppMode mode);
+
+ signals:
+  void layersChanged();
+  void previewChanged();
+
+ private:
+  // What the change reactions compare between two writes of the active event.
+  struct Watched {
+    QString eventID;
+    bool enableAutoPause = false;
+    PauseMode pauseMode = PauseMode::interval;
+    QList<ScheduledPause> scheduledPauses;
+    qint64 screensaverTimeout = 0;
+    bool extMonitorEnabled = false;
+    bool canonEvfEnabled = false;
+  };
+
+  const EventConfig& config() const { return settings_.activeEvent().config; }
+  Watched watched() const;
+  void showSignedInContent();
+  void hideSignedInContent();
+  void observeRemoteCommands();
+  void onActiveEventChanged();
+  void onModeChanged();
+  void updatePauseManager();
+  void rebuildPreviewAfter(Scheduler::Duration delay);
+  void restartLiveView();
+
+  AppRouter& router_;
+  AppSettings& settings_;
+  ShellServices& services_;
+  Scheduler& scheduler_;
+  NotificationCenter& notifications_;
+  UserDefaults& defaults_;
+
+  bool isAuthenticated_ = false;
+  bool isInactive_ = false;
+  bool isPaused_ = false;
+  int previewGeneration_ = 0;
+  // Bumped each time the signed-in content goes away, so delayed steps of an
+  // earlier showing do nothing.
+  quint64 contentGeneration_ = 0;
+  Watched lastWatched_;
+  QObject* signedInScope_ = nullptr;  // owns every handler of the signed-in content
+};
+
+}  // namespace lumora

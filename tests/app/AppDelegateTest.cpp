@@ -1,0 +1,165 @@
+#include "app/AppDelegate.h"
+#include "support/VirtualScheduler.h"
+#include "app/RecordingShellServices.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace lumora {
+namespace {
+
+using namespace std::chrono_literals;
+
+class FakeKioskWindow final : public KioskWindow {
+ public:
+  void enterFullScreen() override { ++fullScreenEntries; }
+  void onFullScreenExit(std::function<void()> handler) override { exitHandler = std::move(handler); }
+  void leaveFullScreen() { exitHandler(); }
+
+  int fullScreenEntries = 0;
+  std::function<void()> exitHandler;
+};
+
+// Counts the key presses that reach it.
+class KeyTarget final : public QObject {
+ public:
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) ++keyPresses;
+    return QObject::event(event);
+  }
+  int keyPresses = 0;
+};
+
+class AppDelegateTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<AppDelegate> makeDelegate() {
+    return std::make_unique<AppDelegate>(defaults, scheduler, services, [] { return QStringLiteral("2026-07-14_Gala_ABC"); });
+  }
+
+  QTemporaryDir dir;
+  UserDefaults defaults{dir.filePath(QStringLiteral("settings.ini"))};
+  test::VirtualScheduler scheduler;
+  test::RecordingShellServices services;
+  FakeKioskWindow window;
+};
+
+TEST_F(AppDelegateTest, CleanExitFlagDecidesTheDirtyLaunchReport) {
+  struct Case {
+    const char* what;
+    std::optional<bool> stored;
+    bool reported;
+  };
+  const Case cases[] = {{"first launch ever", std::nullopt, true},
+                        {"after a crash", false, true},
+                        {"after a normal quit", true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.stored)
+      defaults.setValue(AppDelegate::lastSessionCleanKey, *c.stored);
+    else
+      defaults.remove(AppDelegate::lastSessionCleanKey);
+    services.calls.clear();
+    auto delegate = makeDelegate();
+    delegate->applicationDidFinishLaunching(&window);
+    QStringList expected;
+    if (c.reported) expected << "reportDirtyLaunch(2026-07-14_Gala_ABC)";
+    expected << "startMonitoringHeartbeat" << "startWatchdogHeartbeat";
+    EXPECT_EQ(services.calls, expected);
+    EXPECT_TRUE(defaults.contains(AppDelegate::lastSessionCleanKey));
+    EXPECT_FALSE(defaults.boolValue(AppDelegate::lastSessionCleanKey, true));
+  }
+}
+
+TEST_F(AppDelegateTest, TerminationOrderAndRelaunch) {
+  auto delegate = makeDelegate();
+  delegate->applicationDidFinishLaunching(&window);
+  services.calls.clear();
+  delegate->applicationWillTerminate();
+  EXPECT_TRUE(defaults.boolValue(AppDelegate::lastSessionCleanKey));
+  EXPECT_EQ(services.calls, (QStringList{"stopMonitoringHeartbeat", "stopWatchdogHeartbeat", "preventWatchdogRestart"}));
+
+  auto relaunched = makeDelegate();
+  relaunched->applicationDidFinishLaunching(&window);
+  relaunched->prepareForRelaunch();
+  EXPECT_TRUE(defaults.boolValue(AppDelegate::lastSessionCleanKey)) << "clean before the new instance starts";
+  defaults.setValue(AppDelegate::lastSessionCleanKey, false);  // the new instance is running
+  services.calls.clear();
+  relaunched->applicationWillTerminate();
+  EXPECT_FALSE(defaults.boolValue(AppDelegate::lastSessionCleanKey, true)) << "the old instance leaves the flag alone";
+  EXPECT_EQ(services.calls, (QStringList{"stopMonitoringHeartbeat", "stopWatchdogHeartbeat"}));
+}
+
+TEST_F(AppDelegateTest, EscapeIsSwallowedEverywhere) {
+  auto delegate = makeDelegate();
+  delegate->applicationDidFinishLaunching(&window);
+  KeyTarget target;
+  for (Qt::KeyboardModifiers modifiers :
+       std::initializer_list<Qt::KeyboardModifiers>{Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier | Qt::AltModifier}) {
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, modifiers);
+    QCoreApplication::sendEvent(&target, &escape);
+    QKeyEvent shortcut(QEvent::ShortcutOverride, Qt::Key_Escape, modifiers);
+    EXPECT_TRUE(QCoreApplication::sendEvent(&target, &shortcut));
+  }
+  EXPECT_EQ(target.keyPresses, 0);
+  for (int key : {Qt::Key_A, Qt::Key_Return, Qt::Key_Space}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(&target, &press);
+  }
+  EXPECT_EQ(target.keyPresses, 3);
+
+  delegate->applicationWillTerminate();
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QCoreApplication::sendEvent(&target, &escape);
+  EXPECT_EQ(target.keyPresses, 4) << "the filter goes with the application";
+}
+
+TEST_F(AppDelegateTest, FullScreenComesBackUnlessTheExitWasAnnounced) {
+  auto delegate = makeDelegate();
+  delegate->applicationDidFinishLaunching(&window);
+  ASSERT_EQ(window.fullScreenEntries, 1);
+
+  window.leaveFullScreen();
+  scheduler.advance(599ms);
+  EXPECT_EQ(window.fullScreenEntries, 1);
+  scheduler.advance(1ms);
+  EXPECT_EQ(window.fullScreenEntries, 2);
+
+  AppDelegate::intentionalFullScreenExit = true;
+  window.leaveFullScreen();
+  scheduler.advance(5s);
+  EXPECT_EQ(window.fullScreenEntries, 2) << "an announced exit stays windowed";
+  EXPECT_FALSE(AppDelegate::intentionalFullScreenExit);
+
+  window.leaveFullScreen();
+  scheduler.advance(600ms);
+  EXPECT_EQ(window.fullScreenEntries, 3) << "the next unannounced exit is undone again";
+}
+
+TEST_F(AppDelegateTest, WithoutWindowOnlyTheKioskIsSkipped) {
+  auto delegate = makeDelegate();
+  delegate->applicationDidFinishLaunching(nullptr);
+  EXPECT_EQ(services.calls, (QStringList{"reportDirtyLaunch(2026-07-14_Gala_ABC)", "startMonitoringHeartbeat",
+                                         "startWatchdogHeartbeat"}));
+  KeyTarget target;
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QCoreApplication::sendEvent(&target, &escape);
+  EXPECT_EQ(target.keyPresses, 1);
+}
+
+TEST_F(AppDelegateTest, CrashReportText) {
+  EXPECT_EQ(AppDelegate::crashReportText(QStringLiteral("NSRangeException"), QString()),
+            QStringLiteral("NSRangeException: raison inconnue"));
+  EXPECT_EQ(AppDelegate::crashReportText(std::make_exception_ptr(std::out_of_range("index 7"))),
+            QStringLiteral("std::out_of_range: index 7"));
+  EXPECT_EQ(AppDelegate::crashReportText(std::make_exception_ptr(std::runtime_error(""))),
+            QStringLiteral("std::runtime_error: raison inconnue"));
+  EXPECT_EQ(AppDelegate::crashReportText(std::make_exception_ptr(42)), QStringLiteral("int: raison inconnue"));
+}
+
+}  // namespace
+}  // namespace lumora

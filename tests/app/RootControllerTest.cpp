@@ -1,0 +1,246 @@
+#include "app/RootController.h"
+#include "support/InMemorySecureStore.h"
+#include "support/VirtualScheduler.h"
+#include "app/RecordingShellServices.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace lumora {
+namespace {
+
+using namespace std::chrono_literals;
+
+class RootControllerTest : public ::testing::Test {
+ protected:
+  void editConfig(const std::function<void(EventConfig&)>& change) {
+    settings.updateActiveEvent([&](BoothEvent& e) { change(e.config); });
+  }
+  QStringList takeCalls() { return std::exchange(services.calls, {}); }
+
+  QTemporaryDir dir;
+  UserDefaults defaults{dir.filePath(QStringLiteral("settings.ini"))};
+  test::InMemorySecureStore keyring;
+  AppSettings settings{defaults, keyring};
+  AppRouter router{defaults};
+  test::RecordingShellServices services;
+  test::VirtualScheduler scheduler;
+  NotificationCenter notifications;
+  RootController root{router, settings, services, scheduler, notifications, defaults};
+};
+
+TEST_F(RootControllerTest, StartUpRunsInOrderEachTimeTheSignedInContentShows) {
+  editConfig([](EventConfig& c) {
+    c.selectedCameraID = QStringLiteral("cam-7");
+    c.screensaverTimeout = 45;
+    c.extMonitorEnabled = true;
+  });
+  const BoothEvent& event = settings.activeEvent();
+  const QString folder = event.safeFolderName();
+  const QStringList startUp{
+      "setGalleryFolder(" + folder + ")",
+      "syncEvent(" + event.id + "," + event.name + "," + folder + ")",
+      "checkPermissionAndStartWebcam(cam-7)",
+      "startInactivityMonitoring(45)",
+      "startRemoteListening",
+      "updatePauseConfig",
+      "restartPauseWorkCycle",
+      "toggleExternalMonitor(1)",
+  };
+
+  root.setAuthenticated(true);
+  EXPECT_EQ(takeCalls(), startUp);
+  const int generation = root.previewGeneration();
+  scheduler.advance(1499ms);
+  EXPECT_EQ(root.previewGeneration(), generation);
+  scheduler.advance(1ms);
+  EXPECT_EQ(root.previewGeneration(), generation + 1) << "the webcam preview is rebuilt 1.5 s after start-up";
+
+  root.setAuthenticated(false);
+  root.setAuthenticated(true);
+  EXPECT_EQ(takeCalls(), startUp);
+}
+
+TEST_F(RootControllerTest, SignOutDropsHandlersAndItsDelayedSteps) {
+  root.setAuthenticated(true);
+  root.setAuthenticated(false);
+  const int generation = root.previewGeneration();
+  scheduler.advance(2s);
+  EXPECT_EQ(root.previewGeneration(), generation) << "a rebuild of an earlier showing does nothing";
+
+  takeCalls();
+  notifications.post(QStringLiteral("remoteForcePause"));
+  EXPECT_TRUE(services.calls.isEmpty()) << "signed out: remote commands have no effect";
+
+  root.setAuthenticated(true);
+  takeCalls();
+  notifications.post(QStringLiteral("remoteForcePause"));
+  EXPECT_EQ(takeCalls(), QStringList{"triggerPause(5)"}) << "one handler after a sign-out and a sign-in";
+}
+
+TEST_F(RootControllerTest, RemoteCommandsByCameraSource) {
+  root.setAuthenticated(true);
+  struct Case {
+    QString source;
+    const char* notification;
+    QStringList calls;
+  };
+  const Case cases[] = {
+      {"canon", "remoteConnectCamera", {"detectCanonCamera"}},
+      {"webcam", "remoteConnectCamera", {"detectCanonCamera"}},
+      {"canon", "remoteReconnectCamera", {"detectCanonCamera"}},
+      {"sony", "remoteReconnectCamera", {"detectSonyCamera"}},
+      {"webcam", "remoteReconnectCamera", {}},
+      {"canon", "remoteTakeTestPhoto", {"takeCanonPhoto"}},
+      {"sony", "remoteTakeTestPhoto", {"takeSonyPhoto"}},
+      {"webcam", "remoteTakeTestPhoto", {}},
+  };
+  for (const Case& c : cases) {
+    editConfig([&](EventConfig& config) { config.photoSource = c.source; });
+    takeCalls();
+    notifications.post(QString::fromLatin1(c.notification));
+    EXPECT_EQ(takeCalls(), c.calls) << c.source.toStdString() << " " << c.notification;
+  }
+}
+
+TEST_F(RootControllerTest, LiveViewRestartFollowsThePreviewSource) {
+  root.setAuthenticated(true);
+  struct Case {
+    QString source;
+    bool evf;
+    bool canonPreview;
+    QString call;
+  };
+  const Case cases[] = {
+      {"canon", true, true, "startCanonEvfStream"},
+      {"canon", false, false, "startWebcamPreview(cam,1)"},
+      {"sony", true, false, "startWebcamPreview(cam,1)"},
+  };
+  for (const Case& c : cases) {
+    editConfig([&](EventConfig& config) {
+      config.photoSource = c.source;
+      config.canonEvfEnabled = c.evf;
+      config.selectedCameraID = QStringLiteral("cam");
+    });
+    EXPECT_EQ(root.usesCanonPreview(), c.canonPreview);
+    takeCalls();
+    notifications.post(RootController::liveViewShouldRestart);
+    EXPECT_EQ(takeCalls(), QStringList{c.call});
+  }
+}
+
+TEST_F(RootControllerTest, RemoteNavigation) {
+  root.setAuthenticated(true);
+  notifications.post(QStringLiteral("remoteOpenDiagnostic"));
+  EXPECT_TRUE(router.isAdmin());
+  EXPECT_EQ(router.currentMode(), AppMode::admin);
+  EXPECT_EQ(defaults.string(QStringLiteral("lastAdminTab")), QStringLiteral("Tableau de Bord & Santé"));
+
+  notifications.post(QStringLiteral("remoteGoHome"));
+  EXPECT_FALSE(router.isAdmin());
+  EXPECT_EQ(router.currentMode(), AppMode::home);
+
+  notifications.post(QStringLiteral("remoteOpenAdmin"));
+  EXPECT_TRUE(router.isAdmin());
+  EXPECT_EQ(router.currentMode(), AppMode::admin);
+}
+
+TEST_F(RootControllerTest, AdminModeAndPauses) {
+  root.setAuthenticated(true);
+  router.navigate(AppMode::home);
+  root.setPaused(true);
+  EXPECT_TRUE(root.showsPauseOverlay());
+  takeCalls();
+
+  router.navigate(AppMode::admin);
+  EXPECT_FALSE(root.showsPauseOverlay()) << "the overlay goes at once in the admin panel";
+  EXPECT_EQ(takeCalls(), (QStringList{"setPauseAdminMode(1)", "endPause"}));
+
+  root.setPaused(false);
+  router.navigate(AppMode::home);
+  EXPECT_EQ(takeCalls(), (QStringList{"setPauseAdminMode(0)", "updatePauseConfig", "restartPauseWorkCycle"}));
+}
+
+TEST_F(RootControllerTest, SettingsChangesReactOnlyToWhatChanged) {
+  root.setAuthenticated(true);
+  takeCalls();
+  struct Case {
+    const char* what;
+    std::function<void(EventConfig&)> change;
+    QStringList calls;
+  };
+  const Case cases[] = {
+      {"unrelated key", [](EventConfig& c) { c.printLimit = 3; }, {}},
+      {"auto pause", [](EventConfig& c) { c.enableAutoPause = true; }, {"updatePauseConfig", "restartPauseWorkCycle"}},
+      {"pause mode", [](EventConfig& c) { c.pauseMode = PauseMode::scheduled; },
+       {"updatePauseConfig", "restartPauseWorkCycle"}},
+      {"idle delay", [](EventConfig& c) { c.screensaverTimeout = 90; }, {"startInactivityMonitoring(90)"}},
+      {"second display", [](EventConfig& c) { c.extMonitorEnabled = true; }, {"toggleExternalMonitor(1)"}},
+      {"canon live view", [](EventConfig& c) { c.canonEvfEnabled = true; }, {"applyCanonEvfSetting(1)"}},
+  };
+  for (const Case& c : cases) {
+    editConfig(c.change);
+    EXPECT_EQ(takeCalls(), c.calls) << c.what;
+  }
+
+  const int generation = root.previewGeneration();
+  BoothEvent other = BoothEvent::makeFallback();
+  other.config = settings.activeEvent().config;
+  settings.setActiveEvent(other);
+  EXPECT_EQ(root.previewGeneration(), generation + 1);
+  EXPECT_EQ(takeCalls(), QStringList{"setGalleryFolder(" + other.safeFolderName() + ")"})
+      << "a new active event moves the gallery, without a new cloud record";
+}
+
+TEST_F(RootControllerTest, LayerVisibility) {
+  struct Case {
+    bool signedIn;
+    bool screensaverEnabled;
+    bool inactive;
+    AppMode mode;
+    bool paused;
+    bool screensaver;
+    bool pauseOverlay;
+  };
+  const Case cases[] = {
+      {true, true, true, AppMode::home, false, true, false},
+      {true, false, true, AppMode::home, false, false, false},
+      {true, true, true, AppMode::gallery, false, false, false},
+      {true, true, false, AppMode::home, false, false, false},
+      {true, true, true, AppMode::home, true, true, true},
+      {true, true, false, AppMode::admin, true, false, false},
+      {false, true, true, AppMode::home, true, false, false},
+  };
+  for (const Case& c : cases) {
+    root.setAuthenticated(c.signedIn);
+    editConfig([&](EventConfig& config) { config.screensaverEnabled = c.screensaverEnabled; });
+    root.setInactive(c.inactive);
+    root.setPaused(c.paused);
+    router.navigate(c.mode);
+    EXPECT_EQ(root.showsScreensaver(), c.screensaver) << static_cast<int>(c.mode);
+    EXPECT_EQ(root.showsPauseOverlay(), c.pauseOverlay) << static_cast<int>(c.mode);
+  }
+}
+
+TEST_F(RootControllerTest, CaptureSessionStartRebuildsThePreviewHalfASecondLater) {
+  root.setAuthenticated(true);
+  scheduler.advance(2s);
+  const int generation = root.previewGeneration();
+  notifications.post(RootController::captureSessionDidStartRunning);
+  scheduler.advance(499ms);
+  EXPECT_EQ(root.previewGeneration(), generation);
+  scheduler.advance(1ms);
+  EXPECT_EQ(root.previewGeneration(), generation + 1);
+}
+
+TEST_F(RootControllerTest, EveryModeHasItsScreen) {
+  QSet<QUrl> urls;
+  for (AppMode mode : {AppMode::eventSelection, AppMode::home, AppMode::photo, AppMode::gif, AppMode::boomerang,
+                       AppMode::video, AppMode::videoGuestbook, AppMode::admin, AppMode::gallery})
+    urls.insert(RootController::screenUrl(mode));
+  EXPECT_EQ(urls.size(), 9);
+}
+
+}  // namespace
+}  // namespace lumora
