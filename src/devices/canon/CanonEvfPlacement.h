@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QRectF>
+#include <QTransform>
+
+namespace lumora {
+
+// How the live view sits in its view: the booth's orientation, the mirror, the
+// zoom, and whether the frame fills (cropping) or fits its bounds.
+struct CanonEvfDisplaySettings {
+  double zoom = 1.0;
+  bool isPortrait = false;
+  bool isCameraInverted = false;  // only matters in portrait
+  bool isMirrorEffectEnabled = false;
+  bool fillScreen = true;
+};
+
+// Where a frame is drawn: `frameRect` fills or fits `bounds` keeping the
+// frame's aspect ratio, then `transform` scales (negative x when mirrored) and
+// turns it about the centre of the bounds.
+struct CanonEvfPlacement {
+  QRectF frameRect;
+  QTransform transform;
+  double rotationDegrees = 0;  // clockwise on screen
+};
+
+CanonEvfPlacement placeEvfFrame(const QSizeF& bounds, const QSizeF& frame, const CanonEvfDisplaySettings& settings);
+
+}  // namespace lumora

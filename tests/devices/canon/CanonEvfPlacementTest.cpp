@@ -1,0 +1,49 @@
+#include "devices/canon/CanonEvfPlacement.h"
+
+#include <gtest/gtest.h>
+
+namespace lumora {
+namespace {
+
+QPointF centre(const QRectF& rect, const QTransform& transform) {
+  return transform.map(rect.center());
+}
+
+TEST(CanonEvfPlacementTest, TurnsMirrorsAndZoomsAboutTheCentre) {
+  const QSizeF bounds(800, 600);
+  const QSizeF frame(960, 640);
+  struct Case {
+    const char* shows;
+    CanonEvfDisplaySettings settings;
+    double rotation;
+    QPointF rightEdgeGoesTo;  // where the middle of the frame rect's right edge lands
+  };
+  const Case cases[] = {
+      {"landscape ignores an inverted camera", {1.0, false, true, false, true}, 0, {850, 300}},
+      {"portrait turns a quarter anticlockwise", {1.0, true, false, false, true}, 270, {400, -150}},
+      {"portrait with an inverted camera turns the other way", {1.0, true, true, false, true}, 90, {400, 750}},
+      {"portrait mirrored: the mirror applies before the turn", {1.0, true, false, true, true}, 270, {400, 750}},
+      {"zoom 1.5 on a fitted frame scales about the centre", {1.5, false, false, false, false}, 0, {1000, 300}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shows);
+    const CanonEvfPlacement placement = placeEvfFrame(bounds, frame, c.settings);
+    EXPECT_DOUBLE_EQ(placement.rotationDegrees, c.rotation);
+    EXPECT_EQ(centre(placement.frameRect, placement.transform), QPointF(400, 300));
+    const QPointF rightEdge(placement.frameRect.right(), placement.frameRect.center().y());
+    const QPointF landed = placement.transform.map(rightEdge);
+    EXPECT_NEAR(landed.x(), c.rightEdgeGoesTo.x(), 1e-9);
+    EXPECT_NEAR(landed.y(), c.rightEdgeGoesTo.y(), 1e-9);
+  }
+}
+
+TEST(CanonEvfPlacementTest, FillsByCroppingOrFitsInside) {
+  const CanonEvfPlacement fill = placeEvfFrame({800, 600}, {960, 640}, {});
+  EXPECT_EQ(fill.frameRect, QRectF(-50, 0, 900, 600));
+  CanonEvfDisplaySettings fit;
+  fit.fillScreen = false;
+  EXPECT_EQ(placeEvfFrame({800, 600}, {960, 640}, fit).frameRect, QRectF(0, 33 + 1.0 / 3, 800, 533 + 1.0 / 3));
+}
+
+}  // namespace
+}  // namespace lumora
