@@ -1,0 +1,159 @@
+#include "supervision/MonitoringManager.h"
+
+#include "core/Localization.h"
+#include "core/Log.h"
+#include "settings/AppSettings.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <optional>
+
+namespace lumora {
+
+namespace {
+
+struct CaptureKind {
+  MonitoringManager::CaptureType type;
+  const char* label;
+  const char* emoji;
+  bool MonitoringConfig::*isEnabled;
+};
+
+constexpr CaptureKind captureKinds[] = {
+    {MonitoringManager::CaptureType::photo, "Photo", "📸", &MonitoringConfig::notifyOnPhoto},
+    {MonitoringManager::CaptureType::gif, "GIF", "🎞", &MonitoringConfig::notifyOnGif},
+    {MonitoringManager::CaptureType::boomerang, "Boomerang", "🔄", &MonitoringConfig::notifyOnBoomerang},
+    {MonitoringManager::CaptureType::video, "Vidéo", "🎬", &MonitoringConfig::notifyOnVideo},
+    {MonitoringManager::CaptureType::guestbook, "Livre d'or", "📖", &MonitoringConfig::notifyOnGuestbook},
+};
+
+const CaptureKind& kindOf(MonitoringManager::CaptureType type) {
+  return *std::find_if(std::begin(captureKinds), std::end(captureKinds),
+                       [type](const CaptureKind& kind) { return kind.type == type; });
+}
+
+// ntfy's publishing request: the message text posted to <server>/<topic>.
+std::optional<QNetworkRequest> ntfyRequest(const MonitoringConfig& config, const QString& title, int priority,
+                                           const QString& tag, std::chrono::milliseconds timeout) {
+  if (config.ntfyServerURL.isEmpty()) return std::nullopt;
+  QString server = config.ntfyServerURL;
+  while (server.startsWith(u'/')) server.remove(0, 1);
+  while (server.endsWith(u'/')) server.chop(1);
+  const QUrl url(server + u'/' + config.ntfyTopic, QUrl::StrictMode);
+  if (!url.isValid() || url.isRelative()) return std::nullopt;
+
+  QNetworkRequest request(url);
+  request.setTransferTimeout(static_cast<int>(timeout.count()));
+  request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("text/plain; charset=utf-8"));
+  request.setRawHeader("Title", title.toUtf8());
+  request.setRawHeader("Priority", QByteArray::number(priority));
+  request.setRawHeader("Tags", tag.toUtf8());
+  return request;
+}
+
+void logHeartbeatWithoutBackend() {
+  logLine(QStringLiteral("💓 [Monitoring] Heartbeat : aucun backend configuré, rien n'est envoyé"));
+}
+
+}  // namespace
+
+MonitoringManager& MonitoringManager::shared() {
+  static QNetworkAccessManager network;
+  static MonitoringManager manager({Scheduler::shared(), network,
+                                    [] { return AppSettings::shared().monitoringConfig(); },
+                                    logHeartbeatWithoutBackend});
+  return manager;
+}
+
+MonitoringManager::MonitoringManager(Collaborators collaborators, QObject* parent)
+    : QObject(parent), c_(std::move(collaborators)) {}
+
+MonitoringManager::~MonitoringManager() {
+  stopHeartbeat();
+}
+
+void MonitoringManager::reportCapture(CaptureType type, const QString& eventName) {
+  const CaptureKind& kind = kindOf(type);
+  postWhenOn(kind.isEnabled, {QString::fromUtf8(kind.emoji) + u' ' + localized(kind.label) + localized(" capturé"),
+                              localized("Événement : ") + eventName, 2, QStringLiteral("white_check_mark")});
+}
+
+void MonitoringManager::reportDirtyLaunch(const QString& eventName) {
+  postWhenOn(&MonitoringConfig::alertOnCrash,
+             {localized("🔴 Lumora – Redémarrage inattendu"),
+              localized("L'app a redémarré sans fermeture propre · Événement : ") + eventName, 4,
+              QStringLiteral("warning")});
+}
+
+void MonitoringManager::reportCameraDisconnect(const QString& eventName) {
+  postWhenOn(&MonitoringConfig::alertOnCameraDisconnect,
+             {localized("📷 Canon – Déconnexion détectée"),
+              localized("L'appareil photo s'est déconnecté · Tentative de reconnexion automatique · Événement : ") +
+                  eventName,
+              4, QStringLiteral("warning")});
+}
+
+void MonitoringManager::reportCameraRepairFailed(const QString& eventName) {
+  postWhenOn(&MonitoringConfig::alertOnCameraDisconnect,
+             {localized("🔴 Canon – Reconnexion impossible"),
+              localized("3 tentatives de reconnexion ont échoué · Intervention manuelle requise · Événement : ") +
+                  eventName,
+              5, QStringLiteral("rotating_light")});
+}
+
+void MonitoringManager::reportCrashException(const QString& reason) {
+  const MonitoringConfig config = c_.config();
+  if (!config.isEnabled || !config.alertOnCrash) return;
+  const auto request =
+      ntfyRequest(config, localized("🔴 Lumora – Exception fatale"), 5, QStringLiteral("skull"), crashRequestTimeout);
+  if (!request) return;
+
+  // The crash may be raised on any thread and the main thread may be the one
+  // failing, so this waits in a loop of its own, on a network manager of its own.
+  // The bound is real time: a scheduled step could never end a blocking wait.
+  QNetworkAccessManager network;
+  QEventLoop loop;
+  QNetworkReply* reply = network.post(*request, reason.toUtf8());
+  connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+  QTimer::singleShot(crashMaxWait, &loop, &QEventLoop::quit);
+  if (!reply->isFinished()) loop.exec();
+}
+
+void MonitoringManager::postWhenOn(bool MonitoringConfig::*alertSwitch, const Push& push) {
+  const MonitoringConfig config = c_.config();
+  if (config.isEnabled && config.*alertSwitch) post(push);
+}
+
+void MonitoringManager::post(const Push& push) {
+  if (QThread::currentThread() != thread()) {
+    QMetaObject::invokeMethod(this, [this, push] { post(push); }, Qt::QueuedConnection);
+    return;
+  }
+  const auto request = ntfyRequest(c_.config(), push.title, push.priority, push.tag, requestTimeout);
+  if (!request) return;
+  QNetworkReply* reply = c_.network.post(*request, push.body.toUtf8());
+  connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+}
+
+void MonitoringManager::startHeartbeat() {
+  stopHeartbeat();
+  const MonitoringConfig config = c_.config();
+  if (!config.isEnabled || !config.heartbeatEnabled) return;
+  const std::chrono::minutes interval(std::max<qint64>(config.heartbeatIntervalMinutes, 1));
+  c_.sendHeartbeat();
+  heartbeatTimer_ = c_.scheduler.every(interval, [send = c_.sendHeartbeat] { send(); });
+}
+
+void MonitoringManager::stopHeartbeat() {
+  if (heartbeatTimer_ == 0) return;
+  c_.scheduler.cancel(heartbeatTimer_);
+  heartbeatTimer_ = 0;
+}
+
+}  // namespace lumora

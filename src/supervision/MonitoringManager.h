@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/Scheduler.h"
+#include "settings/MonitoringConfig.h"
+
+#include <QObject>
+
+#include <chrono>
+#include <functional>
+
+class QNetworkAccessManager;
+
+namespace lumora {
+
+// Push alerts to the operator's ntfy topic and the monitoring heartbeat. Each
+// report reads the monitoring configuration when it is made and posts one
+// message (title, priority and one tag in headers, the body as text) without
+// waiting; nothing is logged and nothing comes back to the caller.
+class MonitoringManager : public QObject {
+  Q_OBJECT
+
+ public:
+  enum class CaptureType { photo, gif, boomerang, video, guestbook };
+  Q_ENUM(CaptureType)
+
+  struct Collaborators {
+    Scheduler& scheduler;
+    QNetworkAccessManager& network;
+    // Called on the thread that makes a report; the crash report may come from
+    // any thread while the main thread is the one failing.
+    std::function<MonitoringConfig()> config;
+    // Sends one heartbeat row.
+    std::function<void()> sendHeartbeat;
+  };
+
+  explicit MonitoringManager(Collaborators collaborators, QObject* parent = nullptr);
+  ~MonitoringManager() override;
+
+  // The settings store's monitoring configuration; the heartbeat only logs
+  // until the booth has a backend to send its row to.
+  static MonitoringManager& shared();
+
+  // Any thread; the asynchronous reports hop to this object's thread.
+  void reportCapture(CaptureType type, const QString& eventName);
+  void reportDirtyLaunch(const QString& eventName);
+  void reportCameraDisconnect(const QString& eventName);
+  void reportCameraRepairFailed(const QString& eventName);
+  // Blocks its caller until the server answered, the request timed out
+  // (requestTimeout) or maxWait passed, whichever comes first.
+  void reportCrashException(const QString& reason);
+
+  // Replaces the heartbeat: when monitoring and the heartbeat are on, one is
+  // sent now and then every max(heartbeatIntervalMinutes, 1) minutes.
+  void startHeartbeat();
+  void stopHeartbeat();
+
+  static constexpr std::chrono::milliseconds requestTimeout{60'000};
+  static constexpr std::chrono::milliseconds crashRequestTimeout{3'000};
+  static constexpr std::chrono::milliseconds crashMaxWait{4'000};
+
+ private:
+  struct Push {
+    QString title;
+    QString body;
+    int priority = 3;
+    QString tag;
+  };
+
+  // Posts when monitoring and the report's own switch are both on.
+  void postWhenOn(bool MonitoringConfig::*alertSwitch, const Push& push);
+  void post(const Push& push);
+
+  Collaborators c_;
+  Scheduler::TaskId heartbeatTimer_ = 0;
+};
+
+}  // namespace lumora

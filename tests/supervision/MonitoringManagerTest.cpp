@@ -1,0 +1,252 @@
+#include "supervision/MonitoringManager.h"
+
+#include "support/LoopbackHttpServer.h"
+#include "support/VirtualScheduler.h"
+
+#include <QElapsedTimer>
+#include <QNetworkAccessManager>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <thread>
+#include <vector>
+
+namespace lumora {
+namespace {
+
+using namespace std::chrono_literals;
+using test::LoopbackHttpServer;
+using test::VirtualScheduler;
+using CaptureType = MonitoringManager::CaptureType;
+
+// Counts the requests handed to the network the moment they are made, so a
+// report that sends nothing is known at once.
+class CountingNetwork : public QNetworkAccessManager {
+ public:
+  int created = 0;
+
+ protected:
+  QNetworkReply* createRequest(Operation op, const QNetworkRequest& request, QIODevice* data) override {
+    ++created;
+    return QNetworkAccessManager::createRequest(op, request, data);
+  }
+};
+
+MonitoringConfig everythingOn(const QString& serverURL) {
+  MonitoringConfig config;
+  config.isEnabled = true;
+  config.ntfyServerURL = serverURL;
+  config.ntfyTopic = QStringLiteral("booth-7");
+  config.notifyOnPhoto = config.notifyOnGif = config.notifyOnBoomerang = config.notifyOnVideo =
+      config.notifyOnGuestbook = true;
+  config.heartbeatEnabled = true;
+  return config;
+}
+
+struct Rig {
+  explicit Rig(const QString& serverURL = QStringLiteral("http://127.0.0.1:9")) : config(everythingOn(serverURL)) {}
+
+  VirtualScheduler scheduler;
+  CountingNetwork network;
+  MonitoringConfig config;
+  std::vector<Scheduler::Duration> heartbeats;
+  MonitoringManager manager{{scheduler, network, [this] { return config; },
+                             [this] { heartbeats.push_back(scheduler.elapsed()); }}};
+};
+
+using Report = std::function<void(MonitoringManager&)>;
+
+TEST(MonitoringManagerTest, EachReportPostsItsTitleBodyPriorityAndTagToTheTopic) {
+  struct Case {
+    const char* name;
+    Report report;
+    QString title;
+    QString body;
+    QByteArray priority;
+    QByteArray tag;
+  };
+  const QString event = QStringLiteral("2026-07-14_Soiree_dete_3F2504");
+  const std::vector<Case> cases = {
+      {"dirty launch", [&](auto& m) { m.reportDirtyLaunch(event); }, "🔴 Lumora – Redémarrage inattendu",
+       "L'app a redémarré sans fermeture propre · Événement : " + event, "4", "warning"},
+      {"camera disconnect", [&](auto& m) { m.reportCameraDisconnect(event); }, "📷 Canon – Déconnexion détectée",
+       "L'appareil photo s'est déconnecté · Tentative de reconnexion automatique · Événement : " + event, "4",
+       "warning"},
+      {"camera repair failed", [&](auto& m) { m.reportCameraRepairFailed(event); },
+       "🔴 Canon – Reconnexion impossible",
+       "3 tentatives de reconnexion ont échoué · Intervention manuelle requise · Événement : " + event, "5",
+       "rotating_light"},
+      {"crash", [](auto& m) { m.reportCrashException(QStringLiteral("NSRangeException: index 3 beyond bounds")); },
+       "🔴 Lumora – Exception fatale", "NSRangeException: index 3 beyond bounds", "5", "skull"},
+      {"photo", [&](auto& m) { m.reportCapture(CaptureType::photo, event); }, "📸 Photo capturé",
+       "Événement : " + event, "2", "white_check_mark"},
+      {"gif", [&](auto& m) { m.reportCapture(CaptureType::gif, event); }, "🎞 GIF capturé", "Événement : " + event,
+       "2", "white_check_mark"},
+      {"boomerang", [&](auto& m) { m.reportCapture(CaptureType::boomerang, event); }, "🔄 Boomerang capturé",
+       "Événement : " + event, "2", "white_check_mark"},
+      {"video", [&](auto& m) { m.reportCapture(CaptureType::video, event); }, "🎬 Vidéo capturé",
+       "Événement : " + event, "2", "white_check_mark"},
+      {"guestbook", [&](auto& m) { m.reportCapture(CaptureType::guestbook, event); }, "📖 Livre d'or capturé",
+       "Événement : " + event, "2", "white_check_mark"},
+  };
+
+  LoopbackHttpServer server;
+  Rig rig(server.baseUrl());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const qsizetype before = server.requests().size();
+    c.report(rig.manager);
+    ASSERT_TRUE(server.waitForRequests(before + 1));
+    const auto& request = server.requests().last();
+    EXPECT_EQ(request.method, "POST");
+    EXPECT_EQ(request.path, "/booth-7");
+    EXPECT_EQ(QString::fromUtf8(request.headers.value("title")), c.title);
+    EXPECT_EQ(request.headers.value("priority"), c.priority);
+    EXPECT_EQ(request.headers.value("tags"), c.tag);
+    EXPECT_EQ(QString::fromUtf8(request.body), c.body);
+  }
+}
+
+TEST(MonitoringManagerTest, SwitchesDecideWhetherAReportIsSent) {
+  struct Case {
+    const char* name;
+    std::function<void(MonitoringConfig&)> configure;
+    Report report;
+    bool sent;
+  };
+  const QString event = QStringLiteral("Gala");
+  const std::vector<Case> cases = {
+      {"everything on", [](auto&) {}, [&](auto& m) { m.reportCameraDisconnect(event); }, true},
+      {"monitoring off silences captures", [](auto& c) { c.isEnabled = false; },
+       [&](auto& m) { m.reportCapture(CaptureType::photo, event); }, false},
+      {"monitoring off silences alerts", [](auto& c) { c.isEnabled = false; },
+       [&](auto& m) { m.reportDirtyLaunch(event); }, false},
+      {"each capture kind has its own switch", [](auto& c) { c.notifyOnGif = false; },
+       [&](auto& m) { m.reportCapture(CaptureType::gif, event); }, false},
+      {"another kind's switch does not matter", [](auto& c) { c.notifyOnGif = false; },
+       [&](auto& m) { m.reportCapture(CaptureType::photo, event); }, true},
+      {"crash alerts govern the dirty launch", [](auto& c) { c.alertOnCrash = false; },
+       [&](auto& m) { m.reportDirtyLaunch(event); }, false},
+      {"camera alerts govern the disconnect", [](auto& c) { c.alertOnCameraDisconnect = false; },
+       [&](auto& m) { m.reportCameraDisconnect(event); }, false},
+      {"camera alerts govern the failed repair", [](auto& c) { c.alertOnCameraDisconnect = false; },
+       [&](auto& m) { m.reportCameraRepairFailed(event); }, false},
+      {"crash alerts do not govern the camera", [](auto& c) { c.alertOnCrash = false; },
+       [&](auto& m) { m.reportCameraRepairFailed(event); }, true},
+      {"no server URL, no request", [](auto& c) { c.ntfyServerURL.clear(); },
+       [&](auto& m) { m.reportCameraDisconnect(event); }, false},
+      {"a server URL that is no URL", [](auto& c) { c.ntfyServerURL = QStringLiteral("http://ntfy host"); },
+       [&](auto& m) { m.reportCameraDisconnect(event); }, false},
+  };
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rig rig;
+    c.configure(rig.config);
+    c.report(rig.manager);
+    EXPECT_EQ(rig.network.created, c.sent ? 1 : 0);
+  }
+}
+
+TEST(MonitoringManagerTest, SlashesAroundTheServerURLDoNotChangeTheAddress) {
+  struct Case {
+    QString server;
+    QString topic;
+    QByteArray path;
+  };
+  LoopbackHttpServer server;
+  const std::vector<Case> cases = {
+      {server.baseUrl(), QStringLiteral("alerts"), "/alerts"},
+      {server.baseUrl() + "/", QStringLiteral("alerts"), "/alerts"},
+      {server.baseUrl() + "///", QStringLiteral("alerts"), "/alerts"},
+      {server.baseUrl() + "/", QString(), "/"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.server.toStdString() + " + " + c.topic.toStdString());
+    Rig rig;
+    rig.config.ntfyServerURL = c.server;
+    rig.config.ntfyTopic = c.topic;
+    const qsizetype before = server.requests().size();
+    rig.manager.reportDirtyLaunch(QStringLiteral("Gala"));
+    ASSERT_TRUE(server.waitForRequests(before + 1));
+    EXPECT_EQ(server.requests().last().path, c.path);
+  }
+}
+
+TEST(MonitoringManagerTest, AReportFromAnotherThreadIsSent) {
+  LoopbackHttpServer server;
+  Rig rig(server.baseUrl());
+  std::thread worker([&] { rig.manager.reportCameraDisconnect(QStringLiteral("Gala")); });
+  worker.join();
+  ASSERT_TRUE(server.waitForRequests(1));
+  EXPECT_EQ(QString::fromUtf8(server.requests().first().headers.value("title")),
+            QStringLiteral("📷 Canon – Déconnexion détectée"));
+}
+
+TEST(MonitoringManagerTest, CrashReportHasReachedTheServerWhenItReturns) {
+  LoopbackHttpServer server;
+  Rig rig(server.baseUrl());
+  rig.manager.reportCrashException(QStringLiteral("boom"));
+  EXPECT_EQ(server.requests().size(), 1);
+
+  rig.config.alertOnCrash = false;
+  rig.manager.reportCrashException(QStringLiteral("boom again"));
+  EXPECT_EQ(server.requests().size(), 1);
+}
+
+TEST(MonitoringManagerTest, CrashReportStopsWaitingForAServerThatNeverAnswers) {
+  LoopbackHttpServer server(LoopbackHttpServer::Answer::hang);
+  Rig rig(server.baseUrl());
+  QElapsedTimer clock;
+  clock.start();
+  rig.manager.reportCrashException(QStringLiteral("boom"));
+  EXPECT_LT(clock.elapsed(), 4'500);
+  EXPECT_EQ(server.requests().size(), 1);
+}
+
+TEST(MonitoringManagerTest, HeartbeatLeavesAtOnceThenEveryIntervalOfAtLeastAMinute) {
+  struct Case {
+    const char* name;
+    std::function<void(MonitoringConfig&)> configure;
+    std::vector<Scheduler::Duration> sends;
+  };
+  const std::vector<Case> cases = {
+      {"two minutes", [](auto& c) { c.heartbeatIntervalMinutes = 2; }, {0min, 2min, 4min}},
+      {"zero counts as one minute", [](auto& c) { c.heartbeatIntervalMinutes = 0; },
+       {0min, 1min, 2min, 3min, 4min, 5min}},
+      {"negative counts as one minute", [](auto& c) { c.heartbeatIntervalMinutes = -4; },
+       {0min, 1min, 2min, 3min, 4min, 5min}},
+      {"heartbeat off", [](auto& c) { c.heartbeatEnabled = false; }, {}},
+      {"monitoring off", [](auto& c) { c.isEnabled = false; }, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rig rig;
+    c.configure(rig.config);
+    rig.manager.startHeartbeat();
+    rig.scheduler.advance(5min);
+    EXPECT_EQ(rig.heartbeats, c.sends);
+  }
+}
+
+TEST(MonitoringManagerTest, RestartingTheHeartbeatKeepsOneTimerAndStoppingEndsIt) {
+  Rig rig;
+  rig.config.heartbeatIntervalMinutes = 1;
+  rig.manager.startHeartbeat();
+  rig.scheduler.advance(30s);
+  rig.manager.startHeartbeat();
+  rig.scheduler.advance(1min);
+  rig.manager.stopHeartbeat();
+  rig.scheduler.advance(10min);
+  EXPECT_EQ(rig.heartbeats, (std::vector<Scheduler::Duration>{0s, 30s, 90s}));
+
+  rig.manager.startHeartbeat();
+  rig.config.heartbeatEnabled = false;
+  rig.manager.startHeartbeat();
+  rig.scheduler.advance(10min);
+  EXPECT_EQ(rig.heartbeats.size(), 4u) << "turning the switch off and restarting stops the heartbeat";
+}
+
+}  // namespace
+}  // namespace lumora

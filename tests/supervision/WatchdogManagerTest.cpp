@@ -1,0 +1,75 @@
+#include "supervision/WatchdogManager.h"
+
+#include "support/FixedClock.h"
+#include "support/VirtualScheduler.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace lumora {
+namespace {
+
+using namespace std::chrono_literals;
+using test::FixedClock;
+using test::VirtualScheduler;
+
+QByteArray contents(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return "<missing>";
+  return file.readAll();
+}
+
+Instant unixTime(double seconds) {
+  return Instant{seconds - Instant::referenceDateUnixSeconds};
+}
+
+struct Rig {
+  QTemporaryDir dir;
+  VirtualScheduler scheduler;
+  FixedClock clock{unixTime(1'760'000'000.75)};
+  QString heartbeatPath = dir.filePath(QStringLiteral("lumora_heartbeat"));
+  QString sentinelPath = dir.filePath(QStringLiteral("lumora_no_restart"));
+  WatchdogManager watchdog{{scheduler, clock, heartbeatPath, sentinelPath}};
+};
+
+TEST(WatchdogManagerTest, HeartbeatWritesWholeUnixSecondsNowAndEveryFiveSeconds) {
+  Rig rig;
+  rig.watchdog.startHeartbeat();
+  EXPECT_EQ(contents(rig.heartbeatPath), "1760000000");
+
+  rig.clock.set(unixTime(1'760'000'004.9));
+  rig.scheduler.advance(4'999ms);
+  EXPECT_EQ(contents(rig.heartbeatPath), "1760000000");
+  rig.scheduler.advance(1ms);
+  EXPECT_EQ(contents(rig.heartbeatPath), "1760000004");
+
+  rig.watchdog.stopHeartbeat();
+  rig.clock.set(unixTime(1'760'000'060));
+  rig.scheduler.advance(1min);
+  EXPECT_EQ(contents(rig.heartbeatPath), "1760000004");
+  EXPECT_EQ(rig.scheduler.pendingCount(), 0u);
+}
+
+TEST(WatchdogManagerTest, StartingTwiceKeepsOneTimer) {
+  Rig rig;
+  rig.watchdog.startHeartbeat();
+  rig.watchdog.startHeartbeat();
+  EXPECT_EQ(rig.scheduler.pendingCount(), 1u);
+}
+
+TEST(WatchdogManagerTest, PreventRestartLeavesAnEmptyStopMarker) {
+  Rig rig;
+  QFile stale(rig.sentinelPath);
+  ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+  stale.write("left over");
+  stale.close();
+
+  rig.watchdog.preventRestart();
+  EXPECT_EQ(contents(rig.sentinelPath), QByteArray());
+}
+
+}  // namespace
+}  // namespace lumora

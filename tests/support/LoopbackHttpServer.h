@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QTcpServer>
+
+#include <chrono>
+
+class QTcpSocket;
+
+namespace lumora::test {
+
+// A real HTTP/1.1 server on 127.0.0.1 that records every request it receives
+// and answers 200 with an empty body, or never answers when told to hang.
+class LoopbackHttpServer : public QObject {
+  Q_OBJECT
+
+ public:
+  enum class Answer { ok, hang };
+
+  struct Request {
+    QByteArray method;
+    QByteArray path;
+    QHash<QByteArray, QByteArray> headers;  // names in lower case
+    QByteArray body;
+  };
+
+  explicit LoopbackHttpServer(Answer answer = Answer::ok);
+
+  // "http://127.0.0.1:<port>", without a trailing slash.
+  QString baseUrl() const;
+  const QList<Request>& requests() const { return requests_; }
+  // Runs the event loop until `count` requests arrived or the time-out passed.
+  bool waitForRequests(qsizetype count, std::chrono::milliseconds timeout = std::chrono::seconds(5));
+
+ private:
+  void accept();
+  void read(QTcpSocket* socket);
+
+  Answer answer_;
+  QTcpServer server_;
+  QHash<QTcpSocket*, QByteArray> buffers_;
+  QList<Request> requests_;
+};
+
+}  // namespace lumora::test
