@@ -1,0 +1,92 @@
+#include "home/InactivityManager.h"
+
+#include "core/Log.h"
+#include "settings/AppSettings.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace lumora {
+
+namespace {
+bool isActivity(const QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+      return static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton;
+    case QEvent::MouseMove:
+    case QEvent::KeyPress:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+      return true;
+    default:
+      return false;
+  }
+}
+}  // namespace
+
+InactivityManager& InactivityManager::shared() {
+  static InactivityManager manager(
+      {Scheduler::shared(), NotificationCenter::shared(), [] { return AppSettings::shared().activeEvent().config; }});
+  return manager;
+}
+
+InactivityManager::InactivityManager(Collaborators collaborators, QObject* parent)
+    : QObject(parent), c_(std::move(collaborators)) {}
+
+InactivityManager::~InactivityManager() {
+  if (isMonitoring_ && QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
+  c_.scheduler.cancel(idleDelay_);
+}
+
+void InactivityManager::startMonitoring(int timeoutSeconds) {
+  if (timeout_ != timeoutSeconds) {
+    timeout_ = timeoutSeconds;
+    emit timeoutChanged();
+  }
+  if (!isMonitoring_ && QCoreApplication::instance()) {
+    QCoreApplication::instance()->installEventFilter(this);
+    isMonitoring_ = true;
+  }
+  resetTimer();
+}
+
+void InactivityManager::resetTimer() {
+  if (isInactive_) {
+    isInactive_ = false;
+    emit isInactiveChanged();
+    if (mirrorFollowsIdleness()) {
+      logLine(QStringLiteral("👁️ Screensaver interrompu : Ouverture du miroir Canon"));
+      c_.notifications.post(QStringLiteral("cameraShouldWake"));
+    }
+  }
+  c_.scheduler.cancel(idleDelay_);
+  const auto delay = Scheduler::Duration(std::max<qint64>(std::llround(timeout_ * 1000), 0));
+  idleDelay_ = c_.scheduler.after(delay, [this] {
+    idleDelay_ = 0;
+    becomeIdle();
+  });
+}
+
+void InactivityManager::becomeIdle() {
+  isInactive_ = true;
+  emit isInactiveChanged();
+  if (mirrorFollowsIdleness()) {
+    logLine(QStringLiteral("💤 Screensaver activé : Fermeture du miroir Canon"));
+    c_.notifications.post(QStringLiteral("cameraShouldSleep"));
+  }
+}
+
+bool InactivityManager::mirrorFollowsIdleness() const {
+  const EventConfig config = c_.activeConfig();
+  return config.screensaverEnabled && config.screensaverCanonMirrorDown;
+}
+
+bool InactivityManager::eventFilter(QObject* watched, QEvent* event) {
+  if (isActivity(event)) resetTimer();
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace lumora

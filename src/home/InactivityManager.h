@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/NotificationCenter.h"
+#include "core/Scheduler.h"
+#include "settings/EventConfig.h"
+
+#include <QObject>
+
+#include <functional>
+
+namespace lumora {
+
+// Decides when the booth is idle: no left-button press, mouse move, key press
+// or touch reached the application for `timeout` seconds. When the active
+// event has both the screensaver and the Canon mirror-down option on, it also
+// closes the camera's mirror while idle and opens it at the first activity.
+class InactivityManager : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(bool isInactive READ isInactive NOTIFY isInactiveChanged)
+  Q_PROPERTY(double timeout READ timeout NOTIFY timeoutChanged)
+
+ public:
+  struct Collaborators {
+    Scheduler& scheduler;
+    NotificationCenter& notifications;
+    // The active event's configuration at the moment it is read.
+    std::function<EventConfig()> activeConfig;
+  };
+
+  explicit InactivityManager(Collaborators collaborators, QObject* parent = nullptr);
+  ~InactivityManager() override;
+
+  // The root view's idle detector, reading the settings store's active event.
+  static InactivityManager& shared();
+
+  bool isInactive() const { return isInactive_; }
+  double timeout() const { return timeout_; }
+
+  // Takes the idle delay in whole seconds (used as given, even 0 or less),
+  // installs the application-wide input filter once, and restarts the delay.
+  Q_INVOKABLE void startMonitoring(int timeoutSeconds);
+  // Ends the idle state if it is on and restarts the idle delay.
+  Q_INVOKABLE void resetTimer();
+
+ signals:
+  void isInactiveChanged();
+  void timeoutChanged();
+
+ protected:
+  // Watches the input and passes every event on unchanged.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void becomeIdle();
+  bool mirrorFollowsIdleness() const;
+
+  Collaborators c_;
+  bool isInactive_ = false;
+  double timeout_ = 60;
+  bool isMonitoring_ = false;
+  Scheduler::TaskId idleDelay_ = 0;
+};
+
+}  // namespace lumora

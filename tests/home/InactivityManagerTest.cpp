@@ -1,0 +1,172 @@
+#include "home/InactivityManager.h"
+
+#include "core/Log.h"
+#include "support/VirtualScheduler.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTouchEvent>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace lumora {
+namespace {
+
+using namespace std::chrono_literals;
+using test::VirtualScheduler;
+
+// Any object of the application; records what reaches it.
+class Receiver : public QObject {
+ public:
+  std::vector<QEvent::Type> received;
+
+ protected:
+  bool event(QEvent* e) override {
+    received.push_back(e->type());
+    return QObject::event(e);
+  }
+};
+
+struct Rig {
+  Rig() {
+    for (const char* name : {"cameraShouldSleep", "cameraShouldWake"}) {
+      const QString text = QString::fromUtf8(name);
+      notifications.addObserver(text, nullptr, [this, text](const QVariantMap&) { posted.append(text); });
+    }
+  }
+
+  VirtualScheduler scheduler;
+  NotificationCenter notifications;
+  EventConfig config = [] {
+    EventConfig c;
+    c.screensaverEnabled = true;
+    c.screensaverCanonMirrorDown = true;
+    return c;
+  }();
+  QStringList posted;
+  InactivityManager manager{{scheduler, notifications, [this] { return config; }}};
+};
+
+std::unique_ptr<QEvent> mouse(QEvent::Type type, Qt::MouseButton button) {
+  return std::make_unique<QMouseEvent>(type, QPointF(10, 10), QPointF(10, 10), button, button, Qt::NoModifier);
+}
+
+TEST(InactivityManagerTest, TheBoothBecomesIdleOnceWhenNoInputCameForTheTimeout) {
+  Rig rig;
+  QSignalSpy changes(&rig.manager, &InactivityManager::isInactiveChanged);
+  rig.manager.startMonitoring(20);
+  rig.scheduler.advance(19'999ms);
+  EXPECT_FALSE(rig.manager.isInactive());
+  rig.scheduler.advance(1ms);
+  EXPECT_TRUE(rig.manager.isInactive());
+  rig.scheduler.advance(10min);
+  EXPECT_EQ(changes.count(), 1);
+}
+
+TEST(InactivityManagerTest, WatchedInputRestartsTheDelayAndEveryEventIsPassedOn) {
+  struct Case {
+    const char* name;
+    std::function<std::unique_ptr<QEvent>()> make;
+    bool isActivity;
+  };
+  const std::vector<Case> cases = {
+      {"left press", [] { return mouse(QEvent::MouseButtonPress, Qt::LeftButton); }, true},
+      {"mouse move", [] { return mouse(QEvent::MouseMove, Qt::NoButton); }, true},
+      {"key press", [] { return std::make_unique<QKeyEvent>(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier); }, true},
+      {"touch", [] { return std::make_unique<QTouchEvent>(QEvent::TouchBegin); }, true},
+      {"right press", [] { return mouse(QEvent::MouseButtonPress, Qt::RightButton); }, false},
+      {"left release", [] { return mouse(QEvent::MouseButtonRelease, Qt::LeftButton); }, false},
+      {"key release", [] { return std::make_unique<QKeyEvent>(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier); },
+       false},
+      {"scroll",
+       [] {
+         return std::make_unique<QWheelEvent>(QPointF(), QPointF(), QPoint(), QPoint(0, 120), Qt::NoButton,
+                                              Qt::NoModifier, Qt::NoScrollPhase, false);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rig rig;
+    Receiver receiver;
+    rig.manager.startMonitoring(10);
+    rig.scheduler.advance(9s);
+    const std::unique_ptr<QEvent> event = c.make();
+    QCoreApplication::sendEvent(&receiver, event.get());
+    rig.scheduler.advance(2s);
+    EXPECT_EQ(rig.manager.isInactive(), !c.isActivity);
+    EXPECT_EQ(receiver.received, std::vector<QEvent::Type>{event->type()});
+  }
+}
+
+TEST(InactivityManagerTest, TheFirstActivityEndsTheIdleState) {
+  Rig rig;
+  Receiver receiver;
+  rig.manager.startMonitoring(5);
+  rig.scheduler.advance(5s);
+  ASSERT_TRUE(rig.manager.isInactive());
+  QCoreApplication::sendEvent(&receiver, mouse(QEvent::MouseMove, Qt::NoButton).get());
+  EXPECT_FALSE(rig.manager.isInactive());
+  rig.scheduler.advance(5s);
+  EXPECT_TRUE(rig.manager.isInactive()) << "the full delay runs again";
+}
+
+TEST(InactivityManagerTest, TheMirrorFollowsIdlenessOnlyWithScreensaverAndMirrorDownOn) {
+  struct Case {
+    bool screensaverEnabled;
+    bool mirrorDown;
+    QStringList posted;
+    QStringList log;
+  };
+  const std::vector<Case> cases = {
+      {true, true, {"cameraShouldSleep", "cameraShouldWake"},
+       {"💤 Screensaver activé : Fermeture du miroir Canon", "👁️ Screensaver interrompu : Ouverture du miroir Canon"}},
+      {false, true, {}, {}},
+      {true, false, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "screensaver " << c.screensaverEnabled << ", mirror down " << c.mirrorDown);
+    Rig rig;
+    rig.config.screensaverEnabled = c.screensaverEnabled;
+    rig.config.screensaverCanonMirrorDown = c.mirrorDown;
+    LogCapture log;
+    rig.manager.startMonitoring(5);
+    rig.scheduler.advance(5s);
+    rig.manager.resetTimer();
+    EXPECT_EQ(rig.posted, c.posted);
+    EXPECT_EQ(log.lines(), c.log);
+  }
+}
+
+TEST(InactivityManagerTest, ANewTimeoutRestartsTheDelayAtOnce) {
+  Rig rig;
+  rig.manager.startMonitoring(60);
+  rig.scheduler.advance(30s);
+  rig.manager.startMonitoring(10);
+  EXPECT_EQ(rig.manager.timeout(), 10);
+  rig.scheduler.advance(9s);
+  EXPECT_FALSE(rig.manager.isInactive());
+  rig.scheduler.advance(1s);
+  EXPECT_TRUE(rig.manager.isInactive());
+}
+
+TEST(InactivityManagerTest, ATimeoutOfZeroOrLessIdlesOnTheNextPass) {
+  for (const int timeout : {0, -5}) {
+    SCOPED_TRACE(timeout);
+    Rig rig;
+    rig.manager.startMonitoring(timeout);
+    EXPECT_FALSE(rig.manager.isInactive());
+    rig.scheduler.advance(0ms);
+    EXPECT_TRUE(rig.manager.isInactive());
+  }
+}
+
+}  // namespace
+}  // namespace lumora
