@@ -1,0 +1,88 @@
+#include "gallery/GalleryManager.h"
+
+#include "core/Log.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <vector>
+
+namespace lumora {
+
+namespace {
+struct ListedFolder {
+  const QString& name;
+  const char* extension;
+};
+
+struct Listed {
+  QString path;
+  QDateTime date;
+};
+}  // namespace
+
+GalleryManager& GalleryManager::shared() {
+  static GalleryManager manager(QStandardPaths::standardLocations(QStandardPaths::PicturesLocation).value(0));
+  return manager;
+}
+
+GalleryManager::GalleryManager(QString picturesFolder, QObject* parent)
+    : QObject(parent), picturesFolder_(std::move(picturesFolder)) {}
+
+void GalleryManager::setActiveEventFolderName(const QString& name) {
+  if (name.contains(u'/') || name.contains(QStringLiteral(".."))) {
+    logLine(QStringLiteral("❌ Galerie : nom de dossier d'événement refusé : ") + name);
+    return;
+  }
+  if (name != activeEventFolderName_) {
+    activeEventFolderName_ = name;
+    emit activeEventFolderNameChanged();
+  }
+  if (name.isEmpty()) return;
+  setupDirectories();
+  loadMedias();
+}
+
+QString GalleryManager::eventDirectory() const {
+  if (picturesFolder_.isEmpty()) return {};
+  return QDir(picturesFolder_).filePath(QStringLiteral("LumoraApp/Events/") + activeEventFolderName_);
+}
+
+void GalleryManager::setupDirectories() {
+  const QString root = eventDirectory();
+  if (root.isEmpty()) return;
+  // A folder that cannot be made is skipped: a later save into it fails on its own.
+  for (const QString& folder : {photosOriginales, designsDigitaux, impressionsPretes, gifs, videos, videosGuestbook})
+    QDir(root).mkpath(folder);
+}
+
+void GalleryManager::loadMedias() {
+  std::vector<Listed> listed;
+  const QString root = eventDirectory();
+  if (!root.isEmpty()) {
+    for (const ListedFolder& folder : {ListedFolder{designsDigitaux, "jpg"}, ListedFolder{gifs, "gif"},
+                                       ListedFolder{videos, "mp4"}}) {
+      const QFileInfoList entries = QDir(QDir(root).filePath(folder.name)).entryInfoList(QDir::Files, QDir::Name);
+      for (const QFileInfo& entry : entries) {
+        if (entry.suffix().compare(QLatin1String(folder.extension), Qt::CaseInsensitive) != 0) continue;
+        // Not every Linux file system keeps a birth time; these files are
+        // written once, so their modification time is when they were made.
+        listed.push_back({entry.absoluteFilePath(), entry.lastModified()});
+      }
+    }
+  }
+  std::stable_sort(listed.begin(), listed.end(), [](const Listed& a, const Listed& b) {
+    if (!b.date.isValid()) return a.date.isValid();
+    return a.date.isValid() && a.date > b.date;
+  });
+
+  QStringList paths;
+  for (const Listed& item : listed) paths.append(item.path);
+  if (paths == medias_) return;
+  medias_ = paths;
+  emit mediasChanged();
+}
+
+}  // namespace lumora
