@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace lumora {
+
+class AppRouter;
+class AppSettings;
+class RootController;
+
+// The objects the QML singletons stand for. The application sets them to its
+// shared instances before it loads the first screen; screen tests set fixtures.
+struct QmlInstances {
+  static inline RootController* root = nullptr;
+  static inline AppRouter* router = nullptr;
+  static inline AppSettings* settings = nullptr;
+  static inline QObject* auth = nullptr;
+
+  // Hands `object` to QML without giving QML its ownership.
+  static QObject* expose(QObject* object);
+};
+
+}  // namespace lumora

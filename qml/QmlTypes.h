@@ -1,0 +1,69 @@
+#pragma once
+
+// The C++ types the screens see in the Lumora module. They live in other
+// libraries, so they are declared here as foreign types.
+
+#include "QmlInstances.h"
+#include "app/AppRouter.h"
+#include "app/LiveFilter.h"
+#include "app/RootController.h"
+#include "settings/AppSettings.h"
+
+#include <QtQml/qqml.h>
+
+namespace lumora {
+
+struct RootSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::RootController)
+  QML_NAMED_ELEMENT(Root)
+  QML_SINGLETON
+
+ public:
+  static RootController* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<RootController*>(QmlInstances::expose(QmlInstances::root));
+  }
+};
+
+struct RouterSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::AppRouter)
+  QML_NAMED_ELEMENT(Router)
+  QML_SINGLETON
+
+ public:
+  static AppRouter* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<AppRouter*>(QmlInstances::expose(QmlInstances::router));
+  }
+};
+
+struct SettingsSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::AppSettings)
+  QML_NAMED_ELEMENT(Settings)
+  QML_SINGLETON
+
+ public:
+  static AppSettings* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<AppSettings*>(QmlInstances::expose(QmlInstances::settings));
+  }
+};
+
+// The account the sign-in gate asks for a guest entry.
+struct AuthSingleton {
+  Q_GADGET
+  QML_FOREIGN(QObject)
+  QML_NAMED_ELEMENT(Auth)
+  QML_SINGLETON
+
+ public:
+  static QObject* create(QQmlEngine*, QJSEngine*) { return QmlInstances::expose(QmlInstances::auth); }
+};
+
+struct LiveFilterEffectsValue {
+  Q_GADGET
+  QML_FOREIGN(lumora::LiveFilterEffects)
+  QML_ANONYMOUS
+};
+
+}  // namespace lumora

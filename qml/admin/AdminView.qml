@@ -1,0 +1,6 @@
+import QtQuick
+import Lumora
+
+PlaceholderScreen {
+    title: qsTranslate("Lumora", "Administration")
+}

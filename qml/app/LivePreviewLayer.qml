@@ -1,0 +1,47 @@
+import QtQuick
+import Lumora
+
+// The background camera preview seen through the capture filter. The preview
+// item is rebuilt whenever Root.previewGeneration moves on.
+Item {
+    id: layer
+    property bool active: true
+
+    Loader {
+        id: preview
+        anchors.fill: parent
+        active: layer.active
+        sourceComponent: Root.usesCanonPreview ? canonPreview : webcamPreview
+        property int generation: Root.previewGeneration
+        onGenerationChanged: { active = false; active = Qt.binding(() => layer.active) }
+    }
+
+    Component {
+        id: canonPreview
+        TestPatternPreview { label: qsTranslate("Lumora", "Canon : en attente de la visée") }
+    }
+
+    Component {
+        id: webcamPreview
+        TestPatternPreview { label: qsTranslate("Lumora", "Aperçu de test") }
+    }
+
+    ShaderEffectSource {
+        id: previewTexture
+        sourceItem: preview
+        hideSource: true
+        live: true
+    }
+
+    ShaderEffect {
+        anchors.fill: parent
+        property variant source: previewTexture
+        property real grayscale: Root.liveFilter.grayscale
+        property vector3d multiply: Root.liveFilter.multiply
+        property real saturation: Root.liveFilter.saturation
+        property real contrast: Root.liveFilter.contrast
+        property real saturationAfterContrast: Root.liveFilter.saturationAfterContrast
+        property real brightness: Root.liveFilter.brightness
+        fragmentShader: "qrc:/qt/qml/Lumora/app/shaders/livefilter.frag.qsb"
+    }
+}

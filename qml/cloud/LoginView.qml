@@ -1,0 +1,15 @@
+import QtQuick
+import QtQuick.Controls
+import Lumora
+
+PlaceholderScreen {
+    title: qsTranslate("Lumora", "Connexion")
+    subtitle: qsTranslate("Lumora", "La connexion au compte arrive bientôt. Vous pouvez continuer en invité.")
+    showsHomeButton: false
+
+    Button {
+        text: qsTranslate("Lumora", "Continuer en invité")
+        font.pixelSize: 20
+        onClicked: Auth.continueAsGuest()
+    }
+}

@@ -1,0 +1,15 @@
+import QtQuick
+import QtQuick.Controls
+import Lumora
+
+PlaceholderScreen {
+    title: qsTranslate("Lumora", "Choix de l'événement")
+    subtitle: Settings.activeEventName
+    showsHomeButton: false
+
+    Button {
+        text: qsTranslate("Lumora", "Ouvrir l'accueil")
+        font.pixelSize: 20
+        onClicked: Router.navigate(Router.home)
+    }
+}

@@ -1,0 +1,89 @@
+#include "QmlInstances.h"
+#include "app/RecordingShellServices.h"
+#include "app/RootController.h"
+#include "support/InMemorySecureStore.h"
+#include "support/ScreenTest.h"
+#include "support/VirtualScheduler.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace lumora {
+namespace {
+
+// The guest entry the sign-in placeholder offers.
+class GuestAuth : public QObject {
+  Q_OBJECT
+ public:
+  Q_INVOKABLE void continueAsGuest() { ++entries; }
+  int entries = 0;
+};
+
+class ContentViewScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QmlInstances::root = &root;
+    QmlInstances::router = &router;
+    QmlInstances::settings = &settings;
+    QmlInstances::auth = &auth;
+  }
+
+  QTemporaryDir dir;
+  UserDefaults defaults{dir.filePath(QStringLiteral("settings.ini"))};
+  test::InMemorySecureStore keyring;
+  AppSettings settings{defaults, keyring};
+  AppRouter router{defaults};
+  test::RecordingShellServices services;
+  test::VirtualScheduler scheduler;
+  NotificationCenter notifications;
+  RootController root{router, settings, services, scheduler, notifications, defaults};
+  GuestAuth auth;
+};
+
+TEST_F(ContentViewScreenTest, SignInGate) {
+  const test::ScreenShot shot = test::captureScreen(QStringLiteral("app/ContentView.qml"), QStringLiteral("sign-in"));
+  EXPECT_EQ(shot.warnings, QStringList{});
+  EXPECT_FALSE(shot.image.isNull());
+}
+
+TEST_F(ContentViewScreenTest, EveryModeOverTheLivePreview) {
+  root.setAuthenticated(true);
+  const std::pair<AppMode, const char*> modes[] = {
+      {AppMode::eventSelection, "event-selection"}, {AppMode::home, "home"},   {AppMode::photo, "photo"},
+      {AppMode::gif, "gif"},                        {AppMode::boomerang, "boomerang"}, {AppMode::video, "video"},
+      {AppMode::videoGuestbook, "video-guestbook"}, {AppMode::admin, "admin"}, {AppMode::gallery, "gallery"},
+  };
+  for (const auto& [mode, name] : modes) {
+    router.navigate(mode);
+    const test::ScreenShot shot =
+        test::captureScreen(QStringLiteral("app/ContentView.qml"), QStringLiteral("mode-") + QLatin1String(name));
+    EXPECT_EQ(shot.warnings, QStringList{}) << name;
+  }
+}
+
+TEST_F(ContentViewScreenTest, SepiaPreviewAndOverlays) {
+  root.setAuthenticated(true);
+  router.navigate(AppMode::home);
+  settings.setLivePreviewFilter(PhotoFilterType::sepia);
+  root.setInactive(true);
+  test::ScreenShot shot = test::captureScreen(QStringLiteral("app/ContentView.qml"), QStringLiteral("screensaver"));
+  EXPECT_EQ(shot.warnings, QStringList{});
+
+  root.setInactive(false);
+  root.setPaused(true);
+  shot = test::captureScreen(QStringLiteral("app/ContentView.qml"), QStringLiteral("pause-overlay"));
+  EXPECT_EQ(shot.warnings, QStringList{});
+
+  root.setPaused(false);
+  shot = test::captureScreen(QStringLiteral("app/ContentView.qml"), QStringLiteral("sepia-home"));
+  EXPECT_EQ(shot.warnings, QStringList{});
+  // Sepia warms the picture: at the preview's neutral middle, red clearly above blue.
+  const QColor corner = shot.image.pixelColor(10, shot.image.height() / 2);
+  EXPECT_GT(corner.red(), corner.blue());
+}
+
+}  // namespace
+}  // namespace lumora
+
+#include "ContentViewScreenTest.moc"
