@@ -62,8 +62,8 @@ void GalleryManager::loadMedias() {
   std::vector<Listed> listed;
   const QString root = eventDirectory();
   if (!root.isEmpty()) {
-    for (const ListedFolder& folder : {ListedFolder{designsDigitaux, "jpg"}, ListedFolder{gifs, "gif"},
-                                       ListedFolder{videos, "mp4"}}) {
+    for (const ListedFolder& folder :
+         {ListedFolder{designsDigitaux, "jpg"}, ListedFolder{gifs, "gif"}, ListedFolder{videos, "mp4"}}) {
       const QFileInfoList entries = QDir(QDir(root).filePath(folder.name)).entryInfoList(QDir::Files, QDir::Name);
       for (const QFileInfo& entry : entries) {
         if (entry.suffix().compare(QLatin1String(folder.extension), Qt::CaseInsensitive) != 0) continue;

@@ -85,26 +85,26 @@ void MonitoringManager::reportCapture(CaptureType type, const QString& eventName
 }
 
 void MonitoringManager::reportDirtyLaunch(const QString& eventName) {
-  postWhenOn(&MonitoringConfig::alertOnCrash,
-             {localized("🔴 Lumora – Redémarrage inattendu"),
-              localized("L'app a redémarré sans fermeture propre · Événement : ") + eventName, 4,
-              QStringLiteral("warning")});
+  postWhenOn(
+      &MonitoringConfig::alertOnCrash,
+      {localized("🔴 Lumora – Redémarrage inattendu"),
+       localized("L'app a redémarré sans fermeture propre · Événement : ") + eventName, 4, QStringLiteral("warning")});
 }
 
 void MonitoringManager::reportCameraDisconnect(const QString& eventName) {
-  postWhenOn(&MonitoringConfig::alertOnCameraDisconnect,
-             {localized("📷 Canon – Déconnexion détectée"),
-              localized("L'appareil photo s'est déconnecté · Tentative de reconnexion automatique · Événement : ") +
-                  eventName,
-              4, QStringLiteral("warning")});
+  postWhenOn(
+      &MonitoringConfig::alertOnCameraDisconnect,
+      {localized("📷 Canon – Déconnexion détectée"),
+       localized("L'appareil photo s'est déconnecté · Tentative de reconnexion automatique · Événement : ") + eventName,
+       4, QStringLiteral("warning")});
 }
 
 void MonitoringManager::reportCameraRepairFailed(const QString& eventName) {
-  postWhenOn(&MonitoringConfig::alertOnCameraDisconnect,
-             {localized("🔴 Canon – Reconnexion impossible"),
-              localized("3 tentatives de reconnexion ont échoué · Intervention manuelle requise · Événement : ") +
-                  eventName,
-              5, QStringLiteral("rotating_light")});
+  postWhenOn(
+      &MonitoringConfig::alertOnCameraDisconnect,
+      {localized("🔴 Canon – Reconnexion impossible"),
+       localized("3 tentatives de reconnexion ont échoué · Intervention manuelle requise · Événement : ") + eventName,
+       5, QStringLiteral("rotating_light")});
 }
 
 void MonitoringManager::reportCrashException(const QString& reason) {
@@ -132,7 +132,8 @@ void MonitoringManager::postWhenOn(bool MonitoringConfig::*alertSwitch, const Pu
 
 void MonitoringManager::post(const Push& push) {
   if (QThread::currentThread() != thread()) {
-    QMetaObject::invokeMethod(this, [this, push] { post(push); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, push] { post(push); }, Qt::QueuedConnection);
     return;
   }
   const auto request = ntfyRequest(c_.config(), push.title, push.priority, push.tag, requestTimeout);

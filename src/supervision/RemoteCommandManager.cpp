@@ -5,9 +5,9 @@
 namespace lumora {
 
 RemoteCommandManager& RemoteCommandManager::shared() {
-  static RemoteCommandManager manager({Scheduler::shared(), Clock::system(), [] {
-    logLine(QStringLiteral("🚀 [Remote] pushStatus() annulé — currentUserID est nil"));
-  }});
+  static RemoteCommandManager manager(
+      {Scheduler::shared(), Clock::system(),
+       [] { logLine(QStringLiteral("🚀 [Remote] pushStatus() annulé — currentUserID est nil")); }});
   return manager;
 }
 

@@ -44,8 +44,8 @@ void WatchdogManager::preventRestart() {
 }
 
 void WatchdogManager::writeHeartbeat() {
-  const auto unixSeconds = static_cast<qint64>(std::floor(c_.clock.now().secondsSinceReferenceDate)) +
-                           Instant::referenceDateUnixSeconds;
+  const auto unixSeconds =
+      static_cast<qint64>(std::floor(c_.clock.now().secondsSinceReferenceDate)) + Instant::referenceDateUnixSeconds;
   writeFile(c_.heartbeatPath, QByteArray::number(unixSeconds));
 }
 

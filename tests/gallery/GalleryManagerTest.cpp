@@ -63,8 +63,8 @@ TEST(GalleryManagerTest, NamingAnEventCreatesItsSixMediaFolders) {
   EXPECT_EQ(named.count(), 1);
   const QString event = QStringLiteral("LumoraApp/Events/") + eventName;
   QStringList expected = {QStringLiteral("LumoraApp"), QStringLiteral("LumoraApp/Events"), event};
-  for (const char* folder : {"1_Photos_Originales", "2_Designs_Digitaux", "3_Impressions_Pretes", "4_GIFs",
-                             "5_Videos", "4_Videos_Guestbook"})
+  for (const char* folder : {"1_Photos_Originales", "2_Designs_Digitaux", "3_Impressions_Pretes", "4_GIFs", "5_Videos",
+                             "4_Videos_Guestbook"})
     expected.append(event + u'/' + QString::fromUtf8(folder));
   expected.sort();
   EXPECT_EQ(rig.everythingUnderPictures(), expected);
@@ -140,8 +140,8 @@ TEST(GalleryManagerTest, TheEmptyNameIsOnlyStored) {
 }
 
 TEST(GalleryManagerTest, ANameThatCouldLeaveTheEventsFolderIsRefused) {
-  for (const QString& name : {QStringLiteral(".."), QStringLiteral("../../escape"), QStringLiteral("a/b"),
-                             QStringLiteral("/etc")}) {
+  for (const QString& name :
+       {QStringLiteral(".."), QStringLiteral("../../escape"), QStringLiteral("a/b"), QStringLiteral("/etc")}) {
     SCOPED_TRACE(name.toStdString());
     Rig rig;
     LogCapture log;

@@ -83,8 +83,7 @@ TEST(InactivityManagerTest, WatchedInputRestartsTheDelayAndEveryEventIsPassedOn)
       {"touch", [] { return std::make_unique<QTouchEvent>(QEvent::TouchBegin); }, true},
       {"right press", [] { return mouse(QEvent::MouseButtonPress, Qt::RightButton); }, false},
       {"left release", [] { return mouse(QEvent::MouseButtonRelease, Qt::LeftButton); }, false},
-      {"key release", [] { return std::make_unique<QKeyEvent>(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier); },
-       false},
+      {"key release", [] { return std::make_unique<QKeyEvent>(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier); }, false},
       {"scroll",
        [] {
          return std::make_unique<QWheelEvent>(QPointF(), QPointF(), QPoint(), QPoint(0, 120), Qt::NoButton,
@@ -126,8 +125,11 @@ TEST(InactivityManagerTest, TheMirrorFollowsIdlenessOnlyWithScreensaverAndMirror
     QStringList log;
   };
   const std::vector<Case> cases = {
-      {true, true, {"cameraShouldSleep", "cameraShouldWake"},
-       {"💤 Screensaver activé : Fermeture du miroir Canon", "👁️ Screensaver interrompu : Ouverture du miroir Canon"}},
+      {true,
+       true,
+       {"cameraShouldSleep", "cameraShouldWake"},
+       {"💤 Screensaver activé : Fermeture du miroir Canon",
+        "👁️ Screensaver interrompu : Ouverture du miroir Canon"}},
       {false, true, {}, {}},
       {true, false, {}, {}},
   };

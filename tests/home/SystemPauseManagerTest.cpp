@@ -18,9 +18,7 @@ using Duration = Scheduler::Duration;
 class SchedulerClock final : public Clock {
  public:
   SchedulerClock(const VirtualScheduler& scheduler, QDateTime start) : scheduler_(scheduler), start_(start) {}
-  Instant now() const override {
-    return Instant::fromDateTime(start_.addMSecs(scheduler_.elapsed().count()));
-  }
+  Instant now() const override { return Instant::fromDateTime(start_.addMSecs(scheduler_.elapsed().count())); }
 
  private:
   const VirtualScheduler& scheduler_;

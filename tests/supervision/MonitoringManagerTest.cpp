@@ -51,8 +51,8 @@ struct Rig {
   CountingNetwork network;
   MonitoringConfig config;
   std::vector<Scheduler::Duration> heartbeats;
-  MonitoringManager manager{{scheduler, network, [this] { return config; },
-                             [this] { heartbeats.push_back(scheduler.elapsed()); }}};
+  MonitoringManager manager{
+      {scheduler, network, [this] { return config; }, [this] { heartbeats.push_back(scheduler.elapsed()); }}};
 };
 
 using Report = std::function<void(MonitoringManager&)>;
@@ -73,8 +73,7 @@ TEST(MonitoringManagerTest, EachReportPostsItsTitleBodyPriorityAndTagToTheTopic)
       {"camera disconnect", [&](auto& m) { m.reportCameraDisconnect(event); }, "📷 Canon – Déconnexion détectée",
        "L'appareil photo s'est déconnecté · Tentative de reconnexion automatique · Événement : " + event, "4",
        "warning"},
-      {"camera repair failed", [&](auto& m) { m.reportCameraRepairFailed(event); },
-       "🔴 Canon – Reconnexion impossible",
+      {"camera repair failed", [&](auto& m) { m.reportCameraRepairFailed(event); }, "🔴 Canon – Reconnexion impossible",
        "3 tentatives de reconnexion ont échoué · Intervention manuelle requise · Événement : " + event, "5",
        "rotating_light"},
       {"crash", [](auto& m) { m.reportCrashException(QStringLiteral("NSRangeException: index 3 beyond bounds")); },
@@ -85,8 +84,8 @@ TEST(MonitoringManagerTest, EachReportPostsItsTitleBodyPriorityAndTagToTheTopic)
        "2", "white_check_mark"},
       {"boomerang", [&](auto& m) { m.reportCapture(CaptureType::boomerang, event); }, "🔄 Boomerang capturé",
        "Événement : " + event, "2", "white_check_mark"},
-      {"video", [&](auto& m) { m.reportCapture(CaptureType::video, event); }, "🎬 Vidéo capturé",
-       "Événement : " + event, "2", "white_check_mark"},
+      {"video", [&](auto& m) { m.reportCapture(CaptureType::video, event); }, "🎬 Vidéo capturé", "Événement : " + event,
+       "2", "white_check_mark"},
       {"guestbook", [&](auto& m) { m.reportCapture(CaptureType::guestbook, event); }, "📖 Livre d'or capturé",
        "Événement : " + event, "2", "white_check_mark"},
   };
@@ -213,9 +212,11 @@ TEST(MonitoringManagerTest, HeartbeatLeavesAtOnceThenEveryIntervalOfAtLeastAMinu
   };
   const std::vector<Case> cases = {
       {"two minutes", [](auto& c) { c.heartbeatIntervalMinutes = 2; }, {0min, 2min, 4min}},
-      {"zero counts as one minute", [](auto& c) { c.heartbeatIntervalMinutes = 0; },
+      {"zero counts as one minute",
+       [](auto& c) { c.heartbeatIntervalMinutes = 0; },
        {0min, 1min, 2min, 3min, 4min, 5min}},
-      {"negative counts as one minute", [](auto& c) { c.heartbeatIntervalMinutes = -4; },
+      {"negative counts as one minute",
+       [](auto& c) { c.heartbeatIntervalMinutes = -4; },
        {0min, 1min, 2min, 3min, 4min, 5min}},
       {"heartbeat off", [](auto& c) { c.heartbeatEnabled = false; }, {}},
       {"monitoring off", [](auto& c) { c.isEnabled = false; }, {}},

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+
+namespace lumora {
+
+// The booth's account session; the root view shows the sign-in screen while
+// no session is open. Only the guest entry exists: signing in to an account
+// needs the backend, which the booth does not have yet.
+class AuthManager : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(bool isAuthenticated READ isAuthenticated NOTIFY isAuthenticatedChanged)
+
+ public:
+  explicit AuthManager(QObject* parent = nullptr);
+
+  static AuthManager& shared();
+
+  bool isAuthenticated() const { return isAuthenticated_; }
+
+  // Opens a guest session: no account, no backend call, the events unchanged.
+  Q_INVOKABLE void loginAsGuest();
+  Q_INVOKABLE void logout();
+
+ signals:
+  void isAuthenticatedChanged();
+
+ private:
+  void setIsAuthenticated(bool authenticated);
+
+  bool isAuthenticated_ = false;
+};
+
+}  // namespace lumora

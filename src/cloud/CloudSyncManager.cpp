@@ -1,0 +1,37 @@
+#include "cloud/CloudSyncManager.h"
+
+#include "core/Log.h"
+
+namespace lumora {
+
+CloudSyncManager& CloudSyncManager::shared() {
+  static CloudSyncManager manager(QNetworkInformation::loadDefaultBackend() ? QNetworkInformation::instance()
+                                                                            : nullptr);
+  return manager;
+}
+
+CloudSyncManager::CloudSyncManager(QNetworkInformation* network, QObject* parent) : QObject(parent) {
+  if (!network) return;
+  connect(network, &QNetworkInformation::reachabilityChanged, this, &CloudSyncManager::follow);
+  follow(network->reachability());
+}
+
+void CloudSyncManager::follow(QNetworkInformation::Reachability reachability) {
+  // A local network is a usable path too; an unknown state keeps the
+  // optimistic start, so only a known disconnection counts as offline.
+  const bool online = reachability != QNetworkInformation::Reachability::Disconnected;
+  if (online == isOnline_) return;
+  isOnline_ = online;
+  emit isOnlineChanged();
+}
+
+void CloudSyncManager::syncEvent(const QString& eventID, const QString& eventName, const QString& folderName) {
+  if (syncedEventIDs_.contains(eventID)) return;
+  syncedEventIDs_.append(eventID);
+  emit syncedEventIDsChanged();
+  logLine(
+      QStringLiteral("☁️ Cloud: L'événement '%1' (dossier: %2) attend sa publication : aucun backend configuré")
+          .arg(eventName, folderName));
+}
+
+}  // namespace lumora
