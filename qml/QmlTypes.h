@@ -7,6 +7,7 @@
 #include "app/AppRouter.h"
 #include "app/LiveFilter.h"
 #include "app/RootController.h"
+#include "devices/canon/CanonEvfPreviewView.h"
 #include "settings/AppSettings.h"
 
 #include <QtQml/qqml.h>
@@ -58,6 +59,12 @@ struct AuthSingleton {
 
  public:
   static QObject* create(QQmlEngine*, QJSEngine*) { return QmlInstances::expose(QmlInstances::auth); }
+};
+
+struct CanonEvfPreviewViewItem {
+  Q_GADGET
+  QML_FOREIGN(lumora::CanonEvfPreviewView)
+  QML_NAMED_ELEMENT(CanonEvfPreviewView)
 };
 
 struct LiveFilterEffectsValue {

@@ -18,7 +18,13 @@ Item {
 
     Component {
         id: canonPreview
-        TestPatternPreview { label: qsTranslate("Lumora", "Canon : en attente de la visée") }
+        CanonEvfPreview {
+            zoom: Root.previewZoom
+            isPortrait: Root.previewPortrait
+            isCameraInverted: Root.previewInverted
+            isMirrorEffectEnabled: Root.previewMirrored
+            fillScreen: Root.previewFillsScreen
+        }
     }
 
     Component {

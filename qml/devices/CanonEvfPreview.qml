@@ -1,5 +1,5 @@
 import QtQuick
-import Lumora.Devices 1.0
+import Lumora
 
 // The Canon live view as the screens place it: black until the first frame.
 Item {

@@ -35,8 +35,7 @@ QUrl moduleUrl(const QString& modulePath) {
   return QUrl(QStringLiteral("qrc:/qt/qml/Lumora/") + modulePath);
 }
 
-ScreenShot captureScreen(const QString& modulePath, const QString& name, QSize size,
-                         const std::function<void(QQuickView&)>& afterLoad) {
+ScreenShot captureScreen(const QString& modulePath, const QString& name, const ScreenOptions& options) {
   ScreenShot shot;
   messageSink = &shot.warnings;
   previousHandler = qInstallMessageHandler(collectMessage);
@@ -47,12 +46,13 @@ ScreenShot captureScreen(const QString& modulePath, const QString& name, QSize s
     });
     view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
     view.setResizeMode(QQuickView::SizeRootObjectToView);
-    view.resize(size);
+    view.resize(options.size);
+    view.setInitialProperties(options.initialProperties);
     view.setSource(moduleUrl(modulePath));
     for (const QQmlError& error : view.errors()) shot.warnings.append(error.toString());
     view.show();
     if (QTest::qWaitForWindowExposed(&view)) {
-      if (afterLoad) afterLoad(view);
+      if (options.afterLoad) options.afterLoad(view);
       // Long enough for the screen change cross-fade to finish.
       QTest::qWait(800);
       shot.image = view.grabWindow();

@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QStringList>
 #include <QUrl>
+#include <QVariantMap>
 
 #include <functional>
 
@@ -17,10 +18,15 @@ struct ScreenShot {
   QString path;          // where the PNG was saved
 };
 
+struct ScreenOptions {
+  QSize size{1280, 800};
+  QVariantMap initialProperties;                 // the root item's required properties
+  std::function<void(QQuickView&)> afterLoad;    // feeds the screen before it is captured
+};
+
 // Loads one file of the Lumora QML module in a real window, lets it settle,
 // and saves what it draws as "<name>.png" in the screenshot folder.
-ScreenShot captureScreen(const QString& modulePath, const QString& name, QSize size = {1280, 800},
-                         const std::function<void(QQuickView&)>& afterLoad = {});
+ScreenShot captureScreen(const QString& modulePath, const QString& name, const ScreenOptions& options = {});
 
 QUrl moduleUrl(const QString& modulePath);
 

@@ -4,7 +4,6 @@
 #include "devices/canon/CameraNotifications.h"
 
 #include <QPainter>
-#include <QQmlEngine>
 
 namespace lumora {
 
@@ -57,10 +56,6 @@ void CanonEvfPreviewView::paint(QPainter* painter) {
   painter->setRenderHint(QPainter::SmoothPixmapTransform);
   painter->setTransform(placement.transform, true);
   painter->drawImage(placement.frameRect, frame_);
-}
-
-void registerCanonQmlTypes() {
-  qmlRegisterType<CanonEvfPreviewView>("Lumora.Devices", 1, 0, "CanonEvfPreviewView");
 }
 
 }  // namespace lumora

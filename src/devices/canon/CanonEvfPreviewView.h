@@ -54,7 +54,4 @@ class CanonEvfPreviewView : public QQuickPaintedItem {
   QImage frame_;
 };
 
-// Makes CanonEvfPreviewView available to QML as "Lumora.Devices" 1.0.
-void registerCanonQmlTypes();
-
 }  // namespace lumora
