@@ -14,7 +14,7 @@ namespace lumora {
 class CloudSyncManager : public QObject {
   Q_OBJECT
   Q_PROPERTY(bool isOnline READ isOnline NOTIFY isOnlineChanged)
-  Q_PROPERTY(QVariantMap uploadedMedias READ uploadedMedias NOTIFY uploadedMediasChanged)
+  Q_PROPERTY(QVariantMap uploadedMedias READ uploadedMedias CONSTANT)
   Q_PROPERTY(QStringList syncedEventIDs READ syncedEventIDs NOTIFY syncedEventIDsChanged)
 
  public:
@@ -25,8 +25,8 @@ class CloudSyncManager : public QObject {
   static CloudSyncManager& shared();
 
   bool isOnline() const { return isOnline_; }
-  // Local file path -> public share link.
-  QVariantMap uploadedMedias() const { return uploadedMedias_; }
+  // Local file path -> public share link; empty while nothing can be uploaded.
+  QVariantMap uploadedMedias() const { return {}; }
   // The events taken for publication in this run, in call order.
   QStringList syncedEventIDs() const { return syncedEventIDs_; }
 
@@ -35,14 +35,12 @@ class CloudSyncManager : public QObject {
 
  signals:
   void isOnlineChanged();
-  void uploadedMediasChanged();
   void syncedEventIDsChanged();
 
  private:
   void follow(QNetworkInformation::Reachability reachability);
 
   bool isOnline_ = true;
-  QVariantMap uploadedMedias_;
   QStringList syncedEventIDs_;
 };
 
