@@ -5,6 +5,11 @@
 
 namespace lumora::test {
 
+void LoopbackHttpServer::setResponse(int status, QByteArray body) {
+  status_ = status;
+  body_ = std::move(body);
+}
+
 LoopbackHttpServer::LoopbackHttpServer(Answer answer) : answer_(answer) {
   server_.listen(QHostAddress::LocalHost, 0);
   connect(&server_, &QTcpServer::newConnection, this, &LoopbackHttpServer::accept);
@@ -49,7 +54,9 @@ void LoopbackHttpServer::read(QTcpSocket* socket) {
     request.body = buffer.mid(headEnd + 4, length);
     buffer.remove(0, headEnd + 4 + length);
     requests_.append(request);
-    if (answer_ == Answer::ok) socket->write("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
+    if (answer_ == Answer::ok)
+      socket->write(QByteArray("HTTP/1.1 ") + QByteArray::number(status_) + " OK\r\nContent-Length: " +
+                    QByteArray::number(body_.size()) + "\r\n\r\n" + body_);
   }
 }
 

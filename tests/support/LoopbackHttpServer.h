@@ -12,7 +12,8 @@ class QTcpSocket;
 namespace lumora::test {
 
 // A real HTTP/1.1 server on 127.0.0.1 that records every request it receives
-// and answers 200 with an empty body, or never answers when told to hang.
+// and answers with the status and body it was given (200 and nothing by
+// default), or never answers when told to hang.
 class LoopbackHttpServer : public QObject {
   Q_OBJECT
 
@@ -31,6 +32,7 @@ class LoopbackHttpServer : public QObject {
   // "http://127.0.0.1:<port>", without a trailing slash.
   QString baseUrl() const;
   const QList<Request>& requests() const { return requests_; }
+  void setResponse(int status, QByteArray body);
   // Runs the event loop until `count` requests arrived or the time-out passed.
   bool waitForRequests(qsizetype count, std::chrono::milliseconds timeout = std::chrono::seconds(5));
 
@@ -39,6 +41,8 @@ class LoopbackHttpServer : public QObject {
   void read(QTcpSocket* socket);
 
   Answer answer_;
+  int status_ = 200;
+  QByteArray body_;
   QTcpServer server_;
   QHash<QTcpSocket*, QByteArray> buffers_;
   QList<Request> requests_;

@@ -1,0 +1,29 @@
+#include "app/AppLanguage.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+namespace lumora {
+
+AppLanguage currentAppLanguage(const UserDefaults& defaults) {
+  const QStringList codes = defaults.value(appleLanguagesKey).toStringList();
+  if (codes.isEmpty()) return AppLanguage::system;
+  return enumFromRawValue<AppLanguage>(codes.first()).value_or(AppLanguage::system);
+}
+
+void storeAppLanguage(AppLanguage language, UserDefaults& defaults) {
+  if (language == AppLanguage::system)
+    defaults.remove(appleLanguagesKey);
+  else
+    defaults.setValue(appleLanguagesKey, QStringList{rawValue(language)});
+}
+
+std::unique_ptr<QTranslator> installInterfaceTranslator(AppLanguage language) {
+  const QLocale locale = language == AppLanguage::system ? QLocale::system() : QLocale(rawValue(language));
+  auto translator = std::make_unique<QTranslator>();
+  if (!translator->load(locale, QStringLiteral("lumora"), QStringLiteral("_"), QStringLiteral(":/i18n"))) return nullptr;
+  QCoreApplication::installTranslator(translator.get());
+  return translator;
+}
+
+}  // namespace lumora

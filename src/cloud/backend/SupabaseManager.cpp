@@ -1,0 +1,50 @@
+#include "cloud/backend/SupabaseManager.h"
+
+#include "core/Log.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace lumora {
+
+SupabaseManager& SupabaseManager::shared() {
+  static SupabaseManager manager([] {
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString file = settingsFilePath();
+    const QString host = requireString(QStringLiteral("SUPABASE_HOST"), environment, file);
+    const QString key = requireString(QStringLiteral("SUPABASE_ANON_KEY"), environment, file);
+    return BackendClient(QUrl(QStringLiteral("https://") + host), key);
+  }());
+  return manager;
+}
+
+QString SupabaseManager::userFolder() const {
+  const auto& userID = client_.currentUserID();
+  return userID ? userID->toLower() : QStringLiteral("anonymous");
+}
+
+QString SupabaseManager::settingsFilePath() {
+  const QString overridden = qEnvironmentVariable("LUMORA_BACKEND_CONFIG");
+  if (!overridden.isEmpty()) return overridden;
+  return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/backend.ini");
+}
+
+std::optional<QString> SupabaseManager::loadString(const QString& key, const QProcessEnvironment& environment,
+                                                   const QString& settingsFile) {
+  const QString fromEnvironment = environment.value(key);
+  if (!fromEnvironment.isEmpty()) return fromEnvironment;
+  const QString fromFile = QSettings(settingsFile, QSettings::IniFormat).value(key).toString();
+  if (!fromFile.isEmpty()) return fromFile;
+  return std::nullopt;
+}
+
+QString SupabaseManager::requireString(const QString& key, const QProcessEnvironment& environment,
+                                       const QString& settingsFile) {
+  if (auto value = loadString(key, environment, settingsFile)) return *value;
+  const QString message = QStringLiteral("❌ Clé '%1' absente de la configuration. La définir dans l'environnement ou dans %2.")
+                              .arg(key, settingsFile);
+  logLine(message);
+  qFatal("%s", qPrintable(message));
+}
+
+}  // namespace lumora
