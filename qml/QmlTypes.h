@@ -8,6 +8,7 @@
 #include "app/LiveFilter.h"
 #include "app/RootController.h"
 #include "devices/canon/CanonEvfPreviewView.h"
+#include "devices/webcam/LivePreviewView.h"
 #include "settings/AppSettings.h"
 
 #include <QtQml/qqml.h>
@@ -65,6 +66,12 @@ struct CanonEvfPreviewViewItem {
   Q_GADGET
   QML_FOREIGN(lumora::CanonEvfPreviewView)
   QML_NAMED_ELEMENT(CanonEvfPreviewView)
+};
+
+struct LivePreviewViewItem {
+  Q_GADGET
+  QML_FOREIGN(lumora::LivePreviewView)
+  QML_NAMED_ELEMENT(LivePreviewView)
 };
 
 struct LiveFilterEffectsValue {

@@ -29,7 +29,13 @@ Item {
 
     Component {
         id: webcamPreview
-        TestPatternPreview { label: qsTranslate("Lumora", "Aperçu de test") }
+        LivePreviewView {
+            zoom: Root.previewZoom
+            isPortrait: Root.previewPortrait
+            isCameraInverted: Root.previewInverted
+            isMirrorEffectEnabled: Root.previewMirrored
+            fillScreen: Root.previewFillsScreen
+        }
     }
 
     ShaderEffectSource {

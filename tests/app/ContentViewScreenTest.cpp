@@ -1,6 +1,7 @@
 #include "QmlInstances.h"
 #include "app/RecordingShellServices.h"
 #include "app/RootController.h"
+#include "devices/webcam/LiveViewManager.h"
 #include "support/InMemorySecureStore.h"
 #include "support/ScreenTest.h"
 #include "support/VirtualScheduler.h"
@@ -27,7 +28,10 @@ class ContentViewScreenTest : public ::testing::Test {
     QmlInstances::router = &router;
     QmlInstances::settings = &settings;
     QmlInstances::auth = &auth;
+    // The preview shows the webcam controller's test pattern, as on a booth without a camera.
+    LiveViewManager::shared().startPreview(QString(), false);
   }
+  void TearDown() override { LiveViewManager::shared().stopPreview(); }
 
   QTemporaryDir dir;
   UserDefaults defaults{dir.filePath(QStringLiteral("settings.ini"))};

@@ -4,7 +4,10 @@
 #include "devices/canon/CameraNotifications.h"
 #include "devices/canon/CanonEvfFrameReader.h"
 #include "devices/canon/CanonSetting.h"
+#include "devices/webcam/LiveViewManager.h"
 #include "platform/canon/SimulatedCanonSdk.h"
+#include "settings/AppSettings.h"
+#include "supervision/MonitoringManager.h"
 
 #include <QPointer>
 
@@ -63,27 +66,32 @@ bool isBusy(EdsError code) {
   return code == result::takePictureFocusFailed || code == result::takePictureNotReady;
 }
 
-class NoCameraAlerts final : public CameraAlerts {
+class MonitoringCameraAlerts final : public CameraAlerts {
  public:
-  void reportCameraDisconnect(const QString&) override {}
-  void reportCameraRepairFailed(const QString&) override {}
+  void reportCameraDisconnect(const QString& eventName) override {
+    MonitoringManager::shared().reportCameraDisconnect(eventName);
+  }
+  void reportCameraRepairFailed(const QString& eventName) override {
+    MonitoringManager::shared().reportCameraRepairFailed(eventName);
+  }
 };
 
-class NoWebcamPreview final : public WebcamPreview {
+class LiveViewWebcamPreview final : public WebcamPreview {
  public:
-  void stopPreview() override {}
-  void startPreview(const QString&, bool) override {}
+  void stopPreview() override { LiveViewManager::shared().stopPreview(); }
+  void startPreview(const QString& cameraId, bool forceRestart) override {
+    LiveViewManager::shared().startPreview(cameraId, forceRestart);
+  }
 };
 
 }  // namespace
 
 CanonCameraManager& CanonCameraManager::shared() {
   static SimulatedCanonSdk body;
-  static NoCameraAlerts alerts;
-  static NoWebcamPreview webcam;
-  static const BoothEvent fallbackEvent = BoothEvent::makeFallback();
+  static MonitoringCameraAlerts alerts;
+  static LiveViewWebcamPreview webcam;
   static CanonCameraManager manager({body, Scheduler::shared(), NotificationCenter::shared(), alerts, webcam,
-                                     [] { return fallbackEvent; },
+                                     [] { return AppSettings::shared().activeEvent(); },
                                      [](Duration wait) { std::this_thread::sleep_for(wait); }});
   return manager;
 }

@@ -1,4 +1,4 @@
-#include "devices/canon/CanonEvfPlacement.h"
+#include "devices/display/LivePreviewPlacement.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +9,12 @@ QPointF centre(const QRectF& rect, const QTransform& transform) {
   return transform.map(rect.center());
 }
 
-TEST(CanonEvfPlacementTest, TurnsMirrorsAndZoomsAboutTheCentre) {
+TEST(LivePreviewPlacementTest, TurnsMirrorsAndZoomsAboutTheCentre) {
   const QSizeF bounds(800, 600);
   const QSizeF frame(960, 640);
   struct Case {
     const char* shows;
-    CanonEvfDisplaySettings settings;
+    LivePreviewSettings settings;
     double rotation;
     QPointF rightEdgeGoesTo;  // where the middle of the frame rect's right edge lands
   };
@@ -27,7 +27,7 @@ TEST(CanonEvfPlacementTest, TurnsMirrorsAndZoomsAboutTheCentre) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shows);
-    const CanonEvfPlacement placement = placeEvfFrame(bounds, frame, c.settings);
+    const LivePreviewPlacement placement = placePreviewFrame(bounds, frame, c.settings);
     EXPECT_DOUBLE_EQ(placement.rotationDegrees, c.rotation);
     EXPECT_EQ(centre(placement.frameRect, placement.transform), QPointF(400, 300));
     const QPointF rightEdge(placement.frameRect.right(), placement.frameRect.center().y());
@@ -37,12 +37,12 @@ TEST(CanonEvfPlacementTest, TurnsMirrorsAndZoomsAboutTheCentre) {
   }
 }
 
-TEST(CanonEvfPlacementTest, FillsByCroppingOrFitsInside) {
-  const CanonEvfPlacement fill = placeEvfFrame({800, 600}, {960, 640}, {});
+TEST(LivePreviewPlacementTest, FillsByCroppingOrFitsInside) {
+  const LivePreviewPlacement fill = placePreviewFrame({800, 600}, {960, 640}, {});
   EXPECT_EQ(fill.frameRect, QRectF(-50, 0, 900, 600));
-  CanonEvfDisplaySettings fit;
+  LivePreviewSettings fit;
   fit.fillScreen = false;
-  EXPECT_EQ(placeEvfFrame({800, 600}, {960, 640}, fit).frameRect, QRectF(0, 33 + 1.0 / 3, 800, 533 + 1.0 / 3));
+  EXPECT_EQ(placePreviewFrame({800, 600}, {960, 640}, fit).frameRect, QRectF(0, 33 + 1.0 / 3, 800, 533 + 1.0 / 3));
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
-#include "devices/canon/CanonEvfPlacement.h"
+#include "devices/display/LivePreviewPlacement.h"
 
 #include <algorithm>
 
 namespace lumora {
 
-CanonEvfPlacement placeEvfFrame(const QSizeF& bounds, const QSizeF& frame, const CanonEvfDisplaySettings& settings) {
-  CanonEvfPlacement placement;
+LivePreviewPlacement placePreviewFrame(const QSizeF& bounds, const QSizeF& frame, const LivePreviewSettings& settings) {
+  LivePreviewPlacement placement;
   if (frame.isEmpty() || bounds.isEmpty()) return placement;
 
   const double widthScale = bounds.width() / frame.width();

@@ -7,7 +7,7 @@ namespace lumora {
 
 // How the live view sits in its view: the booth's orientation, the mirror, the
 // zoom, and whether the frame fills (cropping) or fits its bounds.
-struct CanonEvfDisplaySettings {
+struct LivePreviewSettings {
   double zoom = 1.0;
   bool isPortrait = false;
   bool isCameraInverted = false;  // only matters in portrait
@@ -18,12 +18,12 @@ struct CanonEvfDisplaySettings {
 // Where a frame is drawn: `frameRect` fills or fits `bounds` keeping the
 // frame's aspect ratio, then `transform` scales (negative x when mirrored) and
 // turns it about the centre of the bounds.
-struct CanonEvfPlacement {
+struct LivePreviewPlacement {
   QRectF frameRect;
   QTransform transform;
   double rotationDegrees = 0;  // clockwise on screen
 };
 
-CanonEvfPlacement placeEvfFrame(const QSizeF& bounds, const QSizeF& frame, const CanonEvfDisplaySettings& settings);
+LivePreviewPlacement placePreviewFrame(const QSizeF& bounds, const QSizeF& frame, const LivePreviewSettings& settings);
 
 }  // namespace lumora

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "devices/display/LivePreviewPlacement.h"
+
+#include <QImage>
+#include <QQuickPaintedItem>
+
+namespace lumora {
+
+// A live camera picture on screen: the latest frame, on black until the first
+// one arrives, turned to the booth's orientation, mirrored, zoomed and filling
+// or fitting the item. Subclasses say where the frames come from.
+class LivePreviewItem : public QQuickPaintedItem {
+  Q_OBJECT
+  Q_PROPERTY(double zoom READ zoom WRITE setZoom NOTIFY settingsChanged)
+  Q_PROPERTY(bool isPortrait READ isPortrait WRITE setIsPortrait NOTIFY settingsChanged)
+  Q_PROPERTY(bool isCameraInverted READ isCameraInverted WRITE setIsCameraInverted NOTIFY settingsChanged)
+  Q_PROPERTY(
+      bool isMirrorEffectEnabled READ isMirrorEffectEnabled WRITE setIsMirrorEffectEnabled NOTIFY settingsChanged)
+  Q_PROPERTY(bool fillScreen READ fillScreen WRITE setFillScreen NOTIFY settingsChanged)
+
+ public:
+  explicit LivePreviewItem(QQuickItem* parent = nullptr);
+
+  double zoom() const { return settings_.zoom; }
+  bool isPortrait() const { return settings_.isPortrait; }
+  bool isCameraInverted() const { return settings_.isCameraInverted; }
+  bool isMirrorEffectEnabled() const { return settings_.isMirrorEffectEnabled; }
+  bool fillScreen() const { return settings_.fillScreen; }
+  void setZoom(double zoom);
+  void setIsPortrait(bool portrait);
+  void setIsCameraInverted(bool inverted);
+  void setIsMirrorEffectEnabled(bool mirrored);
+  void setFillScreen(bool fill);
+
+  QImage currentFrame() const { return frame_; }
+  void paint(QPainter* painter) override;
+
+ signals:
+  void settingsChanged();
+  void frameChanged();
+
+ protected:
+  void showFrame(const QImage& frame);
+
+ private:
+  template <typename T>
+  void change(T& field, T value);
+
+  LivePreviewSettings settings_;
+  QImage frame_;
+};
+
+}  // namespace lumora
