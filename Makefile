@@ -1,5 +1,5 @@
 # Lumora: the two everyday commands.
-#   make run    install what is missing, build, start the booth
+#   make run    install what is missing, build, start the booth (ARGS=--windowed for a window)
 #   make test   install what is missing, build with sanitizers, run every test
 #   make bench  build and run the benchmarks
 
@@ -7,6 +7,10 @@ JOBS ?= $(shell nproc)
 RUN_DIR := build/release
 TEST_DIR := build/test
 BENCH_DIR := build/bench
+# A local development backend, so a fresh machine starts without any account;
+# the environment or the backend settings file names the real one.
+DEV_SUPABASE_HOST := localhost:54321
+DEV_SUPABASE_ANON_KEY := lumora-local-development-key
 
 .PHONY: run test bench deps format
 
@@ -16,7 +20,8 @@ deps:
 run: deps
 	cmake -S . -B $(RUN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMORA_BUILD_TESTS=OFF
 	cmake --build $(RUN_DIR) -j $(JOBS)
-	$(RUN_DIR)/src/app/lumora
+	SUPABASE_HOST="$${SUPABASE_HOST:-$(DEV_SUPABASE_HOST)}" SUPABASE_ANON_KEY="$${SUPABASE_ANON_KEY:-$(DEV_SUPABASE_ANON_KEY)}" \
+	  $(RUN_DIR)/src/app/lumora $(ARGS)
 
 test: deps
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMORA_SANITIZE=ON

@@ -9,6 +9,7 @@ namespace lumora {
 
 class AppRouter;
 class AppSettings;
+class AuthManager;
 class RootController;
 
 // The objects the QML singletons stand for. The application sets them to its
@@ -17,7 +18,7 @@ struct QmlInstances {
   static inline RootController* root = nullptr;
   static inline AppRouter* router = nullptr;
   static inline AppSettings* settings = nullptr;
-  static inline QObject* auth = nullptr;
+  static inline AuthManager* auth = nullptr;
 
   // Hands `object` to QML without giving QML its ownership.
   static QObject* expose(QObject* object);

@@ -7,6 +7,7 @@
 #include "app/AppRouter.h"
 #include "app/LiveFilter.h"
 #include "app/RootController.h"
+#include "cloud/AuthManager.h"
 #include "devices/canon/CanonEvfPreviewView.h"
 #include "devices/webcam/LivePreviewView.h"
 #include "settings/AppSettings.h"
@@ -51,15 +52,16 @@ struct SettingsSingleton {
   }
 };
 
-// The account the sign-in gate asks for a guest entry.
 struct AuthSingleton {
   Q_GADGET
-  QML_FOREIGN(QObject)
+  QML_FOREIGN(lumora::AuthManager)
   QML_NAMED_ELEMENT(Auth)
   QML_SINGLETON
 
  public:
-  static QObject* create(QQmlEngine*, QJSEngine*) { return QmlInstances::expose(QmlInstances::auth); }
+  static AuthManager* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<AuthManager*>(QmlInstances::expose(QmlInstances::auth));
+  }
 };
 
 struct CanonEvfPreviewViewItem {

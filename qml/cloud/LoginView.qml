@@ -10,6 +10,6 @@ PlaceholderScreen {
     Button {
         text: qsTranslate("Lumora", "Continuer en invité")
         font.pixelSize: 20
-        onClicked: Auth.continueAsGuest()
+        onClicked: Auth.loginAsGuest()
     }
 }

@@ -1,6 +1,7 @@
 #include "QmlInstances.h"
 #include "app/RecordingShellServices.h"
 #include "app/RootController.h"
+#include "cloud/AuthManager.h"
 #include "devices/webcam/LiveViewManager.h"
 #include "support/InMemorySecureStore.h"
 #include "support/ScreenTest.h"
@@ -12,14 +13,6 @@
 
 namespace lumora {
 namespace {
-
-// The guest entry the sign-in placeholder offers.
-class GuestAuth : public QObject {
-  Q_OBJECT
- public:
-  Q_INVOKABLE void continueAsGuest() { ++entries; }
-  int entries = 0;
-};
 
 class ContentViewScreenTest : public ::testing::Test {
  protected:
@@ -42,7 +35,7 @@ class ContentViewScreenTest : public ::testing::Test {
   test::VirtualScheduler scheduler;
   NotificationCenter notifications;
   RootController root{router, settings, services, scheduler, notifications, defaults};
-  GuestAuth auth;
+  AuthManager auth;
 };
 
 TEST_F(ContentViewScreenTest, SignInGate) {
@@ -90,4 +83,3 @@ TEST_F(ContentViewScreenTest, SepiaPreviewAndOverlays) {
 }  // namespace
 }  // namespace lumora
 
-#include "ContentViewScreenTest.moc"

@@ -1,0 +1,91 @@
+#include "app/LumoraApp.h"
+
+#include "QmlInstances.h"
+#include "app/CrashGuard.h"
+#include "cloud/AuthManager.h"
+#include "cloud/backend/SupabaseManager.h"
+#include "core/Log.h"
+#include "core/NotificationCenter.h"
+#include "devices/canon/CanonCameraManager.h"
+#include "devices/sony/SonyCameraManager.h"
+#include "home/InactivityManager.h"
+#include "home/SystemPauseManager.h"
+#include "settings/AppSettings.h"
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QDir>
+
+namespace lumora {
+
+namespace {
+
+QString fatalSignalMarkerPath() {
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+  QDir().mkpath(folder);
+  return folder + QStringLiteral("/fatal-signal");
+}
+
+}  // namespace
+
+LumoraApp::LumoraApp(Options options)
+    : options_(options),
+      translator_(installInterfaceTranslator(currentAppLanguage(UserDefaults::shared()))),
+      router_(UserDefaults::shared()),
+      root_(router_, AppSettings::shared(), services_, Scheduler::shared(), NotificationCenter::shared(),
+            UserDefaults::shared()),
+      delegate_(UserDefaults::shared(), Scheduler::shared(), services_,
+                [] { return AppSettings::shared().activeEvent().safeFolderName(); }) {
+  // The shared instances, in the order the screens first read them.
+  CanonCameraManager::shared();
+  AppSettings::shared();
+  SonyCameraManager::shared();
+  logLine(QStringLiteral("☁️ Backend : %1").arg(SupabaseManager::shared().client().baseUrl().host()));
+
+  const QString marker = fatalSignalMarkerPath();
+  const auto report = [this](const QString& reason) { services_.reportCrashException(reason); };
+  CrashGuard::reportPreviousFatalSignal(marker, report);
+  CrashGuard::install(marker, report);
+
+  connectServiceStates();
+  loadRootWindow();
+  connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { delegate_.applicationWillTerminate(); });
+}
+
+LumoraApp::~LumoraApp() = default;
+
+void LumoraApp::connectServiceStates() {
+  AuthManager& auth = AuthManager::shared();
+  connect(&auth, &AuthManager::isAuthenticatedChanged, this, [this, &auth] { root_.setAuthenticated(auth.isAuthenticated()); });
+  InactivityManager& inactivity = InactivityManager::shared();
+  connect(&inactivity, &InactivityManager::isInactiveChanged, this,
+          [this, &inactivity] { root_.setInactive(inactivity.isInactive()); });
+  SystemPauseManager& pauses = SystemPauseManager::shared();
+  connect(&pauses, &SystemPauseManager::isPausedChanged, this, [this, &pauses] { root_.setPaused(pauses.isPaused()); });
+  root_.setAuthenticated(auth.isAuthenticated());
+}
+
+void LumoraApp::loadRootWindow() {
+  QmlInstances::root = &root_;
+  QmlInstances::router = &router_;
+  QmlInstances::settings = &AppSettings::shared();
+  QmlInstances::auth = &AuthManager::shared();
+  engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
+  engine_.load(QUrl(QStringLiteral("qrc:/qt/qml/Lumora/app/Main.qml")));
+
+  auto* window = engine_.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine_.rootObjects().first());
+  if (!window) logLine(QStringLiteral("❌ Fenêtre principale introuvable : pas de mode kiosque pour cette session"));
+  if (window && !options_.windowed) kioskWindow_ = std::make_unique<QuickKioskWindow>(*window);
+  delegate_.applicationDidFinishLaunching(kioskWindow_.get());
+}
+
+void LumoraApp::applyLanguageAndRelaunch(AppLanguage language) {
+  storeAppLanguage(language, UserDefaults::shared());
+  delegate_.prepareForRelaunch();
+  QProcess::startDetached(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
+  QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+}  // namespace lumora

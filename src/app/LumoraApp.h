@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/AppDelegate.h"
+#include "app/AppLanguage.h"
+#include "app/AppRouter.h"
+#include "app/KioskWindow.h"
+#include "app/QuitSignals.h"
+#include "app/RootController.h"
+#include "app/SharedShellServices.h"
+
+#include <QQmlApplicationEngine>
+
+#include <memory>
+
+namespace lumora {
+
+// The booth application: creates the long-lived instances in their order,
+// loads the root window and hands it to the kiosk delegate.
+class LumoraApp : public QObject {
+  Q_OBJECT
+
+ public:
+  struct Options {
+    bool windowed = false;  // a development run in an ordinary window, no kiosk
+  };
+
+  explicit LumoraApp(Options options);
+  ~LumoraApp() override;
+
+  // Stores the language and starts a new instance in it; this one then quits.
+  void applyLanguageAndRelaunch(AppLanguage language);
+
+ private:
+  void connectServiceStates();
+  void loadRootWindow();
+
+  Options options_;
+  std::unique_ptr<QTranslator> translator_;
+  AppRouter router_;
+  SharedShellServices services_;
+  RootController root_;
+  AppDelegate delegate_;
+  QuitSignals quitSignals_;
+  QQmlApplicationEngine engine_;
+  std::unique_ptr<KioskWindow> kioskWindow_;
+};
+
+}  // namespace lumora

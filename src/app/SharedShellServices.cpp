@@ -1,0 +1,120 @@
+#include "app/SharedShellServices.h"
+
+#include "cloud/CloudSyncManager.h"
+#include "devices/canon/CanonCameraManager.h"
+#include "devices/sony/SonyCameraManager.h"
+#include "devices/webcam/LiveViewManager.h"
+#include "gallery/GalleryManager.h"
+#include "home/ExternalMonitorManager.h"
+#include "home/InactivityManager.h"
+#include "home/SystemPauseManager.h"
+#include "supervision/MonitoringManager.h"
+#include "supervision/RemoteCommandManager.h"
+#include "supervision/WatchdogManager.h"
+
+#include <limits>
+
+namespace lumora {
+
+void SharedShellServices::setGalleryFolder(const QString& folderName) {
+  GalleryManager::shared().setActiveEventFolderName(folderName);
+}
+
+void SharedShellServices::syncEvent(const QString& eventID, const QString& eventName, const QString& folderName) {
+  CloudSyncManager::shared().syncEvent(eventID, eventName, folderName);
+}
+
+void SharedShellServices::checkPermissionAndStartWebcam(const QString& cameraID) {
+  LiveViewManager::shared().checkPermissionAndStart(cameraID);
+}
+
+void SharedShellServices::startInactivityMonitoring(qint64 timeoutSeconds) {
+  const qint64 bounded = std::clamp<qint64>(timeoutSeconds, 0, std::numeric_limits<int>::max());
+  InactivityManager::shared().startMonitoring(static_cast<int>(bounded));
+}
+
+void SharedShellServices::startRemoteListening() {
+  RemoteCommandManager::shared().startListening();
+}
+
+void SharedShellServices::toggleExternalMonitor(bool enabled) {
+  ExternalMonitorManager::shared().toggleWindow(enabled);
+}
+
+void SharedShellServices::updatePauseConfig(const EventConfig& config) {
+  SystemPauseManager::shared().updateConfig(config);
+}
+
+void SharedShellServices::restartPauseWorkCycle() {
+  SystemPauseManager::shared().restartWorkCycle();
+}
+
+void SharedShellServices::triggerPause(int durationMinutes) {
+  SystemPauseManager::shared().triggerPause(durationMinutes);
+}
+
+void SharedShellServices::endPause() {
+  SystemPauseManager::shared().endPause();
+}
+
+void SharedShellServices::setPauseAdminMode(bool isAdminMode) {
+  SystemPauseManager::shared().setIsAdminMode(isAdminMode);
+}
+
+void SharedShellServices::detectCanonCamera() {
+  CanonCameraManager::shared().detectCamera();
+}
+
+void SharedShellServices::takeCanonPhoto() {
+  CanonCameraManager::shared().takePhoto();
+}
+
+void SharedShellServices::startCanonEvfStream() {
+  CanonCameraManager::shared().startEvfStream();
+}
+
+void SharedShellServices::applyCanonEvfSetting(bool enabled) {
+  CanonCameraManager::shared().applyEvfSetting(enabled);
+}
+
+void SharedShellServices::detectSonyCamera() {
+  SonyCameraManager::shared().detectCamera();
+}
+
+void SharedShellServices::takeSonyPhoto() {
+  SonyCameraManager::shared().takePhoto();
+}
+
+void SharedShellServices::startWebcamPreview(const QString& cameraID, bool forceRestart) {
+  LiveViewManager::shared().startPreview(cameraID, forceRestart);
+}
+
+void SharedShellServices::reportDirtyLaunch(const QString& eventName) {
+  MonitoringManager::shared().reportDirtyLaunch(eventName);
+}
+
+void SharedShellServices::reportCrashException(const QString& reason) {
+  MonitoringManager::shared().reportCrashException(reason);
+}
+
+void SharedShellServices::startMonitoringHeartbeat() {
+  MonitoringManager::shared().startHeartbeat();
+}
+
+void SharedShellServices::stopMonitoringHeartbeat() {
+  MonitoringManager::shared().stopHeartbeat();
+}
+
+void SharedShellServices::startWatchdogHeartbeat() {
+  WatchdogManager::shared().startHeartbeat();
+}
+
+void SharedShellServices::stopWatchdogHeartbeat() {
+  WatchdogManager::shared().stopHeartbeat();
+}
+
+void SharedShellServices::preventWatchdogRestart() {
+  WatchdogManager::shared().preventRestart();
+}
+
+}  // namespace lumora

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/ShellServices.h"
+
+namespace lumora {
+
+// The shell's calls, each forwarded to the shared service that owns it.
+class SharedShellServices final : public ShellServices {
+ public:
+  void setGalleryFolder(const QString& folderName) override;
+  void syncEvent(const QString& eventID, const QString& eventName, const QString& folderName) override;
+  void checkPermissionAndStartWebcam(const QString& cameraID) override;
+  void startInactivityMonitoring(qint64 timeoutSeconds) override;
+  void startRemoteListening() override;
+  void toggleExternalMonitor(bool enabled) override;
+
+  void updatePauseConfig(const EventConfig& config) override;
+  void restartPauseWorkCycle() override;
+  void triggerPause(int durationMinutes) override;
+  void endPause() override;
+  void setPauseAdminMode(bool isAdminMode) override;
+
+  void detectCanonCamera() override;
+  void takeCanonPhoto() override;
+  void startCanonEvfStream() override;
+  void applyCanonEvfSetting(bool enabled) override;
+  void detectSonyCamera() override;
+  void takeSonyPhoto() override;
+  void startWebcamPreview(const QString& cameraID, bool forceRestart) override;
+
+  void reportDirtyLaunch(const QString& eventName) override;
+  void reportCrashException(const QString& reason) override;
+  void startMonitoringHeartbeat() override;
+  void stopMonitoringHeartbeat() override;
+  void startWatchdogHeartbeat() override;
+  void stopWatchdogHeartbeat() override;
+  void preventWatchdogRestart() override;
+};
+
+}  // namespace lumora
