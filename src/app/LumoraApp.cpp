@@ -34,14 +34,13 @@ LumoraApp::LumoraApp(Options options)
     : options_(options),
       translator_(installInterfaceTranslator(currentAppLanguage(UserDefaults::shared()))),
       router_(UserDefaults::shared()),
-      root_(router_, AppSettings::shared(), services_, Scheduler::shared(), NotificationCenter::shared(),
+      cameraManager_(CanonCameraManager::shared()),
+      appSettings_(AppSettings::shared()),
+      sonyManager_(SonyCameraManager::shared()),
+      root_(router_, appSettings_, services_, Scheduler::shared(), NotificationCenter::shared(),
             UserDefaults::shared()),
       delegate_(UserDefaults::shared(), Scheduler::shared(), services_,
-                [] { return AppSettings::shared().activeEvent().safeFolderName(); }) {
-  // The shared instances, in the order the screens first read them.
-  CanonCameraManager::shared();
-  AppSettings::shared();
-  SonyCameraManager::shared();
+                [this] { return appSettings_.activeEvent().safeFolderName(); }) {
   logLine(QStringLiteral("☁️ Backend : %1").arg(SupabaseManager::shared().client().baseUrl().host()));
 
   const QString marker = fatalSignalMarkerPath();
@@ -70,7 +69,7 @@ void LumoraApp::connectServiceStates() {
 void LumoraApp::loadRootWindow() {
   QmlInstances::root = &root_;
   QmlInstances::router = &router_;
-  QmlInstances::settings = &AppSettings::shared();
+  QmlInstances::settings = &appSettings_;
   QmlInstances::auth = &AuthManager::shared();
   engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
   engine_.load(QUrl(QStringLiteral("qrc:/qt/qml/Lumora/app/Main.qml")));

@@ -14,6 +14,10 @@
 
 namespace lumora {
 
+class AppSettings;
+class CanonCameraManager;
+class SonyCameraManager;
+
 // The booth application: creates the long-lived instances in their order,
 // loads the root window and hands it to the kiosk delegate.
 class LumoraApp : public QObject {
@@ -37,6 +41,10 @@ class LumoraApp : public QObject {
   Options options_;
   std::unique_ptr<QTranslator> translator_;
   AppRouter router_;
+  // The shared instances, created in the order the screens first read them.
+  CanonCameraManager& cameraManager_;
+  AppSettings& appSettings_;
+  SonyCameraManager& sonyManager_;
   SharedShellServices services_;
   RootController root_;
   AppDelegate delegate_;

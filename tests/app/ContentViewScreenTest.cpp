@@ -1,20 +1,15 @@
 #include "QmlInstances.h"
-#include "app/RecordingShellServices.h"
-#include "app/RootController.h"
+#include "app/ShellRig.h"
 #include "cloud/AuthManager.h"
 #include "devices/webcam/LiveViewManager.h"
-#include "support/InMemorySecureStore.h"
 #include "support/ScreenTest.h"
-#include "support/VirtualScheduler.h"
-
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace lumora {
 namespace {
 
-class ContentViewScreenTest : public ::testing::Test {
+class ContentViewScreenTest : public ::testing::Test, protected test::ShellRig {
  protected:
   void SetUp() override {
     QmlInstances::root = &root;
@@ -26,15 +21,6 @@ class ContentViewScreenTest : public ::testing::Test {
   }
   void TearDown() override { LiveViewManager::shared().stopPreview(); }
 
-  QTemporaryDir dir;
-  UserDefaults defaults{dir.filePath(QStringLiteral("settings.ini"))};
-  test::InMemorySecureStore keyring;
-  AppSettings settings{defaults, keyring};
-  AppRouter router{defaults};
-  test::RecordingShellServices services;
-  test::VirtualScheduler scheduler;
-  NotificationCenter notifications;
-  RootController root{router, settings, services, scheduler, notifications, defaults};
   AuthManager auth;
 };
 

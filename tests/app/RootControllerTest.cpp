@@ -1,9 +1,4 @@
-#include "app/RootController.h"
-#include "support/InMemorySecureStore.h"
-#include "support/VirtualScheduler.h"
-#include "app/RecordingShellServices.h"
-
-#include <QTemporaryDir>
+#include "app/ShellRig.h"
 
 #include <gtest/gtest.h>
 
@@ -12,22 +7,12 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class RootControllerTest : public ::testing::Test {
+class RootControllerTest : public ::testing::Test, protected test::ShellRig {
  protected:
   void editConfig(const std::function<void(EventConfig&)>& change) {
     settings.updateActiveEvent([&](BoothEvent& e) { change(e.config); });
   }
   QStringList takeCalls() { return std::exchange(services.calls, {}); }
-
-  QTemporaryDir dir;
-  UserDefaults defaults{dir.filePath(QStringLiteral("settings.ini"))};
-  test::InMemorySecureStore keyring;
-  AppSettings settings{defaults, keyring};
-  AppRouter router{defaults};
-  test::RecordingShellServices services;
-  test::VirtualScheduler scheduler;
-  NotificationCenter notifications;
-  RootController root{router, settings, services, scheduler, notifications, defaults};
 };
 
 TEST_F(RootControllerTest, StartUpRunsInOrderEachTimeTheSignedInContentShows) {
