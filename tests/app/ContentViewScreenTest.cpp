@@ -1,6 +1,7 @@
 #include "QmlInstances.h"
 #include "app/ShellRig.h"
 #include "cloud/AuthManager.h"
+#include "devices/canon/CameraNotifications.h"
 #include "devices/webcam/LiveViewManager.h"
 #include "support/ScreenTest.h"
 
@@ -64,6 +65,26 @@ TEST_F(ContentViewScreenTest, SepiaPreviewAndOverlays) {
   // Sepia warms the picture: at the preview's neutral middle, red clearly above blue.
   const QColor corner = shot.image.pixelColor(10, shot.image.height() / 2);
   EXPECT_GT(corner.red(), corner.blue());
+}
+
+TEST_F(ContentViewScreenTest, CanonLiveViewBehindTheHomeScreen) {
+  root.setAuthenticated(true);
+  router.navigate(AppMode::home);
+  settings.updateActiveEvent([](BoothEvent& e) {
+    e.config.photoSource = QStringLiteral("canon");
+    e.config.canonEvfEnabled = true;
+  });
+  ASSERT_TRUE(root.usesCanonPreview());
+  QImage frame(960, 640, QImage::Format_RGB32);
+  frame.fill(QColor(20, 160, 60));
+  test::ScreenOptions options;
+  options.afterLoad = [&](QQuickView&) {
+    NotificationCenter::shared().post(CameraNotification::canonEvfFrame, {{CameraNotification::imageKey, frame}});
+  };
+  const test::ScreenShot shot = test::captureScreen(QStringLiteral("app/ContentView.qml"), QStringLiteral("canon-home"), options);
+  EXPECT_EQ(shot.warnings, QStringList{});
+  const QColor corner = shot.image.pixelColor(10, 10);
+  EXPECT_GT(corner.green(), corner.red() + 60) << "the Canon frame fills the background";
 }
 
 }  // namespace
