@@ -1,11 +1,13 @@
 # Lumora: the two everyday commands.
 #   make run    install what is missing, build, start the booth (ARGS=--windowed for a window)
 #   make test   install what is missing, build with sanitizers, run every test
+#               (the camera controller's threads once more under ThreadSanitizer)
 #   make bench  build and run the benchmarks
 
 JOBS ?= $(shell nproc)
 RUN_DIR := build/release
 TEST_DIR := build/test
+THREAD_DIR := build/tsan
 BENCH_DIR := build/bench
 # A local development backend, so a fresh machine starts without any account;
 # the environment or the backend settings file names the real one.
@@ -24,6 +26,9 @@ run: deps
 	  $(RUN_DIR)/src/app/lumora $(ARGS)
 
 test: deps
+	cmake -S . -B $(THREAD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMORA_SANITIZE_THREAD=ON
+	cmake --build $(THREAD_DIR) -j $(JOBS) --target lumora_devices_tests
+	QT_QPA_PLATFORM=offscreen TSAN_OPTIONS=halt_on_error=1 ctest --test-dir $(THREAD_DIR) -R '^lumora_devices_tests$$' --output-on-failure
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMORA_SANITIZE=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	bash scripts/run-tests.sh $(TEST_DIR)

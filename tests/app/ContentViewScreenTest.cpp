@@ -60,11 +60,17 @@ TEST_F(ContentViewScreenTest, SepiaPreviewAndOverlays) {
   EXPECT_EQ(shot.warnings, QStringList{});
 
   root.setPaused(false);
-  shot = test::captureScreen(QStringLiteral("app/ContentView.qml"), QStringLiteral("sepia-home"));
+  LiveViewManager::shared().stopPreview();
+  QImage grey(1280, 720, QImage::Format_RGB32);
+  grey.fill(QColor(128, 128, 128));
+  test::ScreenOptions options;
+  options.afterLoad = [&](QQuickView&) { emit LiveViewManager::shared().frameReady(grey); };
+  shot = test::captureScreen(QStringLiteral("app/ContentView.qml"), QStringLiteral("sepia-home"), options);
   EXPECT_EQ(shot.warnings, QStringList{});
-  // Sepia warms the picture: at the preview's neutral middle, red clearly above blue.
-  const QColor corner = shot.image.pixelColor(10, shot.image.height() / 2);
-  EXPECT_GT(corner.red(), corner.blue());
+  // Sepia warms a neutral grey: red well above blue, under the light dimming layer.
+  const QColor corner = shot.image.pixelColor(10, 10);
+  EXPECT_NEAR(corner.red(), 134 * 0.85, 4);
+  EXPECT_NEAR(corner.blue(), 114 * 0.85, 4);
 }
 
 TEST_F(ContentViewScreenTest, CanonLiveViewBehindTheHomeScreen) {

@@ -99,6 +99,7 @@ CanonCameraManager& CanonCameraManager::shared() {
 CanonCameraManager::CanonCameraManager(Collaborators collaborators, QObject* parent)
     : QObject(parent),
       c_(std::move(collaborators)),
+      self_(this),
       cameraQueue_(std::make_unique<SerialQueue>(QStringLiteral("com.lumora.canonQueue"))) {
   eventTimer_ = c_.scheduler.every(kPumpInterval, [this] { cameraQueue_->async([this] { pumpEvents(); }); });
 
@@ -143,7 +144,7 @@ CanonCameraManager::~CanonCameraManager() {
 // --- plumbing ------------------------------------------------------------------
 
 void CanonCameraManager::onMain(std::function<void()> task) {
-  SerialQueue::toMain([self = QPointer(this), task = std::move(task)] {
+  SerialQueue::toMain([self = self_, task = std::move(task)] {
     if (self) task();
   });
 }

@@ -10,6 +10,7 @@
 
 #include <QImage>
 #include <QObject>
+#include <QPointer>
 
 #include <atomic>
 #include <chrono>
@@ -144,6 +145,9 @@ class CanonCameraManager : public QObject {
   void onRemoteSettingChange(const QVariantMap& payload);
 
   Collaborators c_;
+  // Made on the main thread before the camera queue runs, so the queue only
+  // copies it: a guard first made on another thread races with the main one.
+  QPointer<CanonCameraManager> self_;
   std::unique_ptr<SerialQueue> cameraQueue_;
 
   // Published, main thread.
