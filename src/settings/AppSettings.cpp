@@ -128,14 +128,18 @@ void AppSettings::keepAside(const QString& key) {
 }
 
 void AppSettings::setLivePreviewFilter(PhotoFilterType filter) {
+  if (filter == livePreviewFilter_) return;
   livePreviewFilter_ = filter;
   emit livePreviewFilterChanged();
 }
 
+// Every write is stored, so that an unreadable stored value is replaced even
+// when it decoded to what is written now.
 void AppSettings::setMonitoringConfig(const MonitoringConfig& config) {
+  const bool changed = config != monitoringConfig_;
   monitoringConfig_ = config;
   if (const auto bytes = encodeStored(monitoringConfig_)) defaults_.setValue(monitoringKey, *bytes);
-  emit monitoringConfigChanged();
+  if (changed) emit monitoringConfigChanged();
 }
 
 void AppSettings::setActiveEvent(const BoothEvent& event) {

@@ -39,6 +39,16 @@ bool is10x15(PrintFormat format) {
   return format == PrintFormat::landscape10x15 || format == PrintFormat::portrait10x15;
 }
 
+// The 5x15 and 10x15 formats keep their settings in three fields of their own.
+template <class Edit>
+void editFields(QString& printer, double& scale, QList<double>& margins, Edit edit) {
+  PrintFormatSettings settings{printer, scale, margins};
+  edit(settings);
+  printer = settings.printerName;
+  scale = settings.scale;
+  margins = settings.margins;
+}
+
 }  // namespace
 
 QList<PrintDesign> defaultDesigns(ValueSources sources) {
@@ -84,17 +94,9 @@ void EventConfig::editPrintSettings(PrintFormat format, const std::optional<QStr
   if (format == PrintFormat::custom && customFormatID) {
     edit(customFormatSettings[*customFormatID]);
   } else if (isStrip(format)) {
-    PrintFormatSettings settings{printer5x15, scale5x15, margins5x15};
-    edit(settings);
-    printer5x15 = settings.printerName;
-    scale5x15 = settings.scale;
-    margins5x15 = settings.margins;
+    editFields(printer5x15, scale5x15, margins5x15, edit);
   } else if (is10x15(format)) {
-    PrintFormatSettings settings{printer10x15, scale10x15, margins10x15};
-    edit(settings);
-    printer10x15 = settings.printerName;
-    scale10x15 = settings.scale;
-    margins10x15 = settings.margins;
+    editFields(printer10x15, scale10x15, margins10x15, edit);
   } else {
     edit(formatSettings[format]);
   }
