@@ -247,5 +247,13 @@
         <source>Écran en préparation</source>
         <translation>Bildschirm in Vorbereitung</translation>
     </message>
+    <message>
+        <source>Source photo</source>
+        <translation>Fotoquelle</translation>
+    </message>
+    <message>
+        <source>Visée Canon en arrière-plan</source>
+        <translation>Canon-Livebild im Hintergrund</translation>
+    </message>
 </context>
 </TS>

@@ -247,5 +247,13 @@
         <source>Écran en préparation</source>
         <translation>Screen in preparation</translation>
     </message>
+    <message>
+        <source>Source photo</source>
+        <translation>Photo source</translation>
+    </message>
+    <message>
+        <source>Visée Canon en arrière-plan</source>
+        <translation>Canon live view in the background</translation>
+    </message>
 </context>
 </TS>

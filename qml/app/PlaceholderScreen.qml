@@ -55,7 +55,7 @@ Item {
                 visible: screen.showsHomeButton
                 text: qsTranslate("Lumora", "Retour à l'accueil")
                 font.pixelSize: 20
-                onClicked: Router.navigate(Router.home)
+                onClicked: Router.navigate(Router.AppMode.home)
             }
         }
     }

@@ -8,8 +8,9 @@ PlaceholderScreen {
     showsHomeButton: false
 
     Button {
+        objectName: "openHomeButton"
         text: qsTranslate("Lumora", "Ouvrir l'accueil")
         font.pixelSize: 20
-        onClicked: Router.navigate(Router.home)
+        onClicked: Router.navigate(Router.AppMode.home)
     }
 }

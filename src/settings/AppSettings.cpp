@@ -270,6 +270,10 @@ void AppSettings::adoptEventList(const QList<BoothEvent>& events, const std::opt
   setActiveEvent(active ? *active : events.first());
 }
 
+QVariantMap AppSettings::activeConfig() const {
+  return encodeJson(activeEvent_.config).toObject().toVariantMap();
+}
+
 QVariant AppSettings::configValue(const QString& key) const {
   const std::optional<QJsonValue> value = encodeFieldByKey(activeEvent_.config, key);
   return value ? value->toVariant() : QVariant();

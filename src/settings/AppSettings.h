@@ -24,6 +24,7 @@ class AppSettings : public QObject {
   Q_OBJECT
   Q_PROPERTY(QString activeEventID READ activeEventID NOTIFY activeEventChanged)
   Q_PROPERTY(QString activeEventName READ activeEventName NOTIFY activeEventChanged)
+  Q_PROPERTY(QVariantMap activeConfig READ activeConfig NOTIFY activeEventChanged)
 
  public:
   AppSettings(UserDefaults& defaults, SecureStore& secrets, ValueSources sources = ValueSources::system(),
@@ -52,7 +53,9 @@ class AppSettings : public QObject {
   QString activeEventID() const { return activeEvent_.id; }
   QString activeEventName() const { return activeEvent_.name; }
 
-  // The screens' one way to the active event's configuration, by key.
+  // The screens' one way to the active event's configuration: every key with
+  // its stored JSON value to read and bind to, one key at a time to write.
+  QVariantMap activeConfig() const;
   Q_INVOKABLE QVariant configValue(const QString& key) const;
   Q_INVOKABLE bool setConfigValue(const QString& key, const QVariant& value);
 

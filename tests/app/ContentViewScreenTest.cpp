@@ -5,6 +5,9 @@
 #include "devices/webcam/LiveViewManager.h"
 #include "support/ScreenTest.h"
 
+#include <QQuickView>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace lumora {
@@ -71,6 +74,33 @@ TEST_F(ContentViewScreenTest, SepiaPreviewAndOverlays) {
   const QColor corner = shot.image.pixelColor(10, 10);
   EXPECT_NEAR(corner.red(), 134 * 0.85, 4);
   EXPECT_NEAR(corner.blue(), 114 * 0.85, 4);
+}
+
+TEST_F(ContentViewScreenTest, TappingAButtonNavigates) {
+  root.setAuthenticated(true);
+  struct Case {
+    AppMode from;
+    const char* button;
+    AppMode to;
+  };
+  const Case cases[] = {
+      {AppMode::eventSelection, "openHomeButton", AppMode::home},
+      {AppMode::home, "modeButton:Photo", AppMode::photo},
+      {AppMode::home, "modeButton:Administration", AppMode::admin},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    router.navigate(c.from);
+    test::ScreenOptions options;
+    options.afterLoad = [&](QQuickView& view) {
+      QTest::qWait(700);  // the screen's fade-in
+      EXPECT_TRUE(test::tapItem(view, QString::fromLatin1(c.button)));
+    };
+    const test::ScreenShot shot =
+        test::captureScreen(QStringLiteral("app/ContentView.qml"), QStringLiteral("tap-result"), options);
+    EXPECT_EQ(shot.warnings, QStringList{});
+    EXPECT_EQ(router.currentMode(), c.to);
+  }
 }
 
 TEST_F(ContentViewScreenTest, CanonLiveViewBehindTheHomeScreen) {

@@ -151,6 +151,8 @@ TEST_F(AppSettingsTest, ConfigurationBridgeReadsAndWritesByKey) {
   EXPECT_EQ(settings->configValue(QStringLiteral("keyboardLayout")).toString(), QStringLiteral("QWERTZ (Suisse)"));
   EXPECT_TRUE(settings->setConfigValue(QStringLiteral("printLimit"), 12));
   EXPECT_EQ(settings->activeEvent().config.printLimit, 12);
+  EXPECT_EQ(settings->activeConfig().value(QStringLiteral("printLimit")).toInt(), 12);
+  EXPECT_EQ(settings->activeConfig().size(), EventConfig::fieldCount);
   EXPECT_TRUE(settings->setConfigValue(QStringLiteral("keyboardLayout"), QStringLiteral("QWERTY (US)")));
   EXPECT_EQ(settings->activeEvent().config.keyboardLayout, KeyboardLayout::qwertyUS);
 

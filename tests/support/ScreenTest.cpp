@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickView>
 #include <QSignalSpy>
 #include <QTest>
@@ -33,6 +34,22 @@ QString screenshotFolder() {
 
 QUrl moduleUrl(const QString& modulePath) {
   return QUrl(QStringLiteral("qrc:/qt/qml/Lumora/") + modulePath);
+}
+
+QQuickItem* findItem(QQuickItem* root, const QString& objectName) {
+  if (!root) return nullptr;
+  if (root->objectName() == objectName) return root;
+  for (QQuickItem* child : root->childItems())
+    if (QQuickItem* found = findItem(child, objectName)) return found;
+  return nullptr;
+}
+
+bool tapItem(QQuickView& view, const QString& objectName) {
+  QQuickItem* item = findItem(view.rootObject(), objectName);
+  if (!item) return false;
+  const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+  QTest::mouseClick(&view, Qt::LeftButton, {}, centre.toPoint());
+  return true;
 }
 
 ScreenShot captureScreen(const QString& modulePath, const QString& name, const ScreenOptions& options) {

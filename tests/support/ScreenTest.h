@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QQuickItem;
 class QQuickView;
 
 namespace lumora::test {
@@ -29,5 +30,11 @@ struct ScreenOptions {
 ScreenShot captureScreen(const QString& modulePath, const QString& name, const ScreenOptions& options = {});
 
 QUrl moduleUrl(const QString& modulePath);
+
+// The item named `objectName` anywhere below `root` in the visual tree (items
+// made by repeaters are not QObject children, so findChild misses them).
+QQuickItem* findItem(QQuickItem* root, const QString& objectName);
+// Taps the centre of the item named `objectName`; false when there is none.
+bool tapItem(QQuickView& view, const QString& objectName);
 
 }  // namespace lumora::test
