@@ -68,11 +68,13 @@ MonitoringManager& MonitoringManager::shared() {
   static MonitoringManager manager({Scheduler::shared(), network,
                                     [] { return AppSettings::shared().monitoringConfig(); },
                                     logHeartbeatWithoutBackend});
+  [[maybe_unused]] static const QMetaObject::Connection follow = connect(
+      &AppSettings::shared(), &AppSettings::monitoringConfigChanged, &manager, &MonitoringManager::refreshConfig);
   return manager;
 }
 
 MonitoringManager::MonitoringManager(Collaborators collaborators, QObject* parent)
-    : QObject(parent), c_(std::move(collaborators)) {}
+    : QObject(parent), c_(std::move(collaborators)), configSnapshot_(c_.config()) {}
 
 MonitoringManager::~MonitoringManager() {
   stopHeartbeat();
@@ -108,7 +110,7 @@ void MonitoringManager::reportCameraRepairFailed(const QString& eventName) {
 }
 
 void MonitoringManager::reportCrashException(const QString& reason) {
-  const MonitoringConfig config = c_.config();
+  const MonitoringConfig config = currentConfig();
   if (!config.isEnabled || !config.alertOnCrash) return;
   const auto request =
       ntfyRequest(config, localized("🔴 Lumora – Exception fatale"), 5, QStringLiteral("skull"), crashRequestTimeout);
@@ -126,7 +128,7 @@ void MonitoringManager::reportCrashException(const QString& reason) {
 }
 
 void MonitoringManager::postWhenOn(bool MonitoringConfig::*alertSwitch, const Push& push) {
-  const MonitoringConfig config = c_.config();
+  const MonitoringConfig config = currentConfig();
   if (config.isEnabled && config.*alertSwitch) post(push);
 }
 
@@ -136,15 +138,31 @@ void MonitoringManager::post(const Push& push) {
         this, [this, push] { post(push); }, Qt::QueuedConnection);
     return;
   }
-  const auto request = ntfyRequest(c_.config(), push.title, push.priority, push.tag, requestTimeout);
+  const auto request = ntfyRequest(currentConfig(), push.title, push.priority, push.tag, requestTimeout);
   if (!request) return;
   QNetworkReply* reply = c_.network.post(*request, push.body.toUtf8());
   connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
 }
 
+void MonitoringManager::refreshConfig() {
+  if (QThread::currentThread() != thread()) {
+    QMetaObject::invokeMethod(this, &MonitoringManager::refreshConfig, Qt::QueuedConnection);
+    return;
+  }
+  MonitoringConfig config = c_.config();
+  const QMutexLocker lock(&configMutex_);
+  configSnapshot_ = std::move(config);
+}
+
+MonitoringConfig MonitoringManager::currentConfig() {
+  if (QThread::currentThread() == thread()) refreshConfig();
+  const QMutexLocker lock(&configMutex_);
+  return configSnapshot_;
+}
+
 void MonitoringManager::startHeartbeat() {
   stopHeartbeat();
-  const MonitoringConfig config = c_.config();
+  const MonitoringConfig config = currentConfig();
   if (!config.isEnabled || !config.heartbeatEnabled) return;
   const std::chrono::minutes interval(std::max<qint64>(config.heartbeatIntervalMinutes, 1));
   c_.sendHeartbeat();

@@ -3,6 +3,7 @@
 #include "core/Scheduler.h"
 #include "settings/MonitoringConfig.h"
 
+#include <QMutex>
 #include <QObject>
 
 #include <chrono>
@@ -26,8 +27,7 @@ class MonitoringManager : public QObject {
   struct Collaborators {
     Scheduler& scheduler;
     QNetworkAccessManager& network;
-    // Called on the thread that makes a report; the crash report may come from
-    // any thread while the main thread is the one failing.
+    // Called only on this object's thread: the settings it reads belong there.
     std::function<MonitoringConfig()> config;
     // Sends one heartbeat row.
     std::function<void()> sendHeartbeat;
@@ -54,6 +54,10 @@ class MonitoringManager : public QObject {
   void startHeartbeat();
   void stopHeartbeat();
 
+  // Reads the configuration again for the reports made on other threads; the
+  // settings store's change signal calls it. Any thread.
+  void refreshConfig();
+
   static constexpr std::chrono::milliseconds requestTimeout{60'000};
   static constexpr std::chrono::milliseconds crashRequestTimeout{3'000};
   static constexpr std::chrono::milliseconds crashMaxWait{4'000};
@@ -69,8 +73,14 @@ class MonitoringManager : public QObject {
   // Posts when monitoring and the report's own switch are both on.
   void postWhenOn(bool MonitoringConfig::*alertSwitch, const Push& push);
   void post(const Push& push);
+  // Fresh on this object's thread; elsewhere the copy last read here, since a
+  // crash on another thread must not wait for a main thread that may be the
+  // one failing.
+  MonitoringConfig currentConfig();
 
   Collaborators c_;
+  QMutex configMutex_;
+  MonitoringConfig configSnapshot_;
   Scheduler::TaskId heartbeatTimer_ = 0;
 };
 

@@ -3,11 +3,14 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/VirtualScheduler.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QNetworkAccessManager>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -173,14 +176,35 @@ TEST(MonitoringManagerTest, SlashesAroundTheServerURLDoNotChangeTheAddress) {
   }
 }
 
-TEST(MonitoringManagerTest, AReportFromAnotherThreadIsSent) {
+TEST(MonitoringManagerTest, ReportsFromAnotherThreadUseTheConfigurationLastReadOnTheManagersThread) {
   LoopbackHttpServer server;
   Rig rig(server.baseUrl());
-  std::thread worker([&] { rig.manager.reportCameraDisconnect(QStringLiteral("Gala")); });
+  std::atomic<int> readsOffTheMainThread = 0;
+  MonitoringManager manager({rig.scheduler, rig.network,
+                             [&] {
+                               if (QThread::currentThread() != qApp->thread()) ++readsOffTheMainThread;
+                               return rig.config;
+                             },
+                             [] {}});
+  rig.config.ntfyTopic = QStringLiteral("after-change");
+  manager.refreshConfig();
+
+  std::thread worker([&] {
+    manager.reportCameraDisconnect(QStringLiteral("Gala"));
+    manager.reportCrashException(QStringLiteral("boom"));
+  });
+  const bool arrived = server.waitForRequests(2);
   worker.join();
-  ASSERT_TRUE(server.waitForRequests(1));
-  EXPECT_EQ(QString::fromUtf8(server.requests().first().headers.value("title")),
-            QStringLiteral("📷 Canon – Déconnexion détectée"));
+  ASSERT_TRUE(arrived);
+  QStringList titles;
+  for (const auto& request : server.requests()) {
+    EXPECT_EQ(request.path, "/after-change");
+    titles.append(QString::fromUtf8(request.headers.value("title")));
+  }
+  titles.sort();
+  EXPECT_EQ(titles, (QStringList{QStringLiteral("📷 Canon – Déconnexion détectée"),
+                                 QStringLiteral("🔴 Lumora – Exception fatale")}));
+  EXPECT_EQ(readsOffTheMainThread, 0);
 }
 
 TEST(MonitoringManagerTest, CrashReportHasReachedTheServerWhenItReturns) {
