@@ -1,13 +1,16 @@
 #include "supervision/MonitoringManager.h"
 
 #include "core/Localization.h"
-#include "core/Log.h"
+#include "cloud/backend/SupabaseManager.h"
 #include "settings/AppSettings.h"
 
 #include <QEventLoop>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSysInfo>
 #include <QThread>
 #include <QTimer>
 
@@ -57,17 +60,17 @@ std::optional<QNetworkRequest> ntfyRequest(const MonitoringConfig& config, const
   return request;
 }
 
-void logHeartbeatWithoutBackend() {
-  logLine(QStringLiteral("💓 [Monitoring] Heartbeat : aucun backend configuré, rien n'est envoyé"));
-}
-
 }  // namespace
 
 MonitoringManager& MonitoringManager::shared() {
   static QNetworkAccessManager network;
-  static MonitoringManager manager({Scheduler::shared(), network,
-                                    [] { return AppSettings::shared().monitoringConfig(); },
-                                    logHeartbeatWithoutBackend});
+  static MonitoringManager manager(
+      {Scheduler::shared(), network, [] { return AppSettings::shared().monitoringConfig(); }, [] {
+         const BackendClient& backend = SupabaseManager::shared().client();
+         sendHeartbeatRow(network, backend.baseUrl(), backend.anonKey(),
+                          {QSysInfo::machineHostName(), AppSettings::shared().activeEvent().safeFolderName(),
+                           QStringLiteral(LUMORA_VERSION), QDateTime::currentDateTimeUtc()});
+       }});
   [[maybe_unused]] static const QMetaObject::Connection follow = connect(
       &AppSettings::shared(), &AppSettings::monitoringConfigChanged, &manager, &MonitoringManager::refreshConfig);
   return manager;
@@ -167,6 +170,28 @@ void MonitoringManager::startHeartbeat() {
   const std::chrono::minutes interval(std::max<qint64>(config.heartbeatIntervalMinutes, 1));
   c_.sendHeartbeat();
   heartbeatTimer_ = c_.scheduler.every(interval, [send = c_.sendHeartbeat] { send(); });
+}
+
+void MonitoringManager::sendHeartbeatRow(QNetworkAccessManager& network, const QUrl& backendURL,
+                                         const QString& anonKey, const HeartbeatRow& row) {
+  if (!backendURL.isValid() || backendURL.host().isEmpty() || anonKey.isEmpty()) return;
+  QUrl url = backendURL;
+  url.setPath(QStringLiteral("/rest/v1/booth_heartbeat"));
+
+  const QJsonObject body{
+      {QStringLiteral("booth_id"), row.boothID.isEmpty() ? QStringLiteral("lumora-unknown") : row.boothID},
+      {QStringLiteral("event_name"), row.eventName},
+      {QStringLiteral("app_version"), row.appVersion.isEmpty() ? QStringLiteral("?") : row.appVersion},
+      {QStringLiteral("updated_at"), row.updatedAt.toUTC().toString(Qt::ISODate)},
+  };
+  QNetworkRequest request(url);
+  request.setTransferTimeout(static_cast<int>(requestTimeout.count()));
+  request.setRawHeader("Authorization", "Bearer " + anonKey.toUtf8());
+  request.setRawHeader("apikey", anonKey.toUtf8());
+  request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+  request.setRawHeader("Prefer", "resolution=merge-duplicates");
+  QNetworkReply* reply = network.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
+  QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
 }
 
 void MonitoringManager::stopHeartbeat() {

@@ -3,8 +3,10 @@
 #include "core/Scheduler.h"
 #include "settings/MonitoringConfig.h"
 
+#include <QDateTime>
 #include <QMutex>
 #include <QObject>
+#include <QUrl>
 
 #include <chrono>
 #include <functional>
@@ -29,15 +31,15 @@ class MonitoringManager : public QObject {
     QNetworkAccessManager& network;
     // Called only on this object's thread: the settings it reads belong there.
     std::function<MonitoringConfig()> config;
-    // Sends one heartbeat row.
+    // Sends one heartbeat row (sendHeartbeatRow in the application).
     std::function<void()> sendHeartbeat;
   };
 
   explicit MonitoringManager(Collaborators collaborators, QObject* parent = nullptr);
   ~MonitoringManager() override;
 
-  // The settings store's monitoring configuration; the heartbeat only logs
-  // until the booth has a backend to send its row to.
+  // The settings store's monitoring configuration; the heartbeat row goes to
+  // the booth's backend.
   static MonitoringManager& shared();
 
   // Any thread; the asynchronous reports hop to this object's thread.
@@ -57,6 +59,19 @@ class MonitoringManager : public QObject {
   // Reads the configuration again for the reports made on other threads; the
   // settings store's change signal calls it. Any thread.
   void refreshConfig();
+
+  // The booth's row of the backend table booth_heartbeat; a server-side job
+  // alerts the operator when it grows old.
+  struct HeartbeatRow {
+    QString boothID;  // the host name; "lumora-unknown" when empty
+    QString eventName;
+    QString appVersion;  // "?" when empty
+    QDateTime updatedAt;
+  };
+  // Upserts `row` with the backend's public key alone, without waiting for the
+  // answer; nothing is sent without a backend address or key.
+  static void sendHeartbeatRow(QNetworkAccessManager& network, const QUrl& backendURL, const QString& anonKey,
+                               const HeartbeatRow& row);
 
   static constexpr std::chrono::milliseconds requestTimeout{60'000};
   static constexpr std::chrono::milliseconds crashRequestTimeout{3'000};

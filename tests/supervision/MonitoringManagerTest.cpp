@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QThread>
 
@@ -253,6 +255,50 @@ TEST(MonitoringManagerTest, HeartbeatLeavesAtOnceThenEveryIntervalOfAtLeastAMinu
     rig.scheduler.advance(5min);
     EXPECT_EQ(rig.heartbeats, c.sends);
   }
+}
+
+TEST(MonitoringManagerTest, TheHeartbeatRowIsUpsertedWithThePublicKeyAlone) {
+  struct Case {
+    const char* name;
+    MonitoringManager::HeartbeatRow row;
+    QJsonObject sent;
+  };
+  const QDateTime at(QDate(2026, 7, 14), QTime(9, 30, 15, 250), Qt::UTC);
+  const std::vector<Case> cases = {
+      {"named booth",
+       {QStringLiteral("booth-3"), QStringLiteral("2026-07-14_Gala_3F2504"), QStringLiteral("1.4.0"), at},
+       {{"booth_id", "booth-3"},
+        {"event_name", "2026-07-14_Gala_3F2504"},
+        {"app_version", "1.4.0"},
+        {"updated_at", "2026-07-14T09:30:15Z"}}},
+      {"no host name, no version",
+       {QString(), QStringLiteral("Gala"), QString(), at},
+       {{"booth_id", "lumora-unknown"},
+        {"event_name", "Gala"},
+        {"app_version", "?"},
+        {"updated_at", "2026-07-14T09:30:15Z"}}},
+  };
+  LoopbackHttpServer server;
+  QNetworkAccessManager network;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const qsizetype before = server.requests().size();
+    MonitoringManager::sendHeartbeatRow(network, QUrl(server.baseUrl()), QStringLiteral("anon-key"), c.row);
+    ASSERT_TRUE(server.waitForRequests(before + 1));
+    const auto& request = server.requests().last();
+    EXPECT_EQ(request.method, "POST");
+    EXPECT_EQ(request.path, "/rest/v1/booth_heartbeat");
+    EXPECT_EQ(request.headers.value("authorization"), "Bearer anon-key");
+    EXPECT_EQ(request.headers.value("apikey"), "anon-key");
+    EXPECT_EQ(request.headers.value("content-type"), "application/json");
+    EXPECT_EQ(request.headers.value("prefer"), "resolution=merge-duplicates");
+    EXPECT_EQ(QJsonDocument::fromJson(request.body).object(), c.sent);
+  }
+
+  CountingNetwork counting;
+  MonitoringManager::sendHeartbeatRow(counting, QUrl(), QStringLiteral("anon-key"), cases[0].row);
+  MonitoringManager::sendHeartbeatRow(counting, QUrl(server.baseUrl()), QString(), cases[0].row);
+  EXPECT_EQ(counting.created, 0) << "no backend address or key, no row";
 }
 
 TEST(MonitoringManagerTest, RestartingTheHeartbeatKeepsOneTimerAndStoppingEndsIt) {
