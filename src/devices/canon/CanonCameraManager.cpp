@@ -105,7 +105,6 @@ CanonCameraManager::CanonCameraManager(Collaborators collaborators, QObject* par
 
   cameraQueue_->async([this] {
     const EdsError error = c_.sdk.initializeSdk();
-    if (error != result::ok) logLine(QStringLiteral("❌ Canon: EdsInitializeSDK a échoué (%1)").arg(code8(error)));
     onMain([this, error] {
       if (error != result::ok) return;
       isInitialized_ = true;
@@ -207,17 +206,12 @@ void CanonCameraManager::openSession(SdkRef previous) {
     sdk.release(previous);
   }
   SdkRef list = kNoRef;
-  if (const EdsError error = sdk.getCameraList(&list); error != result::ok) {
-    logLine(QStringLiteral("❌ Canon: EdsGetCameraList a échoué (%1)").arg(code8(error)));
-    onMain([this] { detectionFailed(); });
-    return;
-  }
+  if (sdk.getCameraList(&list) != result::ok) return;
   quint32 count = 0;
   sdk.getChildCount(list, &count);
   if (count == 0) {
     logLine(QStringLiteral("📷 Aucune caméra Canon détectée."));
     sdk.release(list);
-    onMain([this] { detectionFailed(); });
     return;
   }
   SdkRef camera = kNoRef;
@@ -226,7 +220,6 @@ void CanonCameraManager::openSession(SdkRef previous) {
     logLine(QStringLiteral("❌ Impossible d'ouvrir une session Canon."));
     if (camera != kNoRef) sdk.release(camera);
     sdk.release(list);
-    onMain([this] { detectionFailed(); });
     return;
   }
 
@@ -283,12 +276,6 @@ void CanonCameraManager::sessionOpened(SdkRef camera) {
     evfRestartAttempts_ = 0;
     startEvfStream();
   }
-}
-
-void CanonCameraManager::detectionFailed() {
-  // Inside a repair series a failed reconnection is the next attempt, so the
-  // series ends in the operator's alert instead of stopping in silence.
-  if (repairAttempts_ > 0) attemptSelfRepair(QStringLiteral("Reconnexion échouée"));
 }
 
 void CanonCameraManager::handleCameraDisconnect() {

@@ -128,7 +128,6 @@ class CanonCameraManager : public QObject {
 
   // main thread
   void sessionOpened(canon::SdkRef camera);
-  void detectionFailed();
   void continueSelfRepair();
   void schedulePhotoWatchdog(Duration timeout);
   void cancelPhotoWatchdog();
