@@ -338,11 +338,10 @@ void CanonCameraManager::takePhoto() {
   // Busy at once, so a second call in the same turn is refused.
   setIsTakingPhoto(true);
   schedulePhotoWatchdog(std::chrono::duration_cast<Duration>(std::chrono::duration<double>(kPhotoTimeoutSeconds)));
-  const quint64 shot = ++currentShot_;
-  cameraQueue_->async([this, camera = camera_, shot] { releaseShutter(camera, shot); });
+  cameraQueue_->async([this, camera = camera_] { releaseShutter(camera); });
 }
 
-void CanonCameraManager::releaseShutter(SdkRef camera, quint64 shot) {
+void CanonCameraManager::releaseShutter(SdkRef camera) {
   engageLiveViewIfNeeded(camera);
   logLine(QStringLiteral("💥 CLIC CLAC ! Prise de photo en cours..."));
   EdsError error = c_.sdk.sendCommand(camera, command::takePicture, 0);
@@ -351,13 +350,9 @@ void CanonCameraManager::releaseShutter(SdkRef camera, quint64 shot) {
     c_.pauseCameraQueue(kBusyRetryWait);
     error = c_.sdk.sendCommand(camera, command::takePicture, 0);
   }
-  if (error == result::ok) {
-    lastReleasedShot_ = shot;
-    return;
-  }
+  if (error == result::ok) return;
   logLine(QStringLiteral("❌ Erreur de déclenchement: %1").arg(code8(error)));
-  onMain([this, error, shot] {
-    if (shot != currentShot_) return;
+  onMain([this, error] {
     setIsTakingPhoto(false);
     cancelPhotoWatchdog();
     resumeEvfIfNeeded();
@@ -385,7 +380,6 @@ void CanonCameraManager::schedulePhotoWatchdog(Duration timeout) {
     if (!isTakingPhoto_) return;
     const QString seconds = QString::number(kPhotoTimeoutSeconds, 'f', 1);
     logLine(QStringLiteral("⏰ Watchdog: aucune réponse de la caméra en %1s → self-repair...").arg(seconds));
-    abandonedShot_ = currentShot_;
     setIsTakingPhoto(false);
     attemptSelfRepair(QStringLiteral("Timeout prise de vue (%1s)").arg(seconds));
   });
@@ -397,7 +391,6 @@ void CanonCameraManager::cancelPhotoWatchdog() {
 
 void CanonCameraManager::downloadHighResPhoto(SdkRef item) {
   CanonSdk& sdk = c_.sdk;
-  const quint64 shot = std::exchange(lastReleasedShot_, 0);
   QImage image;
   SdkRef stream = kNoRef;
   DirectoryItemInfo info;
@@ -421,14 +414,10 @@ void CanonCameraManager::downloadHighResPhoto(SdkRef item) {
   }
   if (stream != kNoRef) sdk.release(stream);
   sdk.release(item);
-  onMain([this, shot, image] { finishShot(shot, image); });
+  onMain([this, image] { finishShot(image); });
 }
 
-void CanonCameraManager::finishShot(quint64 shot, const QImage& image) {
-  if (shot == 0 || shot != currentShot_ || shot == abandonedShot_) {
-    logLine(QStringLiteral("⚠️ Canon: photo reçue après l'abandon de la prise de vue, ignorée."));
-    return;
-  }
+void CanonCameraManager::finishShot(const QImage& image) {
   if (!image.isNull()) {
     lastCapturedPhoto_ = image;
     emit lastCapturedPhotoChanged();
@@ -478,7 +467,6 @@ void CanonCameraManager::attemptSelfRepair(const QString& reason) {
   logLine(QStringLiteral("🔧 Self-repair [%1/%2]: %3").arg(repairAttempts_ + 1).arg(maxRepairAttempts).arg(reason));
   cancelTimer(photoTimeoutTimer_);
   cancelTimer(healthCheckTimer_);
-  if (isTakingPhoto_) abandonedShot_ = currentShot_;
   setIsTakingPhoto(false);
   setCameraConnected(false);
   const SdkRef camera = std::exchange(camera_, kNoRef);
@@ -487,7 +475,6 @@ void CanonCameraManager::attemptSelfRepair(const QString& reason) {
       c_.sdk.closeSession(camera);
       c_.sdk.release(camera);
     }
-    lastReleasedShot_ = 0;
     onMain([this] { continueSelfRepair(); });
   });
 }

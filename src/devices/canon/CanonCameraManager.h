@@ -121,7 +121,7 @@ class CanonCameraManager : public QObject {
   // camera queue
   void pumpEvents();
   void openSession(canon::SdkRef previous);
-  void releaseShutter(canon::SdkRef camera, quint64 shot);
+  void releaseShutter(canon::SdkRef camera);
   void engageLiveViewIfNeeded(canon::SdkRef camera);
   void downloadHighResPhoto(canon::SdkRef dirItem);
   void fetchEvfFrame(canon::SdkRef camera);
@@ -131,7 +131,7 @@ class CanonCameraManager : public QObject {
   void continueSelfRepair();
   void schedulePhotoWatchdog(Duration timeout);
   void cancelPhotoWatchdog();
-  void finishShot(quint64 shot, const QImage& image);
+  void finishShot(const QImage& image);
   void resumeEvfIfNeeded();
   void startHealthCheckTimer();
   void performHealthCheck();
@@ -171,17 +171,12 @@ class CanonCameraManager : public QObject {
   bool evfWasRunningBeforeCapture_ = false;
   int evfRestartAttempts_ = 0;
   int repairAttempts_ = 0;
-  // Shots are numbered so a file that arrives for a shot given up on is
-  // never published as a later shot's image.
-  quint64 currentShot_ = 0;
-  quint64 abandonedShot_ = 0;
 
   // Shared with the camera queue.
   std::atomic<bool> isLiveViewEngagedForCapture_ = false;
   std::atomic<int> evfErrorCount_ = 0;
 
   // Camera queue only.
-  quint64 lastReleasedShot_ = 0;
   std::vector<canon::SdkRef> announcedFiles_;
 };
 

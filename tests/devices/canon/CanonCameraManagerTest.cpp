@@ -212,24 +212,46 @@ TEST_F(CanonShotTest, ALostFileEndsInTheWatchdogAndAReconnection) {
   EXPECT_TRUE(manager->lastCapturedPhoto().isNull());
 }
 
-TEST_F(CanonShotTest, AFileArrivingAfterTheWatchdogIsDropped) {
+TEST_F(CanonShotTest, AFileArrivingAfterTheWatchdogIsStillPublished) {
   start();
   // The file is announced by the pump that runs in the same instant as the watchdog.
   body->setNextShot(SimulatedCanonSdk::ShotOutcome::delivered, 100);
-  manager->takePhoto();
-  run(10s);
-  EXPECT_TRUE(logged("⏰ Watchdog: aucune réponse de la caméra en 10.0s → self-repair..."));
-  EXPECT_TRUE(logged("⚠️ Canon: photo reçue après l'abandon de la prise de vue, ignorée."));
-  EXPECT_TRUE(manager->lastCapturedPhoto().isNull());
-
-  run(1500ms);
-  ASSERT_TRUE(manager->cameraConnected());
   int published = 0;
   QObject::connect(manager.get(), &CanonCameraManager::lastCapturedPhotoChanged, [&] { ++published; });
   manager->takePhoto();
-  run(200ms);
+  run(10s);
+  EXPECT_TRUE(logged("⏰ Watchdog: aucune réponse de la caméra en 10.0s → self-repair..."));
   EXPECT_EQ(published, 1);
+  EXPECT_FALSE(manager->lastCapturedPhoto().isNull());
+  EXPECT_EQ(log.lines().last(), "🎉 PHOTO ENREGISTRÉE ET BUFFER CANON VIDÉ AVEC SUCCÈS !");
+
+  run(1500ms);
+  ASSERT_TRUE(manager->cameraConnected());
+  manager->takePhoto();
+  run(200ms);
+  EXPECT_EQ(published, 2);
   EXPECT_FALSE(manager->isTakingPhoto());
+}
+
+TEST_F(CanonShotTest, EveryDownloadedShotIsPublishedAfterTheCallerGaveUpOnOne) {
+  start();
+  QList<QImage> published;
+  QObject::connect(manager.get(), &CanonCameraManager::lastCapturedPhotoChanged,
+                   [&] { published << manager->lastCapturedPhoto(); });
+  body->setNextShot(SimulatedCanonSdk::ShotOutcome::delivered, 60);
+  manager->takePhoto();
+  run(5s);
+  // The photo sequence's own safety timer clears the flag and shoots again.
+  manager->setIsTakingPhoto(false);
+  body->setNextShot(SimulatedCanonSdk::ShotOutcome::delivered, 20);
+  manager->takePhoto();
+  run(3s);
+
+  ASSERT_EQ(published.size(), 2);
+  EXPECT_NE(published[0], published[1]);
+  EXPECT_EQ(countLogged("🎉 PHOTO ENREGISTRÉE ET BUFFER CANON VIDÉ AVEC SUCCÈS !"), 2);
+  EXPECT_FALSE(manager->isTakingPhoto());
+  EXPECT_TRUE(manager->cameraConnected());
 }
 
 // --- live view -----------------------------------------------------------------
