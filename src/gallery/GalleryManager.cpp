@@ -21,6 +21,12 @@ struct Listed {
   QString path;
   QDateTime date;
 };
+
+// Only these names reach outside their own folder below "Events"; dots inside
+// a name are an ordinary part of it.
+bool couldLeaveEventsFolder(const QString& name) {
+  return name == u"." || name == u".." || name.contains(u'/') || name.contains(QChar(0));
+}
 }  // namespace
 
 GalleryManager& GalleryManager::shared() {
@@ -32,7 +38,7 @@ GalleryManager::GalleryManager(QString picturesFolder, QObject* parent)
     : QObject(parent), picturesFolder_(std::move(picturesFolder)) {}
 
 void GalleryManager::setActiveEventFolderName(const QString& name) {
-  if (name.contains(u'/') || name.contains(QStringLiteral(".."))) {
+  if (couldLeaveEventsFolder(name)) {
     logLine(QStringLiteral("❌ Galerie : nom de dossier d'événement refusé : ") + name);
     return;
   }

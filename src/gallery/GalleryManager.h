@@ -27,7 +27,8 @@ class GalleryManager : public QObject {
   QString activeEventFolderName() const { return activeEventFolderName_; }
   // A non-empty name creates the missing folders and reloads the list, also
   // when it is the name already set; the empty name is only stored. A name
-  // that could leave the events folder ("/" or "..") is refused with a log line.
+  // that could leave the events folder (".", "..", a "/" or a NUL) is refused
+  // with a log line.
   void setActiveEventFolderName(const QString& name);
 
   // Absolute paths of the event's designs (.jpg), GIFs (.gif) and video

@@ -140,8 +140,8 @@ TEST(GalleryManagerTest, TheEmptyNameIsOnlyStored) {
 }
 
 TEST(GalleryManagerTest, ANameThatCouldLeaveTheEventsFolderIsRefused) {
-  for (const QString& name :
-       {QStringLiteral(".."), QStringLiteral("../../escape"), QStringLiteral("a/b"), QStringLiteral("/etc")}) {
+  for (const QString& name : {QStringLiteral(".."), QStringLiteral("."), QStringLiteral("../../escape"),
+                              QStringLiteral("a/b"), QStringLiteral("/etc"), QStringLiteral("a") + QChar(0) + u'b'}) {
     SCOPED_TRACE(name.toStdString());
     Rig rig;
     LogCapture log;
@@ -150,6 +150,14 @@ TEST(GalleryManagerTest, ANameThatCouldLeaveTheEventsFolderIsRefused) {
     EXPECT_TRUE(rig.everythingUnderPictures().isEmpty());
     EXPECT_EQ(log.lines(), QStringList{QStringLiteral("❌ Galerie : nom de dossier d'événement refusé : ") + name});
   }
+}
+
+TEST(GalleryManagerTest, DotsInsideAFolderNameAreKept) {
+  Rig rig;
+  const QString name = QStringLiteral("Gala..2026");
+  rig.gallery.setActiveEventFolderName(name);
+  EXPECT_EQ(rig.gallery.activeEventFolderName(), name);
+  EXPECT_TRUE(QDir(rig.pictures.filePath(QStringLiteral("LumoraApp/Events/Gala..2026/4_GIFs"))).exists());
 }
 
 }  // namespace
