@@ -11,6 +11,7 @@
 
 #include <QPointer>
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <thread>
@@ -130,9 +131,8 @@ CanonCameraManager::~CanonCameraManager() {
   cancelTimer(photoTimeoutTimer_);
   cancelTimer(healthCheckTimer_);
   cancelTimer(evfTimer_);
-  const SdkRef camera = std::exchange(camera_, kNoRef);
-  cameraQueue_->sync([this, camera] {
-    if (camera != kNoRef) {
+  cameraQueue_->sync([this] {
+    for (const SdkRef camera : std::exchange(heldCameras_, {})) {
       c_.sdk.closeSession(camera);
       c_.sdk.release(camera);
     }
@@ -201,10 +201,7 @@ void CanonCameraManager::detectCamera() {
 
 void CanonCameraManager::openSession(SdkRef previous) {
   CanonSdk& sdk = c_.sdk;
-  if (previous != kNoRef) {
-    sdk.closeSession(previous);
-    sdk.release(previous);
-  }
+  releaseCamera(previous, true);
   SdkRef list = kNoRef;
   if (sdk.getCameraList(&list) != result::ok) return;
   quint32 count = 0;
@@ -222,6 +219,7 @@ void CanonCameraManager::openSession(SdkRef previous) {
     sdk.release(list);
     return;
   }
+  heldCameras_.push_back(camera);
 
   sdk.setPropertyEventHandler(camera, event::propertyAll, [](EventId, PropertyId, quint32) { return result::ok; });
   sdk.setCameraStateEventHandler(camera, event::stateAll, [this](EventId event, quint32) {
@@ -258,13 +256,18 @@ void CanonCameraManager::openSession(SdkRef previous) {
   sdk.release(list);
 }
 
+void CanonCameraManager::releaseCamera(SdkRef camera, bool closeSession) {
+  if (camera == kNoRef) return;
+  if (closeSession) c_.sdk.closeSession(camera);
+  c_.sdk.release(camera);
+  if (const auto held = std::find(heldCameras_.begin(), heldCameras_.end(), camera); held != heldCameras_.end())
+    heldCameras_.erase(held);
+}
+
 void CanonCameraManager::sessionOpened(SdkRef camera) {
   // Two detections in a row both open the same camera: keep one reference.
   if (const SdkRef previous = std::exchange(camera_, camera); previous != kNoRef) {
-    cameraQueue_->async([this, previous, camera] {
-      if (previous != camera) c_.sdk.closeSession(previous);
-      c_.sdk.release(previous);
-    });
+    cameraQueue_->async([this, previous, camera] { releaseCamera(previous, previous != camera); });
   }
   logLine(QStringLiteral("📸 Canon connecté !"));
   setCameraConnected(true);
@@ -471,10 +474,7 @@ void CanonCameraManager::attemptSelfRepair(const QString& reason) {
   setCameraConnected(false);
   const SdkRef camera = std::exchange(camera_, kNoRef);
   cameraQueue_->async([this, camera] {
-    if (camera != kNoRef) {
-      c_.sdk.closeSession(camera);
-      c_.sdk.release(camera);
-    }
+    releaseCamera(camera, true);
     onMain([this] { continueSelfRepair(); });
   });
 }

@@ -121,6 +121,7 @@ class CanonCameraManager : public QObject {
   // camera queue
   void pumpEvents();
   void openSession(canon::SdkRef previous);
+  void releaseCamera(canon::SdkRef camera, bool closeSession);
   void releaseShutter(canon::SdkRef camera);
   void engageLiveViewIfNeeded(canon::SdkRef camera);
   void downloadHighResPhoto(canon::SdkRef dirItem);
@@ -178,6 +179,9 @@ class CanonCameraManager : public QObject {
 
   // Camera queue only.
   std::vector<canon::SdkRef> announcedFiles_;
+  // Every camera reference the queue holds, including one whose session was
+  // opened but not yet handed to the main thread: teardown closes them all.
+  std::vector<canon::SdkRef> heldCameras_;
 };
 
 }  // namespace lumora

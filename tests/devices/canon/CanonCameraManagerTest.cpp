@@ -76,6 +76,15 @@ TEST_F(CanonSessionTest, ANewDetectionClosesTheOpenSessionFirst) {
   EXPECT_TRUE(body->isSessionOpen());
 }
 
+TEST_F(CanonSessionTest, EndingWhileADetectionHandsItsSessionOverLeavesNothingHeld) {
+  start();
+  manager->detectCamera();
+  manager->cameraQueue().sync([] {});
+  manager.reset();
+  EXPECT_FALSE(body->isSessionOpen());
+  EXPECT_THAT(body->audit(), IsEmpty());
+}
+
 TEST_F(CanonSessionTest, MirrorFollowsSleepAndWake) {
   event.config.canonEvfEnabled = true;
   start();
