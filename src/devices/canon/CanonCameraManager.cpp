@@ -341,10 +341,11 @@ void CanonCameraManager::takePhoto() {
   // Busy at once, so a second call in the same turn is refused.
   setIsTakingPhoto(true);
   schedulePhotoWatchdog(std::chrono::duration_cast<Duration>(std::chrono::duration<double>(kPhotoTimeoutSeconds)));
-  cameraQueue_->async([this, camera = camera_] { releaseShutter(camera); });
+  const quint64 shot = ++currentShot_;
+  cameraQueue_->async([this, camera = camera_, shot] { releaseShutter(camera, shot); });
 }
 
-void CanonCameraManager::releaseShutter(SdkRef camera) {
+void CanonCameraManager::releaseShutter(SdkRef camera, quint64 shot) {
   engageLiveViewIfNeeded(camera);
   logLine(QStringLiteral("💥 CLIC CLAC ! Prise de photo en cours..."));
   EdsError error = c_.sdk.sendCommand(camera, command::takePicture, 0);
@@ -353,9 +354,13 @@ void CanonCameraManager::releaseShutter(SdkRef camera) {
     c_.pauseCameraQueue(kBusyRetryWait);
     error = c_.sdk.sendCommand(camera, command::takePicture, 0);
   }
-  if (error == result::ok) return;
+  if (error == result::ok) {
+    releasedShots_.push_back(shot);
+    return;
+  }
   logLine(QStringLiteral("❌ Erreur de déclenchement: %1").arg(code8(error)));
-  onMain([this, error] {
+  onMain([this, error, shot] {
+    if (shot != currentShot_) return;
     setIsTakingPhoto(false);
     cancelPhotoWatchdog();
     resumeEvfIfNeeded();
@@ -383,6 +388,7 @@ void CanonCameraManager::schedulePhotoWatchdog(Duration timeout) {
     if (!isTakingPhoto_) return;
     const QString seconds = QString::number(kPhotoTimeoutSeconds, 'f', 1);
     logLine(QStringLiteral("⏰ Watchdog: aucune réponse de la caméra en %1s → self-repair...").arg(seconds));
+    abandonedShot_ = currentShot_;
     setIsTakingPhoto(false);
     attemptSelfRepair(QStringLiteral("Timeout prise de vue (%1s)").arg(seconds));
   });
@@ -394,6 +400,11 @@ void CanonCameraManager::cancelPhotoWatchdog() {
 
 void CanonCameraManager::downloadHighResPhoto(SdkRef item) {
   CanonSdk& sdk = c_.sdk;
+  quint64 shot = 0;
+  if (!releasedShots_.empty()) {
+    shot = releasedShots_.front();
+    releasedShots_.pop_front();
+  }
   QImage image;
   SdkRef stream = kNoRef;
   DirectoryItemInfo info;
@@ -417,10 +428,14 @@ void CanonCameraManager::downloadHighResPhoto(SdkRef item) {
   }
   if (stream != kNoRef) sdk.release(stream);
   sdk.release(item);
-  onMain([this, image] { finishShot(image); });
+  onMain([this, shot, image] { finishShot(shot, image); });
 }
 
-void CanonCameraManager::finishShot(const QImage& image) {
+void CanonCameraManager::finishShot(quint64 shot, const QImage& image) {
+  if (shot == 0 || shot != currentShot_ || shot == abandonedShot_) {
+    logLine(QStringLiteral("⚠️ Canon: photo reçue après l'abandon de la prise de vue, ignorée."));
+    return;
+  }
   if (!image.isNull()) {
     lastCapturedPhoto_ = image;
     emit lastCapturedPhotoChanged();
@@ -470,11 +485,13 @@ void CanonCameraManager::attemptSelfRepair(const QString& reason) {
   logLine(QStringLiteral("🔧 Self-repair [%1/%2]: %3").arg(repairAttempts_ + 1).arg(maxRepairAttempts).arg(reason));
   cancelTimer(photoTimeoutTimer_);
   cancelTimer(healthCheckTimer_);
+  if (isTakingPhoto_) abandonedShot_ = currentShot_;
   setIsTakingPhoto(false);
   setCameraConnected(false);
   const SdkRef camera = std::exchange(camera_, kNoRef);
   cameraQueue_->async([this, camera] {
     releaseCamera(camera, true);
+    releasedShots_.clear();
     onMain([this] { continueSelfRepair(); });
   });
 }

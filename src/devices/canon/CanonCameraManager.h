@@ -13,6 +13,7 @@
 #include <QPointer>
 
 #include <atomic>
+#include <deque>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -122,7 +123,7 @@ class CanonCameraManager : public QObject {
   void pumpEvents();
   void openSession(canon::SdkRef previous);
   void releaseCamera(canon::SdkRef camera, bool closeSession);
-  void releaseShutter(canon::SdkRef camera);
+  void releaseShutter(canon::SdkRef camera, quint64 shot);
   void engageLiveViewIfNeeded(canon::SdkRef camera);
   void downloadHighResPhoto(canon::SdkRef dirItem);
   void fetchEvfFrame(canon::SdkRef camera);
@@ -132,7 +133,7 @@ class CanonCameraManager : public QObject {
   void continueSelfRepair();
   void schedulePhotoWatchdog(Duration timeout);
   void cancelPhotoWatchdog();
-  void finishShot(const QImage& image);
+  void finishShot(quint64 shot, const QImage& image);
   void resumeEvfIfNeeded();
   void startHealthCheckTimer();
   void performHealthCheck();
@@ -172,12 +173,19 @@ class CanonCameraManager : public QObject {
   bool evfWasRunningBeforeCapture_ = false;
   int evfRestartAttempts_ = 0;
   int repairAttempts_ = 0;
+  // Shots are numbered so a file that arrives for a shot given up on is
+  // never published as a later shot's image.
+  quint64 currentShot_ = 0;
+  quint64 abandonedShot_ = 0;
 
   // Shared with the camera queue.
   std::atomic<bool> isLiveViewEngagedForCapture_ = false;
   std::atomic<int> evfErrorCount_ = 0;
 
   // Camera queue only.
+  // Shots whose shutter went off, oldest first: the camera delivers files in
+  // that order, so each download belongs to the front one.
+  std::deque<quint64> releasedShots_;
   std::vector<canon::SdkRef> announcedFiles_;
   // Every camera reference the queue holds, including one whose session was
   // opened but not yet handed to the main thread: teardown closes them all.

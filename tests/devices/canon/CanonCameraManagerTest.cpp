@@ -221,32 +221,30 @@ TEST_F(CanonShotTest, ALostFileEndsInTheWatchdogAndAReconnection) {
   EXPECT_TRUE(manager->lastCapturedPhoto().isNull());
 }
 
-TEST_F(CanonShotTest, AFileArrivingAfterTheWatchdogIsStillPublished) {
+TEST_F(CanonShotTest, AFileArrivingAfterTheWatchdogIsDropped) {
   start();
   // The file is announced by the pump that runs in the same instant as the watchdog.
   body->setNextShot(SimulatedCanonSdk::ShotOutcome::delivered, 100);
-  int published = 0;
-  QObject::connect(manager.get(), &CanonCameraManager::lastCapturedPhotoChanged, [&] { ++published; });
   manager->takePhoto();
   run(10s);
   EXPECT_TRUE(logged("⏰ Watchdog: aucune réponse de la caméra en 10.0s → self-repair..."));
-  EXPECT_EQ(published, 1);
-  EXPECT_FALSE(manager->lastCapturedPhoto().isNull());
-  EXPECT_EQ(log.lines().last(), "🎉 PHOTO ENREGISTRÉE ET BUFFER CANON VIDÉ AVEC SUCCÈS !");
+  EXPECT_TRUE(logged("⚠️ Canon: photo reçue après l'abandon de la prise de vue, ignorée."));
+  EXPECT_TRUE(manager->lastCapturedPhoto().isNull());
 
   run(1500ms);
   ASSERT_TRUE(manager->cameraConnected());
+  int published = 0;
+  QObject::connect(manager.get(), &CanonCameraManager::lastCapturedPhotoChanged, [&] { ++published; });
   manager->takePhoto();
   run(200ms);
-  EXPECT_EQ(published, 2);
+  EXPECT_EQ(published, 1);
   EXPECT_FALSE(manager->isTakingPhoto());
 }
 
-TEST_F(CanonShotTest, EveryDownloadedShotIsPublishedAfterTheCallerGaveUpOnOne) {
+TEST_F(CanonShotTest, AFileOfAShotTheCallerGaveUpOnIsNotTheNextShotsImage) {
   start();
-  QList<QImage> published;
-  QObject::connect(manager.get(), &CanonCameraManager::lastCapturedPhotoChanged,
-                   [&] { published << manager->lastCapturedPhoto(); });
+  int published = 0;
+  QObject::connect(manager.get(), &CanonCameraManager::lastCapturedPhotoChanged, [&] { ++published; });
   body->setNextShot(SimulatedCanonSdk::ShotOutcome::delivered, 60);
   manager->takePhoto();
   run(5s);
@@ -254,11 +252,11 @@ TEST_F(CanonShotTest, EveryDownloadedShotIsPublishedAfterTheCallerGaveUpOnOne) {
   manager->setIsTakingPhoto(false);
   body->setNextShot(SimulatedCanonSdk::ShotOutcome::delivered, 20);
   manager->takePhoto();
-  run(3s);
-
-  ASSERT_EQ(published.size(), 2);
-  EXPECT_NE(published[0], published[1]);
-  EXPECT_EQ(countLogged("🎉 PHOTO ENREGISTRÉE ET BUFFER CANON VIDÉ AVEC SUCCÈS !"), 2);
+  run(1500ms);
+  EXPECT_EQ(published, 0) << "the first shot's late file arrived first";
+  EXPECT_EQ(countLogged("⚠️ Canon: photo reçue après l'abandon de la prise de vue, ignorée."), 1);
+  run(1500ms);
+  EXPECT_EQ(published, 1) << "the second shot's own file is published";
   EXPECT_FALSE(manager->isTakingPhoto());
   EXPECT_TRUE(manager->cameraConnected());
 }
