@@ -106,6 +106,7 @@ CanonCameraManager::CanonCameraManager(Collaborators collaborators, QObject* par
 
   cameraQueue_->async([this] {
     const EdsError error = c_.sdk.initializeSdk();
+    if (error != result::ok) logLine(QStringLiteral("❌ Canon: EdsInitializeSDK a échoué (%1)").arg(code8(error)));
     onMain([this, error] {
       if (error != result::ok) return;
       isInitialized_ = true;
@@ -203,12 +204,17 @@ void CanonCameraManager::openSession(SdkRef previous) {
   CanonSdk& sdk = c_.sdk;
   releaseCamera(previous, true);
   SdkRef list = kNoRef;
-  if (sdk.getCameraList(&list) != result::ok) return;
+  if (const EdsError error = sdk.getCameraList(&list); error != result::ok) {
+    logLine(QStringLiteral("❌ Canon: EdsGetCameraList a échoué (%1)").arg(code8(error)));
+    onMain([this] { detectionFailed(); });
+    return;
+  }
   quint32 count = 0;
   sdk.getChildCount(list, &count);
   if (count == 0) {
     logLine(QStringLiteral("📷 Aucune caméra Canon détectée."));
     sdk.release(list);
+    onMain([this] { detectionFailed(); });
     return;
   }
   SdkRef camera = kNoRef;
@@ -217,6 +223,7 @@ void CanonCameraManager::openSession(SdkRef previous) {
     logLine(QStringLiteral("❌ Impossible d'ouvrir une session Canon."));
     if (camera != kNoRef) sdk.release(camera);
     sdk.release(list);
+    onMain([this] { detectionFailed(); });
     return;
   }
   heldCameras_.push_back(camera);
@@ -279,6 +286,12 @@ void CanonCameraManager::sessionOpened(SdkRef camera) {
     evfRestartAttempts_ = 0;
     startEvfStream();
   }
+}
+
+void CanonCameraManager::detectionFailed() {
+  // Inside a repair series a failed reconnection is the next attempt, so the
+  // series ends in the operator's alert instead of stopping in silence.
+  if (repairAttempts_ > 0) attemptSelfRepair(QStringLiteral("Reconnexion échouée"));
 }
 
 void CanonCameraManager::handleCameraDisconnect() {

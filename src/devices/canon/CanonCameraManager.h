@@ -130,6 +130,7 @@ class CanonCameraManager : public QObject {
 
   // main thread
   void sessionOpened(canon::SdkRef camera);
+  void detectionFailed();
   void continueSelfRepair();
   void schedulePhotoWatchdog(Duration timeout);
   void cancelPhotoWatchdog();

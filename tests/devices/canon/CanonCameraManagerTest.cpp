@@ -51,16 +51,16 @@ TEST_F(CanonSessionTest, OpensASessionOnTheFirstCameraListed) {
   }
 }
 
-TEST_F(CanonSessionTest, FailuresOfTheSdkAndOfTheCameraListEndInSilence) {
+TEST_F(CanonSessionTest, LogsFailuresOfTheSdkAndOfTheCameraList) {
   body->failInitialize(result::internalError);
   start();
   EXPECT_FALSE(manager->isInitialized());
-  EXPECT_THAT(log.lines(), IsEmpty());
+  EXPECT_THAT(log.lines(), ElementsAre("❌ Canon: EdsInitializeSDK a échoué (0x00000002)"));
 
   body->failCameraList(result::communicationError);
   manager->detectCamera();
-  run(5s);
-  EXPECT_THAT(log.lines(), IsEmpty());
+  settle();
+  EXPECT_THAT(log.lines(), Contains("❌ Canon: EdsGetCameraList a échoué (0x00000003)"));
   EXPECT_FALSE(manager->cameraConnected());
 }
 
@@ -375,7 +375,7 @@ TEST_F(CanonRepairTest, ShutdownEventsAreReportedAndRepaired) {
   }
 }
 
-TEST_F(CanonRepairTest, OnlyCausesAdvanceTheSeriesAndTheFourthAlertsTheOperator) {
+TEST_F(CanonRepairTest, AnExhaustedSeriesAlertsTheOperator) {
   start();
   int repairFailedPosts = 0;
   notifications.addObserver(CameraNotification::cameraRepairFailed, &observer, [&](const QVariantMap& payload) {
@@ -384,53 +384,21 @@ TEST_F(CanonRepairTest, OnlyCausesAdvanceTheSeriesAndTheFourthAlertsTheOperator)
   });
   body->unplugCamera();
   run(100ms);
-  run(1500ms);
+  run(1500ms + 3000ms + 4500ms);
+
   EXPECT_TRUE(logged("🔄 Self-repair: tentative de reconnexion dans 1.5s..."));
-  EXPECT_TRUE(logged("📷 Aucune caméra Canon détectée."));
-  log.clear();
-  run(20s);
-  EXPECT_THAT(log.lines(), IsEmpty()) << "a reconnection that finds no camera does not retry by itself";
-
-  struct Step {
-    QString repairLine;
-    QString reconnectLine;
-    Duration delay;
-  };
-  const Step steps[] = {
-      {"🔧 Self-repair [2/3]: Notification externe cameraShouldReconnect",
-       "🔄 Self-repair: tentative de reconnexion dans 3.0s...", 3000ms},
-      {"🔧 Self-repair [3/3]: Notification externe cameraShouldReconnect",
-       "🔄 Self-repair: tentative de reconnexion dans 4.5s...", 4500ms},
-  };
-  for (const Step& step : steps) {
-    SCOPED_TRACE(step.repairLine.toStdString());
-    log.clear();
-    notifications.post(CameraNotification::cameraShouldReconnect);
-    settle();
-    run(step.delay - 10ms);
-    EXPECT_FALSE(logged(step.reconnectLine));
-    run(10ms);
-    EXPECT_THAT(log.lines(), ElementsAre("🔄 Canon: Demande de reconnexion externe...", step.repairLine,
-                                         step.reconnectLine, "📷 Aucune caméra Canon détectée."));
-  }
-  EXPECT_THAT(alerts.repairFailures, IsEmpty());
-
-  log.clear();
-  notifications.post(CameraNotification::cameraShouldReconnect);
-  settle();
-  EXPECT_THAT(log.lines(), ElementsAre("🔄 Canon: Demande de reconnexion externe...",
-                                       "🔧 Self-repair [4/3]: Notification externe cameraShouldReconnect",
-                                       "❌ Self-repair: 3 tentatives échouées. Intervention manuelle requise."));
+  EXPECT_TRUE(logged("🔄 Self-repair: tentative de reconnexion dans 3.0s..."));
+  EXPECT_TRUE(logged("🔄 Self-repair: tentative de reconnexion dans 4.5s..."));
+  EXPECT_TRUE(logged("❌ Self-repair: 3 tentatives échouées. Intervention manuelle requise."));
   EXPECT_EQ(alerts.repairFailures, QStringList{event.safeFolderName()});
   EXPECT_EQ(repairFailedPosts, 1);
 
   log.clear();
   notifications.post(CameraNotification::cameraShouldReconnect);
+  EXPECT_THAT(log.lines(), ElementsAre("🔄 Canon: Demande de reconnexion externe...",
+                                       "🔧 Self-repair [1/3]: Notification externe cameraShouldReconnect"));
   body->replugCamera();
-  settle();
-  run(1500ms);
-  EXPECT_TRUE(logged("🔧 Self-repair [1/3]: Notification externe cameraShouldReconnect"));
-  EXPECT_TRUE(logged("🔄 Self-repair: tentative de reconnexion dans 1.5s..."));
+  run(1600ms);
   EXPECT_TRUE(manager->cameraConnected());
 }
 
