@@ -1,0 +1,75 @@
+#include "core/SecureStore.h"
+#include "settings/AppSettings.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace lumora;
+
+namespace {
+
+// A keyring that answers at once, so the benchmark measures the store itself.
+class MemoryKeyring final : public SecureStore {
+ public:
+  Status store(const QString& service, const QString& account, const QByteArray& secret) override {
+    items_.insert(service + account, secret);
+    return Status::Ok;
+  }
+  ReadResult read(const QString& service, const QString& account) override {
+    const auto it = items_.constFind(service + account);
+    return it == items_.cend() ? ReadResult{Status::NotFound, {}} : ReadResult{Status::Ok, *it};
+  }
+  Status remove(const QString& service, const QString& account) override {
+    items_.remove(service + account);
+    return Status::Ok;
+  }
+
+ private:
+  QHash<QString, QByteArray> items_;
+};
+
+// One operator change on the main thread: the active event and the whole list
+// of `events` events are encoded and written to disk.
+void BM_WriteActiveEvent(benchmark::State& state) {
+  QTemporaryDir dir;
+  UserDefaults defaults(dir.filePath(QStringLiteral("settings.ini")));
+  MemoryKeyring keyring;
+  AppSettings settings(defaults, keyring);
+  QList<BoothEvent> events = settings.allEvents();
+  while (events.size() < state.range(0)) events.append(BoothEvent::makeFallback());
+  settings.setAllEvents(events);
+  qint64 limit = 0;
+  for (auto _ : state) settings.updateActiveEvent([&](BoothEvent& e) { e.config.printLimit = ++limit; });
+}
+BENCHMARK(BM_WriteActiveEvent)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
+
+// Reading a stored list of `events` events at start, key by key.
+void BM_LoadStoredEvents(benchmark::State& state) {
+  QTemporaryDir dir;
+  UserDefaults defaults(dir.filePath(QStringLiteral("settings.ini")));
+  MemoryKeyring keyring;
+  {
+    AppSettings settings(defaults, keyring);
+    QList<BoothEvent> events = settings.allEvents();
+    while (events.size() < state.range(0)) events.append(BoothEvent::makeFallback());
+    settings.setAllEvents(events);
+  }
+  for (auto _ : state) {
+    AppSettings settings(defaults, keyring);
+    benchmark::DoNotOptimize(settings.allEvents().size());
+  }
+}
+BENCHMARK(BM_LoadStoredEvents)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
