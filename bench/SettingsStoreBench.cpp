@@ -31,6 +31,12 @@ class MemoryKeyring final : public SecureStore {
   QHash<QString, QByteArray> items_;
 };
 
+void fillEventList(AppSettings& settings, qint64 count) {
+  QList<BoothEvent> events = settings.allEvents();
+  while (events.size() < count) events.append(BoothEvent::makeFallback());
+  settings.setAllEvents(events);
+}
+
 // One operator change on the main thread: the active event and the whole list
 // of `events` events are encoded and written to disk.
 void BM_WriteActiveEvent(benchmark::State& state) {
@@ -38,9 +44,7 @@ void BM_WriteActiveEvent(benchmark::State& state) {
   UserDefaults defaults(dir.filePath(QStringLiteral("settings.ini")));
   MemoryKeyring keyring;
   AppSettings settings(defaults, keyring);
-  QList<BoothEvent> events = settings.allEvents();
-  while (events.size() < state.range(0)) events.append(BoothEvent::makeFallback());
-  settings.setAllEvents(events);
+  fillEventList(settings, state.range(0));
   qint64 limit = 0;
   for (auto _ : state) settings.updateActiveEvent([&](BoothEvent& e) { e.config.printLimit = ++limit; });
 }
@@ -53,9 +57,7 @@ void BM_LoadStoredEvents(benchmark::State& state) {
   MemoryKeyring keyring;
   {
     AppSettings settings(defaults, keyring);
-    QList<BoothEvent> events = settings.allEvents();
-    while (events.size() < state.range(0)) events.append(BoothEvent::makeFallback());
-    settings.setAllEvents(events);
+    fillEventList(settings, state.range(0));
   }
   for (auto _ : state) {
     AppSettings settings(defaults, keyring);
