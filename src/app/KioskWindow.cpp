@@ -4,10 +4,12 @@
 
 namespace lumora {
 
-QuickKioskWindow::QuickKioskWindow(QQuickWindow& window) : window_(window) {}
+// Changing flags on a shown window recreates it on some platforms: set them once.
+QuickKioskWindow::QuickKioskWindow(QQuickWindow& window) : window_(window) {
+  window_.setFlags(window_.flags() | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+}
 
 void QuickKioskWindow::enterFullScreen() {
-  window_.setFlags(window_.flags() | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
   window_.showFullScreen();
   window_.raise();
   window_.requestActivate();
