@@ -292,16 +292,6 @@ struct JsonCoding<T> {
   }
 };
 
-// Reads one field of a record by its JSON key; none when the record has no such key.
-template <JsonRecord T>
-std::optional<QJsonValue> encodeFieldByKey(const T& record, const QString& key, const CodingContext& context = {}) {
-  std::optional<QJsonValue> result;
-  forEachField(T::jsonFields(), [&](const auto& field) {
-    if (!result && key == QLatin1String(field.key)) result = encodeJson(record.*field.member, context.key(key));
-  });
-  return result;
-}
-
 // Replaces one field of a record from JSON, strictly; false when the record
 // has no such key. A value that does not decode throws and leaves the record as it was.
 template <JsonRecord T>

@@ -144,6 +144,7 @@ void AppSettings::setMonitoringConfig(const MonitoringConfig& config) {
 
 void AppSettings::setActiveEvent(const BoothEvent& event) {
   activeEvent_ = event;
+  activeConfigCache_.reset();
   storeActiveEvent();
   emit activeEventChanged();
 }
@@ -271,12 +272,15 @@ void AppSettings::adoptEventList(const QList<BoothEvent>& events, const std::opt
 }
 
 QVariantMap AppSettings::activeConfig() const {
-  return encodeJson(activeEvent_.config).toObject().toVariantMap();
+  if (!activeConfigCache_) {
+    const std::optional<QJsonValue> json = encodeJsonForStorage(activeEvent_.config);
+    activeConfigCache_ = json ? json->toObject().toVariantMap() : QVariantMap();
+  }
+  return *activeConfigCache_;
 }
 
 QVariant AppSettings::configValue(const QString& key) const {
-  const std::optional<QJsonValue> value = encodeFieldByKey(activeEvent_.config, key);
-  return value ? value->toVariant() : QVariant();
+  return activeConfig().value(key);
 }
 
 bool AppSettings::setConfigValue(const QString& key, const QVariant& value) {

@@ -90,6 +90,9 @@ class AppSettings : public QObject {
   // here is unknown (the keyring did not answer): its item is never removed on
   // the strength of an empty token.
   QHash<QString, QString> keyringTokens_;
+
+  // What QML reads of the active configuration, encoded once per change.
+  mutable std::optional<QVariantMap> activeConfigCache_;
 };
 
 }  // namespace lumora

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace lumora {
 namespace {
 
@@ -156,7 +158,10 @@ TEST_F(AppSettingsTest, ConfigurationBridgeReadsAndWritesByKey) {
   EXPECT_TRUE(settings->setConfigValue(QStringLiteral("keyboardLayout"), QStringLiteral("QWERTY (US)")));
   EXPECT_EQ(settings->activeEvent().config.keyboardLayout, KeyboardLayout::qwertyUS);
 
+  settings->updateActiveEvent([](BoothEvent& e) { e.config.liveViewZoom = std::nan(""); });
   LogCapture log;
+  EXPECT_TRUE(settings->configValue(QStringLiteral("printLimit")).isNull()) << "no JSON form: nothing, and no crash";
+  settings->updateActiveEvent([](BoothEvent& e) { e.config.liveViewZoom = 1; });
   EXPECT_FALSE(settings->setConfigValue(QStringLiteral("printLimit"), QStringLiteral("many")));
   EXPECT_FALSE(settings->setConfigValue(QStringLiteral("noSuchKey"), 1));
   EXPECT_EQ(settings->activeEvent().config.printLimit, 12);
