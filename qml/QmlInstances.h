@@ -10,6 +10,7 @@ namespace lumora {
 class AppRouter;
 class AppSettings;
 class AuthManager;
+class SystemPauseManager;
 class RootController;
 
 // The objects the QML singletons stand for. The application sets them to its
@@ -19,6 +20,7 @@ struct QmlInstances {
   static inline AppRouter* router = nullptr;
   static inline AppSettings* settings = nullptr;
   static inline AuthManager* auth = nullptr;
+  static inline SystemPauseManager* pauses = nullptr;
 
   // Hands `object` to QML without giving QML its ownership.
   static QObject* expose(QObject* object);

@@ -10,6 +10,7 @@
 #include "cloud/AuthManager.h"
 #include "devices/canon/CanonEvfPreviewView.h"
 #include "devices/webcam/LivePreviewView.h"
+#include "home/SystemPauseManager.h"
 #include "settings/AppSettings.h"
 
 #include <QtQml/qqml.h>
@@ -61,6 +62,18 @@ struct AuthSingleton {
  public:
   static AuthManager* create(QQmlEngine*, QJSEngine*) {
     return static_cast<AuthManager*>(QmlInstances::expose(QmlInstances::auth));
+  }
+};
+
+struct PausesSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::SystemPauseManager)
+  QML_NAMED_ELEMENT(Pauses)
+  QML_SINGLETON
+
+ public:
+  static SystemPauseManager* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<SystemPauseManager*>(QmlInstances::expose(QmlInstances::pauses));
   }
 };
 

@@ -3,7 +3,7 @@ import Lumora
 
 // The cooling pause covers the booth until it ends.
 Rectangle {
-    color: "#f0101018"
+    color: "#101018"
 
     Column {
         anchors.centerIn: parent
@@ -20,6 +20,15 @@ Rectangle {
             text: qsTranslate("Lumora", "Le photobooth reprend dans quelques minutes")
             color: "#ccffffff"
             font.pixelSize: 24
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            readonly property int seconds: Math.max(0, Pauses.remainingPauseSeconds)
+            text: Math.floor(seconds / 60) + ":" + String(seconds % 60).padStart(2, "0")
+            color: "white"
+            font.pixelSize: 96
+            font.bold: true
+            font.family: "monospace"
         }
     }
 

@@ -71,6 +71,7 @@ void LumoraApp::loadRootWindow() {
   QmlInstances::router = &router_;
   QmlInstances::settings = &appSettings_;
   QmlInstances::auth = &AuthManager::shared();
+  QmlInstances::pauses = &SystemPauseManager::shared();
   engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
   engine_.load(QUrl(QStringLiteral("qrc:/qt/qml/Lumora/app/Main.qml")));
 

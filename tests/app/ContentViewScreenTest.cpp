@@ -3,6 +3,8 @@
 #include "cloud/AuthManager.h"
 #include "devices/canon/CameraNotifications.h"
 #include "devices/webcam/LiveViewManager.h"
+#include "home/SystemPauseManager.h"
+#include "support/FixedClock.h"
 #include "support/ScreenTest.h"
 
 #include <QQuickView>
@@ -20,12 +22,15 @@ class ContentViewScreenTest : public ::testing::Test, protected test::ShellRig {
     QmlInstances::router = &router;
     QmlInstances::settings = &settings;
     QmlInstances::auth = &auth;
+    QmlInstances::pauses = &pauses;
     // The preview shows the webcam controller's test pattern, as on a booth without a camera.
     LiveViewManager::shared().startPreview(QString(), false);
   }
   void TearDown() override { LiveViewManager::shared().stopPreview(); }
 
   AuthManager auth;
+  test::FixedClock clock;
+  SystemPauseManager pauses{{scheduler, notifications, clock}};
 };
 
 TEST_F(ContentViewScreenTest, SignInGate) {
@@ -58,6 +63,9 @@ TEST_F(ContentViewScreenTest, SepiaPreviewAndOverlays) {
   EXPECT_EQ(shot.warnings, QStringList{});
 
   root.setInactive(false);
+  pauses.triggerPause(5);
+  scheduler.advance(std::chrono::seconds(75));
+  ASSERT_EQ(pauses.remainingPauseSeconds(), 225);
   root.setPaused(true);
   shot = test::captureScreen(QStringLiteral("app/ContentView.qml"), QStringLiteral("pause-overlay"));
   EXPECT_EQ(shot.warnings, QStringList{});
