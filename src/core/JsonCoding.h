@@ -277,17 +277,29 @@ void decodeField(const QJsonObject& object, const char* key, T& out, const Codin
   }
 }
 
+// Writes the listed fields of `record` into `object`.
+template <class Record, class Fields>
+void encodeFields(QJsonObject& object, const Record& record, const Fields& fields, const CodingContext& context) {
+  forEachField(fields, [&](const auto& field) { encodeField(object, field.key, record.*field.member, context); });
+}
+
+// Reads the listed fields of `record` from `object`, strictly and in order.
+template <class Record, class Fields>
+void decodeFields(const QJsonObject& object, Record& record, const Fields& fields, const CodingContext& context) {
+  forEachField(fields, [&](const auto& field) { decodeField(object, field.key, record.*field.member, context); });
+}
+
 template <JsonRecord T>
 struct JsonCoding<T> {
   static QJsonValue encode(const T& value, const CodingContext& context) {
     QJsonObject object;
-    forEachField(T::jsonFields(), [&](const auto& field) { encodeField(object, field.key, value.*field.member, context); });
+    encodeFields(object, value, T::jsonFields(), context);
     return object;
   }
   static T decode(const QJsonValue& value, const CodingContext& context) {
     const QJsonObject object = requireObject(value, context);
     T result{};
-    forEachField(T::jsonFields(), [&](const auto& field) { decodeField(object, field.key, result.*field.member, context); });
+    decodeFields(object, result, T::jsonFields(), context);
     return result;
   }
 };

@@ -41,9 +41,7 @@ BoothEvent BoothEvent::makeFallback(ValueSources sources) {
 
 QJsonValue JsonCoding<BoothEvent>::encode(const BoothEvent& event, const CodingContext& context) {
   QJsonObject object;
-  encodeField(object, "id", event.id, context);
-  encodeField(object, "name", event.name, context);
-  encodeField(object, "date", event.date, context);
+  encodeFields(object, event, BoothEvent::identityFields(), context);
   encodeField(object, "config", event.config, context);
   return object;
 }
@@ -51,9 +49,7 @@ QJsonValue JsonCoding<BoothEvent>::encode(const BoothEvent& event, const CodingC
 BoothEvent JsonCoding<BoothEvent>::decode(const QJsonValue& value, const CodingContext& context) {
   const QJsonObject object = requireObject(value, context);
   BoothEvent event;
-  decodeField(object, "id", event.id, context);
-  decodeField(object, "name", event.name, context);
-  decodeField(object, "date", event.date, context);
+  decodeFields(object, event, BoothEvent::identityFields(), context);
   const QJsonValue config = object.value(QStringLiteral("config"));
   if (config.isUndefined() || config.isNull()) {
     event.config = EventConfig::makeDefault();

@@ -23,6 +23,15 @@ struct BoothEvent {
   QString safeFolderName() const;
 
   bool operator==(const BoothEvent&) const = default;
+
+  // The fields read strictly; the configuration is read on its own terms.
+  static constexpr auto identityFields() {
+    return std::tuple{
+        JsonField{"id", &BoothEvent::id},
+        JsonField{"name", &BoothEvent::name},
+        JsonField{"date", &BoothEvent::date},
+    };
+  }
 };
 
 // "id", "name" and "date" are read strictly; "config" is read tolerantly, with

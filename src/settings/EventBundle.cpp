@@ -14,10 +14,7 @@ CodingContext configContext(const CodingContext& context) {
 
 QJsonValue JsonCoding<EventBundle>::encode(const EventBundle& bundle, const CodingContext& context) {
   QJsonObject object;
-  encodeField(object, "id", bundle.id, context);
-  encodeField(object, "name", bundle.name, context);
-  encodeField(object, "date", bundle.date, context);
-  encodeField(object, "modifiedDate", bundle.modifiedDate, context);
+  encodeFields(object, bundle, EventBundle::identityFields(), context);
   object.insert(QStringLiteral("config"), encodeJson(bundle.config, configContext(context)));
   return object;
 }
@@ -25,10 +22,7 @@ QJsonValue JsonCoding<EventBundle>::encode(const EventBundle& bundle, const Codi
 EventBundle JsonCoding<EventBundle>::decode(const QJsonValue& value, const CodingContext& context) {
   const QJsonObject object = requireObject(value, context);
   EventBundle bundle;
-  decodeField(object, "id", bundle.id, context);
-  decodeField(object, "name", bundle.name, context);
-  decodeField(object, "date", bundle.date, context);
-  decodeField(object, "modifiedDate", bundle.modifiedDate, context);
+  decodeFields(object, bundle, EventBundle::identityFields(), context);
   const auto config = object.constFind(QStringLiteral("config"));
   if (config == object.constEnd())
     context.key(QStringLiteral("config"))

@@ -16,6 +16,16 @@ struct EventBundle {
   EventConfig config;
 
   bool operator==(const EventBundle&) const = default;
+
+  // The fields read strictly, in the bundle's own date form.
+  static constexpr auto identityFields() {
+    return std::tuple{
+        JsonField{"id", &EventBundle::id},
+        JsonField{"name", &EventBundle::name},
+        JsonField{"date", &EventBundle::date},
+        JsonField{"modifiedDate", &EventBundle::modifiedDate},
+    };
+  }
 };
 
 // The bundle's own dates follow the reader's form; "config" is required and
