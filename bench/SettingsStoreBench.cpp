@@ -37,18 +37,25 @@ void fillEventList(AppSettings& settings, qint64 count) {
   settings.setAllEvents(events);
 }
 
-// One operator change on the main thread: the active event and the whole list
-// of `events` events are encoded and written to disk.
-void BM_WriteActiveEvent(benchmark::State& state) {
+// One operator gesture on the main thread (three settings of the active event
+// changed in a row) up to the file written at the end of the event-loop turn,
+// with `events` stored events. The figure to read is the ratio between 50 and 1.
+void BM_OperatorGesture(benchmark::State& state) {
   QTemporaryDir dir;
   UserDefaults defaults(dir.filePath(QStringLiteral("settings.ini")));
   MemoryKeyring keyring;
   AppSettings settings(defaults, keyring);
   fillEventList(settings, state.range(0));
+  QCoreApplication::processEvents();
   qint64 limit = 0;
-  for (auto _ : state) settings.updateActiveEvent([&](BoothEvent& e) { e.config.printLimit = ++limit; });
+  for (auto _ : state) {
+    settings.updateActiveEvent([&](BoothEvent& e) { e.config.printLimit = ++limit; });
+    settings.updateActiveEvent([&](BoothEvent& e) { e.config.autoPrintCopies = limit % 3 + 1; });
+    settings.updateActiveEvent([&](BoothEvent& e) { e.config.isPortrait = limit % 2 == 0; });
+    QCoreApplication::processEvents();
+  }
 }
-BENCHMARK(BM_WriteActiveEvent)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OperatorGesture)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond);
 
 // Reading a stored list of `events` events at start, key by key.
 void BM_LoadStoredEvents(benchmark::State& state) {
@@ -64,7 +71,7 @@ void BM_LoadStoredEvents(benchmark::State& state) {
     benchmark::DoNotOptimize(settings.allEvents().size());
   }
 }
-BENCHMARK(BM_LoadStoredEvents)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadStoredEvents)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

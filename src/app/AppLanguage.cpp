@@ -16,6 +16,8 @@ void storeAppLanguage(AppLanguage language, UserDefaults& defaults) {
     defaults.remove(appleLanguagesKey);
   else
     defaults.setValue(appleLanguagesKey, QStringList{rawValue(language)});
+  // A relaunch follows at once: the new process must read the choice from disk.
+  defaults.sync();
 }
 
 std::unique_ptr<QTranslator> installInterfaceTranslator(AppLanguage language) {

@@ -14,6 +14,9 @@ struct Instant {
   static Instant fromDateTime(const QDateTime& dateTime);
   static Instant fromUnixMilliseconds(qint64 milliseconds);
   QDateTime toDateTime() const;
+  // Years 1 to 9999 (UTC): the dates a folder name, a date formatter and a
+  // stored event can hold. Anything else in stored data is unreadable.
+  bool isWithinCalendarYears() const;
 
   bool operator==(const Instant&) const = default;
 };

@@ -10,6 +10,20 @@
 
 namespace lumora {
 
+void DecodeNotes::log(const QString& line) {
+  const QString key = record + u'\n' + line;
+  if (logged_.contains(key)) return;
+  logged_.insert(key);
+  logLine(line);
+}
+
+void CodingContext::log(const QString& line) const {
+  if (notes)
+    notes->log(line);
+  else
+    logLine(line);
+}
+
 CodingContext CodingContext::key(const QString& name) const {
   CodingContext child = *this;
   child.path.append(name);
@@ -110,6 +124,13 @@ QJsonValue JsonCoding<Instant>::encode(const Instant& value, const CodingContext
 }
 
 Instant JsonCoding<Instant>::decode(const QJsonValue& value, const CodingContext& context) {
+  const Instant instant = decodeInstant(value, context);
+  if (!instant.isWithinCalendarYears())
+    context.fail(DecodeErrorKind::DataCorrupted, QStringLiteral("Date outside the years 1 to 9999."));
+  return instant;
+}
+
+Instant JsonCoding<Instant>::decodeInstant(const QJsonValue& value, const CodingContext& context) {
   if (context.dates == DateCoding::ReferenceSeconds) return {JsonCoding<double>::decode(value, context)};
   const QString text = JsonCoding<QString>::decode(value, context);
   const QDateTime dateTime = QDateTime::fromString(text, Qt::ISODateWithMs);

@@ -34,9 +34,18 @@ namespace lumora {
 enum class DateCoding { ReferenceSeconds, Iso8601 };
 
 // What a tolerant decoder left out of a value it still decoded (an unreadable
-// list entry it dropped, say), so the caller can keep the stored data aside.
+// list entry it dropped, a setting it put back to its default), so the caller
+// can keep the stored data aside. Its log lines are written once per record:
+// reading the same stored event twice in one start does not repeat them.
 struct DecodeNotes {
   QStringList droppedPaths;
+  QStringList resetPaths;
+  QString record;  // the record being read (an event's id)
+
+  void log(const QString& line);
+
+ private:
+  QSet<QString> logged_;
 };
 
 struct CodingContext {
@@ -48,6 +57,8 @@ struct CodingContext {
   CodingContext index(qsizetype position) const;
   [[noreturn]] void fail(DecodeErrorKind kind, const QString& description) const;
   [[noreturn]] void typeMismatch(const char* expected, const QJsonValue& found) const;
+  // A tolerant decoder's log line, through the notes when there are any.
+  void log(const QString& line) const;
 };
 
 QString jsonKindName(const QJsonValue& value);
@@ -159,6 +170,9 @@ template <>
 struct JsonCoding<Instant> {
   static QJsonValue encode(const Instant& value, const CodingContext& context);
   static Instant decode(const QJsonValue& value, const CodingContext& context);
+
+ private:
+  static Instant decodeInstant(const QJsonValue& value, const CodingContext& context);
 };
 
 QJsonArray requireArray(const QJsonValue& value, const CodingContext& context);

@@ -3,6 +3,7 @@
 #include <QMutex>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace lumora {
@@ -16,9 +17,36 @@ struct LogCapture::State {
 namespace {
 QMutex sinkMutex;
 LogCapture::State* activeCapture = nullptr;
+
+bool isControl(char16_t c) {
+  return c < 0x20 || (c >= 0x7f && c <= 0x9f) || c == 0x2028 || c == 0x2029;
+}
+
+// Names, ids and outside texts end up inside log lines: a control character
+// among them could split a line or forge one, so each is written as an escape.
+QString escapedControls(const QString& line) {
+  if (std::none_of(line.cbegin(), line.cend(), [](QChar c) { return isControl(c.unicode()); })) return line;
+  QString escaped;
+  escaped.reserve(line.size() + 8);
+  for (QChar c : line) {
+    switch (c.unicode()) {
+      case u'\n': escaped += QStringLiteral("\\n"); break;
+      case u'\r': escaped += QStringLiteral("\\r"); break;
+      case u'\t': escaped += QStringLiteral("\\t"); break;
+      default:
+        if (isControl(c.unicode()))
+          escaped += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else
+          escaped += c;
+    }
+  }
+  return escaped;
+}
+
 }  // namespace
 
-void logLine(const QString& line) {
+void logLine(const QString& rawLine) {
+  const QString line = escapedControls(rawLine);
   QMutexLocker lock(&sinkMutex);
   if (activeCapture) {
     QMutexLocker captureLock(&activeCapture->mutex);

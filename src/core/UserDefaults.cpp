@@ -2,15 +2,41 @@
 
 #include "core/Log.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QThread>
 #include <QStandardPaths>
 
 namespace lumora {
 
+namespace {
+
+constexpr QFileDevice::Permissions ownerOnly =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
+
+// Created empty and private before QSettings first writes it; its atomic
+// rewrites keep the permissions of the file they replace. An existing file
+// loses only what others could read: a file made read-only stays read-only.
+void makeOwnerOnly(const QString& filePath) {
+  QFile file(filePath);
+  if (!file.exists()) {
+    if (file.open(QIODevice::WriteOnly)) file.close();
+  }
+  if (file.exists() && (file.permissions() & ~ownerOnly)) file.setPermissions(file.permissions() & ownerOnly);
+}
+
+}  // namespace
+
 UserDefaults::UserDefaults(const QString& filePath)
-    : settings_(std::make_unique<QSettings>(filePath, QSettings::IniFormat)) {
+    : settings_(std::make_unique<QSettings>(filePath, QSettings::IniFormat)), syncContext_(std::make_unique<QObject>()) {
+  makeOwnerOnly(filePath);
   if (settings_->status() == QSettings::FormatError)
     logLine(QStringLiteral("⚠️ Fichier de réglages illisible : %1").arg(filePath));
+}
+
+UserDefaults::~UserDefaults() {
+  if (syncScheduled_) sync();
 }
 
 UserDefaults& UserDefaults::shared() {
@@ -62,21 +88,34 @@ qint64 UserDefaults::integer(const QString& key, qint64 fallback) const {
 
 void UserDefaults::setValue(const QString& key, const QVariant& value) {
   settings_->setValue(key, value);
-  sync();
+  scheduleSync();
 }
 
 void UserDefaults::remove(const QString& key) {
   settings_->remove(key);
-  sync();
+  scheduleSync();
+}
+
+// Without an event loop on this thread nothing would run the deferred write:
+// the write then happens at once.
+void UserDefaults::scheduleSync() {
+  if (syncScheduled_) return;
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app || QThread::currentThread() != app->thread()) {
+    sync();
+    return;
+  }
+  syncScheduled_ = true;
+  QMetaObject::invokeMethod(syncContext_.get(), [this] { sync(); }, Qt::QueuedConnection);
 }
 
 bool UserDefaults::sync() {
+  syncScheduled_ = false;
   settings_->sync();
-  if (settings_->status() == QSettings::AccessError) {
-    logLine(QStringLiteral("⚠️ Réglages non enregistrés : %1").arg(settings_->fileName()));
-    return false;
-  }
-  return true;
+  const bool failed = settings_->status() == QSettings::AccessError;
+  if (failed && !lastSyncFailed_) logLine(QStringLiteral("⚠️ Réglages non enregistrés : %1").arg(settings_->fileName()));
+  lastSyncFailed_ = failed;
+  return !failed;
 }
 
 }  // namespace lumora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QSettings>
 #include <QString>
 #include <QVariant>
@@ -9,12 +10,17 @@
 namespace lumora {
 
 // The booth's persistent key-value settings, keys exactly as the booth names
-// them. Every write reaches the disk before the call returns, so a
-// crash right after a write loses nothing.
+// them. A write is visible to readers at once and reaches the disk at the end
+// of the current event-loop turn, so the several writes of one operator gesture
+// cost one file write. The file is readable by its owner only: it holds the
+// booth's PIN codes.
 class UserDefaults {
  public:
   // A store in the file at `filePath` (tests use a temporary directory).
   explicit UserDefaults(const QString& filePath);
+  ~UserDefaults();
+  UserDefaults(const UserDefaults&) = delete;
+  UserDefaults& operator=(const UserDefaults&) = delete;
 
   // The booth's own store under the user's configuration folder, or the file
   // named by LUMORA_SETTINGS_FILE when that variable is set.
@@ -32,11 +38,18 @@ class UserDefaults {
 
   void setValue(const QString& key, const QVariant& value);
   void remove(const QString& key);
-  // False when the file could not be written.
+  // Writes what is pending now. False when the file could not be written; the
+  // first failure after a success is logged, not every one.
   bool sync();
 
  private:
+  void scheduleSync();
+
   std::unique_ptr<QSettings> settings_;
+  // Receives the end-of-turn write; gone with the store, so a late call is dropped.
+  std::unique_ptr<QObject> syncContext_;
+  bool syncScheduled_ = false;
+  bool lastSyncFailed_ = false;
 };
 
 }  // namespace lumora

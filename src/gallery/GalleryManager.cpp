@@ -4,9 +4,12 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace lumora {
@@ -59,9 +62,18 @@ QString GalleryManager::eventDirectory() const {
 void GalleryManager::setupDirectories() {
   const QString root = eventDirectory();
   if (root.isEmpty()) return;
-  // A folder that cannot be made is skipped: a later save into it fails on its own.
-  for (const QString& folder : {photosOriginales, designsDigitaux, impressionsPretes, gifs, videos, videosGuestbook})
-    QDir(root).mkpath(folder);
+  // A folder that cannot be made is logged with the system's reason, once: its
+  // subfolders would fail for the same one. A later save into it fails on its own.
+  for (const QString& folder : {QString(), photosOriginales, designsDigitaux, impressionsPretes, gifs, videos,
+                                videosGuestbook}) {
+    const QString path = folder.isEmpty() ? root : QDir(root).filePath(folder);
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(path).toStdString()), error);
+    if (!error) continue;
+    logLine(QStringLiteral("❌ Galerie : dossier impossible à créer : %1 (%2)")
+                .arg(path, QString::fromLocal8Bit(error.message().c_str())));
+    return;
+  }
 }
 
 void GalleryManager::loadMedias() {

@@ -41,7 +41,12 @@ InactivityManager::~InactivityManager() {
   c_.scheduler.cancel(idleDelay_);
 }
 
-void InactivityManager::startMonitoring(int timeoutSeconds) {
+void InactivityManager::startMonitoring(int requestedSeconds) {
+  // Below this a guest could not finish a tap before the screensaver, and the
+  // Canon mirror would close and open again at every touch.
+  const int timeoutSeconds = std::max(requestedSeconds, minimumTimeoutSeconds);
+  if (timeoutSeconds != requestedSeconds)
+    logLine(QStringLiteral("⚠️ Délai d'inactivité de %1 s relevé à %2 s").arg(requestedSeconds).arg(timeoutSeconds));
   if (timeout_ != timeoutSeconds) {
     timeout_ = timeoutSeconds;
     emit timeoutChanged();

@@ -36,9 +36,12 @@ class InactivityManager : public QObject {
   bool isInactive() const { return isInactive_; }
   double timeout() const { return timeout_; }
 
-  // Takes the idle delay in whole seconds (used as given, even 0 or less),
-  // installs the application-wide input filter once, and restarts the delay.
-  Q_INVOKABLE void startMonitoring(int timeoutSeconds);
+  static constexpr int minimumTimeoutSeconds = 10;
+
+  // Takes the idle delay in whole seconds (raised to the minimum, with a log
+  // line, when shorter), installs the application-wide input filter once, and
+  // restarts the delay.
+  Q_INVOKABLE void startMonitoring(int requestedSeconds);
   // Ends the idle state if it is on and restarts the idle delay.
   Q_INVOKABLE void resetTimer();
 

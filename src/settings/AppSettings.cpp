@@ -1,6 +1,7 @@
 #include "settings/AppSettings.h"
 
 #include "core/Log.h"
+#include "settings/StoredEventReader.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -22,15 +23,13 @@ QString tokenKey(const QString& eventID) {
 }
 
 template <class T>
-std::optional<T> decodeStored(const QByteArray& bytes, DecodeNotes* notes = nullptr) {
+std::optional<T> decodeStored(const QByteArray& bytes) {
   QJsonParseError parseError;
   const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
   if (parseError.error != QJsonParseError::NoError) return std::nullopt;
   const QJsonValue root = document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
   try {
-    CodingContext context;
-    context.notes = notes;
-    return decodeJson<T>(root, context);
+    return decodeJson<T>(root);
   } catch (const DecodeError&) {
     return std::nullopt;
   }
@@ -65,7 +64,8 @@ void AppSettings::load() {
     if (const auto events = decodeEventList(allEventsKey)) {
       for (const BoothEvent& event : *events) loaded.append(hydrated(event));
     } else {
-      keepAside(allEventsKey);
+      eventListWasUnreadable_ = true;
+      keepAside(allEventsKey, Unreadable::wholeList);
     }
   }
 
@@ -101,30 +101,48 @@ BoothEvent AppSettings::makeNewEvent() const {
   return BoothEvent::makeFallback(sources_);
 }
 
-// The stored list, or none when it cannot be read. A list read only by leaving
-// unreadable templates out is kept aside as it was stored.
+// The stored list, or none when it cannot be read at all. A list read only by
+// leaving something out is kept aside as it was stored.
 std::optional<QList<BoothEvent>> AppSettings::decodeEventList(const QString& key) {
-  DecodeNotes notes;
-  auto events = decodeStored<QList<BoothEvent>>(defaults_.data(key), &notes);
-  if (events && !notes.droppedPaths.isEmpty()) keepAside(key);
-  return events;
+  StoredEventReader::List read = StoredEventReader(readNotes_).readList(defaults_.data(key));
+  if (read.events) keepAsideAfter(key, read.loss);
+  return read.events;
 }
 
 std::optional<BoothEvent> AppSettings::decodeEvent(const QString& key) {
   if (!defaults_.contains(key)) return std::nullopt;
-  DecodeNotes notes;
-  auto event = decodeStored<BoothEvent>(defaults_.data(key), &notes);
-  if (event && !notes.droppedPaths.isEmpty()) keepAside(key);
-  return event;
+  StoredEventReader::Single read = StoredEventReader(readNotes_).readEvent(defaults_.data(key));
+  if (read.event) keepAsideAfter(key, read.loss);
+  return read.event;
+}
+
+void AppSettings::keepAsideAfter(const QString& key, StoredLoss loss) {
+  switch (loss) {
+    case StoredLoss::none: return;
+    case StoredLoss::templates: keepAside(key, Unreadable::templates); return;
+    case StoredLoss::settings: keepAside(key, Unreadable::settings); return;
+    case StoredLoss::events: keepAside(key, Unreadable::events); return;
+  }
 }
 
 // Copies stored bytes that could not be read in full to a key of their own, so
-// that the next write cannot lose them.
-void AppSettings::keepAside(const QString& key) {
+// that the next write cannot lose them. Once per key and start: the same bytes
+// read again are the same bytes.
+void AppSettings::keepAside(const QString& key, Unreadable what) {
+  const QString kept = key + u'\n' + QString::number(qHash(defaults_.data(key)));
+  if (keptAside_.contains(kept)) return;
+  keptAside_.insert(kept);
   const double unixSeconds = sources_.clock.now().secondsSinceReferenceDate + Instant::referenceDateUnixSeconds;
   const QString backupKey = key + QStringLiteral("_unreadable_") + QString::number(static_cast<qint64>(std::floor(unixSeconds)));
   defaults_.setValue(backupKey, defaults_.data(key));
-  logLine(QStringLiteral("⚠️ Événements illisibles, copie conservée sous ") + backupKey);
+  const char* line = nullptr;
+  switch (what) {
+    case Unreadable::wholeList: line = "⚠️ Événements illisibles, copie conservée sous "; break;
+    case Unreadable::events: line = "⚠️ Événements illisibles ignorés, copie conservée sous "; break;
+    case Unreadable::settings: line = "⚠️ Réglages illisibles remis par défaut, copie conservée sous "; break;
+    case Unreadable::templates: line = "⚠️ Modèles d'impression illisibles ignorés, copie conservée sous "; break;
+  }
+  logLine(QString::fromUtf8(line) + backupKey);
 }
 
 void AppSettings::setLivePreviewFilter(PhotoFilterType filter) {
@@ -162,7 +180,7 @@ void AppSettings::setAllEvents(const QList<BoothEvent>& events) {
 }
 
 void AppSettings::storeActiveEvent() {
-  if (const auto bytes = encodeStored(persistableCopy(activeEvent_))) defaults_.setValue(activeEventKey, *bytes);
+  if (const auto bytes = encodedEvent(persistableCopy(activeEvent_))) defaults_.setValue(activeEventKey, *bytes);
   const auto entry = std::find_if(allEvents_.cbegin(), allEvents_.cend(),
                                   [&](const BoothEvent& event) { return event.id == activeEvent_.id; });
   if (entry == allEvents_.cend() || *entry == activeEvent_) return;
@@ -171,11 +189,36 @@ void AppSettings::storeActiveEvent() {
   setAllEvents(events);
 }
 
+// The list is written whole at every change, but only the events that changed
+// are encoded again: a change costs about the same with fifty events as with one.
 void AppSettings::storeEventList() {
-  QList<BoothEvent> copies;
-  copies.reserve(allEvents_.size());
-  for (const BoothEvent& event : allEvents_) copies.append(persistableCopy(event));
-  if (const auto bytes = encodeStored(copies)) defaults_.setValue(allEventsKey, *bytes);
+  QByteArray bytes = "[";
+  for (qsizetype i = 0; i < allEvents_.size(); ++i) {
+    const auto json = encodedEvent(persistableCopy(allEvents_[i]));
+    if (!json) return;
+    if (i > 0) bytes += ',';
+    bytes += *json;
+  }
+  bytes += ']';
+  defaults_.setValue(allEventsKey, bytes);
+  forgetEncodingsOfRemovedEvents();
+}
+
+std::optional<QByteArray> AppSettings::encodedEvent(const BoothEvent& persistable) {
+  const auto cached = encodedEvents_.constFind(persistable.id);
+  if (cached != encodedEvents_.cend() && cached->event == persistable) return cached->json;
+  const auto json = encodeStored(persistable);
+  if (json) encodedEvents_.insert(persistable.id, {persistable, *json});
+  return json;
+}
+
+void AppSettings::forgetEncodingsOfRemovedEvents() {
+  if (encodedEvents_.size() <= allEvents_.size() + 1) return;
+  QHash<QString, EncodedEvent> kept;
+  for (const BoothEvent& event : allEvents_)
+    if (encodedEvents_.contains(event.id)) kept.insert(event.id, encodedEvents_.value(event.id));
+  if (encodedEvents_.contains(activeEvent_.id)) kept.insert(activeEvent_.id, encodedEvents_.value(activeEvent_.id));
+  encodedEvents_ = std::move(kept);
 }
 
 BoothEvent AppSettings::persistableCopy(const BoothEvent& event) {
@@ -225,7 +268,7 @@ void AppSettings::switchAccount(const QString& accountID) {
   std::optional<QList<BoothEvent>> ownEvents;
   if (defaults_.contains(accountEventsKey)) {
     ownEvents = decodeEventList(accountEventsKey);
-    if (!ownEvents) keepAside(accountEventsKey);
+    if (!ownEvents) keepAside(accountEventsKey, Unreadable::wholeList);
   }
 
   if (ownEvents && !ownEvents->isEmpty()) {
@@ -248,7 +291,7 @@ void AppSettings::switchAccount(const QString& accountID) {
     std::optional<QList<BoothEvent>> plainEvents;
     if (!hadAccount && defaults_.contains(allEventsKey)) {
       plainEvents = decodeEventList(allEventsKey);
-      if (!plainEvents) keepAside(allEventsKey);
+      if (!plainEvents) keepAside(allEventsKey, Unreadable::wholeList);
     }
     if (plainEvents && !plainEvents->isEmpty()) {
       QList<BoothEvent> events;

@@ -7,9 +7,11 @@
 #include "settings/MonitoringConfig.h"
 #include "settings/PhotoFilterType.h"
 #include "settings/SecureConfigStore.h"
+#include "settings/StoredEventReader.h"
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QVariant>
 
 #include <functional>
@@ -50,6 +52,10 @@ class AppSettings : public QObject {
   // keeps the previous account's events aside and brings this account's back.
   void switchAccount(const QString& accountID);
 
+  // Whether the stored event list could not be read at all at start (it is
+  // kept aside): an event it named may still come back from the copy.
+  bool eventListWasUnreadable() const { return eventListWasUnreadable_; }
+
   QString activeEventID() const { return activeEvent_.id; }
   QString activeEventName() const { return activeEvent_.name; }
 
@@ -71,10 +77,14 @@ class AppSettings : public QObject {
   void storeEventList();
   void adoptEventList(const QList<BoothEvent>& events, const std::optional<BoothEvent>& active);
   BoothEvent persistableCopy(const BoothEvent& event);
+  std::optional<QByteArray> encodedEvent(const BoothEvent& persistable);
+  void forgetEncodingsOfRemovedEvents();
   BoothEvent hydrated(const BoothEvent& event);
   std::optional<QList<BoothEvent>> decodeEventList(const QString& key);
   std::optional<BoothEvent> decodeEvent(const QString& key);
-  void keepAside(const QString& key);
+  enum class Unreadable { wholeList, events, settings, templates };
+  void keepAside(const QString& key, Unreadable what);
+  void keepAsideAfter(const QString& key, StoredLoss loss);
   BoothEvent makeNewEvent() const;
 
   UserDefaults& defaults_;
@@ -86,10 +96,22 @@ class AppSettings : public QObject {
   BoothEvent activeEvent_;
   QList<BoothEvent> allEvents_;
 
+  // One start's reading of stored events: each problem is logged and kept aside once.
+  DecodeNotes readNotes_;
+  QSet<QString> keptAside_;
+  bool eventListWasUnreadable_ = false;
+
   // The token each event's keyring item is known to hold. An event missing
   // here is unknown (the keyring did not answer): its item is never removed on
   // the strength of an empty token.
   QHash<QString, QString> keyringTokens_;
+
+  // The stored JSON of each event as last written, with the event it encodes.
+  struct EncodedEvent {
+    BoothEvent event;
+    QByteArray json;
+  };
+  QHash<QString, EncodedEvent> encodedEvents_;
 
   // What QML reads of the active configuration, encoded once per change.
   mutable std::optional<QVariantMap> activeConfigCache_;

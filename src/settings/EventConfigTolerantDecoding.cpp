@@ -1,4 +1,3 @@
-#include "core/Log.h"
 #include "settings/EventConfig.h"
 #include "settings/JSONValue.h"
 
@@ -12,7 +11,7 @@ const QString designsKey = QStringLiteral("designs");
 
 // Drops the stored templates that cannot be read, so that one broken template
 // does not cost the event all the others. When none can be read the key is
-// left to the ordinary reset.
+// left to the ordinary reset; either way the caller keeps the stored data aside.
 void dropUnreadableDesigns(QJsonObject& merged, const CodingContext& context) {
   const QJsonValue stored = merged.value(designsKey);
   if (!stored.isArray()) return;
@@ -20,16 +19,16 @@ void dropUnreadableDesigns(QJsonObject& merged, const CodingContext& context) {
   QJsonArray readable;
   QStringList dropped;
   for (qsizetype i = 0; i < designs.size(); ++i) {
-    const CodingContext item = context.key(designsKey).index(i);
     try {
-      decodeJson<PrintDesign>(designs[i], item);
+      decodeJson<PrintDesign>(designs[i], context.key(designsKey).index(i));
       readable.append(designs[i]);
     } catch (const DecodeError&) {
-      dropped.append(codingPathText(item.path));
+      // Named within the event's configuration, the same wherever the event is stored.
+      dropped.append(designsKey + QStringLiteral("[%1]").arg(i));
     }
   }
   if (dropped.isEmpty() || readable.isEmpty()) return;
-  for (const QString& path : dropped) logLine(QStringLiteral("⚠️ Modèle d'impression illisible ignoré : %1").arg(path));
+  for (const QString& path : dropped) context.log(QStringLiteral("⚠️ Modèle d'impression illisible ignoré : %1").arg(path));
   if (context.notes) context.notes->droppedPaths.append(dropped);
   merged.insert(designsKey, readable);
 }
@@ -53,7 +52,8 @@ EventConfig EventConfig::tolerantlyDecoded(const JSONValue& stored, const Coding
       const std::optional<QString> key = topLevelKey(error, context.path.size());
       if (!key || reset.contains(*key)) throw;
       reset.insert(*key);
-      logLine(QStringLiteral("⚠️ Réglage illisible remis par défaut : %1").arg(*key));
+      context.log(QStringLiteral("⚠️ Réglage illisible remis par défaut : %1").arg(*key));
+      if (context.notes) context.notes->resetPaths.append(codingPathText(context.key(*key).path));
       if (defaultsObject.contains(*key))
         merged.insert(*key, defaultsObject.value(*key));
       else

@@ -1,19 +1,29 @@
 #include "supervision/WatchdogManager.h"
 
+#include "core/Log.h"
+
 #include <QSaveFile>
+#include <QStandardPaths>
 
 #include <cmath>
 
 namespace lumora {
 
 namespace {
-void writeFile(const QString& path, const QByteArray& content) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return;
-  file.write(content);
-  file.commit();
+
+QString runtimeFile(const QString& name) {
+  return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + u'/' + name;
 }
+
 }  // namespace
+
+QString WatchdogManager::defaultHeartbeatPath() {
+  return runtimeFile(QStringLiteral("lumora_heartbeat"));
+}
+
+QString WatchdogManager::defaultSentinelPath() {
+  return runtimeFile(QStringLiteral("lumora_no_restart"));
+}
 
 WatchdogManager& WatchdogManager::shared() {
   static WatchdogManager manager({Scheduler::shared(), Clock::system()});
@@ -40,13 +50,25 @@ void WatchdogManager::stopHeartbeat() {
 }
 
 void WatchdogManager::preventRestart() {
-  writeFile(c_.sentinelPath, {});
+  write(c_.sentinelPath, {});
 }
 
 void WatchdogManager::writeHeartbeat() {
   const auto unixSeconds =
       static_cast<qint64>(std::floor(c_.clock.now().secondsSinceReferenceDate)) + Instant::referenceDateUnixSeconds;
-  writeFile(c_.heartbeatPath, QByteArray::number(unixSeconds));
+  write(c_.heartbeatPath, QByteArray::number(unixSeconds));
+}
+
+void WatchdogManager::write(const QString& path, const QByteArray& content) {
+  QSaveFile file(path);
+  const bool written = file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit();
+  if (written) {
+    failedPaths_.remove(path);
+    return;
+  }
+  if (failedPaths_.contains(path)) return;
+  failedPaths_.insert(path);
+  logLine(QStringLiteral("⚠️ Watchdog : écriture impossible de %1 (%2)").arg(path, file.errorString()));
 }
 
 }  // namespace lumora

@@ -4,6 +4,7 @@
 #include "core/Scheduler.h"
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <chrono>
@@ -31,22 +32,26 @@ class WatchdogManager : public QObject {
   static WatchdogManager& shared();
 
   // Writes the current Unix time in whole seconds now and every 5 s after;
-  // a second call replaces the timer. Write errors are ignored: a stale file is
-  // what the watchdog reads as a freeze.
+  // a second call replaces the timer. A write that fails is logged once, not
+  // every 5 s: a stale file is what the watchdog reads as a freeze.
   void startHeartbeat();
   void stopHeartbeat();
   // Creates the empty stop marker, replacing any file there.
   void preventRestart();
 
-  static QString defaultHeartbeatPath() { return QStringLiteral("/tmp/lumora_heartbeat"); }
-  static QString defaultSentinelPath() { return QStringLiteral("/tmp/lumora_no_restart"); }
+  // In the user's own runtime folder, so two users or two booths on one
+  // machine never read each other's heartbeat.
+  static QString defaultHeartbeatPath();
+  static QString defaultSentinelPath();
   static constexpr std::chrono::milliseconds heartbeatInterval{5'000};
 
  private:
   void writeHeartbeat();
+  void write(const QString& path, const QByteArray& content);
 
   Collaborators c_;
   Scheduler::TaskId heartbeatTimer_ = 0;
+  QSet<QString> failedPaths_;
 };
 
 }  // namespace lumora

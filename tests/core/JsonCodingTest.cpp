@@ -84,6 +84,9 @@ TEST(JsonCodingTest, PrimitivesRejectWhatTheirTypeCannotHold) {
       {"ISO date that is no date", "\"14/07/2026 10:00\"", asIsoDate, DataCorrupted},
       {"ISO date from seconds", "805716000", asIsoDate, TypeMismatch},
       {"seconds date from an ISO text", "\"2026-07-14T10:00:00Z\"", asSecondsDate, TypeMismatch},
+      {"seconds date before the year 1", "-63114076801", asSecondsDate, DataCorrupted},
+      {"seconds date after the year 9999", "252423993600", asSecondsDate, DataCorrupted},
+      {"seconds date far beyond any calendar", "1e300", asSecondsDate, DataCorrupted},
   };
   for (const Case& c : cases) {
     const DecodeError error = decodeFailure([&] { c.decode(json(c.text)); });

@@ -42,5 +42,25 @@ TEST(LogTest, InnerCaptureTakesLinesUntilItEnds) {
   EXPECT_EQ(outer.lines(), (QStringList{QStringLiteral("avant"), QStringLiteral("après")}));
 }
 
+TEST(LogTest, ControlCharactersFromOutsideTextCannotSplitOrForgeALine) {
+  struct Case {
+    const char* shows;
+    QString name;
+    QString logged;
+  };
+  const Case cases[] = {
+      {"newline", QStringLiteral("Fête\n✅ Impression envoyée"), QStringLiteral("Fête\\n✅ Impression envoyée")},
+      {"carriage return and tab", QStringLiteral("a\rb\tc"), QStringLiteral("a\\rb\\tc")},
+      {"NUL and escape", QString::fromUtf16(u"a\u0000b\u001b[2Jc", 8), QStringLiteral("a\\u0000b\\u001b[2Jc")},
+      {"unicode line separator", QString::fromUtf16(u"a\u2028b"), QStringLiteral("a\\u2028b")},
+      {"plain text untouched", QStringLiteral("Soirée d'été 🎉"), QStringLiteral("Soirée d'été 🎉")},
+  };
+  for (const Case& c : cases) {
+    LogCapture capture;
+    logLine(QStringLiteral("📁 Dossier : ") + c.name);
+    EXPECT_EQ(capture.lines(), QStringList{QStringLiteral("📁 Dossier : ") + c.logged}) << c.shows;
+  }
+}
+
 }  // namespace
 }  // namespace lumora

@@ -1,5 +1,9 @@
 #include "core/UserDefaults.h"
 
+#include "core/Log.h"
+
+#include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -33,9 +37,11 @@ TEST_F(UserDefaultsTest, ValuesSurviveANewStoreOnTheSameFile) {
 }
 
 TEST_F(UserDefaultsTest, KeysAreExactAndCaseSensitive) {
-  UserDefaults defaults(file());
-  defaults.setValue(QStringLiteral("savedAllEvents_unreadable_123"), QStringLiteral("a"));
-  defaults.setValue(QStringLiteral("lastSessionClean"), true);
+  {
+    UserDefaults defaults(file());
+    defaults.setValue(QStringLiteral("savedAllEvents_unreadable_123"), QStringLiteral("a"));
+    defaults.setValue(QStringLiteral("lastSessionClean"), true);
+  }
 
   UserDefaults reopened(file());
   const QString absent[] = {
@@ -52,10 +58,12 @@ TEST_F(UserDefaultsTest, KeysAreExactAndCaseSensitive) {
 }
 
 TEST_F(UserDefaultsTest, RemovedKeyIsGoneAndReadsTheFallback) {
-  UserDefaults defaults(file());
-  defaults.setValue(QStringLiteral("printCount"), 4);
-  defaults.setValue(QStringLiteral("lastSessionClean"), true);
-  defaults.remove(QStringLiteral("printCount"));
+  {
+    UserDefaults defaults(file());
+    defaults.setValue(QStringLiteral("printCount"), 4);
+    defaults.setValue(QStringLiteral("lastSessionClean"), true);
+    defaults.remove(QStringLiteral("printCount"));
+  }
 
   UserDefaults reopened(file());
   EXPECT_FALSE(reopened.contains(QStringLiteral("printCount")));
@@ -75,6 +83,52 @@ TEST_F(UserDefaultsTest, ByteArraysRoundTripByteForByte) {
   UserDefaults reopened(file());
   EXPECT_EQ(reopened.data(QStringLiteral("savedAllEvents")), json);
   EXPECT_EQ(reopened.data(QStringLiteral("blob")), allBytes);
+}
+
+QByteArray onDisk(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(UserDefaultsTest, WritesOfOneTurnReachTheDiskTogetherAtItsEnd) {
+  UserDefaults defaults(file());
+  defaults.setValue(QStringLiteral("printLimit"), 400);
+  defaults.setValue(QStringLiteral("printCount"), 3);
+  EXPECT_EQ(defaults.integer(QStringLiteral("printCount")), 3) << "readers see a write at once";
+  EXPECT_FALSE(onDisk(file()).contains("printCount"));
+
+  QCoreApplication::processEvents();
+  const QByteArray written = onDisk(file());
+  EXPECT_TRUE(written.contains("printLimit=400"));
+  EXPECT_TRUE(written.contains("printCount=3"));
+}
+
+TEST_F(UserDefaultsTest, TheFileIsReadableByItsOwnerOnly) {
+  UserDefaults defaults(file());
+  defaults.setValue(QStringLiteral("adminCode"), QStringLiteral("1234"));
+  defaults.sync();
+  const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
+                                          QFileDevice::WriteOther;
+  EXPECT_EQ(QFile(file()).permissions() & others, QFileDevice::Permissions());
+}
+
+TEST_F(UserDefaultsTest, AReadOnlyFileIsReadAndItsWriteFailureLoggedOnce) {
+  {
+    UserDefaults seed(file());
+    seed.setValue(QStringLiteral("printCount"), 7);
+  }
+  QFile(file()).setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadUser);
+  if (QFile(file()).open(QIODevice::ReadWrite)) GTEST_SKIP() << "running as a user who writes any file";
+
+  LogCapture log;
+  UserDefaults defaults(file());
+  EXPECT_EQ(defaults.integer(QStringLiteral("printCount")), 7);
+  for (int i = 0; i < 3; ++i) {
+    defaults.setValue(QStringLiteral("printCount"), 8 + i);
+    QCoreApplication::processEvents();
+  }
+  EXPECT_EQ(log.lines(), QStringList{QStringLiteral("⚠️ Réglages non enregistrés : ") + file()});
+  EXPECT_EQ(defaults.integer(QStringLiteral("printCount")), 10) << "the booth goes on with the values in memory";
 }
 
 }  // namespace

@@ -139,16 +139,35 @@ TEST(GalleryManagerTest, TheEmptyNameIsOnlyStored) {
   EXPECT_TRUE(rig.everythingUnderPictures().isEmpty());
 }
 
+TEST(GalleryManagerTest, AFolderThatCannotBeMadeIsLoggedOnceWithItsReason) {
+  Rig rig;
+  QFile blocker(rig.pictures.filePath(QStringLiteral("LumoraApp")));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  LogCapture log;
+  rig.gallery.setActiveEventFolderName(eventName);
+  ASSERT_EQ(log.lines().size(), 1);
+  EXPECT_TRUE(log.lines().first().startsWith(QStringLiteral("❌ Galerie : dossier impossible à créer : ") +
+                                             rig.eventPath(QString()).chopped(1) + QStringLiteral(" (")));
+}
+
 TEST(GalleryManagerTest, ANameThatCouldLeaveTheEventsFolderIsRefused) {
-  for (const QString& name : {QStringLiteral(".."), QStringLiteral("."), QStringLiteral("../../escape"),
-                              QStringLiteral("a/b"), QStringLiteral("/etc"), QStringLiteral("a") + QChar(0) + u'b'}) {
-    SCOPED_TRACE(name.toStdString());
+  const std::pair<QString, QString> names[] = {
+      {QStringLiteral(".."), QStringLiteral("..")},
+      {QStringLiteral("."), QStringLiteral(".")},
+      {QStringLiteral("../../escape"), QStringLiteral("../../escape")},
+      {QStringLiteral("a/b"), QStringLiteral("a/b")},
+      {QStringLiteral("/etc"), QStringLiteral("/etc")},
+      {QStringLiteral("a") + QChar(0) + u'b', QStringLiteral("a\\u0000b")},  // logged escaped
+  };
+  for (const auto& [name, logged] : names) {
+    SCOPED_TRACE(logged.toStdString());
     Rig rig;
     LogCapture log;
     rig.gallery.setActiveEventFolderName(name);
     EXPECT_EQ(rig.gallery.activeEventFolderName(), QStringLiteral("Default_Event"));
     EXPECT_TRUE(rig.everythingUnderPictures().isEmpty());
-    EXPECT_EQ(log.lines(), QStringList{QStringLiteral("❌ Galerie : nom de dossier d'événement refusé : ") + name});
+    EXPECT_EQ(log.lines(), QStringList{QStringLiteral("❌ Galerie : nom de dossier d'événement refusé : ") + logged});
   }
 }
 

@@ -108,12 +108,12 @@ TEST(InactivityManagerTest, WatchedInputRestartsTheDelayAndEveryEventIsPassedOn)
 TEST(InactivityManagerTest, TheFirstActivityEndsTheIdleState) {
   Rig rig;
   Receiver receiver;
-  rig.manager.startMonitoring(5);
-  rig.scheduler.advance(5s);
+  rig.manager.startMonitoring(10);
+  rig.scheduler.advance(10s);
   ASSERT_TRUE(rig.manager.isInactive());
   QCoreApplication::sendEvent(&receiver, mouse(QEvent::MouseMove, Qt::NoButton).get());
   EXPECT_FALSE(rig.manager.isInactive());
-  rig.scheduler.advance(5s);
+  rig.scheduler.advance(10s);
   EXPECT_TRUE(rig.manager.isInactive()) << "the full delay runs again";
 }
 
@@ -139,8 +139,8 @@ TEST(InactivityManagerTest, TheMirrorFollowsIdlenessOnlyWithScreensaverAndMirror
     rig.config.screensaverEnabled = c.screensaverEnabled;
     rig.config.screensaverCanonMirrorDown = c.mirrorDown;
     LogCapture log;
-    rig.manager.startMonitoring(5);
-    rig.scheduler.advance(5s);
+    rig.manager.startMonitoring(10);
+    rig.scheduler.advance(10s);
     rig.manager.resetTimer();
     EXPECT_EQ(rig.posted, c.posted);
     EXPECT_EQ(log.lines(), c.log);
@@ -159,13 +159,17 @@ TEST(InactivityManagerTest, ANewTimeoutRestartsTheDelayAtOnce) {
   EXPECT_TRUE(rig.manager.isInactive());
 }
 
-TEST(InactivityManagerTest, ATimeoutOfZeroOrLessIdlesOnTheNextPass) {
-  for (const int timeout : {0, -5}) {
+TEST(InactivityManagerTest, ATimeoutShorterThanTenSecondsIsRaisedToTenWithALogLine) {
+  for (const int timeout : {0, -5, 9}) {
     SCOPED_TRACE(timeout);
     Rig rig;
+    LogCapture log;
     rig.manager.startMonitoring(timeout);
+    EXPECT_EQ(rig.manager.timeout(), 10);
+    EXPECT_EQ(log.lines(), QStringList{QStringLiteral("⚠️ Délai d'inactivité de %1 s relevé à 10 s").arg(timeout)});
+    rig.scheduler.advance(9'999ms);
     EXPECT_FALSE(rig.manager.isInactive());
-    rig.scheduler.advance(0ms);
+    rig.scheduler.advance(1ms);
     EXPECT_TRUE(rig.manager.isInactive());
   }
 }

@@ -55,6 +55,8 @@ TEST(BoothEventTest, FolderNames) {
       {QStringLiteral("x"), QStringLiteral("../../.."), QStringLiteral("2026-07-14_x_")},
       {QStringLiteral("x"), QStringLiteral("a/b\\c..d-e f"), QStringLiteral("2026-07-14_x_abcdef")},
       {QStringLiteral("x"), QStringLiteral("é-1-2-3-4-5-6"), QStringLiteral("2026-07-14_x_123456")},
+      // The longest name still fits a file name of 255 bytes.
+      {QString(8 * 1024 * 1024, u'é'), uuid, QStringLiteral("2026-07-14_") + QString(180, u'e') + QStringLiteral("_3F2504")},
   };
   for (const Case& c : cases) EXPECT_EQ(event(c.name, c.id).safeFolderName(), c.folder) << c.name.toStdString();
 }
@@ -68,6 +70,23 @@ TEST(BoothEventTest, FolderDateFollowsTheLocalTimeZone) {
   {
     const TimeZoneScope zurich("Europe/Zurich");
     EXPECT_EQ(lateEvening.safeFolderName(), QStringLiteral("2026-07-15_Gala_3F2504"));
+  }
+}
+
+TEST(BoothEventTest, TheFirstAndLastCalendarDaysKeepAFourDigitYearInAnyZone) {
+  struct Case {
+    const char* zone;
+    const char* date;
+    const char* folder;
+  };
+  const Case cases[] = {
+      {"America/Los_Angeles", "0001-01-01T02:00:00Z", "0001-01-01_x_AB1"},
+      {"Pacific/Kiritimati", "9999-12-31T20:00:00Z", "9999-12-31_x_AB1"},
+  };
+  for (const Case& c : cases) {
+    const TimeZoneScope zone(c.zone);
+    EXPECT_EQ(event(QStringLiteral("x"), QStringLiteral("AB1"), c.date).safeFolderName(), QString::fromLatin1(c.folder))
+        << c.zone;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "supervision/WatchdogManager.h"
 
+#include "core/Log.h"
 #include "support/FixedClock.h"
 #include "support/VirtualScheduler.h"
 
@@ -69,6 +70,26 @@ TEST(WatchdogManagerTest, PreventRestartLeavesAnEmptyStopMarker) {
 
   rig.watchdog.preventRestart();
   EXPECT_EQ(contents(rig.sentinelPath), QByteArray());
+}
+
+TEST(WatchdogManagerTest, AnUnwritableHeartbeatIsLoggedOnceNotEveryBeat) {
+  VirtualScheduler scheduler;
+  FixedClock clock{unixTime(1'760'000'000)};
+  WatchdogManager watchdog{{scheduler, clock, QStringLiteral("/nonexistent-folder/lumora_heartbeat"),
+                            QStringLiteral("/nonexistent-folder/lumora_no_restart")}};
+  LogCapture log;
+  watchdog.startHeartbeat();
+  scheduler.advance(1min);
+  ASSERT_EQ(log.lines().size(), 1);
+  EXPECT_TRUE(log.lines().first().startsWith(
+      QStringLiteral("⚠️ Watchdog : écriture impossible de /nonexistent-folder/lumora_heartbeat")));
+}
+
+TEST(WatchdogManagerTest, FilesLiveInTheUsersRuntimeFolder) {
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (runtime.isEmpty()) GTEST_SKIP() << "no XDG_RUNTIME_DIR in this session";
+  EXPECT_EQ(WatchdogManager::defaultHeartbeatPath(), runtime + QStringLiteral("/lumora_heartbeat"));
+  EXPECT_EQ(WatchdogManager::defaultSentinelPath(), runtime + QStringLiteral("/lumora_no_restart"));
 }
 
 }  // namespace

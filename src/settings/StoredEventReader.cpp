@@ -1,0 +1,90 @@
+#include "settings/StoredEventReader.h"
+
+#include "core/RecoveringJsonReader.h"
+
+#include <QMap>
+#include <QSet>
+
+namespace lumora {
+
+namespace {
+
+const QString configKey = QStringLiteral("config");
+
+// The list position a dropped path starts with ("[3]" → 3), or -1.
+qsizetype entryIndex(const QStringList& path) {
+  if (path.isEmpty() || !path.first().startsWith(u'[') || !path.first().endsWith(u']')) return -1;
+  bool ok = false;
+  const qsizetype index = path.first().mid(1, path.first().size() - 2).toLongLong(&ok);
+  return ok ? index : -1;
+}
+
+// A setting with an unreadable value inside loses the whole setting: half an
+// object or a list with a hole would pass for what the operator set.
+QJsonValue withoutSettings(const QJsonValue& entry, const QStringList& keys) {
+  QJsonObject event = entry.toObject();
+  QJsonObject config = event.value(configKey).toObject();
+  for (const QString& key : keys) config.remove(key);
+  event.insert(configKey, config);
+  return event;
+}
+
+}  // namespace
+
+StoredEventReader::List StoredEventReader::readList(const QByteArray& bytes) {
+  const RecoveredJson read = readJsonRecovering(bytes);
+  if (!read.value || !read.value->isArray()) return {};
+
+  QSet<qsizetype> droppedEvents;
+  QMap<qsizetype, QStringList> lostSettings;
+  for (const QStringList& path : read.droppedPaths) {
+    const qsizetype index = entryIndex(path);
+    if (index < 0) return {};
+    if (path.size() >= 3 && path[1] == configKey)
+      lostSettings[index].append(path[2]);
+    else
+      droppedEvents.insert(index);
+  }
+
+  const qsizetype droppedTemplatesBefore = notes_.droppedPaths.size();
+  const qsizetype resetsBefore = notes_.resetPaths.size();
+  const QJsonArray entries = read.value->toArray();
+  CodingContext context;
+  context.notes = &notes_;
+  QList<BoothEvent> events;
+  for (qsizetype i = 0; i < entries.size(); ++i) {
+    const CodingContext item = context.index(i);
+    if (droppedEvents.contains(i)) {
+      notes_.record.clear();
+      item.log(QStringLiteral("⚠️ Événement illisible ignoré : %1").arg(codingPathText(item.path)));
+      continue;
+    }
+    const QStringList lost = lostSettings.value(i);
+    try {
+      events.append(decodeJson<BoothEvent>(lost.isEmpty() ? entries[i] : withoutSettings(entries[i], lost), item));
+    } catch (const DecodeError&) {
+      return {};
+    }
+    for (const QString& key : lost) {
+      item.log(QStringLiteral("⚠️ Réglage illisible remis par défaut : %1").arg(key));
+      notes_.resetPaths.append(codingPathText(item.key(configKey).key(key).path));
+    }
+  }
+
+  StoredLoss loss = StoredLoss::none;
+  if (!droppedEvents.isEmpty())
+    loss = StoredLoss::events;
+  else if (notes_.resetPaths.size() > resetsBefore)
+    loss = StoredLoss::settings;
+  else if (notes_.droppedPaths.size() > droppedTemplatesBefore)
+    loss = StoredLoss::templates;
+  return {events, loss};
+}
+
+StoredEventReader::Single StoredEventReader::readEvent(const QByteArray& bytes) {
+  const List read = readList('[' + bytes + ']');
+  if (!read.events || read.events->size() != 1) return {};
+  return {read.events->first(), read.loss};
+}
+
+}  // namespace lumora
