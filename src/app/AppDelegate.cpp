@@ -38,7 +38,7 @@ AppDelegate::~AppDelegate() {
     QCoreApplication::instance()->removeEventFilter(this);
 }
 
-void AppDelegate::applicationDidFinishLaunching(KioskWindow* window) {
+void AppDelegate::applicationDidFinishLaunching(KioskWindow* window, bool previousCrashReported) {
   window_ = window;
   if (window_) {
     window_->enterFullScreen();
@@ -46,7 +46,8 @@ void AppDelegate::applicationDidFinishLaunching(KioskWindow* window) {
     escapeFilterInstalled_ = true;
     window_->onFullScreenExit([this] { windowDidExitFullScreen(); });
   }
-  if (!defaults_.boolValue(lastSessionCleanKey, false)) services_.reportDirtyLaunch(activeEventFolderName_());
+  if (!defaults_.boolValue(lastSessionCleanKey, false) && !previousCrashReported)
+    services_.reportDirtyLaunch(activeEventFolderName_());
   defaults_.setValue(lastSessionCleanKey, false);
   services_.startMonitoringHeartbeat();
   services_.startWatchdogHeartbeat();
@@ -72,11 +73,13 @@ void AppDelegate::applicationWillTerminate() {
   services_.stopMonitoringHeartbeat();
   services_.stopWatchdogHeartbeat();
   if (!relaunching_) services_.preventWatchdogRestart();
+  defaults_.sync();
 }
 
 void AppDelegate::prepareForRelaunch() {
   relaunching_ = true;
   defaults_.setValue(lastSessionCleanKey, true);
+  defaults_.sync();
 }
 
 bool AppDelegate::eventFilter(QObject* watched, QEvent* event) {

@@ -28,8 +28,10 @@ class AppDelegate : public QObject {
               std::function<QString()> activeEventFolderName, QObject* parent = nullptr);
   ~AppDelegate() override;
 
-  // `window` may be null (a windowed development run): no kiosk then, the rest still runs.
-  void applicationDidFinishLaunching(KioskWindow* window);
+  // `window` may be null (a windowed development run): no kiosk then, the rest
+  // still runs. A previous run whose crash has its own report gets no second
+  // report for its unclean end.
+  void applicationDidFinishLaunching(KioskWindow* window, bool previousCrashReported = false);
   void windowDidExitFullScreen();
   void applicationWillTerminate();
   // A relaunch into a new instance (a language change): this run is marked

@@ -1,9 +1,6 @@
 #include "app/AppRouter.h"
 
-#include "settings/BoothEvent.h"
-
-#include <QJsonArray>
-#include <QJsonDocument>
+#include <algorithm>
 
 namespace lumora {
 
@@ -11,28 +8,17 @@ namespace {
 
 const QString autoLaunchKey = QStringLiteral("autoLaunchEventID");
 
-bool storedListHolds(const QByteArray& stored, const QString& eventID) {
-  QJsonParseError parseError;
-  const QJsonDocument document = QJsonDocument::fromJson(stored, &parseError);
-  if (parseError.error != QJsonParseError::NoError || !document.isArray()) return false;
-  try {
-    const QList<BoothEvent> events = decodeJson<QList<BoothEvent>>(document.array());
-    return std::any_of(events.cbegin(), events.cend(), [&](const BoothEvent& event) { return event.id == eventID; });
-  } catch (const DecodeError&) {
-    return false;
-  }
-}
-
 }  // namespace
 
-AppRouter::AppRouter(UserDefaults& defaults, QObject* parent) : QObject(parent) {
+AppRouter::AppRouter(UserDefaults& defaults, const AppSettings& settings, QObject* parent) : QObject(parent) {
   const QString autoLaunchID = defaults.string(autoLaunchKey);
   if (autoLaunchID.isEmpty()) return;
-  if (storedListHolds(defaults.data(QStringLiteral("savedAllEvents")), autoLaunchID)) {
+  const QList<BoothEvent>& events = settings.allEvents();
+  if (std::any_of(events.cbegin(), events.cend(), [&](const BoothEvent& event) { return event.id == autoLaunchID; })) {
     currentMode_ = AppMode::home;
     return;
   }
-  defaults.remove(autoLaunchKey);
+  if (!settings.eventListWasUnreadable()) defaults.remove(autoLaunchKey);
 }
 
 void AppRouter::navigate(AppMode mode) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/UserDefaults.h"
+#include "settings/AppSettings.h"
 
 #include <QObject>
 #include <QVariant>
@@ -20,9 +21,11 @@ class AppRouter : public QObject {
   enum class AppMode { eventSelection, home, photo, gif, boomerang, video, videoGuestbook, admin, gallery };
   Q_ENUM(AppMode)
 
-  // Starts on home when the stored auto-launch event still exists, otherwise on
-  // event selection; a stale auto-launch identifier is removed.
-  explicit AppRouter(UserDefaults& defaults, QObject* parent = nullptr);
+  // Starts on home when the auto-launch event is among the loaded events,
+  // otherwise on event selection; a stale auto-launch identifier is removed,
+  // unless the stored list could not be read (its event may come back from
+  // the copy kept aside).
+  AppRouter(UserDefaults& defaults, const AppSettings& settings, QObject* parent = nullptr);
 
   AppMode currentMode() const { return currentMode_; }
   // The screen change itself is animated by the root view.

@@ -19,23 +19,34 @@ namespace {
 
 CrashGuard::Report* crashReport = nullptr;
 char markerPathBuffer[4096];
+constexpr char reportedMarker[] = "reported\n";
 
+// Only async-signal-safe calls, as the signal handler uses it too.
+void writeMarker(const char* text, size_t length) {
+  const int fd = ::open(markerPathBuffer, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (fd < 0) return;
+  ssize_t written = ::write(fd, text, length);
+  (void)written;
+  ::close(fd);
+}
+
+// The abort that ends the process is part of the crash just reported: it must
+// not leave a fatal-signal marker that the next launch would report again.
 void onTerminate() {
   const std::exception_ptr exception = std::current_exception();
-  if (crashReport && exception) (*crashReport)(AppDelegate::crashReportText(exception));
+  if (crashReport && exception) {
+    (*crashReport)(AppDelegate::crashReportText(exception));
+    writeMarker(reportedMarker, sizeof(reportedMarker) - 1);
+  }
+  std::signal(SIGABRT, SIG_DFL);
   std::abort();
 }
 
-// Only async-signal-safe calls: the marker holds the signal number as text.
+// The marker holds the signal number as text.
 void onFatalSignal(int signalNumber) {
-  const int fd = ::open(markerPathBuffer, O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  if (fd >= 0) {
-    char digits[4] = {static_cast<char>('0' + signalNumber / 10 % 10), static_cast<char>('0' + signalNumber % 10), '\n',
-                      0};
-    ssize_t written = ::write(fd, digits, 3);
-    (void)written;
-    ::close(fd);
-  }
+  const char digits[3] = {static_cast<char>('0' + signalNumber / 10 % 10), static_cast<char>('0' + signalNumber % 10),
+                          '\n'};
+  writeMarker(digits, sizeof(digits));
   std::signal(signalNumber, SIG_DFL);
   std::raise(signalNumber);
 }
@@ -64,15 +75,22 @@ void CrashGuard::install(const QString& markerPath, Report report) {
   for (int signalNumber : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) std::signal(signalNumber, onFatalSignal);
 }
 
-void CrashGuard::reportPreviousFatalSignal(const QString& markerPath, const Report& report) {
+CrashGuard::PreviousCrash CrashGuard::takePreviousCrash(const QString& markerPath) {
   QFile marker(markerPath);
-  if (!marker.open(QIODevice::ReadOnly)) return;
-  const int signalNumber = marker.readAll().trimmed().toInt();
+  if (!marker.open(QIODevice::ReadOnly)) return {};
+  const QByteArray content = marker.readAll();
   marker.close();
   marker.remove();
-  const QString reason = AppDelegate::crashReportText(QStringLiteral("Signal fatal"), signalName(signalNumber));
-  logLine(QStringLiteral("🔴 Fin anormale de la session précédente : ") + reason);
-  report(reason);
+  if (content == reportedMarker) return {PreviousCrash::Kind::alreadyReported, {}};
+  const int signalNumber = content.trimmed().toInt();
+  return {PreviousCrash::Kind::fatalSignal,
+          AppDelegate::crashReportText(QStringLiteral("Signal fatal"), signalName(signalNumber))};
+}
+
+void CrashGuard::reportPreviousCrash(const PreviousCrash& crash, const Report& report) {
+  if (crash.kind != PreviousCrash::Kind::fatalSignal) return;
+  logLine(QStringLiteral("🔴 Fin anormale de la session précédente : ") + crash.reason);
+  report(crash.reason);
 }
 
 }  // namespace lumora

@@ -33,9 +33,9 @@ QString fatalSignalMarkerPath() {
 LumoraApp::LumoraApp(Options options)
     : options_(options),
       translator_(installInterfaceTranslator(currentAppLanguage(UserDefaults::shared()))),
-      router_(UserDefaults::shared()),
-      cameraManager_(CanonCameraManager::shared()),
       appSettings_(AppSettings::shared()),
+      router_(UserDefaults::shared(), appSettings_),
+      cameraManager_(CanonCameraManager::shared()),
       sonyManager_(SonyCameraManager::shared()),
       root_(router_, appSettings_, services_, Scheduler::shared(), NotificationCenter::shared(),
             UserDefaults::shared()),
@@ -45,11 +45,12 @@ LumoraApp::LumoraApp(Options options)
 
   const QString marker = fatalSignalMarkerPath();
   const auto report = [this](const QString& reason) { services_.reportCrashException(reason); };
-  CrashGuard::reportPreviousFatalSignal(marker, report);
+  const CrashGuard::PreviousCrash previousCrash = CrashGuard::takePreviousCrash(marker);
   CrashGuard::install(marker, report);
 
   connectServiceStates();
-  loadRootWindow();
+  QQuickWindow* window = loadRootWindow(previousCrash.kind != CrashGuard::PreviousCrash::Kind::none);
+  afterFirstFrame(window, [previousCrash, report] { CrashGuard::reportPreviousCrash(previousCrash, report); });
   connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { delegate_.applicationWillTerminate(); });
 }
 
@@ -66,7 +67,20 @@ void LumoraApp::connectServiceStates() {
   root_.setAuthenticated(auth.isAuthenticated());
 }
 
-void LumoraApp::loadRootWindow() {
+// The report of an earlier crash may wait on the network: the guests' screen
+// comes first. A window that never draws (no display) delays it a few seconds.
+void LumoraApp::afterFirstFrame(QQuickWindow* window, std::function<void()> step) {
+  auto pending = std::make_shared<std::function<void()>>(std::move(step));
+  const auto runOnce = [pending] {
+    if (!*pending) return;
+    const std::function<void()> run = std::exchange(*pending, nullptr);
+    run();
+  };
+  Scheduler::shared().after(window ? std::chrono::seconds(5) : Scheduler::Duration(0), runOnce);
+  if (window) connect(window, &QQuickWindow::frameSwapped, this, runOnce, Qt::QueuedConnection);
+}
+
+QQuickWindow* LumoraApp::loadRootWindow(bool previousCrashReported) {
   QmlInstances::root = &root_;
   QmlInstances::router = &router_;
   QmlInstances::settings = &appSettings_;
@@ -78,7 +92,8 @@ void LumoraApp::loadRootWindow() {
   auto* window = engine_.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine_.rootObjects().first());
   if (!window) logLine(QStringLiteral("❌ Fenêtre principale introuvable : pas de mode kiosque pour cette session"));
   if (window && !options_.windowed) kioskWindow_ = std::make_unique<QuickKioskWindow>(*window);
-  delegate_.applicationDidFinishLaunching(kioskWindow_.get());
+  delegate_.applicationDidFinishLaunching(kioskWindow_.get(), previousCrashReported);
+  return window;
 }
 
 void LumoraApp::applyLanguageAndRelaunch(AppLanguage language) {

@@ -9,6 +9,9 @@
 #include "app/SharedShellServices.h"
 
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
+#include <functional>
 
 #include <memory>
 
@@ -36,14 +39,17 @@ class LumoraApp : public QObject {
 
  private:
   void connectServiceStates();
-  void loadRootWindow();
+  // Returns the root window, or null when it could not be loaded.
+  QQuickWindow* loadRootWindow(bool previousCrashReported);
+  void afterFirstFrame(QQuickWindow* window, std::function<void()> step);
 
   Options options_;
   std::unique_ptr<QTranslator> translator_;
+  // The router's first screen depends on the events the settings store loaded.
+  AppSettings& appSettings_;
   AppRouter router_;
   // The shared instances, created in the order the screens first read them.
   CanonCameraManager& cameraManager_;
-  AppSettings& appSettings_;
   SonyCameraManager& sonyManager_;
   SharedShellServices services_;
   RootController root_;

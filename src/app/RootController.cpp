@@ -101,7 +101,10 @@ void RootController::showSignedInContent() {
   const BoothEvent& event = settings_.activeEvent();
   services_.setGalleryFolder(event.safeFolderName());
   services_.syncEvent(event.id, event.name, event.safeFolderName());
-  services_.checkPermissionAndStartWebcam(config().selectedCameraID);
+  // One live source at a time: a Canon live view already running (it may have
+  // started at launch, before this) keeps the screen; the webcam comes back
+  // when it is switched off.
+  if (!services_.isCanonEvfRunning()) services_.checkPermissionAndStartWebcam(config().selectedCameraID);
   services_.startInactivityMonitoring(config().screensaverTimeout);
   services_.startRemoteListening();
   updatePauseManager();

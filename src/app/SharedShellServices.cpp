@@ -29,7 +29,8 @@ void SharedShellServices::checkPermissionAndStartWebcam(const QString& cameraID)
 }
 
 void SharedShellServices::startInactivityMonitoring(qint64 timeoutSeconds) {
-  const qint64 bounded = std::clamp<qint64>(timeoutSeconds, 0, std::numeric_limits<int>::max());
+  const qint64 bounded =
+      std::clamp<qint64>(timeoutSeconds, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
   InactivityManager::shared().startMonitoring(static_cast<int>(bounded));
 }
 
@@ -87,6 +88,10 @@ void SharedShellServices::takeSonyPhoto() {
 
 void SharedShellServices::startWebcamPreview(const QString& cameraID, bool forceRestart) {
   LiveViewManager::shared().startPreview(cameraID, forceRestart);
+}
+
+bool SharedShellServices::isCanonEvfRunning() const {
+  return CanonCameraManager::shared().isEvfRunning();
 }
 
 void SharedShellServices::reportDirtyLaunch(const QString& eventName) {

@@ -27,6 +27,7 @@ class SharedShellServices final : public ShellServices {
   void detectSonyCamera() override;
   void takeSonyPhoto() override;
   void startWebcamPreview(const QString& cameraID, bool forceRestart) override;
+  bool isCanonEvfRunning() const override;
 
   void reportDirtyLaunch(const QString& eventName) override;
   void reportCrashException(const QString& reason) override;

@@ -35,6 +35,7 @@ class ShellServices {
   virtual void detectSonyCamera() = 0;
   virtual void takeSonyPhoto() = 0;
   virtual void startWebcamPreview(const QString& cameraID, bool forceRestart) = 0;
+  virtual bool isCanonEvfRunning() const = 0;
 
   // Supervision.
   virtual void reportDirtyLaunch(const QString& eventName) = 0;

@@ -52,11 +52,13 @@ TEST_F(AppDelegateTest, CleanExitFlagDecidesTheDirtyLaunchReport) {
   struct Case {
     const char* what;
     std::optional<bool> stored;
+    bool crashReported;
     bool reported;
   };
-  const Case cases[] = {{"first launch ever", std::nullopt, true},
-                        {"after a crash", false, true},
-                        {"after a normal quit", true, false}};
+  const Case cases[] = {{"first launch ever", std::nullopt, false, true},
+                        {"after a power loss", false, false, true},
+                        {"after a crash with its own report", false, true, false},
+                        {"after a normal quit", true, false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     if (c.stored)
@@ -65,7 +67,7 @@ TEST_F(AppDelegateTest, CleanExitFlagDecidesTheDirtyLaunchReport) {
       defaults.remove(AppDelegate::lastSessionCleanKey);
     services.calls.clear();
     auto delegate = makeDelegate();
-    delegate->applicationDidFinishLaunching(&window);
+    delegate->applicationDidFinishLaunching(&window, c.crashReported);
     QStringList expected;
     if (c.reported) expected << "reportDirtyLaunch(2026-07-14_Gala_ABC)";
     expected << "startMonitoringHeartbeat" << "startWatchdogHeartbeat";

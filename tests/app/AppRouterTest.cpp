@@ -1,5 +1,6 @@
 #include "app/AppRouter.h"
 #include "settings/BoothEvent.h"
+#include "support/InMemorySecureStore.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,7 +15,7 @@ namespace {
 QByteArray storedList(const QString& id) {
   BoothEvent event = BoothEvent::makeFallback();
   event.id = id;
-  return QJsonDocument(encodeJson(QList{event}).toArray()).toJson();
+  return QJsonDocument(encodeJson(QList{event}).toArray()).toJson(QJsonDocument::Compact);
 }
 
 TEST(AppRouterTest, FirstScreen) {
@@ -30,7 +31,11 @@ TEST(AppRouterTest, FirstScreen) {
       {"auto-launch event in the list", QStringLiteral("A"), storedList("A"), AppMode::home, QStringLiteral("A")},
       {"auto-launch event deleted", QStringLiteral("B"), storedList("A"), AppMode::eventSelection, std::nullopt},
       {"no stored list", QStringLiteral("A"), std::nullopt, AppMode::eventSelection, std::nullopt},
-      {"unreadable list", QStringLiteral("A"), QByteArray("[{\"id\":\"A\"}]"), AppMode::eventSelection, std::nullopt},
+      // The list is kept aside: the event may come back from the copy, so the choice stays.
+      {"unreadable list", QStringLiteral("A"), QByteArray("[{\"id\":\"A\"}]"), AppMode::eventSelection,
+       QStringLiteral("A")},
+      {"value JSON cannot hold costs a setting, not the list", QStringLiteral("A"),
+       storedList("A").replace("\"printLimit\":400", "\"printLimit\":1e400"), AppMode::home, QStringLiteral("A")},
       {"empty text is no auto-launch", QString(), storedList("A"), AppMode::eventSelection, QString()},
   };
   for (const Case& c : cases) {
@@ -40,7 +45,9 @@ TEST(AppRouterTest, FirstScreen) {
     if (c.autoLaunch) defaults.setValue(QStringLiteral("autoLaunchEventID"), *c.autoLaunch);
     if (c.events) defaults.setValue(QStringLiteral("savedAllEvents"), *c.events);
 
-    const AppRouter router(defaults);
+    test::InMemorySecureStore keyring;
+    const AppSettings settings(defaults, keyring);
+    const AppRouter router(defaults, settings);
     EXPECT_EQ(router.currentMode(), c.mode);
     EXPECT_FALSE(router.isAdmin());
     EXPECT_EQ(router.forcedDesignIndex(), std::nullopt);
@@ -54,7 +61,9 @@ TEST(AppRouterTest, FirstScreen) {
 TEST(AppRouterTest, NavigateChangesOnlyTheMode) {
   QTemporaryDir dir;
   UserDefaults defaults(dir.filePath(QStringLiteral("settings.ini")));
-  AppRouter router(defaults);
+  test::InMemorySecureStore keyring;
+  const AppSettings settings(defaults, keyring);
+  AppRouter router(defaults, settings);
   router.setIsAdmin(true);
   router.setForcedDesignIndex(1);
   QSignalSpy modeChanges(&router, &AppRouter::currentModeChanged);

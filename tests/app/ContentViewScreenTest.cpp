@@ -28,7 +28,7 @@ class ContentViewScreenTest : public ::testing::Test, protected test::ShellRig {
   }
   void TearDown() override { LiveViewManager::shared().stopPreview(); }
 
-  AuthManager auth;
+  AuthManager auth{defaults};
   test::FixedClock clock;
   SystemPauseManager pauses{{scheduler, notifications, clock}};
 };

@@ -20,7 +20,7 @@ void printReport(const QString& reason) {
   std::fprintf(stderr, "REPORT[%s]\n", reason.toUtf8().constData());
 }
 
-TEST(CrashGuardDeathTest, UncaughtExceptionIsReportedBeforeTheProcessEnds) {
+TEST(CrashGuardDeathTest, UncaughtExceptionIsReportedOnceBeforeTheProcessEnds) {
   QTemporaryDir dir;
   const QString marker = dir.filePath(QStringLiteral("fatal-signal"));
   EXPECT_DEATH(
@@ -33,6 +33,15 @@ TEST(CrashGuardDeathTest, UncaughtExceptionIsReportedBeforeTheProcessEnds) {
         }
       },
       R"(REPORT\[std::out_of_range: index 7\])");
+
+  // The abort that follows is part of the same crash: the next launch knows it
+  // is reported and sends nothing more.
+  const CrashGuard::PreviousCrash previous = CrashGuard::takePreviousCrash(marker);
+  EXPECT_EQ(previous.kind, CrashGuard::PreviousCrash::Kind::alreadyReported);
+  QStringList reports;
+  CrashGuard::reportPreviousCrash(previous, [&](const QString& reason) { reports << reason; });
+  EXPECT_TRUE(reports.isEmpty());
+  EXPECT_FALSE(QFile::exists(marker));
 }
 
 TEST(CrashGuardDeathTest, FatalSignalLeavesAMarkerTheNextLaunchReports) {
@@ -48,10 +57,12 @@ TEST(CrashGuardDeathTest, FatalSignalLeavesAMarkerTheNextLaunchReports) {
 
   QStringList reports;
   LogCapture log;
-  CrashGuard::reportPreviousFatalSignal(marker, [&](const QString& reason) { reports << reason; });
+  const auto report = [&](const QString& reason) { reports << reason; };
+  CrashGuard::reportPreviousCrash(CrashGuard::takePreviousCrash(marker), report);
   EXPECT_EQ(reports, QStringList{QStringLiteral("Signal fatal: SIGSEGV")});
+  EXPECT_EQ(log.lines(), QStringList{QStringLiteral("🔴 Fin anormale de la session précédente : Signal fatal: SIGSEGV")});
   EXPECT_FALSE(QFile::exists(marker)) << "reported once";
-  CrashGuard::reportPreviousFatalSignal(marker, [&](const QString& reason) { reports << reason; });
+  CrashGuard::reportPreviousCrash(CrashGuard::takePreviousCrash(marker), report);
   EXPECT_EQ(reports.size(), 1);
 }
 

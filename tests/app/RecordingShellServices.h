@@ -10,6 +10,7 @@ namespace lumora::test {
 class RecordingShellServices final : public ShellServices {
  public:
   QStringList calls;
+  bool canonEvfRunning = false;
 
   void setGalleryFolder(const QString& f) override { calls << "setGalleryFolder(" + f + ")"; }
   void syncEvent(const QString& id, const QString& name, const QString& f) override {
@@ -33,6 +34,7 @@ class RecordingShellServices final : public ShellServices {
   void startWebcamPreview(const QString& id, bool force) override {
     calls << QStringLiteral("startWebcamPreview(%1,%2)").arg(id).arg(force);
   }
+  bool isCanonEvfRunning() const override { return canonEvfRunning; }
   void reportDirtyLaunch(const QString& name) override { calls << "reportDirtyLaunch(" + name + ")"; }
   void reportCrashException(const QString& reason) override { calls << "reportCrashException(" + reason + ")"; }
   void startMonitoringHeartbeat() override { calls << "startMonitoringHeartbeat"; }

@@ -47,6 +47,14 @@ TEST_F(RootControllerTest, StartUpRunsInOrderEachTimeTheSignedInContentShows) {
   EXPECT_EQ(takeCalls(), startUp);
 }
 
+TEST_F(RootControllerTest, ARunningCanonLiveViewKeepsTheWebcamPreviewOffAtStartUp) {
+  services.canonEvfRunning = true;
+  root.setAuthenticated(true);
+  const QStringList calls = takeCalls();
+  EXPECT_TRUE(calls.filter(QStringLiteral("checkPermissionAndStartWebcam")).isEmpty()) << calls.join(' ').toStdString();
+  EXPECT_TRUE(calls.contains(QStringLiteral("startRemoteListening"))) << "the rest of the start-up runs";
+}
+
 TEST_F(RootControllerTest, SignOutDropsHandlersAndItsDelayedSteps) {
   root.setAuthenticated(true);
   root.setAuthenticated(false);

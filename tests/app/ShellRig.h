@@ -16,7 +16,7 @@ struct ShellRig {
   UserDefaults defaults{dir.filePath(QStringLiteral("settings.ini"))};
   InMemorySecureStore keyring;
   AppSettings settings{defaults, keyring};
-  AppRouter router{defaults};
+  AppRouter router{defaults, settings};
   RecordingShellServices services;
   VirtualScheduler scheduler;
   NotificationCenter notifications;
