@@ -3,11 +3,11 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 
-#include <cerrno>
 #include <fcntl.h>
 #include <poll.h>
 #include <stdlib.h>
 #include <unistd.h>
+#include <cerrno>
 
 namespace lumora::test {
 

@@ -28,8 +28,7 @@ bool isNewline(QChar c) {
 // follows the number (a unit, a sensor name) does not change it, but a
 // number that goes on ("1.2.3") is no number.
 std::optional<float> temperatureIn(const QString& line) {
-  static const QRegularExpression report(
-      QStringLiteral(R"(^TEMP:\s*([+-]?(?:\d+(?:[.,]\d*)?|[.,]\d+))(?![\d.,]))"));
+  static const QRegularExpression report(QStringLiteral(R"(^TEMP:\s*([+-]?(?:\d+(?:[.,]\d*)?|[.,]\d+))(?![\d.,]))"));
   const QRegularExpressionMatch match = report.match(line);
   if (!match.hasMatch()) return std::nullopt;
   bool ok = false;
@@ -66,14 +65,21 @@ SerialManager::SerialManager(const QString& path, Scheduler& scheduler, QObject*
   QObject::connect(&port, &QSerialPort::errorOccurred, this, &SerialManager::handleError);
   if (port.open(QIODevice::ReadWrite)) {
     QMetaObject::invokeMethod(
-        this, [this] { if (onConnect) onConnect(); }, Qt::QueuedConnection);
+        this,
+        [this] {
+          if (onConnect) onConnect();
+        },
+        Qt::QueuedConnection);
   }
   scheduler_.after(kModemLinesDelay, [self = QPointer(this)] {
     if (self) self->raiseModemLines();
   });
 }
 
-SerialManager::~SerialManager() = default;
+SerialManager::~SerialManager() {
+  // Not inside one of the port's signals here: the port can go at once.
+  if (serialPort_) delete serialPort_.release();
+}
 
 void SerialManager::raiseModemLines() {
   if (!serialPort_ || !serialPort_->isOpen()) return;
@@ -145,15 +151,19 @@ void SerialManager::handleLine(const QString& line) {
 
 void SerialManager::handleError(QSerialPort::SerialPortError error) {
   if (!serialPort_ || !serialPort_->isOpen()) return;
-  const bool removed = error == QSerialPort::ResourceError ||
-                       (error == QSerialPort::ReadError && hasHungUp(*serialPort_));
+  const bool removed =
+      error == QSerialPort::ResourceError || (error == QSerialPort::ReadError && hasHungUp(*serialPort_));
   if (removed) deviceRemoved();
 }
 
 void SerialManager::deviceRemoved() {
   serialPort_.reset();
   QMetaObject::invokeMethod(
-      this, [this] { if (onDisconnect) onDisconnect(); }, Qt::QueuedConnection);
+      this,
+      [this] {
+        if (onDisconnect) onDisconnect();
+      },
+      Qt::QueuedConnection);
 }
 
 void SerialManager::setTemperature(float celsius) {

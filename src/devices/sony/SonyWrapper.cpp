@@ -41,7 +41,8 @@ void logLoad(Transport transport, SonySdk& sdk) {
     logLine(usb ? QStringLiteral("✅ PLUGIN USB CHARGÉ ET ACCEPTÉ PAR MACOS !")
                 : QStringLiteral("✅ PLUGIN IP CHARGÉ ET ACCEPTÉ PAR MACOS !"));
   else
-    logLine((usb ? QStringLiteral("🛑 ERREUR FATALE CHARGEMENT USB : %1") : QStringLiteral("🛑 ERREUR FATALE CHARGEMENT IP : %1"))
+    logLine((usb ? QStringLiteral("🛑 ERREUR FATALE CHARGEMENT USB : %1")
+                 : QStringLiteral("🛑 ERREUR FATALE CHARGEMENT IP : %1"))
                 .arg(error));
 }
 

@@ -121,7 +121,9 @@ QStringList SimulatedSonySdk::audit() const {
   QStringList report = misuse_;
   for (const auto& [ref, object] : objects_)
     if (object.kind != Kind::listEntry)
-      report << QStringLiteral("leak: %1 0x%2 was never released").arg(QLatin1String(kindName(int(object.kind)))).arg(ref, 0, 16);
+      report << QStringLiteral("leak: %1 0x%2 was never released")
+                    .arg(QLatin1String(kindName(int(object.kind))))
+                    .arg(ref, 0, 16);
   if (running_) report << QStringLiteral("leak: the SDK was never released");
   return report;
 }

@@ -64,7 +64,8 @@ TEST_F(SonyCameraManagerTest, AnAddressGoesToTheAdapterHalfASecondAfterItIsAnnou
   run(10s);
   log.clear();
   manager->connectToIP(QStringLiteral("192.168.1.10"));
-  EXPECT_EQ(log.lines(), QStringList{QStringLiteral("🔗 SONY MANAGER : Envoi de l'IP 192.168.1.10 au moteur SonyWrapper")});
+  EXPECT_EQ(log.lines(),
+            QStringList{QStringLiteral("🔗 SONY MANAGER : Envoi de l'IP 192.168.1.10 au moteur SonyWrapper")});
   run(499ms);
   EXPECT_EQ(body->lastEthernetInfo(), std::nullopt);
   run(1ms);

@@ -8,9 +8,9 @@ namespace lumora::test {
 namespace {
 
 using namespace std::chrono_literals;
+using sony::SimulatedSonySdk;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using sony::SimulatedSonySdk;
 
 const QString kScanStart = QStringLiteral("🔍 SONY SDK : Lancement du SUPER SCANNER (3 tentatives)...");
 const QString kFound = QStringLiteral("🎉 SONY SDK : TROUVÉ ! Modèle: ILCE-7M4. Demande de connexion en cours...");
@@ -38,9 +38,10 @@ TEST_F(SonyWrapperTest, StartsTheSdkAfterLoadingBothTransports) {
   wrapper->setDelegate(&delegate);
   EXPECT_TRUE(wrapper->initializeSDK());
   EXPECT_THAT(body->transportsLoaded(), ElementsAre("usb", "ip"));
-  EXPECT_EQ(log.lines(), (QStringList{QStringLiteral("✅ PLUGIN USB CHARGÉ ET ACCEPTÉ PAR MACOS !"),
-                                      QStringLiteral("✅ PLUGIN IP CHARGÉ ET ACCEPTÉ PAR MACOS !"),
-                                      QStringLiteral("🚀 SONY SDK : Moteur initialisé avec succès ! Version : 1.14.0")}));
+  EXPECT_EQ(log.lines(),
+            (QStringList{QStringLiteral("✅ PLUGIN USB CHARGÉ ET ACCEPTÉ PAR MACOS !"),
+                         QStringLiteral("✅ PLUGIN IP CHARGÉ ET ACCEPTÉ PAR MACOS !"),
+                         QStringLiteral("🚀 SONY SDK : Moteur initialisé avec succès ! Version : 1.14.0")}));
 }
 
 TEST_F(SonyWrapperTest, ATransportThatDoesNotLoadIsLoggedAndTheSdkStillStarts) {
@@ -173,7 +174,8 @@ TEST_F(SonyWrapperTest, NetworkFailuresAreLoggedWithTheSdkCode) {
   body->failEthernetInfo(32771);
   wrapper->connectToIP(QStringLiteral("10.0.0.7"));
   settle();
-  EXPECT_EQ(log.lines().last(), QStringLiteral("🛑 SONY SDK : Échec de création des infos caméra IP (Erreur: 32771)"));
+  EXPECT_EQ(log.lines().last(),
+            QStringLiteral("🛑 SONY SDK : Échec de création des infos caméra IP (Erreur: 32771)"));
   EXPECT_THAT(body->connectRequests(), IsEmpty());
 
   body->failEthernetInfo(sony::result::ok);

@@ -33,8 +33,8 @@ int main(int argc, char** argv) {
   }
 
   lumora::ArduinoController controller(lumora::UserDefaults::shared(), lumora::Scheduler::shared());
-  const QString port = !words.isEmpty() && words.first().startsWith(QLatin1Char('/')) ? words.takeFirst()
-                                                                                        : controller.configuredPort();
+  const QString port =
+      !words.isEmpty() && words.first().startsWith(QLatin1Char('/')) ? words.takeFirst() : controller.configuredPort();
   const auto commands = lumora::ArduinoCommand::parse(words);
   if (!commands) {
     usage();
@@ -44,7 +44,13 @@ int main(int argc, char** argv) {
   int status = 0;
   QObject::connect(&controller, &lumora::ArduinoController::isConnectedChanged, &app, [&] {
     if (controller.isConnected()) {
-      for (const lumora::ArduinoCommand& command : *commands) command.sendTo(controller);
+      // After the controller has finished announcing the opening.
+      QMetaObject::invokeMethod(
+          &app,
+          [&] {
+            for (const lumora::ArduinoCommand& command : *commands) command.sendTo(controller);
+          },
+          Qt::QueuedConnection);
       return;
     }
     std::fputs("⚠️ Le microcontrôleur a été débranché.\n", stderr);
