@@ -107,6 +107,14 @@ TEST_F(ArduinoControllerTest, ASecondConnectClosesTheFirstPortBeforeOpeningTheNe
   EXPECT_TRUE(QTest::qWaitFor([this] { return controller.currentTemperature() == 20.0f; }, 2000));
 }
 
+TEST_F(ArduinoControllerTest, AReplacedLinkOpeningLateDoesNotCountAsConnected) {
+  controller.connect(device.slavePath());
+  controller.connect(QStringLiteral("/dev/null"));
+  QTest::qWait(100);
+  EXPECT_FALSE(controller.isConnected());
+  EXPECT_TRUE(device.isHungUp());
+}
+
 TEST_F(ArduinoControllerTest, UnpluggingClearsTheLinkAndTheTemperature) {
   connectTo(device);
   device.write("TEMP:25\n");
@@ -147,6 +155,17 @@ TEST_F(ArduinoControllerTest, APendingTurnOnIsCancelledByADisconnectOrATurnOff) 
   advance(5s);
   EXPECT_THAT(log.lines(), IsEmpty());
   EXPECT_FALSE(controller.isConnected());
+}
+
+TEST_F(ArduinoControllerTest, APendingTurnOnIsCancelledByUnplugging) {
+  connectTo(device);
+  controller.restart();
+  device.closeMaster();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !controller.isConnected(); }, 2000));
+  PseudoTerminal replacement;
+  connectTo(replacement);
+  advance(5s);
+  EXPECT_EQ(replacement.readAvailable(), QByteArray());
 }
 
 TEST_F(ArduinoControllerTest, ASecondRestartTurnsOnOnceThreeSecondsAfterItself) {
