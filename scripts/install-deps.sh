@@ -19,6 +19,8 @@ packages=(
   # the QML module build tools, layouts, graphical effects and translations
   qt6-declarative-dev-tools qml6-module-qtquick-layouts qml6-module-qtqml-models qml6-module-qtqml
   qml6-module-qt5compat-graphicaleffects qt6-translations-l10n qt6-shadertools-dev qt6-shader-baker
+  # the booth's microcontroller on its serial line
+  qt6-serialport-dev
 )
 
 missing=()

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/Scheduler.h"
+#include "core/UserDefaults.h"
+#include "devices/serial/SerialManager.h"
+
+#include <QObject>
+#include <QPointer>
+
+namespace lumora {
+
+// The one way the booth uses its microcontroller: it owns the current serial
+// link, publishes whether it is open and the last temperature, and turns the
+// camera's power-on, power-off and video poses into servo commands whose
+// angles the operator adjusts in the user defaults. Fan commands go through
+// serialManager() directly. Nothing connects by itself.
+class ArduinoController : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(lumora::SerialManager* serialManager READ serialManager NOTIFY serialManagerChanged)
+  Q_PROPERTY(bool isConnected READ isConnected NOTIFY isConnectedChanged)
+  Q_PROPERTY(float currentTemperature READ currentTemperature NOTIFY currentTemperatureChanged)
+
+ public:
+  // The user-defaults keys of the link.
+  static inline const QString enableArduinoPowerKey = QStringLiteral("enableArduinoPower");
+  static inline const QString arduinoPortKey = QStringLiteral("arduinoPort");
+  static inline const QString defaultPort = QStringLiteral("/dev/ttyUSB0");
+
+  ArduinoController(UserDefaults& defaults, Scheduler& scheduler, QObject* parent = nullptr);
+  ~ArduinoController() override;
+
+  // The booth's user defaults and scheduler.
+  static ArduinoController& shared();
+
+  SerialManager* serialManager() const { return serialManager_; }
+  bool isConnected() const { return isConnected_; }
+  float currentTemperature() const { return currentTemperature_; }
+  // The port stored under "arduinoPort", or the default one.
+  QString configuredPort() const;
+
+  // Closes any previous link and opens the device at `path`.
+  Q_INVOKABLE void connect(const QString& path);
+  Q_INVOKABLE void disconnect();
+  // Each pose is sent only while there is a link, silently otherwise.
+  Q_INVOKABLE void turnOn();
+  Q_INVOKABLE void turnOff();
+  Q_INVOKABLE void turnVideo();
+  // Off now, on again 3 s later unless the camera was turned off or the link
+  // closed in between: a cooling pause must never find its camera powered on.
+  Q_INVOKABLE void restart();
+
+ signals:
+  void serialManagerChanged();
+  void isConnectedChanged();
+  void currentTemperatureChanged();
+
+ private:
+  int angle(const QString& key, int fallback) const;
+  void dropLink();
+  void cancelPendingTurnOn();
+  void setConnected(bool connected);
+  void setTemperature(float celsius);
+
+  UserDefaults& defaults_;
+  Scheduler& scheduler_;
+  QPointer<SerialManager> serialManager_;
+  bool isConnected_ = false;
+  float currentTemperature_ = 0;
+  // A turn-on scheduled by restart() runs only if no power order or link change came since.
+  quint64 powerOrder_ = 0;
+};
+
+}  // namespace lumora

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace lumora {
+
+// Whether `path` names a serial line or a pseudo-terminal's slave end: a
+// character device whose driver the kernel lists as a serial or slave
+// terminal. Opening anything else (a disk, a watchdog, the console) from a
+// path typed in the admin panel must never happen.
+bool isSerialTerminal(const QString& path);
+
+}  // namespace lumora
