@@ -19,6 +19,9 @@ packages=(
   # the QML module build tools, layouts, graphical effects and translations
   qt6-declarative-dev-tools qml6-module-qtquick-layouts qml6-module-qtqml-models qml6-module-qtqml
   qml6-module-qt5compat-graphicaleffects qt6-translations-l10n qt6-shadertools-dev qt6-shader-baker
+  # real Canon bodies over USB (its camera drivers include Directory Browse, which the tests use), and its
+  # translations, so the tests prove the booth reads the library's English texts whatever the language
+  libgphoto2-dev libgphoto2-l10n
 )
 
 missing=()
