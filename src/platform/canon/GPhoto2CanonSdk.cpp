@@ -31,8 +31,11 @@ const std::map<PropertyId, QString>& widgetNames() {
   return names;
 }
 
-bool isLiveViewProperty(PropertyId property) {
-  return property == property::evfMode || property == property::evfOutputDevice;
+// Properties a body may lack without the booth losing anything, kept here
+// instead: its preview capture switches the viewfinder by itself, and without
+// a capture-target choice its files still come through "file added" events.
+bool isKeptWithoutWidget(PropertyId property) {
+  return property == property::evfMode || property == property::evfOutputDevice || property == property::saveTo;
 }
 
 // The port failures that mean the camera is no longer there (cable pulled,
@@ -179,23 +182,29 @@ EdsError GPhoto2CanonSdk::openSession(SdkRef camera) {
   if (session_ != kNoRef) closeLibrarySession();
   const GPhoto2Camera address = object->cameras.first();
   const int code = library_->openCamera(address);
-  if (code < GP_OK) {
-    if (mapped(code, result::internalError) == result::deviceClaimed) {
-      const QStringList holders = library_->portHolders(address.port);
-      logLine(
-          QStringLiteral("❌ Canon: l'appareil photo est déjà pris par un autre programme (%1). Fermez-le, ou "
-                         "masquez le moniteur de volumes gvfs-gphoto2-volume-monitor sur la borne (voir le README).")
-              .arg(holders.isEmpty() ? QStringLiteral("programme inconnu") : holders.join(QStringLiteral(", "))));
-    }
-    const EdsError error = mapped(code, result::internalError);
-    return error == result::communicationError ? result::deviceNotFound : error;
-  }
+  if (code < GP_OK) return openingFailed(address, code);
   session_ = camera;
   deviceGone_ = false;
   shutdownPending_ = false;
   captureToHost_ = false;
   learnChoices();
   return result::ok;
+}
+
+EdsError GPhoto2CanonSdk::openingFailed(const GPhoto2Camera& address, int code) {
+  const EdsError error = mapped(code, result::internalError);
+  if (error == result::deviceClaimed) {
+    const QStringList holders = library_->portHolders(address.port);
+    logLine(QStringLiteral("❌ Canon: l'appareil photo est déjà pris par un autre programme (%1). Fermez-le, ou "
+                           "masquez le moniteur de volumes gvfs-gphoto2-volume-monitor sur la borne (voir le README).")
+                .arg(holders.isEmpty() ? QStringLiteral("programme inconnu") : holders.join(QStringLiteral(", "))));
+    return error;
+  }
+  logLine(QStringLiteral("⚠️ Canon: gphoto2 n'ouvre pas %1 sur %2 (gphoto2 %3).")
+              .arg(address.model, address.port)
+              .arg(code));
+  // A port that fails at init has no camera behind it.
+  return error == result::communicationError ? result::deviceNotFound : error;
 }
 
 void GPhoto2CanonSdk::learnChoices() {
@@ -300,7 +309,7 @@ EdsError GPhoto2CanonSdk::getPropertyData(SdkRef camera, PropertyId property, qi
   const auto widget = widgets_.find(property);
   if (widget == widgets_.end()) return result::propertyUnavailable;
   if (!widget->second.present) {
-    if (!isLiveViewProperty(property)) return result::propertyUnavailable;
+    if (!isKeptWithoutWidget(property)) return result::propertyUnavailable;
     *data = localValues_[property];
     return result::ok;
   }
@@ -329,7 +338,7 @@ EdsError GPhoto2CanonSdk::setPropertyData(SdkRef camera, PropertyId property, qi
   const auto widget = widgets_.find(property);
   if (widget == widgets_.end() || property == property::availableShots) return result::propertyUnavailable;
   if (!widget->second.present) {
-    if (!isLiveViewProperty(property)) return result::propertyUnavailable;
+    if (!isKeptWithoutWidget(property)) return result::propertyUnavailable;
     localValues_[property] = *data;
     return result::ok;
   }

@@ -82,6 +82,8 @@ class GPhoto2CanonSdk final : public CanonSdk {
   // The result of a library call on the open session, with an I/O failure
   // turned into the one shutdown event of the session.
   EdsError sessionResult(int gphoto2Result, EdsError busy);
+  // The error of a session that did not open, with the operator's log line.
+  EdsError openingFailed(const GPhoto2Camera& address, int code);
   void learnChoices();
   void closeLibrarySession();
   void deliverFileAdded(const GPhoto2Event& event);
@@ -95,8 +97,7 @@ class GPhoto2CanonSdk final : public CanonSdk {
   bool shutdownPending_ = false;
   bool captureToHost_ = false;
   std::map<PropertyId, Widget> widgets_;
-  // Live-view settings of a body whose driver has no widget for them: its
-  // preview capture switches the viewfinder by itself.
+  // Values of the properties a body may lack: the live-view switches, SaveTo.
   std::map<PropertyId, quint32> localValues_;
   GPhoto2ChoiceResolver choices_;
   StateEventHandler stateHandler_;

@@ -2,11 +2,10 @@
 
 #include "platform/canon/UsbDeviceHolders.h"
 
-#include <QScopeGuard>
-
 #include <gphoto2/gphoto2.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <mutex>
 
@@ -40,6 +39,20 @@ int fetchWidget(Camera* camera, GPContext* context, const QByteArray& key, Widge
     return result;
   widget->reset(raw);
   return gp_widget_get_type(raw, type);
+}
+
+struct PortListDeleter {
+  void operator()(GPPortInfoList* list) const { gp_port_info_list_free(list); }
+};
+using PortList = std::unique_ptr<GPPortInfoList, PortListDeleter>;
+
+// The ports as they are now: cameras come and go with their cables, so the
+// list is read again for each detection and each camera opened.
+int loadPorts(PortList* ports) {
+  GPPortInfoList* raw = nullptr;
+  if (const int result = gp_port_info_list_new(&raw); result < GP_OK) return result;
+  ports->reset(raw);
+  return gp_port_info_list_load(raw);
 }
 
 int copyFile(CameraFile* file, QByteArray* bytes) {
@@ -139,19 +152,22 @@ int LibGPhoto2::loadDrivers() {
 
 int LibGPhoto2::autodetect(QList<GPhoto2Camera>* cameras) {
   GPContext* ctx = context();
+  if (const int result = loadDrivers(); result < GP_OK) return result;
+  PortList ports;
+  if (const int result = loadPorts(&ports); result < GP_OK) return result;
   CameraList* raw = nullptr;
-  int result = gp_list_new(&raw);
-  if (result < GP_OK) return result;
+  if (const int result = gp_list_new(&raw); result < GP_OK) return result;
   const std::unique_ptr<CameraList, ListDeleter> list(raw);
-  result = gp_camera_autodetect(raw, ctx);
-  if (result < GP_OK) return result;
+  if (const int result = gp_abilities_list_detect(abilities_, ports.get(), raw, ctx); result < GP_OK) return result;
   cameras->clear();
   for (int index = 0; index < gp_list_count(raw); ++index) {
     const char* model = nullptr;
     const char* port = nullptr;
     gp_list_get_name(raw, index, &model);
     gp_list_get_value(raw, index, &port);
-    if (model && port) cameras->append({QString::fromUtf8(model), QString::fromUtf8(port)});
+    // "usb:" alone is the generic port a driver matches with no device behind it.
+    if (model && port && std::strcmp(port, "usb:") != 0)
+      cameras->append({QString::fromUtf8(model), QString::fromUtf8(port)});
   }
   return GP_OK;
 }
@@ -167,16 +183,13 @@ int LibGPhoto2::openCamera(const GPhoto2Camera& camera) {
   if (const int result = gp_abilities_list_get_abilities(abilities_, modelIndex, &abilities); result < GP_OK)
     return result;
 
-  // Ports come and go with the cables: the list is read again for each camera.
-  GPPortInfoList* ports = nullptr;
-  if (const int result = gp_port_info_list_new(&ports); result < GP_OK) return result;
-  const auto freePorts = qScopeGuard([ports] { gp_port_info_list_free(ports); });
-  if (const int result = gp_port_info_list_load(ports); result < GP_OK) return result;
+  PortList ports;
+  if (const int result = loadPorts(&ports); result < GP_OK) return result;
   const QByteArray path = camera.port.toUtf8();
-  const int portIndex = gp_port_info_list_lookup_path(ports, path.constData());
+  const int portIndex = gp_port_info_list_lookup_path(ports.get(), path.constData());
   if (portIndex < GP_OK) return portIndex;
   GPPortInfo port;
-  if (const int result = gp_port_info_list_get_info(ports, portIndex, &port); result < GP_OK) return result;
+  if (const int result = gp_port_info_list_get_info(ports.get(), portIndex, &port); result < GP_OK) return result;
 
   Camera* opened = nullptr;
   if (const int result = gp_camera_new(&opened); result < GP_OK) return result;

@@ -140,6 +140,8 @@ TEST_F(GPhoto2CanonSdkTest, OpeningMapsTheLibrarysFailures) {
     sdk->release(camera);
     sdk->release(list);
   }
+  EXPECT_TRUE(log.lines().contains(
+      QStringLiteral("⚠️ Canon: gphoto2 n'ouvre pas Canon EOS 2000D sur usb:001,004 (gphoto2 -105).")));
 }
 
 TEST_F(GPhoto2CanonSdkTest, AClaimedCameraTellsTheOperatorWhatHoldsIt) {
@@ -207,13 +209,14 @@ TEST_F(GPhoto2CanonSdkTest, ValuesOutsideTheTablesAndRefusedWrites) {
   EXPECT_EQ(sdk->getPropertyData(camera, property::isoSpeed, 0, 2, &code), result::invalidParameter);
 }
 
-TEST_F(GPhoto2CanonSdkTest, ABusyOrMissingWidgetAndTheLiveViewSettingsABodyLacks) {
+TEST_F(GPhoto2CanonSdkTest, WidgetsABodyLacks) {
   fake->widgets.erase(QStringLiteral("evfmode"));
   fake->widgets.erase(QStringLiteral("output"));
   fake->widgets.erase(QStringLiteral("iso"));
+  fake->widgets.erase(QStringLiteral("capturetarget"));
   const SdkRef camera = openCamera();
-  EXPECT_TRUE(
-      log.lines().contains(QStringLiteral("⚠️ Canon: réglages absents de ce boîtier : iso, output, evfmode")))
+  EXPECT_TRUE(log.lines().contains(
+      QStringLiteral("⚠️ Canon: réglages absents de ce boîtier : capturetarget, iso, output, evfmode")))
       << log.lines().join(u'\n').toStdString();
   quint32 code = 0;
   EXPECT_EQ(readProperty(*sdk, camera, property::isoSpeed, &code), result::propertyUnavailable);
@@ -222,12 +225,29 @@ TEST_F(GPhoto2CanonSdkTest, ABusyOrMissingWidgetAndTheLiveViewSettingsABodyLacks
   EXPECT_EQ(writeProperty(*sdk, camera, property::evfOutputDevice, value::evfOutputDevicePc), result::ok);
   EXPECT_EQ(readProperty(*sdk, camera, property::evfOutputDevice, &code), result::ok);
   EXPECT_EQ(code, value::evfOutputDevicePc);
+  // Without a capture target the health check's SaveTo read stays healthy, and no file is deleted.
+  EXPECT_EQ(writeProperty(*sdk, camera, property::saveTo, value::saveToHost), result::ok);
+  EXPECT_EQ(readProperty(*sdk, camera, property::saveTo, &code), result::ok);
+  EXPECT_EQ(code, value::saveToHost);
+  fake->files[QStringLiteral("/IMG_0001.JPG")] = QByteArray(2048, 'j');
+  fake->events = {{GP_OK, {GPhoto2Event::Kind::fileAdded, "/", "IMG_0001.JPG"}}};
+  sdk->getEvent();
+  ASSERT_EQ(announced.size(), 1u);
+  EXPECT_EQ(downloadAnnounced(announced.front()).size(), 2048);
+  EXPECT_TRUE(fake->deleted.isEmpty());
+}
 
+TEST_F(GPhoto2CanonSdkTest, ABusyOrRefusingWidgetKeepsTheSession) {
+  const SdkRef camera = openCamera();
+  quint32 code = 0;
   fake->widgetResults[QStringLiteral("capturetarget")] = GP_ERROR_CAMERA_BUSY;
   EXPECT_EQ(readProperty(*sdk, camera, property::saveTo, &code), result::takePictureFocusFailed)
       << "the health check's code for a camera busy writing its memory";
   fake->widgetResults[QStringLiteral("capturetarget")] = GP_ERROR_NOT_SUPPORTED;
   EXPECT_EQ(readProperty(*sdk, camera, property::saveTo, &code), result::propertyUnavailable);
+  EXPECT_EQ(writeProperty(*sdk, camera, property::saveTo, value::saveToHost), result::propertyUnavailable);
+  sdk->getEvent();
+  EXPECT_TRUE(stateEvents.empty());
 }
 
 TEST_F(GPhoto2CanonSdkTest, TakePictureMapsTheLibrarysResults) {
