@@ -19,6 +19,17 @@ QString linkTarget(const QString& link) {
   return length > 0 ? QFile::decodeName(QByteArray(buffer, length)) : QString();
 }
 
+// The program's full name from its command line ("comm" stops at 15
+// characters, too short for gvfs-gphoto2-volume-monitor).
+QString processName(const QString& pid) {
+  QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(pid));
+  if (commandLine.open(QIODevice::ReadOnly)) {
+    const QByteArray program = commandLine.readAll().split('\0').constFirst();
+    if (!program.isEmpty()) return QFileInfo(QFile::decodeName(program)).fileName();
+  }
+  return QStringLiteral("pid ") + pid;
+}
+
 }  // namespace
 
 QString usbDevicePath(const QString& port) {
@@ -37,9 +48,7 @@ QStringList processesHolding(const QString& path) {
     const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
     for (const QString& fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
       if (linkTarget(fds.filePath(fd)) != target) continue;
-      QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
-      const QString name =
-          comm.open(QIODevice::ReadOnly) ? QString::fromUtf8(comm.readAll()).trimmed() : QStringLiteral("pid ") + pid;
+      const QString name = processName(pid);
       if (!names.contains(name)) names << name;
       break;
     }

@@ -146,7 +146,7 @@ TEST_F(GPhoto2CanonSdkTest, OpeningMapsTheLibrarysFailures) {
 
 TEST_F(GPhoto2CanonSdkTest, AClaimedCameraTellsTheOperatorWhatHoldsIt) {
   fake->openResult = GP_ERROR_IO_USB_CLAIM;
-  fake->holders = {QStringLiteral("gvfs-gphoto2-vo")};
+  fake->holders = {QStringLiteral("gvfsd-gphoto2")};
   SdkRef list = kNoRef, camera = kNoRef;
   sdk->getCameraList(&list);
   sdk->getChildAtIndex(list, 0, &camera);
@@ -154,7 +154,7 @@ TEST_F(GPhoto2CanonSdkTest, AClaimedCameraTellsTheOperatorWhatHoldsIt) {
   EXPECT_THAT(fake->holdersAskedFor, ElementsAre(kEos.port));
   EXPECT_THAT(log.lines(),
               ElementsAre(QStringLiteral(
-                  "❌ Canon: l'appareil photo est déjà pris par un autre programme (gvfs-gphoto2-vo). Fermez-le, ou "
+                  "❌ Canon: l'appareil photo est déjà pris par un autre programme (gvfsd-gphoto2). Fermez-le, ou "
                   "masquez le moniteur de volumes gvfs-gphoto2-volume-monitor sur la borne (voir le README).")));
   sdk->release(camera);
   sdk->release(list);

@@ -20,10 +20,8 @@ TEST(UsbDeviceHolders, FindsTheProcessThatHoldsAFileOpen) {
   QTemporaryDir folder;
   QFile held(folder.filePath(QStringLiteral("device")));
   ASSERT_TRUE(held.open(QIODevice::WriteOnly));
-  QFile comm(QStringLiteral("/proc/self/comm"));
-  ASSERT_TRUE(comm.open(QIODevice::ReadOnly));
-  const QString self = QString::fromUtf8(comm.readAll()).trimmed();
-  EXPECT_EQ(processesHolding(held.fileName()), QStringList{self});
+  EXPECT_EQ(processesHolding(held.fileName()), QStringList{QStringLiteral("lumora_platform_canon_tests")})
+      << "the full name, where the kernel's own stops at 15 characters";
   const QString name = held.fileName();
   held.close();
   EXPECT_TRUE(processesHolding(name).isEmpty());
