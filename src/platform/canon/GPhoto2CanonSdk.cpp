@@ -31,11 +31,17 @@ const std::map<PropertyId, QString>& widgetNames() {
   return names;
 }
 
+// The live-view switches: the preview capture switches the viewfinder by
+// itself, so a value the body cannot take is kept here instead of refused.
+bool isLiveViewSwitch(PropertyId property) {
+  return property == property::evfMode || property == property::evfOutputDevice;
+}
+
 // Properties a body may lack without the booth losing anything, kept here
-// instead: its preview capture switches the viewfinder by itself, and without
-// a capture-target choice its files still come through "file added" events.
+// instead: the live-view switches, and SaveTo (without a capture-target
+// choice the body's files still come through "file added" events).
 bool isKeptWithoutWidget(PropertyId property) {
-  return property == property::evfMode || property == property::evfOutputDevice || property == property::saveTo;
+  return isLiveViewSwitch(property) || property == property::saveTo;
 }
 
 // The port failures that mean the camera is no longer there (cable pulled,
@@ -327,6 +333,7 @@ EdsError GPhoto2CanonSdk::getPropertyData(SdkRef camera, PropertyId property, qi
     return result::ok;
   }
   *data = choices_.codeFor(property, read.value);
+  if (*data == value::unknown && localValues_.count(property)) *data = localValues_[property];
   return result::ok;
 }
 
@@ -343,6 +350,10 @@ EdsError GPhoto2CanonSdk::setPropertyData(SdkRef camera, PropertyId property, qi
     return result::ok;
   }
   const std::optional<QString> choice = choices_.choiceFor(property, *data);
+  if (!choice && isLiveViewSwitch(property)) {
+    localValues_[property] = *data;
+    return result::ok;
+  }
   if (!choice) return result::invalidParameter;
   const int code = library_->writeWidget(widget->second.name, *choice);
   if (code < GP_OK) {

@@ -6,23 +6,25 @@ namespace lumora::canon {
 
 namespace {
 
-// One spelling per value: the drivers of libgphoto2 2.5 print apertures
-// without a trailing ".0" and shutter speeds as fractions, as below.
+// The texts are the library's own (its drivers' labels in libgphoto2 2.5.30,
+// as its message catalogue lists them); the drivers print apertures without a
+// trailing ".0" and shutter speeds as fractions, and normalized() meets the
+// other dresses of the same numbers.
 std::vector<GPhoto2LabelVariants> buildTable() {
   std::vector<GPhoto2LabelVariants> rows = {
       {property::isoSpeed, 0x00, {"Auto", "Auto ISO", "ISO Auto"}},
-      {property::whiteBalance, 0, {"Auto", "AWB", "Auto White Balance"}},
+      {property::whiteBalance, 0, {"Auto"}},
       {property::whiteBalance, 1, {"Daylight"}},
       {property::whiteBalance, 2, {"Cloudy"}},
       {property::whiteBalance, 3, {"Tungsten", "Incandescent"}},
-      {property::whiteBalance, 4, {"Fluorescent", "White fluorescent"}},
+      {property::whiteBalance, 4, {"Fluorescent"}},
       {property::whiteBalance, 5, {"Flash"}},
       {property::whiteBalance, 6, {"Manual", "Custom", "Preset"}},
       {property::whiteBalance, 8, {"Shadow", "Shade"}},
-      {property::saveTo, 1, {"Memory card", "card"}},
-      {property::saveTo, 2, {"Internal RAM", "sdram"}},
-      {property::evfMode, value::evfModeOff, {"0", "Disable", "Off"}},
-      {property::evfMode, value::evfModeOn, {"1", "Enable", "On"}},
+      {property::saveTo, 1, {"Memory card"}},
+      {property::saveTo, 2, {"Internal RAM"}},
+      {property::evfMode, value::evfModeOff, {"0", "Off"}},
+      {property::evfMode, value::evfModeOn, {"1", "On"}},
       {property::evfOutputDevice, 0, {"Off"}},
       {property::evfOutputDevice, 1, {"TFT"}},
       {property::evfOutputDevice, value::evfOutputDevicePc, {"PC"}},

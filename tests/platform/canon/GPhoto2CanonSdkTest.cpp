@@ -237,6 +237,17 @@ TEST_F(GPhoto2CanonSdkTest, WidgetsABodyLacks) {
   EXPECT_TRUE(fake->deleted.isEmpty());
 }
 
+TEST_F(GPhoto2CanonSdkTest, ALiveViewSwitchTheBodyCannotExpressIsKeptNotRefused) {
+  fake->widgets[QStringLiteral("evfmode")] = {QStringLiteral("Movie"), {"Movie", "Photo"}};
+  const SdkRef camera = openCamera();
+  EXPECT_EQ(writeProperty(*sdk, camera, property::evfMode, value::evfModeOn), result::ok);
+  quint32 code = 0;
+  EXPECT_EQ(readProperty(*sdk, camera, property::evfMode, &code), result::ok);
+  EXPECT_EQ(code, value::evfModeOn);
+  EXPECT_EQ(fake->widgets["evfmode"].value, QStringLiteral("Movie")) << "nothing written the body would misread";
+  EXPECT_EQ(writeProperty(*sdk, camera, property::evfOutputDevice, 0x40), result::ok);
+}
+
 TEST_F(GPhoto2CanonSdkTest, ABusyOrRefusingWidgetKeepsTheSession) {
   const SdkRef camera = openCamera();
   quint32 code = 0;
