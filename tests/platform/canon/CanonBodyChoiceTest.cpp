@@ -31,11 +31,11 @@ TEST(CanonBodyChoice, TheVariableOverridesTheSettingAndTheSimulatedBodyIsTheDefa
 
 TEST(CanonBodyChoice, AnUnknownBodyFallsBackToTheSimulatedOneAndSaysSo) {
   LogCapture log;
-  EXPECT_EQ(chooseCanonBody(QStringLiteral("edsdk"), QStringLiteral("gphoto2")), CanonBody::simulated);
+  EXPECT_EQ(chooseCanonBody(QStringLiteral("nikon"), QStringLiteral("gphoto2")), CanonBody::simulated);
   EXPECT_EQ(
       log.lines(),
       QStringList{QStringLiteral(
-          "⚠️ Canon: boîtier « edsdk » inconnu, boîtier simulé utilisé (choix : simulated, gphoto2).")});
+          "⚠️ Canon: boîtier « nikon » inconnu, boîtier simulé utilisé (choix : simulated, gphoto2).")});
 }
 
 TEST(CanonBodyChoice, MakesTheChosenBody) {
