@@ -1,5 +1,6 @@
 # Lumora: the two everyday commands.
 #   make run    install what is missing, build, start the booth (ARGS=--windowed for a window)
+#               (LUMORA_CANON_BODY=gphoto2 for a real Canon camera on USB)
 #   make test   install what is missing, build with sanitizers, run every test
 #               (the camera controller's threads once more under ThreadSanitizer)
 #   make bench  build and run the benchmarks

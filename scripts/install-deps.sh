@@ -21,6 +21,9 @@ packages=(
   qml6-module-qt5compat-graphicaleffects qt6-translations-l10n qt6-shadertools-dev qt6-shader-baker
   # the booth's microcontroller on its serial line
   qt6-serialport-dev
+  # real Canon bodies over USB (its camera drivers include Directory Browse, which the tests use), and its
+  # translations, so the tests prove the booth reads the library's English texts whatever the language
+  libgphoto2-dev libgphoto2-l10n
 )
 
 missing=()

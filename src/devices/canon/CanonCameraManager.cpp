@@ -5,7 +5,7 @@
 #include "devices/canon/CanonEvfFrameReader.h"
 #include "devices/canon/CanonSetting.h"
 #include "devices/webcam/LiveViewManager.h"
-#include "platform/canon/SimulatedCanonSdk.h"
+#include "platform/canon/CanonBodyChoice.h"
 #include "settings/AppSettings.h"
 #include "supervision/MonitoringManager.h"
 
@@ -88,10 +88,10 @@ class LiveViewWebcamPreview final : public WebcamPreview {
 }  // namespace
 
 CanonCameraManager& CanonCameraManager::shared() {
-  static SimulatedCanonSdk body;
+  static const std::unique_ptr<CanonSdk> body = makeCanonBody(configuredCanonBody());
   static MonitoringCameraAlerts alerts;
   static LiveViewWebcamPreview webcam;
-  static CanonCameraManager manager({body, Scheduler::shared(), NotificationCenter::shared(), alerts, webcam,
+  static CanonCameraManager manager({*body, Scheduler::shared(), NotificationCenter::shared(), alerts, webcam,
                                      [] { return AppSettings::shared().activeEvent(); },
                                      [](Duration wait) { std::this_thread::sleep_for(wait); }});
   return manager;

@@ -64,7 +64,8 @@ class CanonCameraManager : public QObject {
   explicit CanonCameraManager(Collaborators collaborators, QObject* parent = nullptr);
   ~CanonCameraManager() override;
 
-  // The simulated body's demo preset, the app's scheduler and notification centre.
+  // The configured body (simulated by default, see CanonBodyChoice), the app's
+  // scheduler and notification centre.
   static CanonCameraManager& shared();
 
   bool isInitialized() const { return isInitialized_; }

@@ -8,8 +8,9 @@ namespace lumora::canon {
 
 // The Canon camera SDK as the booth uses it: one call per SDK function the
 // controller relies on, with the SDK's result codes, property ids and event
-// ids. The vendor library does not exist on this platform; the default body
-// behind this interface is SimulatedCanonSdk.
+// ids. The vendor library does not exist on this platform: the bodies behind
+// this interface are SimulatedCanonSdk (the default) and GPhoto2CanonSdk, a
+// real camera on USB through libgphoto2 (see CanonBodyChoice).
 //
 // Threading contract: the SDK is not thread-safe. Every call of one client
 // must come from the same serial queue, and the registered event handlers run
@@ -41,6 +42,9 @@ inline constexpr EdsError communicationError = 0x0000'00C1;
 inline constexpr EdsError notInitialized = 0x0000'0003;
 inline constexpr EdsError objectNotReady = 0x0000'A102;
 inline constexpr EdsError propertyUnavailable = 0x0000'0050;
+// Another program (a desktop volume monitor, a photo importer) holds the
+// camera's device, so no session can open until it lets go.
+inline constexpr EdsError deviceClaimed = 0x0000'00C0;
 }  // namespace result
 
 namespace property {
@@ -59,6 +63,8 @@ inline constexpr quint32 saveToHost = 2;
 inline constexpr quint32 evfOutputDevicePc = 2;  // a bit of the output-device mask
 inline constexpr quint32 evfModeOn = 1;
 inline constexpr quint32 evfModeOff = 0;
+// What a property reads as when the camera's value stands for no code.
+inline constexpr quint32 unknown = 0xFFFF'FFFF;
 }  // namespace value
 
 namespace event {
