@@ -19,6 +19,9 @@ packages=(
   # the QML module build tools, layouts, graphical effects and translations
   qt6-declarative-dev-tools qml6-module-qtquick-layouts qml6-module-qtqml-models qml6-module-qtqml
   qml6-module-qt5compat-graphicaleffects qt6-translations-l10n qt6-shadertools-dev qt6-shader-baker
+  # QR codes, and printing over CUPS; the tests print into a PDF queue, read the
+  # pages back and decode the QR codes on them
+  libqrencode-dev libcups2-dev cups printer-driver-cups-pdf poppler-utils zbar-tools
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #include "gallery/GalleryManager.h"
 
 #include "core/Log.h"
+#include "photo/EventFolders.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -22,11 +23,6 @@ struct Listed {
   QDateTime date;
 };
 
-// Only these names reach outside their own folder below "Events"; dots inside
-// a name are an ordinary part of it.
-bool couldLeaveEventsFolder(const QString& name) {
-  return name == u"." || name == u".." || name.contains(u'/') || name.contains(QChar(0));
-}
 }  // namespace
 
 GalleryManager& GalleryManager::shared() {
@@ -38,7 +34,7 @@ GalleryManager::GalleryManager(QString picturesFolder, QObject* parent)
     : QObject(parent), picturesFolder_(std::move(picturesFolder)) {}
 
 void GalleryManager::setActiveEventFolderName(const QString& name) {
-  if (couldLeaveEventsFolder(name)) {
+  if (EventFolders::couldLeaveEventsFolder(name)) {
     logLine(QStringLiteral("❌ Galerie : nom de dossier d'événement refusé : ") + name);
     return;
   }
@@ -53,14 +49,16 @@ void GalleryManager::setActiveEventFolderName(const QString& name) {
 
 QString GalleryManager::eventDirectory() const {
   if (picturesFolder_.isEmpty()) return {};
-  return QDir(picturesFolder_).filePath(QStringLiteral("LumoraApp/Events/") + activeEventFolderName_);
+  return QDir(picturesFolder_).filePath(EventFolders::eventsRoot + activeEventFolderName_);
 }
 
 void GalleryManager::setupDirectories() {
   const QString root = eventDirectory();
   if (root.isEmpty()) return;
   // A folder that cannot be made is skipped: a later save into it fails on its own.
-  for (const QString& folder : {photosOriginales, designsDigitaux, impressionsPretes, gifs, videos, videosGuestbook})
+  for (const QString& folder : {EventFolders::photosOriginales, EventFolders::designsDigitaux,
+                               EventFolders::impressionsPretes, EventFolders::gifs, EventFolders::videos,
+                               EventFolders::videosGuestbook})
     QDir(root).mkpath(folder);
 }
 
@@ -69,7 +67,8 @@ void GalleryManager::loadMedias() {
   const QString root = eventDirectory();
   if (!root.isEmpty()) {
     for (const ListedFolder& folder :
-         {ListedFolder{designsDigitaux, "jpg"}, ListedFolder{gifs, "gif"}, ListedFolder{videos, "mp4"}}) {
+         {ListedFolder{EventFolders::designsDigitaux, "jpg"}, ListedFolder{EventFolders::gifs, "gif"},
+          ListedFolder{EventFolders::videos, "mp4"}}) {
       const QFileInfoList entries = QDir(QDir(root).filePath(folder.name)).entryInfoList(QDir::Files, QDir::Name);
       for (const QFileInfo& entry : entries) {
         if (entry.suffix().compare(QLatin1String(folder.extension), Qt::CaseInsensitive) != 0) continue;

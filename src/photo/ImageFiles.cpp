@@ -1,0 +1,76 @@
+#include "photo/ImageFiles.h"
+
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+
+#include <cmath>
+#include <mutex>
+
+namespace lumora {
+
+namespace {
+
+constexpr double metresPerInch = 0.0254;
+
+// Qt refuses images above 256 MB by default; a 20x30 page at 600 dpi is about
+// 135 MB, a large custom format more. 1 GB still stops a hostile file early.
+constexpr int allocationLimitMB = 1024;
+
+bool isRasterFormat(const QByteArray& format) {
+  static const QList<QByteArray> accepted{"jpeg", "jpg", "png", "bmp", "gif", "webp", "tiff", "tif"};
+  return accepted.contains(format.toLower());
+}
+
+// JPEG has no alpha: areas no element covers are written white, as paper.
+QImage flattenedOnWhite(const QImage& image) {
+  QImage flat(image.size(), QImage::Format_RGB32);
+  flat.fill(Qt::white);
+  flat.setDotsPerMeterX(image.dotsPerMeterX());
+  flat.setDotsPerMeterY(image.dotsPerMeterY());
+  QPainter painter(&flat);
+  painter.drawImage(0, 0, image);
+  return flat;
+}
+
+}  // namespace
+
+std::optional<QImage> readImageFile(const QString& path) {
+  static std::once_flag limitRaised;
+  std::call_once(limitRaised, [] { QImageReader::setAllocationLimit(allocationLimitMB); });
+
+  QImageReader reader(path);
+  reader.setDecideFormatFromContent(true);
+  if (!isRasterFormat(reader.format())) return std::nullopt;
+  reader.setAutoTransform(true);
+  QImage image = reader.read();
+  if (image.isNull()) return std::nullopt;
+  return image;
+}
+
+bool writeJpegFile(const QImage& image, const QString& path) {
+  if (image.isNull()) return false;
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  QImageWriter writer(&file, "jpeg");
+  writer.setQuality(90);
+  if (!writer.write(image.hasAlphaChannel() ? flattenedOnWhite(image) : image)) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
+}
+
+double embeddedDPI(const QImage& image, double fallback) {
+  if (image.isNull() || image.dotsPerMeterX() <= 0) return fallback;
+  return std::round(image.dotsPerMeterX() * metresPerInch * 100.0) / 100.0;
+}
+
+void setEmbeddedDPI(QImage& image, double dpi) {
+  const int dotsPerMeter = static_cast<int>(std::lround(dpi / metresPerInch));
+  image.setDotsPerMeterX(dotsPerMeter);
+  image.setDotsPerMeterY(dotsPerMeter);
+}
+
+}  // namespace lumora

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <optional>
+
+namespace lumora {
+
+// Reads the file at `path` as a raster image (JPEG, PNG, BMP, GIF, WebP or
+// TIFF, told by its content); anything else, or a file that does not decode,
+// gives none. Pages as large as the biggest print format at high quality load.
+std::optional<QImage> readImageFile(const QString& path);
+
+// Writes `image` as a JPEG of quality 90 in one step: the file either keeps
+// its old content or holds the whole new picture. False when it cannot be written.
+bool writeJpegFile(const QImage& image, const QString& path);
+
+// The print resolution an image carries, in dots per inch; `fallback` when it
+// carries none.
+double embeddedDPI(const QImage& image, double fallback);
+void setEmbeddedDPI(QImage& image, double dpi);
+
+}  // namespace lumora
