@@ -75,8 +75,10 @@ EOF
   export CUPS_SERVER="$cups_root/cups.sock"
   for _ in $(seq 50); do [ -S "$CUPS_SERVER" ] && break; sleep 0.1; done
   lpadmin -p "$queue" -E -v "cups-pdf:/$queue" -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd 2>/dev/null
-  export LUMORA_TEST_PRINTER="$queue" LUMORA_TEST_PDF_DIR="$cups_root/pdf" LUMORA_REQUIRE_CUPS=1
+  export LUMORA_TEST_PRINTER="$queue" LUMORA_TEST_PDF_DIR="$cups_root/pdf"
 fi
+# Without the queue the print tests fail here rather than skip.
+export LUMORA_REQUIRE_CUPS=1
 
 # Qt's own allocations outlive main(); leaks are not what these runs look for.
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1

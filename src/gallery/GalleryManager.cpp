@@ -56,9 +56,9 @@ void GalleryManager::setupDirectories() {
   const QString root = eventDirectory();
   if (root.isEmpty()) return;
   // A folder that cannot be made is skipped: a later save into it fails on its own.
-  for (const QString& folder : {EventFolders::photosOriginales, EventFolders::designsDigitaux,
-                               EventFolders::impressionsPretes, EventFolders::gifs, EventFolders::videos,
-                               EventFolders::videosGuestbook})
+  for (const QString& folder :
+       {EventFolders::photosOriginales, EventFolders::designsDigitaux, EventFolders::impressionsPretes,
+        EventFolders::gifs, EventFolders::videos, EventFolders::videosGuestbook})
     QDir(root).mkpath(folder);
 }
 

@@ -21,8 +21,10 @@ QByteArray paperOption(const QString& printerName, const PageSetup& setup) {
     return std::abs(a.width() - b.width()) <= 1 && std::abs(a.height() - b.height()) <= 1;
   };
   for (const QPageSize& size : QPrinterInfo::printerInfo(printerName).supportedPageSizes()) {
-    const QSizeF points = size.definitionUnits() == QPageSize::Point ? size.definitionSize() : size.size(QPageSize::Point);
-    if (!size.key().isEmpty() && (near(points, wanted) || near(points.transposed(), wanted))) return size.key().toUtf8();
+    const QSizeF points =
+        size.definitionUnits() == QPageSize::Point ? size.definitionSize() : size.size(QPageSize::Point);
+    if (!size.key().isEmpty() && (near(points, wanted) || near(points.transposed(), wanted)))
+      return size.key().toUtf8();
   }
   return QStringLiteral("Custom.%1x%2")
       .arg(QString::number(wanted.width(), 'f', 2), QString::number(wanted.height(), 'f', 2))

@@ -14,9 +14,9 @@ namespace {
 
 constexpr double metresPerInch = 0.0254;
 
-// Qt refuses images above 256 MB by default; a 20x30 page at 600 dpi is about
-// 135 MB, a large custom format more. 1 GB still stops a hostile file early.
-constexpr int allocationLimitMB = 1024;
+// Qt refuses to read images above 256 MB by default: pages as large as the
+// booth may render must reload for reprint.
+constexpr int allocationLimitMB = static_cast<int>(maxImageBytes / (1024 * 1024));
 
 bool isRasterFormat(const QByteArray& format) {
   static const QList<QByteArray> accepted{"jpeg", "jpg", "png", "bmp", "gif", "webp", "tiff", "tif"};
@@ -35,6 +35,10 @@ QImage flattenedOnWhite(const QImage& image) {
 }
 
 }  // namespace
+
+bool fitsImageLimit(QSizeF pixels) {
+  return pixels.width() >= 0 && pixels.height() >= 0 && pixels.width() * pixels.height() * 4 <= maxImageBytes;
+}
 
 std::optional<QImage> readImageFile(const QString& path) {
   static std::once_flag limitRaised;

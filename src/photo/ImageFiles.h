@@ -7,6 +7,12 @@
 
 namespace lumora {
 
+// The largest image the booth makes or reads back: 1 GB of pixels, far above
+// a 20x30 page at 600 dpi (about 135 MB). A larger canvas is refused rather
+// than left to exhaust the memory.
+constexpr qint64 maxImageBytes = qint64(1024) * 1024 * 1024;
+bool fitsImageLimit(QSizeF pixels);
+
 // Reads the file at `path` as a raster image (JPEG, PNG, BMP, GIF, WebP or
 // TIFF, told by its content); anything else, or a file that does not decode,
 // gives none. Pages as large as the biggest print format at high quality load.

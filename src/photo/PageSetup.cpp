@@ -3,7 +3,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRectF>
 
 #include <cmath>
 
@@ -13,7 +12,9 @@ namespace {
 
 const QString recordKind = QStringLiteral("lumoraPageSetup");
 
-bool isPositive(const QJsonValue& value) { return value.isDouble() && value.toDouble() > 0; }
+bool isPositive(const QJsonValue& value) {
+  return value.isDouble() && value.toDouble() > 0;
+}
 
 }  // namespace
 
@@ -37,8 +38,7 @@ QByteArray PageSetup::encoded() const {
       {QStringLiteral("paperHeight"), paperSize.height()},
       {QStringLiteral("orientation"),
        orientation == QPageLayout::Landscape ? QStringLiteral("landscape") : QStringLiteral("portrait")},
-      {QStringLiteral("margins"),
-       QJsonArray{margins.top(), margins.bottom(), margins.left(), margins.right()}},
+      {QStringLiteral("margins"), QJsonArray{margins.top(), margins.bottom(), margins.left(), margins.right()}},
   };
   return QJsonDocument(record).toJson(QJsonDocument::Compact);
 }
@@ -54,15 +54,15 @@ std::optional<PageSetup> PageSetup::decoded(const QByteArray& data) {
   if (orientation != u"landscape" && orientation != u"portrait") return std::nullopt;
   for (const QJsonValue& margin : margins)
     if (!margin.isDouble() || margin.toDouble() < 0) return std::nullopt;
-  return PageSetup{record.value(QStringLiteral("printerName")).toString(),
-                   QSizeF(width.toDouble(), height.toDouble()),
-                   orientation == u"landscape" ? QPageLayout::Landscape : QPageLayout::Portrait,
-                   QMarginsF(margins[2].toDouble(), margins[0].toDouble(), margins[3].toDouble(),
-                             margins[1].toDouble())};
+  return PageSetup{
+      record.value(QStringLiteral("printerName")).toString(), QSizeF(width.toDouble(), height.toDouble()),
+      orientation == u"landscape" ? QPageLayout::Landscape : QPageLayout::Portrait,
+      QMarginsF(margins[2].toDouble(), margins[0].toDouble(), margins[3].toDouble(), margins[1].toDouble())};
 }
 
 QString PageSetup::key(const QString& printerName, PrintFormat format, const std::optional<QString>& customFormatID) {
-  if (customFormatID) return QStringLiteral("customPrintInfo_") + printerName + QStringLiteral("_customFormat_") + *customFormatID;
+  if (customFormatID)
+    return QStringLiteral("customPrintInfo_") + printerName + QStringLiteral("_customFormat_") + *customFormatID;
   return QStringLiteral("customPrintInfo_") + printerName + u'_' + rawValue(format);
 }
 

@@ -5,6 +5,7 @@
 
 #include <QMarginsF>
 #include <QPageLayout>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 

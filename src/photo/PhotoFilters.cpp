@@ -31,7 +31,9 @@ struct ColourMatrix {
 
 constexpr std::array<double, 3> luma{0.2126, 0.7152, 0.0722};
 
-ColourMatrix identity() { return {{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}}; }
+ColourMatrix identity() {
+  return {{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}};
+}
 
 ColourMatrix saturation(double amount) {
   ColourMatrix result{};
@@ -68,17 +70,23 @@ ColourMatrix sepiaTone() {
 
 ColourMatrix matrixFor(PhotoFilterType filter) {
   switch (filter) {
-    case PhotoFilterType::normal: return identity();
-    case PhotoFilterType::bw: return saturation(0).then(contrast(1.35));
-    case PhotoFilterType::sepia: return mix(sepiaTone(), 0.9);
-    case PhotoFilterType::chrome: return saturation(1.35).then(contrast(1.1));
-    case PhotoFilterType::fade: return saturation(0.7).then(contrast(0.84, 0.0)).then(ColourMatrix{
-        identity().m, {0.08, 0.08, 0.08}});
+    case PhotoFilterType::normal:
+      return identity();
+    case PhotoFilterType::bw:
+      return saturation(0).then(contrast(1.35));
+    case PhotoFilterType::sepia:
+      return mix(sepiaTone(), 0.9);
+    case PhotoFilterType::chrome:
+      return saturation(1.35).then(contrast(1.1));
+    case PhotoFilterType::fade:
+      return saturation(0.7).then(contrast(0.84, 0.0)).then(ColourMatrix{identity().m, {0.08, 0.08, 0.08}});
   }
   return identity();
 }
 
-int channel(double value) { return static_cast<int>(std::lround(std::clamp(value, 0.0, 1.0) * 255.0)); }
+int channel(double value) {
+  return static_cast<int>(std::lround(std::clamp(value, 0.0, 1.0) * 255.0));
+}
 
 QImage applied(const ColourMatrix& look, const QImage& image) {
   const bool alpha = image.hasAlphaChannel();
@@ -103,6 +111,8 @@ QImage applyPhotoFilter(PhotoFilterType filter, const QImage& image) {
   return applied(matrixFor(filter), image);
 }
 
-QImage applyBlackAndWhiteFilter(const QImage& image) { return applyPhotoFilter(PhotoFilterType::bw, image); }
+QImage applyBlackAndWhiteFilter(const QImage& image) {
+  return applyPhotoFilter(PhotoFilterType::bw, image);
+}
 
 }  // namespace lumora

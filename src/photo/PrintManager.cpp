@@ -44,13 +44,15 @@ PageSetup dnpPageSetup(const QString& printerName) {
   return {printerName, QSizeF(442.2, 297.6), QPageLayout::Landscape, QMarginsF()};
 }
 
-int roundedPixels(double size) { return std::max(1, static_cast<int>(std::lround(size))); }
+int roundedPixels(double size) {
+  return std::max(1, static_cast<int>(std::lround(size)));
+}
 
 void drawAspectFill(QPainter& painter, const QImage& photo, const QRectF& rect) {
   if (photo.isNull() || photo.height() == 0 || rect.height() <= 0) return;
   const double ratio = static_cast<double>(photo.width()) / photo.height();
   QSizeF drawn = ratio > rect.width() / rect.height() ? QSizeF(rect.height() * ratio, rect.height())
-                                                       : QSizeF(rect.width(), rect.width() / ratio);
+                                                      : QSizeF(rect.width(), rect.width() / ratio);
   painter.setClipRect(rect, Qt::IntersectClip);
   painter.drawImage(QRectF(rect.center() - QPointF(drawn.width() / 2, drawn.height() / 2), drawn), photo);
 }
@@ -77,8 +79,7 @@ void logCanvasMismatch(const PrintDesign& design, const QString& printerName, QS
   const auto whole = [](double value) { return QString::number(static_cast<qint64>(value)); };
   logLine(QStringLiteral("🖨️ [Format ") + rawValue(design.format) + QStringLiteral("] Papier capturé pour \"") +
           printerName + QStringLiteral("\" : ") + whole(captured.width()) + u'x' + whole(captured.height()) +
-          QStringLiteral("px (taille nominale du design : ") + whole(nominal.width()) + u'x' +
-          whole(nominal.height()) +
+          QStringLiteral("px (taille nominale du design : ") + whole(nominal.width()) + u'x' + whole(nominal.height()) +
           QStringLiteral("px). Si ça ne correspond pas au papier réel de l'imprimante, reconfigurez-la depuis "
                          "Réglages > Imprimantes."));
 }
@@ -94,18 +95,19 @@ void logMissingSetup(const QString& printerName, PrintFormat format) {
 
 PrintManager& PrintManager::shared() {
   static PrintManager manager(
-      AppSettings::shared(), UserDefaults::shared(), [] () -> BackendClient& { return SupabaseManager::shared().client(); },
-      QStandardPaths::standardLocations(QStandardPaths::PicturesLocation).value(0), [] {
-        const auto host = SupabaseManager::loadString(QStringLiteral("SITE_HOST"),
-                                                      QProcessEnvironment::systemEnvironment(),
-                                                      SupabaseManager::settingsFilePath());
+      AppSettings::shared(), UserDefaults::shared(),
+      []() -> BackendClient& { return SupabaseManager::shared().client(); },
+      QStandardPaths::standardLocations(QStandardPaths::PicturesLocation).value(0),
+      [] {
+        const auto host = SupabaseManager::loadString(
+            QStringLiteral("SITE_HOST"), QProcessEnvironment::systemEnvironment(), SupabaseManager::settingsFilePath());
         return QUrl(QStringLiteral("https://") + host.value_or(defaultSiteHost));
       }());
   return manager;
 }
 
-PrintManager::PrintManager(AppSettings& settings, UserDefaults& defaults, BackendAccess backend,
-                           QString picturesFolder, QUrl siteBase, ValueSources sources, QObject* parent)
+PrintManager::PrintManager(AppSettings& settings, UserDefaults& defaults, BackendAccess backend, QString picturesFolder,
+                           QUrl siteBase, ValueSources sources, QObject* parent)
     : QObject(parent),
       settings_(settings),
       defaults_(defaults),
@@ -134,6 +136,7 @@ std::optional<QImage> PrintManager::renderDesign(const PrintDesign& design, cons
                                                  const std::optional<QString>& qrCodeURL,
                                                  const PrintJobSettings* settings) {
   const QSizeF canvas = effectiveCanvasSize(design, settings);
+  if (!fitsImageLimit(canvas)) return std::nullopt;
   QImage image(roundedPixels(canvas.width()), roundedPixels(canvas.height()), QImage::Format_ARGB32_Premultiplied);
   if (image.isNull()) return std::nullopt;
   image.fill(Qt::transparent);
@@ -240,7 +243,8 @@ QString PrintManager::publicPageLink(const QString& designID) const {
 }
 
 std::optional<EventFolders> PrintManager::getEventFolder(const QString& eventName) const {
-  if (picturesFolder_.isEmpty() || eventName.isEmpty() || EventFolders::couldLeaveEventsFolder(eventName)) return std::nullopt;
+  if (picturesFolder_.isEmpty() || eventName.isEmpty() || EventFolders::couldLeaveEventsFolder(eventName))
+    return std::nullopt;
   const QDir event(QDir(picturesFolder_).filePath(EventFolders::eventsRoot + eventName));
   EventFolders folders{event.filePath(EventFolders::photosOriginales), event.filePath(EventFolders::designsDigitaux),
                        event.filePath(EventFolders::impressionsPretes)};
@@ -253,8 +257,8 @@ void PrintManager::saveOriginalPhoto(const QImage& image, const QString& eventNa
   const auto folders = getEventFolder(eventName);
   if (!folders) return;
   const QString stamp = sources_.clock.now().toDateTime().toLocalTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
-  const QString name = QStringLiteral("Original_") + stamp + u'_' + uuidText(sources_.uuids.next()).left(6) +
-                       QStringLiteral(".jpg");
+  const QString name =
+      QStringLiteral("Original_") + stamp + u'_' + uuidText(sources_.uuids.next()).left(6) + QStringLiteral(".jpg");
   writeJpegFile(image, QDir(folders->originals).filePath(name));
 }
 
@@ -279,7 +283,8 @@ void PrintManager::processAndPrint(const PrintDesign& design, const QList<QImage
     if (writeJpegFile(*result.design, digital)) result.digitalPath = digital;
 
     const QImage page = preparePrintReadyImage(*result.design, design.format, settings, design.customFormatID);
-    if (!writeJpegFile(page, QDir(folders->prints).filePath(QStringLiteral("PrintReady_") + id + QStringLiteral(".jpg")))) {
+    if (!writeJpegFile(page,
+                       QDir(folders->prints).filePath(QStringLiteral("PrintReady_") + id + QStringLiteral(".jpg")))) {
       result.failure = ProcessingFailure::printReadyPage;
       return finishProcessing(result, completion);
     }
@@ -299,8 +304,8 @@ void PrintManager::processAndPrint(const PrintDesign& design, const QList<QImage
 
 void PrintManager::finishProcessing(ProcessedDesign result,
                                     const std::function<void(const ProcessedDesign&)>& completion) {
-  QMetaObject::invokeMethod(this, [result = std::move(result), completion] { completion(result); },
-                            Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [result = std::move(result), completion] { completion(result); }, Qt::QueuedConnection);
 }
 
 // ---------------------------------------------------------------- printing
@@ -329,17 +334,18 @@ void PrintManager::executeSilentPrint(const QString& filePath, PrintFormat forma
   }
 
   const PrintJobSettings settings = jobSettings(format, customFormatID);
-  processingQueue_.async([this, filePath, format, copies, customFormatID, settings, completion = std::move(completion)] {
-    const auto design = readImageFile(filePath);
-    QMetaObject::invokeMethod(
-        this,
-        [=, this] {
-          if (!design) return completion(PrintOutcome::unreadableFile);
-          sendToSpooler(preparePrintReadyImage(*design, format, settings, customFormatID), format, copies,
-                        customFormatID, completion);
-        },
-        Qt::QueuedConnection);
-  });
+  processingQueue_.async(
+      [this, filePath, format, copies, customFormatID, settings, completion = std::move(completion)] {
+        const auto design = readImageFile(filePath);
+        QMetaObject::invokeMethod(
+            this,
+            [=, this] {
+              if (!design) return completion(PrintOutcome::unreadableFile);
+              sendToSpooler(preparePrintReadyImage(*design, format, settings, customFormatID), format, copies,
+                            customFormatID, completion);
+            },
+            Qt::QueuedConnection);
+      });
 }
 
 void PrintManager::sendToSpoolerFromFile(const QString& path, PrintFormat format, int copies,
@@ -424,8 +430,7 @@ std::optional<QString> PrintManager::capturedPaperSizeDescription(const QString&
 
 void PrintManager::captureCustomPrintInfo(const QString& printerName, PrintFormat format, const QImage& testImage,
                                           const std::optional<QString>& customFormatID,
-                                          const std::function<void(bool)>& completion,
-                                          const PrintDialogStep& dialog) {
+                                          const std::function<void(bool)>& completion, const PrintDialogStep& dialog) {
   if (!CupsPrintQueue::hasPrinter(printerName) || testImage.isNull()) return completion(false);
   // The test image is taken to be at 300 dpi.
   const QSizeF paper = QSizeF(testImage.size()) / basePrintDpi * 72.0;

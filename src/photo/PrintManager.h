@@ -80,10 +80,9 @@ class PrintManager : public QObject {
   static QSizeF effectiveCanvasSize(const PrintDesign& design, const PrintJobSettings* settings);
   // The design at print resolution (300 or 600 dpi, carried in the image);
   // `settings` is none for the template editor's preview. None when no bitmap
-  // could be allocated.
+  // could be allocated or the canvas passes the image size limit.
   static std::optional<QImage> renderDesign(const PrintDesign& design, const QList<QImage>& photos,
-                                            const std::optional<QString>& qrCodeURL,
-                                            const PrintJobSettings* settings);
+                                            const std::optional<QString>& qrCodeURL, const PrintJobSettings* settings);
   // A quarter turn counter-clockwise: the top edge becomes the left edge.
   static QImage rotateImage90Degrees(const QImage& image);
   // Two copies of a 5x15 strip side by side, split for the DNP cutter.
