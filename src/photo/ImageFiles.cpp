@@ -5,7 +5,10 @@
 #include <QPainter>
 #include <QSaveFile>
 
+#include <sys/mman.h>
+
 #include <cmath>
+#include <cstdlib>
 #include <mutex>
 
 namespace lumora {
@@ -23,9 +26,11 @@ bool isRasterFormat(const QByteArray& format) {
   return accepted.contains(format.toLower());
 }
 
+constexpr std::size_t hugePageBytes = std::size_t(2) * 1024 * 1024;
+
 // JPEG has no alpha: areas no element covers are written white, as paper.
 QImage flattenedOnWhite(const QImage& image) {
-  QImage flat(image.size(), QImage::Format_RGB32);
+  QImage flat = makeCanvasImage(image.width(), image.height(), QImage::Format_RGB32);
   flat.fill(Qt::white);
   flat.setDotsPerMeterX(image.dotsPerMeterX());
   flat.setDotsPerMeterY(image.dotsPerMeterY());
@@ -38,6 +43,19 @@ QImage flattenedOnWhite(const QImage& image) {
 
 bool fitsImageLimit(QSizeF pixels) {
   return pixels.width() >= 0 && pixels.height() >= 0 && pixels.width() * pixels.height() * 4 <= maxImageBytes;
+}
+
+QImage makeCanvasImage(int width, int height, QImage::Format format) {
+  if (width <= 0 || height <= 0) return {};
+  const qsizetype bytesPerLine = qsizetype(width) * 4;
+  const std::size_t bytes = std::size_t(bytesPerLine) * std::size_t(height);
+  if (bytes < hugePageBytes || QImage::toPixelFormat(format).bitsPerPixel() != 32) return QImage(width, height, format);
+  const std::size_t rounded = (bytes + hugePageBytes - 1) / hugePageBytes * hugePageBytes;
+  void* memory = std::aligned_alloc(hugePageBytes, rounded);
+  if (!memory) return {};
+  madvise(memory, rounded, MADV_HUGEPAGE);
+  return QImage(
+      static_cast<uchar*>(memory), width, height, bytesPerLine, format, [](void* p) { std::free(p); }, memory);
 }
 
 std::optional<QImage> readImageFile(const QString& path) {

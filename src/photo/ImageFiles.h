@@ -13,6 +13,12 @@ namespace lumora {
 constexpr qint64 maxImageBytes = qint64(1024) * 1024 * 1024;
 bool fitsImageLimit(QSizeF pixels);
 
+// A new, uninitialised image for a print canvas. Large ones live in memory the
+// system may back with huge pages: the first drawing into a fresh 600 dpi page
+// otherwise pays one page fault every 4 KB, which costs more than the drawing.
+// Null when the memory cannot be had.
+QImage makeCanvasImage(int width, int height, QImage::Format format);
+
 // Reads the file at `path` as a raster image (JPEG, PNG, BMP, GIF, WebP or
 // TIFF, told by its content); anything else, or a file that does not decode,
 // gives none. Pages as large as the biggest print format at high quality load.

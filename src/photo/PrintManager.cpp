@@ -137,7 +137,8 @@ std::optional<QImage> PrintManager::renderDesign(const PrintDesign& design, cons
                                                  const PrintJobSettings* settings) {
   const QSizeF canvas = effectiveCanvasSize(design, settings);
   if (!fitsImageLimit(canvas)) return std::nullopt;
-  QImage image(roundedPixels(canvas.width()), roundedPixels(canvas.height()), QImage::Format_ARGB32_Premultiplied);
+  QImage image = makeCanvasImage(roundedPixels(canvas.width()), roundedPixels(canvas.height()),
+                                 QImage::Format_ARGB32_Premultiplied);
   if (image.isNull()) return std::nullopt;
   image.fill(Qt::transparent);
 
@@ -171,7 +172,7 @@ QImage PrintManager::createDoubleStrip(const QImage& strip, double cutOffsetMm) 
   if (strip.isNull()) return strip;
   const double w = strip.width();
   const double h = strip.height();
-  QImage sheet(strip.width() * 2, strip.height(), QImage::Format_RGB32);
+  QImage sheet = makeCanvasImage(strip.width() * 2, strip.height(), QImage::Format_RGB32);
   if (sheet.isNull()) return strip;
   sheet.fill(Qt::white);
   sheet.setDotsPerMeterX(strip.dotsPerMeterX());
@@ -198,7 +199,7 @@ QImage PrintManager::preparePrintReadyImage(const QImage& image, PrintFormat for
 
   const double w = image.width();
   const double h = image.height();
-  QImage page(image.width(), image.height(), QImage::Format_RGB32);
+  QImage page = makeCanvasImage(image.width(), image.height(), QImage::Format_RGB32);
   if (page.isNull()) return image;
   page.fill(Qt::white);
   setEmbeddedDPI(page, embeddedDPI(image, basePrintDpi));

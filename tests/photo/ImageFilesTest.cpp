@@ -77,5 +77,21 @@ TEST_F(ImageFilesTest, LargePrintPagesReloadForReprint) {
   EXPECT_EQ(back->size(), QSize(8400, 8400));
 }
 
+TEST_F(ImageFilesTest, LargeCanvasesAreOrdinaryImagesThatOutliveTheirCopies) {
+  QImage copy;
+  {
+    QImage canvas = makeCanvasImage(2480, 3686, QImage::Format_ARGB32_Premultiplied);
+    ASSERT_FALSE(canvas.isNull());
+    canvas.fill(Qt::transparent);
+    canvas.setPixelColor(2479, 3685, Qt::red);
+    copy = canvas;
+    canvas.setPixelColor(0, 0, Qt::blue);  // detaches from the shared copy
+  }
+  EXPECT_EQ(copy.pixelColor(2479, 3685), QColor(Qt::red));
+  EXPECT_EQ(copy.pixelColor(0, 0).alpha(), 0);
+  EXPECT_EQ(makeCanvasImage(10, 10, QImage::Format_RGB32).size(), QSize(10, 10));
+  EXPECT_TRUE(makeCanvasImage(0, 10, QImage::Format_RGB32).isNull());
+}
+
 }  // namespace
 }  // namespace lumora
