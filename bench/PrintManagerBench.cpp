@@ -1,5 +1,6 @@
 #include "photo/ImageFiles.h"
 #include "photo/PrintManager.h"
+#include "support/DesignElements.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -9,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 using namespace lumora;
+using test::element;
 
 namespace {
 
@@ -23,17 +25,6 @@ QImage shot(QColor tint) {
   painter.setPen(Qt::black);
   for (int i = 0; i < 2000; i += 7) painter.drawLine(0, i, 3000, (i * 13) % 2000);
   return image;
-}
-
-CanvasElement element(ElementType type, QRectF frame, qint64 zIndex) {
-  CanvasElement e;
-  e.type = std::move(type);
-  e.x = frame.x();
-  e.y = frame.y();
-  e.width = frame.width();
-  e.height = frame.height();
-  e.zIndex = zIndex;
-  return e;
 }
 
 // A 10x15 portrait template with three photo slots, a background and a QR code, in 300 dpi pixels.

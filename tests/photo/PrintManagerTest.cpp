@@ -2,6 +2,7 @@
 #include "photo/ImageFiles.h"
 #include "photo/PrintManager.h"
 #include "photo/PrintedPdf.h"
+#include "support/DesignElements.h"
 #include "support/FixedClock.h"
 #include "support/InMemorySecureStore.h"
 #include "support/SequentialUuidSource.h"
@@ -19,6 +20,8 @@
 
 namespace lumora {
 namespace {
+
+using test::element;
 
 // A backend client that records the table updates it is asked for.
 class RecordingBackendClient final : public BackendClient {
@@ -43,19 +46,6 @@ QImage solid(QSize size, QColor colour) {
   QImage image(size, QImage::Format_RGB32);
   image.fill(colour);
   return image;
-}
-
-CanvasElement element(ElementType type, QRectF frame, qint64 zIndex = 0, double rotation = 0) {
-  CanvasElement e;
-  e.id = QUuid::createUuid();
-  e.type = std::move(type);
-  e.x = frame.x();
-  e.y = frame.y();
-  e.width = frame.width();
-  e.height = frame.height();
-  e.zIndex = zIndex;
-  e.rotation = rotation;
-  return e;
 }
 
 PrintDesign design(PrintFormat format, QList<CanvasElement> elements,
