@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace lumora {
@@ -266,41 +267,50 @@ void PrintManager::saveOriginalPhoto(const QImage& image, const QString& eventNa
 void PrintManager::processAndPrint(const PrintDesign& design, const QList<QImage>& rawPhotos,
                                    std::function<void(const ProcessedDesign&)> completion) {
   const QString id = uuidText(sources_.uuids.next());
-  const QString link = publicPageLink(id);
   const PrintJobSettings settings = jobSettings(design.format, design.customFormatID);
-  processingQueue_.async([this, design, rawPhotos, id, link, settings, completion = std::move(completion)] {
+  processingQueue_.async([this, design, rawPhotos, id, settings, completion = std::move(completion)] {
     ProcessedDesign result{ProcessingFailure::none, id, std::nullopt, std::nullopt, std::nullopt};
-    result.design = renderDesign(design, rawPhotos, link, &settings);
-    if (!result.design) {
-      result.failure = ProcessingFailure::rendering;
-      return finishProcessing(result, completion);
-    }
-    const auto folders = getEventFolder(settings.eventFolderName);
-    if (!folders) {
-      result.failure = ProcessingFailure::folders;
-      return finishProcessing(result, completion);
-    }
-    const QString digital = QDir(folders->digital).filePath(QStringLiteral("Digital_") + id + QStringLiteral(".jpg"));
-    if (writeJpegFile(*result.design, digital)) result.digitalPath = digital;
-
-    const QImage page = preparePrintReadyImage(*result.design, design.format, settings, design.customFormatID);
-    if (!writeJpegFile(page,
-                       QDir(folders->prints).filePath(QStringLiteral("PrintReady_") + id + QStringLiteral(".jpg")))) {
-      result.failure = ProcessingFailure::printReadyPage;
-      return finishProcessing(result, completion);
-    }
-    if (!settings.config.isAutoPrintEnabled) return finishProcessing(result, completion);
+    const std::optional<QImage> page = renderAndSave(design, rawPhotos, settings, result);
+    if (!page || !settings.config.isAutoPrintEnabled) return finishProcessing(result, completion);
+    const int copies =
+        static_cast<int>(std::clamp<qint64>(settings.config.autoPrintCopies, 0, std::numeric_limits<int>::max()));
     QMetaObject::invokeMethod(
         this,
-        [this, page, design, copies = settings.config.autoPrintCopies, result, completion] {
-          sendToSpooler(page, design.format, static_cast<int>(std::clamp<qint64>(copies, 0, INT_MAX)),
-                        design.customFormatID, [result, completion](PrintOutcome outcome) mutable {
+        [this, page = *page, design, copies, result, completion] {
+          sendToSpooler(page, design.format, copies, design.customFormatID,
+                        [result, completion](PrintOutcome outcome) mutable {
                           result.print = outcome;
                           completion(result);
                         });
         },
         Qt::QueuedConnection);
   });
+}
+
+std::optional<QImage> PrintManager::renderAndSave(const PrintDesign& design, const QList<QImage>& photos,
+                                                  const PrintJobSettings& settings, ProcessedDesign& result) const {
+  result.design = renderDesign(design, photos, publicPageLink(result.designID), &settings);
+  if (!result.design) {
+    result.failure = ProcessingFailure::rendering;
+    return std::nullopt;
+  }
+  const auto folders = getEventFolder(settings.eventFolderName);
+  if (!folders) {
+    result.failure = ProcessingFailure::folders;
+    return std::nullopt;
+  }
+  const QString digital =
+      QDir(folders->digital).filePath(QStringLiteral("Digital_") + result.designID + QStringLiteral(".jpg"));
+  if (writeJpegFile(*result.design, digital)) result.digitalPath = digital;
+
+  const QImage page = preparePrintReadyImage(*result.design, design.format, settings, design.customFormatID);
+  const QString ready =
+      QDir(folders->prints).filePath(QStringLiteral("PrintReady_") + result.designID + QStringLiteral(".jpg"));
+  if (!writeJpegFile(page, ready)) {
+    result.failure = ProcessingFailure::printReadyPage;
+    return std::nullopt;
+  }
+  return page;
 }
 
 void PrintManager::finishProcessing(ProcessedDesign result,

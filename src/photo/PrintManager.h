@@ -147,6 +147,10 @@ class PrintManager : public QObject {
   void sendToSpoolerFromFile(const QString& path, PrintFormat format, int copies,
                              const std::optional<QString>& customFormatID, PrintCompletion completion);
   void handlePrintJobSucceeded(int sheets);
+  // Renders the design and writes its two files, noting in `result` how far
+  // it got; the print-ready page when both steps that must succeed did.
+  std::optional<QImage> renderAndSave(const PrintDesign& design, const QList<QImage>& photos,
+                                      const PrintJobSettings& settings, ProcessedDesign& result) const;
   void finishProcessing(ProcessedDesign result, const std::function<void(const ProcessedDesign&)>& completion);
 
   AppSettings& settings_;
