@@ -74,7 +74,7 @@ EOF
   trap 'kill "$cupsd_pid" 2>/dev/null; rm -f "/etc/cups/cups-pdf-$queue.conf"; rm -rf "$scratch"' EXIT
   export CUPS_SERVER="$cups_root/cups.sock"
   for _ in $(seq 50); do [ -S "$CUPS_SERVER" ] && break; sleep 0.1; done
-  lpadmin -p "$queue" -E -v "cups-pdf:/$queue" -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd 2>/dev/null
+  lpadmin -p "$queue" -E -v "cups-pdf:/$queue" -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
   export LUMORA_TEST_PRINTER="$queue" LUMORA_TEST_PDF_DIR="$cups_root/pdf"
 fi
 # Without the queue the print tests fail here rather than skip.
