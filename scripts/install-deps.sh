@@ -24,6 +24,9 @@ packages=(
   # real Canon bodies over USB (its camera drivers include Directory Browse, which the tests use), and its
   # translations, so the tests prove the booth reads the library's English texts whatever the language
   libgphoto2-dev libgphoto2-l10n
+  # QR codes, and printing over CUPS; the tests print into a PDF queue, read the
+  # pages back and decode the QR codes on them
+  libqrencode-dev libcups2-dev cups printer-driver-cups-pdf poppler-utils zbar-tools
 )
 
 missing=()

@@ -27,6 +27,59 @@ for _ in $(seq 50); do
 done
 export LUMORA_REQUIRE_KEYRING=1
 
+# A private print server with a PDF queue, so the print tests print for real
+# and read the pages back. It listens on a socket of its own (CUPS_SERVER), so
+# it never meets the machine's own print server or another test run's. The PDF
+# back end reads its settings from /etc/cups only, one file per queue: this
+# run's queue gets its own output folder there.
+if [ "$(id -u)" -eq 0 ] && command -v cupsd >/dev/null && [ -x /usr/lib/cups/backend/cups-pdf ]; then
+  cups_root="$scratch/cups"
+  queue="LumoraPDF_$$"
+  mkdir -p "$cups_root/etc/ppd" "$cups_root/spool/tmp" "$cups_root/state" "$cups_root/cache" "$cups_root/log" "$cups_root/pdf"
+  chmod 755 "$scratch" "$cups_root"
+  cat >"$cups_root/etc/cupsd.conf" <<EOF
+Listen $cups_root/cups.sock
+Browsing No
+WebInterface No
+LogLevel warn
+DefaultAuthType None
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
+EOF
+  cat >"$cups_root/etc/cups-files.conf" <<EOF
+ServerRoot $cups_root/etc
+RequestRoot $cups_root/spool
+TempDir $cups_root/spool/tmp
+StateDir $cups_root/state
+CacheDir $cups_root/cache
+AccessLog $cups_root/log/access_log
+ErrorLog $cups_root/log/error_log
+PageLog $cups_root/log/page_log
+ServerBin /usr/lib/cups
+DataDir /usr/share/cups
+User lp
+Group lp
+SystemGroup root
+EOF
+  printf 'Out %s\nAnonDirName %s\n' "$cups_root/pdf" "$cups_root/pdf" >"/etc/cups/cups-pdf-$queue.conf"
+  cupsd -f -c "$cups_root/etc/cupsd.conf" -s "$cups_root/etc/cups-files.conf" &
+  cupsd_pid=$!
+  trap 'kill "$cupsd_pid" 2>/dev/null; rm -f "/etc/cups/cups-pdf-$queue.conf"; rm -rf "$scratch"' EXIT
+  export CUPS_SERVER="$cups_root/cups.sock"
+  for _ in $(seq 50); do [ -S "$CUPS_SERVER" ] && break; sleep 0.1; done
+  lpadmin -p "$queue" -E -v "cups-pdf:/$queue" -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
+  export LUMORA_TEST_PRINTER="$queue" LUMORA_TEST_PDF_DIR="$cups_root/pdf"
+fi
+# Without the queue the print tests fail here rather than skip.
+export LUMORA_REQUIRE_CUPS=1
+
 # Qt's own allocations outlive main(); leaks are not what these runs look for.
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

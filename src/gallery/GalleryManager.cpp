@@ -1,6 +1,7 @@
 #include "gallery/GalleryManager.h"
 
 #include "core/Log.h"
+#include "photo/EventFolders.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -25,11 +26,6 @@ struct Listed {
   QDateTime date;
 };
 
-// Only these names reach outside their own folder below "Events"; dots inside
-// a name are an ordinary part of it.
-bool couldLeaveEventsFolder(const QString& name) {
-  return name == u"." || name == u".." || name.contains(u'/') || name.contains(QChar(0));
-}
 }  // namespace
 
 GalleryManager& GalleryManager::shared() {
@@ -41,7 +37,7 @@ GalleryManager::GalleryManager(QString picturesFolder, QObject* parent)
     : QObject(parent), picturesFolder_(std::move(picturesFolder)) {}
 
 void GalleryManager::setActiveEventFolderName(const QString& name) {
-  if (couldLeaveEventsFolder(name)) {
+  if (EventFolders::couldLeaveEventsFolder(name)) {
     logLine(QStringLiteral("❌ Galerie : nom de dossier d'événement refusé : ") + name);
     return;
   }
@@ -56,7 +52,7 @@ void GalleryManager::setActiveEventFolderName(const QString& name) {
 
 QString GalleryManager::eventDirectory() const {
   if (picturesFolder_.isEmpty()) return {};
-  return QDir(picturesFolder_).filePath(QStringLiteral("LumoraApp/Events/") + activeEventFolderName_);
+  return QDir(picturesFolder_).filePath(EventFolders::eventsRoot + activeEventFolderName_);
 }
 
 void GalleryManager::setupDirectories() {
@@ -64,8 +60,9 @@ void GalleryManager::setupDirectories() {
   if (root.isEmpty()) return;
   // A folder that cannot be made is logged with the system's reason, once: its
   // subfolders would fail for the same one. A later save into it fails on its own.
-  for (const QString& folder : {QString(), photosOriginales, designsDigitaux, impressionsPretes, gifs, videos,
-                                videosGuestbook}) {
+  for (const QString& folder :
+       {QString(), EventFolders::photosOriginales, EventFolders::designsDigitaux, EventFolders::impressionsPretes,
+        EventFolders::gifs, EventFolders::videos, EventFolders::videosGuestbook}) {
     const QString path = folder.isEmpty() ? root : QDir(root).filePath(folder);
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(path).toStdString()), error);
@@ -81,7 +78,8 @@ void GalleryManager::loadMedias() {
   const QString root = eventDirectory();
   if (!root.isEmpty()) {
     for (const ListedFolder& folder :
-         {ListedFolder{designsDigitaux, "jpg"}, ListedFolder{gifs, "gif"}, ListedFolder{videos, "mp4"}}) {
+         {ListedFolder{EventFolders::designsDigitaux, "jpg"}, ListedFolder{EventFolders::gifs, "gif"},
+          ListedFolder{EventFolders::videos, "mp4"}}) {
       const QFileInfoList entries = QDir(QDir(root).filePath(folder.name)).entryInfoList(QDir::Files, QDir::Name);
       for (const QFileInfo& entry : entries) {
         if (entry.suffix().compare(QLatin1String(folder.extension), Qt::CaseInsensitive) != 0) continue;

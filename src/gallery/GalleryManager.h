@@ -7,7 +7,8 @@
 namespace lumora {
 
 // The one owner of the active event's media folders:
-// <Pictures>/LumoraApp/Events/<event folder>/ with its numbered subfolders,
+// <Pictures>/LumoraApp/Events/<event folder>/ with its numbered subfolders
+// (named in EventFolders),
 // which the capture modes write into. Lists the event's designs, GIFs and
 // video messages, newest first, for the gallery, screensaver and second display.
 class GalleryManager : public QObject {
@@ -39,13 +40,6 @@ class GalleryManager : public QObject {
   QString eventDirectory() const;
   Q_INVOKABLE void setupDirectories();
   Q_INVOKABLE void loadMedias();
-
-  static inline const QString photosOriginales = QStringLiteral("1_Photos_Originales");
-  static inline const QString designsDigitaux = QStringLiteral("2_Designs_Digitaux");
-  static inline const QString impressionsPretes = QStringLiteral("3_Impressions_Pretes");
-  static inline const QString gifs = QStringLiteral("4_GIFs");
-  static inline const QString videos = QStringLiteral("5_Videos");
-  static inline const QString videosGuestbook = QStringLiteral("4_Videos_Guestbook");
 
  signals:
   void activeEventFolderNameChanged();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QString>
 #include <QUrl>
 
@@ -13,12 +14,20 @@ namespace lumora {
 class BackendClient {
  public:
   BackendClient(QUrl baseUrl, QString anonKey) : baseUrl_(std::move(baseUrl)), anonKey_(std::move(anonKey)) {}
+  virtual ~BackendClient() = default;
+  BackendClient(const BackendClient&) = default;
+  BackendClient& operator=(const BackendClient&) = default;
 
   const QUrl& baseUrl() const { return baseUrl_; }
   const QString& anonKey() const { return anonKey_; }
 
   const std::optional<QString>& currentUserID() const { return currentUserID_; }
   void setCurrentUserID(std::optional<QString> userID) { currentUserID_ = std::move(userID); }
+
+  // Updates the rows of `table` whose `column` equals `value` with `values`
+  // and asks for the updated rows back; returns at once, errors are dropped.
+  // The network side is not wired yet: the request is logged, nothing is sent.
+  virtual void update(const QString& table, const QJsonObject& values, const QString& column, const QString& value);
 
  private:
   QUrl baseUrl_;

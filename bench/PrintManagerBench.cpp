@@ -1,0 +1,93 @@
+#include "photo/ImageFiles.h"
+#include "photo/PrintManager.h"
+#include "support/DesignElements.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace lumora;
+using test::element;
+
+namespace {
+
+// A camera-sized shot with gradients and detail, so the JPEG encoder works as on a real photo.
+QImage shot(QColor tint) {
+  QImage image(3000, 2000, QImage::Format_RGB32);
+  QPainter painter(&image);
+  QLinearGradient gradient(0, 0, 3000, 2000);
+  gradient.setColorAt(0, tint);
+  gradient.setColorAt(1, Qt::white);
+  painter.fillRect(image.rect(), gradient);
+  painter.setPen(Qt::black);
+  for (int i = 0; i < 2000; i += 7) painter.drawLine(0, i, 3000, (i * 13) % 2000);
+  return image;
+}
+
+// A 10x15 portrait template with three photo slots, a background and a QR code, in 300 dpi pixels.
+PrintDesign threeSlotDesign(PrintResolution resolution) {
+  const double k = multiplier(resolution);
+  PrintDesign design;
+  design.format = PrintFormat::portrait10x15;
+  design.resolution = resolution;
+  design.elements = {element(ElementType::background(QStringLiteral("F4E9DC")), {0, 0, 1240 * k, 1843 * k}, 0),
+                     element(ElementType::photo(1), {60 * k, 60 * k, 1120 * k, 500 * k}, 1),
+                     element(ElementType::photo(2), {60 * k, 600 * k, 1120 * k, 500 * k}, 1),
+                     element(ElementType::photo(3), {60 * k, 1140 * k, 1120 * k, 500 * k}, 1),
+                     element(ElementType::qrCode(), {1000 * k, 1660 * k, 160 * k, 160 * k}, 2)};
+  return design;
+}
+
+// One finished session: the design composed and turned into its print page,
+// then both saved, against a plain JPEG encode of an image of the same size.
+// composition_per_encode must stay below 1.
+void BM_ComposeAndSaveDesign(benchmark::State& state) {
+  const auto resolution = state.range(0) == 600 ? PrintResolution::highQuality600 : PrintResolution::standard300;
+  const PrintDesign design = threeSlotDesign(resolution);
+  const QList<QImage> photos{shot(Qt::red), shot(Qt::green), shot(Qt::blue)};
+  const PrintJobSettings settings{QStringLiteral("E"), QStringLiteral("F"), EventConfig::makeDefault(), 0, 0, 0,
+                                  std::nullopt};
+  QTemporaryDir dir;
+  const QImage plain = [&] {
+    QImage image = shot(Qt::yellow).scaled(design.canvasSizeInPixels().toSize());
+    return image;
+  }();
+
+  double composition = 0;
+  double saving = 0;
+  double encode = 0;
+  QElapsedTimer timer;
+  for (auto _ : state) {
+    timer.start();
+    const auto rendered = PrintManager::renderDesign(design, photos, QStringLiteral("https://site.test/p/ID"), nullptr);
+    const QImage page = PrintManager::preparePrintReadyImage(*rendered, design.format, settings, std::nullopt);
+    composition += timer.nsecsElapsed();
+    timer.start();
+    writeJpegFile(*rendered, dir.filePath(QStringLiteral("Digital_ID.jpg")));
+    writeJpegFile(page, dir.filePath(QStringLiteral("PrintReady_ID.jpg")));
+    saving += timer.nsecsElapsed();
+    timer.start();
+    writeJpegFile(plain, dir.filePath(QStringLiteral("plain.jpg")));
+    encode += timer.nsecsElapsed();
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["composition_ms"] = composition / n / 1e6;
+  state.counters["save_both_ms"] = saving / n / 1e6;
+  state.counters["plain_encode_ms"] = encode / n / 1e6;
+  state.counters["composition_per_encode"] = composition / encode;
+}
+BENCHMARK(BM_ComposeAndSaveDesign)->Arg(300)->Arg(600)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "photo/PageSetup.h"
+
+#include <QImage>
+#include <QString>
+
+namespace lumora {
+
+// How a page image lies on the paper.
+enum class PageFit {
+  stretch,          // fills the paper on both axes, proportions not kept
+  keepProportions,  // as large as fits inside the margins, centred
+};
+
+// What the print server said of a job.
+struct PrintSubmission {
+  int jobID = 0;  // the server's job number; 0 when the job was refused
+  QString error;  // the server's reason when refused
+
+  bool accepted() const { return jobID > 0; }
+};
+
+// Silent printing to a named CUPS queue: the page is drawn into a PDF with Qt
+// Print Support, then handed to the server, which answers with a job number or
+// a refusal. No dialog ever shows. Safe on any one thread at a time.
+class CupsPrintQueue {
+ public:
+  // Whether the print system knows a queue of that name.
+  static bool hasPrinter(const QString& name);
+
+  static PrintSubmission submit(const QString& printerName, const QImage& page, const PageSetup& setup, PageFit fit,
+                                int copies, const QString& title);
+};
+
+}  // namespace lumora

@@ -1,0 +1,98 @@
+#include "photo/ImageFiles.h"
+
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+
+#include <sys/mman.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <mutex>
+
+namespace lumora {
+
+namespace {
+
+constexpr double metresPerInch = 0.0254;
+
+// Qt refuses to read images above 256 MB by default: pages as large as the
+// booth may render must reload for reprint.
+constexpr int allocationLimitMB = static_cast<int>(maxImageBytes / (1024 * 1024));
+
+bool isRasterFormat(const QByteArray& format) {
+  static const QList<QByteArray> accepted{"jpeg", "jpg", "png", "bmp", "gif", "webp", "tiff", "tif"};
+  return accepted.contains(format.toLower());
+}
+
+constexpr std::size_t hugePageBytes = std::size_t(2) * 1024 * 1024;
+
+// JPEG has no alpha: areas no element covers are written white, as paper.
+QImage flattenedOnWhite(const QImage& image) {
+  QImage flat = makeCanvasImage(image.width(), image.height(), QImage::Format_RGB32);
+  flat.fill(Qt::white);
+  flat.setDotsPerMeterX(image.dotsPerMeterX());
+  flat.setDotsPerMeterY(image.dotsPerMeterY());
+  QPainter painter(&flat);
+  painter.drawImage(0, 0, image);
+  return flat;
+}
+
+}  // namespace
+
+bool fitsImageLimit(QSizeF pixels) {
+  return pixels.width() >= 0 && pixels.height() >= 0 && pixels.width() * pixels.height() * 4 <= maxImageBytes;
+}
+
+QImage makeCanvasImage(int width, int height, QImage::Format format) {
+  if (width <= 0 || height <= 0) return {};
+  const qsizetype bytesPerLine = qsizetype(width) * 4;
+  const std::size_t bytes = std::size_t(bytesPerLine) * std::size_t(height);
+  if (bytes < hugePageBytes || QImage::toPixelFormat(format).bitsPerPixel() != 32) return QImage(width, height, format);
+  const std::size_t rounded = (bytes + hugePageBytes - 1) / hugePageBytes * hugePageBytes;
+  void* memory = std::aligned_alloc(hugePageBytes, rounded);
+  if (!memory) return {};
+  madvise(memory, rounded, MADV_HUGEPAGE);
+  return QImage(
+      static_cast<uchar*>(memory), width, height, bytesPerLine, format, [](void* p) { std::free(p); }, memory);
+}
+
+std::optional<QImage> readImageFile(const QString& path) {
+  static std::once_flag limitRaised;
+  std::call_once(limitRaised, [] { QImageReader::setAllocationLimit(allocationLimitMB); });
+
+  QImageReader reader(path);
+  reader.setDecideFormatFromContent(true);
+  if (!isRasterFormat(reader.format())) return std::nullopt;
+  reader.setAutoTransform(true);
+  QImage image = reader.read();
+  if (image.isNull()) return std::nullopt;
+  return image;
+}
+
+bool writeJpegFile(const QImage& image, const QString& path) {
+  if (image.isNull()) return false;
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  QImageWriter writer(&file, "jpeg");
+  writer.setQuality(90);
+  if (!writer.write(image.hasAlphaChannel() ? flattenedOnWhite(image) : image)) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
+}
+
+double embeddedDPI(const QImage& image, double fallback) {
+  if (image.isNull() || image.dotsPerMeterX() <= 0) return fallback;
+  return std::round(image.dotsPerMeterX() * metresPerInch * 100.0) / 100.0;
+}
+
+void setEmbeddedDPI(QImage& image, double dpi) {
+  const int dotsPerMeter = static_cast<int>(std::lround(dpi / metresPerInch));
+  image.setDotsPerMeterX(dotsPerMeter);
+  image.setDotsPerMeterY(dotsPerMeter);
+}
+
+}  // namespace lumora

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <optional>
+
+namespace lumora {
+
+// The largest image the booth makes or reads back: 1 GB of pixels, far above
+// a 20x30 page at 600 dpi (about 135 MB). A larger canvas is refused rather
+// than left to exhaust the memory.
+constexpr qint64 maxImageBytes = qint64(1024) * 1024 * 1024;
+bool fitsImageLimit(QSizeF pixels);
+
+// A new, uninitialised image for a print canvas. Large ones live in memory the
+// system may back with huge pages: the first drawing into a fresh 600 dpi page
+// otherwise pays one page fault every 4 KB, which costs more than the drawing.
+// Null when the memory cannot be had.
+QImage makeCanvasImage(int width, int height, QImage::Format format);
+
+// Reads the file at `path` as a raster image (JPEG, PNG, BMP, GIF, WebP or
+// TIFF, told by its content); anything else, or a file that does not decode,
+// gives none. Pages as large as the biggest print format at high quality load.
+std::optional<QImage> readImageFile(const QString& path);
+
+// Writes `image` as a JPEG of quality 90 in one step: the file either keeps
+// its old content or holds the whole new picture. False when it cannot be written.
+bool writeJpegFile(const QImage& image, const QString& path);
+
+// The print resolution an image carries, in dots per inch; `fallback` when it
+// carries none.
+double embeddedDPI(const QImage& image, double fallback);
+void setEmbeddedDPI(QImage& image, double dpi);
+
+}  // namespace lumora

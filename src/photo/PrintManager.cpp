@@ -1,0 +1,464 @@
+#include "photo/PrintManager.h"
+
+#include "cloud/backend/SupabaseManager.h"
+#include "core/Log.h"
+#include "photo/CupsPrintQueue.h"
+#include "photo/ImageFiles.h"
+#include "photo/PrintSetupDialog.h"
+#include "photo/QRCode.h"
+#include "settings/Color.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonObject>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace lumora {
+
+namespace {
+
+constexpr double pixelsPerMillimetre = 11.81;
+constexpr double basePrintDpi = 300.0;
+const QString noPrinter = QStringLiteral("Aucune");
+const QString printJobTitle = QStringLiteral("Lumora");
+const QString defaultSiteHost = QStringLiteral("lumora.app");
+
+// The formats a DNP printer takes on its one fixed page.
+bool isLegacyFormat(PrintFormat format) {
+  return format == PrintFormat::landscape10x15 || format == PrintFormat::portrait10x15 ||
+         format == PrintFormat::strip5x15 || format == PrintFormat::landscape5x15;
+}
+
+bool usesDnpPage(PrintFormat format, const EventConfig& config) {
+  return isLegacyFormat(format) && config.printerBrand == PrinterBrand::dnp;
+}
+
+PageSetup dnpPageSetup(const QString& printerName) {
+  return {printerName, QSizeF(442.2, 297.6), QPageLayout::Landscape, QMarginsF()};
+}
+
+int roundedPixels(double size) {
+  return std::max(1, static_cast<int>(std::lround(size)));
+}
+
+void drawAspectFill(QPainter& painter, const QImage& photo, const QRectF& rect) {
+  if (photo.isNull() || photo.height() == 0 || rect.height() <= 0) return;
+  const double ratio = static_cast<double>(photo.width()) / photo.height();
+  QSizeF drawn = ratio > rect.width() / rect.height() ? QSizeF(rect.height() * ratio, rect.height())
+                                                      : QSizeF(rect.width(), rect.width() / ratio);
+  painter.setClipRect(rect, Qt::IntersectClip);
+  painter.drawImage(QRectF(rect.center() - QPointF(drawn.width() / 2, drawn.height() / 2), drawn), photo);
+}
+
+void drawElement(QPainter& painter, const CanvasElement& element, const QList<QImage>& photos,
+                 const std::optional<QImage>& qrCode) {
+  const QRectF rect(-element.width / 2, -element.height / 2, element.width, element.height);
+  if (const auto* photo = std::get_if<ElementType::Photo>(&element.type.content)) {
+    if (photo->index >= 1 && photo->index <= photos.size()) drawAspectFill(painter, photos[photo->index - 1], rect);
+  } else if (const auto* image = std::get_if<ElementType::Image>(&element.type.content)) {
+    if (const auto loaded = readImageFile(image->path)) painter.drawImage(rect, *loaded);
+  } else if (const auto* background = std::get_if<ElementType::Background>(&element.type.content)) {
+    painter.fillRect(rect, colorFromHex(background->colorHex));
+    if (background->imagePath)
+      if (const auto loaded = readImageFile(*background->imagePath)) painter.drawImage(rect, *loaded);
+  } else if (qrCode) {
+    // Modules stay sharp: a blurred edge costs scanners more than a jagged one.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(rect, *qrCode);
+  }
+}
+
+void logCanvasMismatch(const PrintDesign& design, const QString& printerName, QSizeF captured, QSizeF nominal) {
+  const auto whole = [](double value) { return QString::number(static_cast<qint64>(value)); };
+  logLine(QStringLiteral("🖨️ [Format ") + rawValue(design.format) + QStringLiteral("] Papier capturé pour \"") +
+          printerName + QStringLiteral("\" : ") + whole(captured.width()) + u'x' + whole(captured.height()) +
+          QStringLiteral("px (taille nominale du design : ") + whole(nominal.width()) + u'x' + whole(nominal.height()) +
+          QStringLiteral("px). Si ça ne correspond pas au papier réel de l'imprimante, reconfigurez-la depuis "
+                         "Réglages > Imprimantes."));
+}
+
+void logMissingSetup(const QString& printerName, PrintFormat format) {
+  logLine(QStringLiteral("🖨️ [Autre marque] Aucune configuration enregistrée pour \"") + printerName +
+          QStringLiteral("\" / ") + rawValue(format) +
+          QStringLiteral(". Utilise \"Configurer l'imprimante\" dans Réglages > Imprimantes avant de lancer une "
+                         "impression."));
+}
+
+}  // namespace
+
+PrintManager& PrintManager::shared() {
+  static PrintManager manager(
+      AppSettings::shared(), UserDefaults::shared(),
+      []() -> BackendClient& { return SupabaseManager::shared().client(); },
+      QStandardPaths::standardLocations(QStandardPaths::PicturesLocation).value(0),
+      [] {
+        const auto host = SupabaseManager::loadString(
+            QStringLiteral("SITE_HOST"), QProcessEnvironment::systemEnvironment(), SupabaseManager::settingsFilePath());
+        return QUrl(QStringLiteral("https://") + host.value_or(defaultSiteHost));
+      }());
+  return manager;
+}
+
+PrintManager::PrintManager(AppSettings& settings, UserDefaults& defaults, BackendAccess backend, QString picturesFolder,
+                           QUrl siteBase, ValueSources sources, QObject* parent)
+    : QObject(parent),
+      settings_(settings),
+      defaults_(defaults),
+      backend_(std::move(backend)),
+      picturesFolder_(std::move(picturesFolder)),
+      siteBase_(std::move(siteBase)),
+      sources_(sources) {}
+
+PrintManager::~PrintManager() = default;
+
+// ---------------------------------------------------------------- rendering
+
+QSizeF PrintManager::effectiveCanvasSize(const PrintDesign& design, const PrintJobSettings* settings) {
+  const QSizeF nominal = design.canvasSizeInPixels();
+  if (!settings || usesDnpPage(design.format, settings->config)) return nominal;
+  const QString printerName = settings->config.printerName(design.format, design.customFormatID);
+  if (printerName == noPrinter || !settings->pageSetup) return nominal;
+
+  const QSizeF captured = settings->pageSetup->paperSize / 72.0 * basePrintDpi * multiplier(design.resolution);
+  if (std::abs(captured.width() - nominal.width()) > 1 || std::abs(captured.height() - nominal.height()) > 1)
+    logCanvasMismatch(design, printerName, captured, nominal);
+  return captured;
+}
+
+std::optional<QImage> PrintManager::renderDesign(const PrintDesign& design, const QList<QImage>& photos,
+                                                 const std::optional<QString>& qrCodeURL,
+                                                 const PrintJobSettings* settings) {
+  const QSizeF canvas = effectiveCanvasSize(design, settings);
+  if (!fitsImageLimit(canvas)) return std::nullopt;
+  QImage image = makeCanvasImage(roundedPixels(canvas.width()), roundedPixels(canvas.height()),
+                                 QImage::Format_ARGB32_Premultiplied);
+  if (image.isNull()) return std::nullopt;
+  image.fill(Qt::transparent);
+
+  std::vector<CanvasElement> elements(design.elements.begin(), design.elements.end());
+  std::stable_sort(elements.begin(), elements.end(),
+                   [](const CanvasElement& a, const CanvasElement& b) { return a.zIndex < b.zIndex; });
+  const std::optional<QImage> qrCode = qrCodeURL ? generateQRCode(*qrCodeURL) : std::nullopt;
+
+  QPainter painter(&image);
+  for (const CanvasElement& element : elements) {
+    painter.save();
+    painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing);
+    painter.translate(element.x + element.width / 2, element.y + element.height / 2);
+    painter.rotate(element.rotation);
+    drawElement(painter, element, photos, qrCode);
+    painter.restore();
+  }
+  painter.end();
+  setEmbeddedDPI(image, basePrintDpi * multiplier(design.resolution));
+  return image;
+}
+
+QImage PrintManager::rotateImage90Degrees(const QImage& image) {
+  QImage turned = image.transformed(QTransform().rotate(-90));
+  turned.setDotsPerMeterX(image.dotsPerMeterY());
+  turned.setDotsPerMeterY(image.dotsPerMeterX());
+  return turned;
+}
+
+QImage PrintManager::createDoubleStrip(const QImage& strip, double cutOffsetMm) {
+  if (strip.isNull()) return strip;
+  const double w = strip.width();
+  const double h = strip.height();
+  QImage sheet = makeCanvasImage(strip.width() * 2, strip.height(), QImage::Format_RGB32);
+  if (sheet.isNull()) return strip;
+  sheet.fill(Qt::white);
+  sheet.setDotsPerMeterX(strip.dotsPerMeterX());
+  sheet.setDotsPerMeterY(strip.dotsPerMeterY());
+
+  // Each copy crosses the cut line by 12 pixels and loses them to the clip, so
+  // a cutter a little off still leaves no white edge.
+  const double cut = w + cutOffsetMm * pixelsPerMillimetre;
+  QPainter painter(&sheet);
+  painter.setClipRect(QRectF(0, 0, cut, h));
+  painter.drawImage(QPointF(12 + cut - w, 0), strip);
+  painter.setClipRect(QRectF(cut, 0, 2 * w - cut, h));
+  painter.drawImage(QPointF(cut - 12, 0), strip);
+  return sheet;
+}
+
+QImage PrintManager::preparePrintReadyImage(const QImage& image, PrintFormat format, const PrintJobSettings& settings,
+                                            const std::optional<QString>& customFormatID) {
+  if (image.isNull()) return image;
+  const double scale = settings.config.scale(format, customFormatID);
+  const QList<double> margins = settings.config.margins(format, customFormatID);
+  // A hand-edited list may be short: the missing margins are 0.
+  const auto margin = [&](int i) { return margins.value(i, 0.0) * pixelsPerMillimetre; };
+
+  const double w = image.width();
+  const double h = image.height();
+  QImage page = makeCanvasImage(image.width(), image.height(), QImage::Format_RGB32);
+  if (page.isNull()) return image;
+  page.fill(Qt::white);
+  setEmbeddedDPI(page, embeddedDPI(image, basePrintDpi));
+
+  const double availableWidth = w - margin(2) - margin(3);
+  const double availableHeight = h - margin(0) - margin(1);
+  const QSizeF drawn(scale * availableWidth, scale * availableHeight);
+  // Margins or a scale that leave no room give a blank page, never a mirrored one.
+  if (drawn.width() > 0 && drawn.height() > 0) {
+    const QPointF origin(margin(2) + (availableWidth - drawn.width()) / 2 + settings.offsetXmm * pixelsPerMillimetre,
+                         margin(0) + (availableHeight - drawn.height()) / 2 + settings.offsetYmm * pixelsPerMillimetre);
+    QPainter painter(&page);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(origin, drawn), image);
+  }
+
+  if ((format == PrintFormat::strip5x15 || format == PrintFormat::landscape5x15) &&
+      settings.config.printerBrand == PrinterBrand::dnp) {
+    if (format == PrintFormat::landscape5x15) page = rotateImage90Degrees(page);
+    return createDoubleStrip(page, settings.cutOffsetMm);
+  }
+  return page;
+}
+
+// ---------------------------------------------------------------- files
+
+PrintJobSettings PrintManager::jobSettings(PrintFormat format, const std::optional<QString>& customFormatID) const {
+  const BoothEvent& event = settings_.activeEvent();
+  PrintJobSettings settings{event.id,
+                            event.safeFolderName(),
+                            event.config,
+                            defaults_.doubleValue(QStringLiteral("globalPrinterOffsetX")),
+                            defaults_.doubleValue(QStringLiteral("globalPrinterOffsetY")),
+                            defaults_.doubleValue(QStringLiteral("printerCutOffset")),
+                            std::nullopt};
+  settings.pageSetup = loadCustomPrintInfo(event.config.printerName(format, customFormatID), format, customFormatID);
+  return settings;
+}
+
+QString PrintManager::publicPageLink(const QString& designID) const {
+  return siteBase_.toString(QUrl::StripTrailingSlash) + QStringLiteral("/p/") + designID;
+}
+
+std::optional<EventFolders> PrintManager::getEventFolder(const QString& eventName) const {
+  if (picturesFolder_.isEmpty() || eventName.isEmpty() || EventFolders::couldLeaveEventsFolder(eventName))
+    return std::nullopt;
+  const QDir event(QDir(picturesFolder_).filePath(EventFolders::eventsRoot + eventName));
+  EventFolders folders{event.filePath(EventFolders::photosOriginales), event.filePath(EventFolders::designsDigitaux),
+                       event.filePath(EventFolders::impressionsPretes)};
+  for (const QString& folder : {folders.originals, folders.digital, folders.prints})
+    if (!QDir().mkpath(folder)) return std::nullopt;
+  return folders;
+}
+
+void PrintManager::saveOriginalPhoto(const QImage& image, const QString& eventName) {
+  const auto folders = getEventFolder(eventName);
+  if (!folders) return;
+  const QString stamp = sources_.clock.now().toDateTime().toLocalTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
+  const QString name =
+      QStringLiteral("Original_") + stamp + u'_' + uuidText(sources_.uuids.next()).left(6) + QStringLiteral(".jpg");
+  writeJpegFile(image, QDir(folders->originals).filePath(name));
+}
+
+void PrintManager::processAndPrint(const PrintDesign& design, const QList<QImage>& rawPhotos,
+                                   std::function<void(const ProcessedDesign&)> completion) {
+  const QString id = uuidText(sources_.uuids.next());
+  const PrintJobSettings settings = jobSettings(design.format, design.customFormatID);
+  processingQueue_.async([this, design, rawPhotos, id, settings, completion = std::move(completion)] {
+    ProcessedDesign result{ProcessingFailure::none, id, std::nullopt, std::nullopt, std::nullopt};
+    const std::optional<QImage> page = renderAndSave(design, rawPhotos, settings, result);
+    if (!page || !settings.config.isAutoPrintEnabled) return finishProcessing(result, completion);
+    const int copies =
+        static_cast<int>(std::clamp<qint64>(settings.config.autoPrintCopies, 0, std::numeric_limits<int>::max()));
+    QMetaObject::invokeMethod(
+        this,
+        [this, page = *page, design, copies, result, completion] {
+          sendToSpooler(page, design.format, copies, design.customFormatID,
+                        [result, completion](PrintOutcome outcome) mutable {
+                          result.print = outcome;
+                          completion(result);
+                        });
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+std::optional<QImage> PrintManager::renderAndSave(const PrintDesign& design, const QList<QImage>& photos,
+                                                  const PrintJobSettings& settings, ProcessedDesign& result) const {
+  result.design = renderDesign(design, photos, publicPageLink(result.designID), &settings);
+  if (!result.design) {
+    result.failure = ProcessingFailure::rendering;
+    return std::nullopt;
+  }
+  const auto folders = getEventFolder(settings.eventFolderName);
+  if (!folders) {
+    result.failure = ProcessingFailure::folders;
+    return std::nullopt;
+  }
+  const QString digital =
+      QDir(folders->digital).filePath(QStringLiteral("Digital_") + result.designID + QStringLiteral(".jpg"));
+  if (writeJpegFile(*result.design, digital)) result.digitalPath = digital;
+
+  const QImage page = preparePrintReadyImage(*result.design, design.format, settings, design.customFormatID);
+  const QString ready =
+      QDir(folders->prints).filePath(QStringLiteral("PrintReady_") + result.designID + QStringLiteral(".jpg"));
+  if (!writeJpegFile(page, ready)) {
+    result.failure = ProcessingFailure::printReadyPage;
+    return std::nullopt;
+  }
+  return page;
+}
+
+void PrintManager::finishProcessing(ProcessedDesign result,
+                                    const std::function<void(const ProcessedDesign&)>& completion) {
+  QMetaObject::invokeMethod(
+      this, [result = std::move(result), completion] { completion(result); }, Qt::QueuedConnection);
+}
+
+// ---------------------------------------------------------------- printing
+
+void PrintManager::executeSilentPrint(const QImage& design, PrintFormat format, int copies,
+                                      const std::optional<QString>& customFormatID, PrintCompletion completion) {
+  const PrintJobSettings settings = jobSettings(format, customFormatID);
+  processingQueue_.async([this, design, format, copies, customFormatID, settings, completion = std::move(completion)] {
+    const QImage page = preparePrintReadyImage(design, format, settings, customFormatID);
+    QMetaObject::invokeMethod(
+        this, [=, this] { sendToSpooler(page, format, copies, customFormatID, completion); }, Qt::QueuedConnection);
+  });
+}
+
+void PrintManager::executeSilentPrint(const QString& filePath, PrintFormat format, int copies,
+                                      const std::optional<QString>& customFormatID, PrintCompletion completion) {
+  const QFileInfo file(filePath);
+  if (file.fileName().startsWith(QStringLiteral("PrintReady_")))
+    return sendToSpoolerFromFile(filePath, format, copies, customFormatID, std::move(completion));
+
+  const QString id = file.completeBaseName().remove(QStringLiteral("Digital_"));
+  if (const auto folders = getEventFolder(settings_.activeEvent().safeFolderName())) {
+    const QString stored = QDir(folders->prints).filePath(QStringLiteral("PrintReady_") + id + QStringLiteral(".jpg"));
+    if (QFileInfo::exists(stored))
+      return sendToSpoolerFromFile(stored, format, copies, customFormatID, std::move(completion));
+  }
+
+  const PrintJobSettings settings = jobSettings(format, customFormatID);
+  processingQueue_.async(
+      [this, filePath, format, copies, customFormatID, settings, completion = std::move(completion)] {
+        const auto design = readImageFile(filePath);
+        QMetaObject::invokeMethod(
+            this,
+            [=, this] {
+              if (!design) return completion(PrintOutcome::unreadableFile);
+              sendToSpooler(preparePrintReadyImage(*design, format, settings, customFormatID), format, copies,
+                            customFormatID, completion);
+            },
+            Qt::QueuedConnection);
+      });
+}
+
+void PrintManager::sendToSpoolerFromFile(const QString& path, PrintFormat format, int copies,
+                                         const std::optional<QString>& customFormatID, PrintCompletion completion) {
+  processingQueue_.async([this, path, format, copies, customFormatID, completion = std::move(completion)] {
+    const auto page = readImageFile(path);
+    QMetaObject::invokeMethod(
+        this,
+        [=, this] {
+          if (!page) return completion(PrintOutcome::unreadableFile);
+          sendToSpooler(*page, format, copies, customFormatID, completion);
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+void PrintManager::sendToSpooler(const QImage& page, PrintFormat format, int copies,
+                                 const std::optional<QString>& customFormatID, PrintCompletion completion) {
+  const EventConfig& config = settings_.activeEvent().config;
+  const qint64 remaining = config.effectivePrintLimit() - config.currentPrintCount - reservedSheets_;
+  if (copies < 1) return completion(PrintOutcome::noCopies);
+  if (remaining <= 0) return completion(PrintOutcome::limitReached);
+  const int sheets = static_cast<int>(std::min<qint64>(copies, remaining));
+
+  const QString printerName = config.printerName(format, customFormatID);
+  if (printerName == noPrinter || !CupsPrintQueue::hasPrinter(printerName)) return completion(PrintOutcome::noPrinter);
+  const bool dnp = usesDnpPage(format, config);
+  const std::optional<PageSetup> setup =
+      dnp ? dnpPageSetup(printerName) : loadCustomPrintInfo(printerName, format, customFormatID);
+  if (!setup) {
+    logMissingSetup(printerName, format);
+    return completion(PrintOutcome::noArchivedSetup);
+  }
+
+  reservedSheets_ += sheets;
+  printQueue_.async([this, page, format, dnp, sheets, printerName, setup = *setup, completion = std::move(completion)] {
+    // The DNP printer always gets a landscape page.
+    const QImage sent = dnp && format != PrintFormat::landscape10x15 ? rotateImage90Degrees(page) : page;
+    const PrintSubmission submission = CupsPrintQueue::submit(
+        printerName, sent, setup, dnp ? PageFit::stretch : PageFit::keepProportions, sheets, printJobTitle);
+    QMetaObject::invokeMethod(
+        this,
+        [this, sheets, printerName, submission, completion] {
+          reservedSheets_ -= sheets;
+          if (!submission.accepted()) {
+            logLine(QStringLiteral("❌ Impression refusée par \"") + printerName + QStringLiteral("\" : ") +
+                    submission.error);
+            return completion(PrintOutcome::refusedByQueue);
+          }
+          handlePrintJobSucceeded(sheets);
+          completion(PrintOutcome::sent);
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+void PrintManager::handlePrintJobSucceeded(int sheets) {
+  settings_.updateActiveEvent([sheets](BoothEvent& event) { event.config.currentPrintCount += sheets; });
+  logLine(QStringLiteral("🖨️ Impression envoyée avec succès (X%1) !").arg(sheets));
+  const BoothEvent& event = settings_.activeEvent();
+  syncPrintCountToCloud(event.id, event.config.currentPrintCount, event.config.printLimit);
+}
+
+void PrintManager::syncPrintCountToCloud(const QString& eventID, qint64 printCount, qint64 printLimit) {
+  const QJsonObject body{{QStringLiteral("print_count"), printCount}, {QStringLiteral("print_limit"), printLimit}};
+  backend_().update(QStringLiteral("events"), body, QStringLiteral("id"), eventID);
+}
+
+// ---------------------------------------------------------------- page set-ups
+
+std::optional<PageSetup> PrintManager::loadCustomPrintInfo(const QString& printerName, PrintFormat format,
+                                                           const std::optional<QString>& customFormatID) const {
+  return PageSetup::load(defaults_, printerName, format, customFormatID);
+}
+
+std::optional<QString> PrintManager::capturedPaperSizeDescription(const QString& printerName, PrintFormat format,
+                                                                  const std::optional<QString>& customFormatID) const {
+  const auto setup = loadCustomPrintInfo(printerName, format, customFormatID);
+  if (!setup) return std::nullopt;
+  return setup->paperSizeDescription();
+}
+
+void PrintManager::captureCustomPrintInfo(const QString& printerName, PrintFormat format, const QImage& testImage,
+                                          const std::optional<QString>& customFormatID,
+                                          const std::function<void(bool)>& completion, const PrintDialogStep& dialog) {
+  if (!CupsPrintQueue::hasPrinter(printerName) || testImage.isNull()) return completion(false);
+  // The test image is taken to be at 300 dpi.
+  const QSizeF paper = QSizeF(testImage.size()) / basePrintDpi * 72.0;
+  const PageSetup start{printerName, paper,
+                        paper.width() >= paper.height() ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF()};
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPrinterName(printerName);
+  printer.setFullPage(true);
+  printer.setPageLayout(start.pageLayout());
+  if (!dialog(printer)) return completion(false);
+
+  const PageSetup chosen = PageSetup::fromLayout(printer.printerName(), printer.pageLayout());
+  const PrintSubmission test =
+      CupsPrintQueue::submit(chosen.printerName, testImage, chosen, PageFit::keepProportions, 1, printJobTitle);
+  if (!test.accepted()) return completion(false);
+  chosen.store(defaults_, printerName, format, customFormatID);
+  completion(true);
+}
+
+}  // namespace lumora

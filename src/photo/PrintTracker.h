@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/UserDefaults.h"
+
+#include <QHash>
+#include <QObject>
+#include <QVariantMap>
+
+namespace lumora {
+
+// Sheets printed of each media file, keyed by the path text its caller uses,
+// kept across restarts under "Lumora_PrintCounts". The print pop-ups cap
+// reprints per guest session with it. Main thread only.
+class PrintTracker : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(QVariantMap counts READ countsMap NOTIFY countsChanged)
+
+ public:
+  explicit PrintTracker(UserDefaults& defaults, QObject* parent = nullptr);
+
+  static PrintTracker& shared();
+
+  static inline const QString defaultsKey = QStringLiteral("Lumora_PrintCounts");
+
+  const QHash<QString, qint64>& counts() const { return counts_; }
+  QVariantMap countsMap() const;
+  // Replaces the whole map and stores it; the empty map removes the stored key.
+  void setCounts(const QHash<QString, qint64>& counts);
+
+  Q_INVOKABLE qint64 getCount(const QString& path) const { return counts_.value(path, 0); }
+  // Adds `count` (which may be 0 or negative) and stores the whole map.
+  Q_INVOKABLE void addCount(const QString& path, qint64 count);
+
+ signals:
+  void countsChanged();
+
+ private:
+  void store();
+
+  UserDefaults& defaults_;
+  QHash<QString, qint64> counts_;
+};
+
+}  // namespace lumora
