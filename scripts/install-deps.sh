@@ -19,6 +19,10 @@ packages=(
   # the QML module build tools, layouts, graphical effects and translations
   qt6-declarative-dev-tools qml6-module-qtquick-layouts qml6-module-qtqml-models qml6-module-qtqml
   qml6-module-qt5compat-graphicaleffects qt6-translations-l10n qt6-shadertools-dev qt6-shader-baker
+  # webcams, capture cards and the microphone: Qt Multimedia over GStreamer (V4L2 capture, encoders)
+  qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly
+  # clips and muxing: the FFmpeg libraries (libavcodec brings libx264), and the ffmpeg command for the benchmark
+  libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev ffmpeg
 )
 
 missing=()
