@@ -20,6 +20,7 @@ namespace {
 int rotationOf(const AVStream* stream) {
   const uint8_t* matrix = av_stream_get_side_data(stream, AV_PKT_DATA_DISPLAYMATRIX, nullptr);
   if (!matrix) return 0;
+  // The library reads the angle back counter-clockwise.
   const double counterClockwise = av_display_rotation_get(reinterpret_cast<const int32_t*>(matrix));
   if (std::isnan(counterClockwise)) return 0;
   const int clockwise = int(std::lround(-counterClockwise)) % 360;

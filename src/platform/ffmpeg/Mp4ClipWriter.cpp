@@ -70,8 +70,7 @@ bool Mp4ClipWriter::open(const QString& path) {
   if (settings_.rotationDegrees % 360) {
     auto* matrix = reinterpret_cast<int32_t*>(av_stream_new_side_data(stream_, AV_PKT_DATA_DISPLAYMATRIX, 9 * 4));
     if (!matrix) return fail(QStringLiteral("Rotation"), AVERROR(ENOMEM));
-    // The matrix turns counter-clockwise; the setting is clockwise.
-    av_display_rotation_set(matrix, -settings_.rotationDegrees);
+    av_display_rotation_set(matrix, settings_.rotationDegrees);
   }
 
   if ((result = avio_open(&format_->pb, file.constData(), AVIO_FLAG_WRITE)) < 0)
