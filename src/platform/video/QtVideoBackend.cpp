@@ -2,6 +2,7 @@
 
 #include <QCamera>
 #include <QCameraDevice>
+#include <QCameraFormat>
 #include <QImageCapture>
 #include <QMediaCaptureSession>
 #include <QMediaDevices>
@@ -12,6 +13,24 @@
 #include <QVideoSink>
 
 namespace lumora::video {
+
+namespace {
+
+// What the platform's default session gives elsewhere: the largest picture
+// the device streams smoothly, else its largest picture at all.
+QCameraFormat bestFormat(const QCameraDevice& device) {
+  QCameraFormat best;
+  auto area = [](const QCameraFormat& format) { return format.resolution().width() * format.resolution().height(); };
+  auto smooth = [](const QCameraFormat& format) { return format.maxFrameRate() >= 24; };
+  for (const QCameraFormat& format : device.videoFormats()) {
+    if (best.isNull() || (smooth(format) && !smooth(best)) ||
+        (smooth(format) == smooth(best) && area(format) > area(best)))
+      best = format;
+  }
+  return best;
+}
+
+}  // namespace
 
 QtVideoBackend::QtVideoBackend() : context_(std::make_unique<QObject>()) {
   thread_.setObjectName(QStringLiteral("com.lumora.cameraDevice"));
@@ -103,6 +122,7 @@ bool QtVideoBackend::attach(const QString& uniqueID) {
     for (const QCameraDevice& device : QMediaDevices::videoInputs()) {
       if (QString::fromUtf8(device.id()) != uniqueID) continue;
       camera_ = std::make_unique<QCamera>(device);
+      camera_->setCameraFormat(bestFormat(device));
       if (camera_->error() != QCamera::NoError) {
         camera_.reset();
         return;
