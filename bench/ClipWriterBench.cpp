@@ -1,10 +1,10 @@
-#include "platform/ffmpeg/Mp4ClipWriter.h"
 #include "platform/ffmpeg/MediaProbe.h"
+#include "platform/ffmpeg/Mp4ClipWriter.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -63,10 +63,16 @@ bool isTenSecondsAt720p(const QString& file) {
 // The peer: the ffmpeg command encoding the same frames with the same codec
 // settings (libx264, preset veryfast, 4:2:0, 1/600 track time base, moov first).
 bool runFfmpegCommand(const ClipFrames& clip, const QString& program, const QString& output) {
-  const QStringList arguments{
-      "-v", "error", "-y", "-stream_loop", QString::number(kRounds - 1), "-f", "rawvideo", "-pix_fmt", "bgra",
-      "-s", "1280x720", "-framerate", "30", "-i", clip.rawFile(), "-c:v", "libx264", "-preset", "veryfast",
-      "-pix_fmt", "yuv420p", "-video_track_timescale", "600", "-movflags", "+faststart", output};
+  // Fixed options only: the two paths are appended as separate arguments.
+  QStringList arguments =
+      QStringLiteral("-v error -y -stream_loop %1 -f rawvideo -pix_fmt bgra -s 1280x720 -framerate 30 -i")
+          .arg(kRounds - 1)
+          .split(u' ');
+  arguments << clip.rawFile();
+  arguments +=
+      QStringLiteral("-c:v libx264 -preset veryfast -pix_fmt yuv420p -video_track_timescale 600 -movflags +faststart")
+          .split(u' ');
+  arguments << output;
   QProcess ffmpeg;
   ffmpeg.start(program, arguments);
   return ffmpeg.waitForFinished(-1) && ffmpeg.exitStatus() == QProcess::NormalExit && ffmpeg.exitCode() == 0;
@@ -124,7 +130,8 @@ void BM_ClipWriterVsFfmpegCommand(benchmark::State& state) {
   }
   state.counters["ffmpeg_s"] = peerTotal / double(state.iterations());
   state.counters["vs_ffmpeg"] = oursTotal / peerTotal;
-  state.counters["fps"] = benchmark::Counter(double(kDistinctFrames * kRounds) * double(state.iterations()) / oursTotal);
+  state.counters["fps"] =
+      benchmark::Counter(double(kDistinctFrames * kRounds) * double(state.iterations()) / oursTotal);
 }
 BENCHMARK(BM_ClipWriterVsFfmpegCommand)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 

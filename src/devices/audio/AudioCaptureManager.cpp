@@ -66,7 +66,8 @@ void AudioCaptureManager::setAudioLevel(float level) {
 
 void AudioCaptureManager::startTimer() {
   stopTimer();
-  meterTimer_ = scheduler_.every(meterInterval, [this] { setAudioLevel(input_.averagePowerLevel().value_or(idleLevel)); });
+  meterTimer_ =
+      scheduler_.every(meterInterval, [this] { setAudioLevel(input_.averagePowerLevel().value_or(idleLevel)); });
 }
 
 void AudioCaptureManager::stopTimer() {

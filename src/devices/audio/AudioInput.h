@@ -18,8 +18,8 @@ namespace lumora {
 class AudioInput {
  public:
   struct Take {
-    qint64 frames = 0;                 // samples per channel written
-    std::optional<QString> error;      // what went wrong, even with frames written
+    qint64 frames = 0;             // samples per channel written
+    std::optional<QString> error;  // what went wrong, even with frames written
   };
 
   virtual ~AudioInput() = default;

@@ -13,8 +13,8 @@ namespace lumora {
 // script it; with no device names it stands for a machine without microphone.
 class SyntheticAudioInput final : public AudioInput {
  public:
-  explicit SyntheticAudioInput(QStringList deviceIDs = {QStringLiteral("synthetic-microphone")},
-                               int sampleRate = 48000, int channels = 1);
+  explicit SyntheticAudioInput(QStringList deviceIDs = {QStringLiteral("synthetic-microphone")}, int sampleRate = 48000,
+                               int channels = 1);
 
   bool attach(const QString& deviceID) override;
   void release() override;

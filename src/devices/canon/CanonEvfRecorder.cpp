@@ -111,7 +111,8 @@ CanonEvfRecorder::Completion CanonEvfRecorder::close() {
   return completion;
 }
 
-void CanonEvfRecorder::complete(Completion completion, const QString& file, const std::optional<RecordingError>& error) {
+void CanonEvfRecorder::complete(Completion completion, const QString& file,
+                                const std::optional<RecordingError>& error) {
   SerialQueue::toMain([completion = std::move(completion), file, error] {
     if (completion) completion(file, error);
   });

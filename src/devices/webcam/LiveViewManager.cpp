@@ -177,7 +177,8 @@ void LiveViewManager::answered(Awaited awaited) {
 
 void LiveViewManager::beginBackgroundActivityIfNeeded() {
   if (!activityHeld_)
-    activityHeld_ = c_.sleepInhibitor.begin(QStringLiteral("Lumora: le live preview caméra doit rester actif en permanence"));
+    activityHeld_ =
+        c_.sleepInhibitor.begin(QStringLiteral("Lumora: le live preview caméra doit rester actif en permanence"));
 }
 
 void LiveViewManager::endBackgroundActivity() {
@@ -203,12 +204,13 @@ void LiveViewManager::captureSinglePhoto(PhotoCompletion completion) {
   const quint64 request = ++photoRequest_;
   photoCompletion_ = std::move(completion);
   sessionQueue_->async([this, request] {
-    const bool asked = c_.backend.capturePhoto([this, request](const QImage& photo) {
-      onMain([this, request, photo] { finishPhoto(request, photo); });
-    });
+    const bool asked = c_.backend.capturePhoto(
+        [this, request](const QImage& photo) { onMain([this, request, photo] { finishPhoto(request, photo); }); });
     onMain([this, request, asked] {
-      if (!asked) finishPhoto(request, QImage());
-      else armPhotoTimeout(request);
+      if (!asked)
+        finishPhoto(request, QImage());
+      else
+        armPhotoTimeout(request);
     });
   });
 }
@@ -243,13 +245,12 @@ void LiveViewManager::startRecording(const QString& file, Completion completion)
   recordingCompletions_.insert(recording, std::move(completion));
   sessionQueue_->async([this, recording, file] {
     QFile::remove(file);
-    const bool started = c_.backend.startRecording(file, [this, recording](const QString& written,
-                                                                         const std::optional<QString>& error) {
-      answered(Awaited::recordingEnd);
-      const std::optional<RecordingError> failure =
-          error ? std::optional(recordingError(2, *error)) : std::nullopt;
-      onMain([this, recording, written, failure] { finishRecording(recording, written, failure); });
-    });
+    const bool started =
+        c_.backend.startRecording(file, [this, recording](const QString& written, const std::optional<QString>& error) {
+          answered(Awaited::recordingEnd);
+          const std::optional<RecordingError> failure = error ? std::optional(recordingError(2, *error)) : std::nullopt;
+          onMain([this, recording, written, failure] { finishRecording(recording, written, failure); });
+        });
     if (started) return;
     onMain([this, recording] {
       finishRecording(recording, {}, recordingError(1, localized("Connexion vidéo introuvable.")));
@@ -263,14 +264,16 @@ void LiveViewManager::stopRecording() {
   sessionQueue_->async([this, recording] {
     if (!c_.backend.isRecording()) return;
     if (askAndWait(Awaited::recordingEnd, recordingEndTimeout, [this] { c_.backend.stopRecording(); })) return;
-    logLine(QStringLiteral("⚠️ LiveView: Timeout attente fin d'enregistrement (%1s)").arg(seconds(recordingEndTimeout)));
+    logLine(QStringLiteral("⚠️ LiveView: Timeout attente fin d'enregistrement (%1s)")
+                .arg(seconds(recordingEndTimeout)));
     onMain([this, recording] {
       finishRecording(recording, {}, recordingError(1, localized("L'enregistrement vidéo ne s'est pas terminé.")));
     });
   });
 }
 
-void LiveViewManager::finishRecording(quint64 recording, const QString& file, const std::optional<RecordingError>& error) {
+void LiveViewManager::finishRecording(quint64 recording, const QString& file,
+                                      const std::optional<RecordingError>& error) {
   Completion completion = recordingCompletions_.take(recording);
   if (currentRecording_ == recording) currentRecording_ = 0;
   if (completion) completion(file, error);

@@ -255,7 +255,8 @@ void MuxJob::writeAll() {
 
 }  // namespace
 
-std::optional<QString> MediaMuxer::muxVideoWithAudio(const QString& video, const QString& audio, const QString& output) {
+std::optional<QString> MediaMuxer::muxVideoWithAudio(const QString& video, const QString& audio,
+                                                     const QString& output) {
   try {
     MuxJob job;
     job.open(video, audio, output);

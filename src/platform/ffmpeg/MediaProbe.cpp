@@ -76,7 +76,8 @@ std::optional<MediaInfo> MediaProbe::probe(const QString& path) {
   for (unsigned i = 0; i < input->nb_streams; ++i) {
     MediaStreamInfo& stream = info.streams[i];
     std::sort(stream.pts.begin(), stream.pts.end());
-    if (ends[i] > starts[i]) stream.durationSeconds = double(ends[i] - starts[i]) * stream.timeBaseNum / stream.timeBaseDen;
+    if (ends[i] > starts[i])
+      stream.durationSeconds = double(ends[i] - starts[i]) * stream.timeBaseNum / stream.timeBaseDen;
   }
   return info;
 }

@@ -137,8 +137,10 @@ std::optional<QString> Mp4ClipWriter::finish() {
   if (headerWritten_) {
     if (!error_) {
       const int result = avcodec_send_frame(encoder_, nullptr);
-      if (result < 0) fail(QStringLiteral("Encodage"), result);
-      else drain();
+      if (result < 0)
+        fail(QStringLiteral("Encodage"), result);
+      else
+        drain();
     }
     const int result = av_write_trailer(format_);
     if (result < 0) fail(QStringLiteral("Fin du fichier"), result);

@@ -22,8 +22,8 @@ namespace lumora::media {
 class Mp4ClipWriter {
  public:
   struct Settings {
-    QSize size;                // the clip's width and height, both even
-    int rotationDegrees = 0;   // clockwise display rotation stored with the track
+    QSize size;               // the clip's width and height, both even
+    int rotationDegrees = 0;  // clockwise display rotation stored with the track
     // libx264 preset: fast enough to keep up with a live camera on the booth's processor.
     QString preset = QStringLiteral("veryfast");
   };

@@ -75,17 +75,22 @@ void QtVideoBackend::build() {
   session_->setVideoSink(sink_.get());
 
   // The sink may call from the pipeline's own thread: the frame is copied out there.
-  QObject::connect(sink_.get(), &QVideoSink::videoFrameChanged, context_.get(), [this](const QVideoFrame& frame) {
-    if (events_.frame && frame.isValid()) events_.frame(frame.toImage());
-  }, Qt::DirectConnection);
-  QObject::connect(imageCapture_.get(), &QImageCapture::imageCaptured, context_.get(), [this](int id, const QImage& image) {
-    if (id != photoRequest_ || !photoAnswer_) return;
-    std::exchange(photoAnswer_, nullptr)(image);
-  });
-  QObject::connect(imageCapture_.get(), &QImageCapture::errorOccurred, context_.get(), [this](int id, QImageCapture::Error, const QString&) {
-    if (id != photoRequest_ || !photoAnswer_) return;
-    std::exchange(photoAnswer_, nullptr)(QImage());
-  });
+  QObject::connect(
+      sink_.get(), &QVideoSink::videoFrameChanged, context_.get(),
+      [this](const QVideoFrame& frame) {
+        if (events_.frame && frame.isValid()) events_.frame(frame.toImage());
+      },
+      Qt::DirectConnection);
+  QObject::connect(imageCapture_.get(), &QImageCapture::imageCaptured, context_.get(),
+                   [this](int id, const QImage& image) {
+                     if (id != photoRequest_ || !photoAnswer_) return;
+                     std::exchange(photoAnswer_, nullptr)(image);
+                   });
+  QObject::connect(imageCapture_.get(), &QImageCapture::errorOccurred, context_.get(),
+                   [this](int id, QImageCapture::Error, const QString&) {
+                     if (id != photoRequest_ || !photoAnswer_) return;
+                     std::exchange(photoAnswer_, nullptr)(QImage());
+                   });
   QObject::connect(recorder_.get(), &QMediaRecorder::errorOccurred, context_.get(),
                    [this](QMediaRecorder::Error, const QString& text) {
                      if (recordingAnswer_ && !recordingError_) recordingError_ = text;
@@ -127,11 +132,13 @@ bool QtVideoBackend::attach(const QString& uniqueID) {
         camera_.reset();
         return;
       }
-      QObject::connect(camera_.get(), &QCamera::activeChanged, context_.get(), [this](bool active) { activeChanged(active); });
-      QObject::connect(camera_.get(), &QCamera::errorOccurred, context_.get(), [this](QCamera::Error error, const QString& text) {
-        running_ = camera_ && camera_->isActive();
-        if (events_.runtimeError) events_.runtimeError(text, int(error));
-      });
+      QObject::connect(camera_.get(), &QCamera::activeChanged, context_.get(),
+                       [this](bool active) { activeChanged(active); });
+      QObject::connect(camera_.get(), &QCamera::errorOccurred, context_.get(),
+                       [this](QCamera::Error error, const QString& text) {
+                         running_ = camera_ && camera_->isActive();
+                         if (events_.runtimeError) events_.runtimeError(text, int(error));
+                       });
       session_->setCamera(camera_.get());
       attachedID_ = uniqueID;
       attached = true;

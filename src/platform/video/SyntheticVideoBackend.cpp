@@ -39,7 +39,8 @@ QString SyntheticVideoBackend::attachedDeviceID() {
 bool SyntheticVideoBackend::attach(const QString& uniqueID) {
   std::lock_guard lock(mutex_);
   attached_.clear();
-  const bool known = std::any_of(devices_.begin(), devices_.end(), [&](const auto& d) { return d.uniqueID == uniqueID; });
+  const bool known =
+      std::any_of(devices_.begin(), devices_.end(), [&](const auto& d) { return d.uniqueID == uniqueID; });
   if (!known || uniqueID == failingDevice_) return false;
   attached_ = uniqueID;
   ++attachCount_;

@@ -124,8 +124,11 @@ TEST_F(CanonEvfRecorderTest, FailuresAndTimeOutsEndTheClipOnceWithTheirReason) {
          t.advance(1ms);
        },
        0, "Connexion vidéo introuvable."},
-      {"a first frame one pixel wide", [](CanonEvfRecorderTest& t) { t.post(frame({1, 720})); }, 0,
-       "Impossible de démarrer l'enregistrement EVF."},
+      {"a first frame one pixel wide",
+       [](CanonEvfRecorderTest& t) {
+         t.post(frame({1, 720}));
+       },
+       0, "Impossible de démarrer l'enregistrement EVF."},
       {"frames stop for 4 s: the clip so far is kept",
        [](CanonEvfRecorderTest& t) {
          t.postFrames(3, 100ms);

@@ -46,7 +46,8 @@ TEST(LivePreviewScreenTest, TwoPreviewsShowTheFramesOfTheOneSession) {
     firstFrame = first->currentFrame().size();
     secondFrame = second->currentFrame().size();
   };
-  const ScreenShot shot = captureScreen(QStringLiteral("devices/LivePreview.qml"), QStringLiteral("webcam-two-previews"), options);
+  const ScreenShot shot =
+      captureScreen(QStringLiteral("devices/LivePreview.qml"), QStringLiteral("webcam-two-previews"), options);
   manager.stopPreview();
 
   EXPECT_THAT(shot.warnings, ::testing::IsEmpty());

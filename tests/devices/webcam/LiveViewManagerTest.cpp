@@ -24,17 +24,23 @@ TEST(LiveViewManagerTest, TheKeepRuleAndTheDeviceChoice) {
   struct Case {
     const char* name;
     QList<VideoDevice> devices;
-    const char* first;   // the camera of a first start; none when the session has no input yet
+    const char* first;  // the camera of a first start; none when the session has no input yet
     QString requested;
     bool force;
-    QString attached;    // the camera attached afterwards
-    int attaches;        // attachments in all
+    QString attached;  // the camera attached afterwards
+    int attaches;      // attachments in all
   };
   const QList<VideoDevice> all{integrated, camLink, c920};
   const Case cases[] = {
       {"empty ID with an input: kept", all, "usb-0000:00:14.0-3", {}, false, c920.uniqueID, 1},
       {"empty ID without an input: the Cam Link", all, nullptr, {}, false, camLink.uniqueID, 1},
-      {"empty ID without an input or Cam Link: the first", {integrated, c920}, nullptr, {}, false, integrated.uniqueID, 1},
+      {"empty ID without an input or Cam Link: the first",
+       {integrated, c920},
+       nullptr,
+       {},
+       false,
+       integrated.uniqueID,
+       1},
       {"same ID: kept", all, "usb-0000:00:14.0-3", c920.uniqueID, false, c920.uniqueID, 1},
       {"same ID forced: attached again", all, "usb-0000:00:14.0-3", c920.uniqueID, true, c920.uniqueID, 2},
       {"another ID", all, "usb-0000:00:14.0-3", integrated.uniqueID, false, integrated.uniqueID, 2},
@@ -137,7 +143,8 @@ TEST(LiveViewManagerTest, ARuntimeErrorRestartsTheSessionOnlyWhenItStopped) {
   rig.startPreview();
   rig.backend.raiseRuntimeError(QStringLiteral("Périphérique occupé"), -11814, false);
   ASSERT_TRUE(rig.settle());
-  EXPECT_THAT(rig.log.lines(), ElementsAre("⚠️ LiveView: Erreur runtime VIDÉO -> Périphérique occupé (code -11814)"));
+  EXPECT_THAT(rig.log.lines(),
+              ElementsAre("⚠️ LiveView: Erreur runtime VIDÉO -> Périphérique occupé (code -11814)"));
   EXPECT_EQ(rig.sessionStarts(), 1);
 
   rig.log.clear();

@@ -8,7 +8,8 @@
 namespace lumora::test {
 
 LiveViewRig::LiveViewRig(QList<video::VideoDevice> devices) : backend(scheduler, std::move(devices)) {
-  manager = std::make_unique<LiveViewManager>(LiveViewManager::Collaborators{backend, scheduler, notifications, inhibitor});
+  manager =
+      std::make_unique<LiveViewManager>(LiveViewManager::Collaborators{backend, scheduler, notifications, inhibitor});
   QObject::connect(manager.get(), &LiveViewManager::frameReady, &observer_, [this](const QImage& frame) {
     if (++frameCount <= 2) firstFrames << frame;
   });

@@ -7,7 +7,6 @@
 #include "platform/video/SyntheticVideoBackend.h"
 #include "support/VirtualScheduler.h"
 
-
 #include <chrono>
 #include <memory>
 
