@@ -61,7 +61,7 @@ LiveViewManager::LiveViewManager(Collaborators collaborators, QObject* parent)
           },
       .sessionStopped = [this] { answered(Awaited::sessionStop); },
       .runtimeError = [this](const QString& description, int code) { handleSessionRuntimeError(description, code); },
-      .frame = [this](const QImage& frame) { onMain([this, frame] { emit frameReady(frame); }); },
+      .frame = [this](const QImage& frame) { handOverFrame(frame); },
   });
 }
 
@@ -75,6 +75,24 @@ LiveViewManager::~LiveViewManager() {
   sessionQueue_->async([this] { endBackgroundActivity(); });
   sessionQueue_.reset();
   c_.backend.setEvents({});
+}
+
+void LiveViewManager::handOverFrame(const QImage& frame) {
+  // A busy main thread gets the newest frame only, never a backlog.
+  bool alreadyPosted = false;
+  {
+    std::lock_guard lock(frameMutex_);
+    alreadyPosted = !std::exchange(pendingFrame_, frame).isNull();
+  }
+  if (alreadyPosted) return;
+  onMain([this] {
+    QImage latest;
+    {
+      std::lock_guard lock(frameMutex_);
+      latest = std::exchange(pendingFrame_, QImage());
+    }
+    emit frameReady(latest);
+  });
 }
 
 void LiveViewManager::onMain(std::function<void()> task) {

@@ -89,6 +89,8 @@ class LiveViewManager : public QObject, public VideoRecordingSource {
 
   QVariantList availableDevicesForQml() const;
   void onMain(std::function<void()> task);
+  // Any thread: passes the frame to the main thread.
+  void handOverFrame(const QImage& frame);
   void setAvailableDevices(const QList<video::VideoDevice>& devices);
   void armPhotoTimeout(quint64 request);
   void finishPhoto(quint64 request, const QImage& photo);
@@ -118,6 +120,10 @@ class LiveViewManager : public QObject, public VideoRecordingSource {
   quint64 nextRecording_ = 1;
   quint64 currentRecording_ = 0;
   QHash<quint64, Completion> recordingCompletions_;
+
+  // The newest frame not yet shown, handed from the camera's thread.
+  std::mutex frameMutex_;
+  QImage pendingFrame_;
 
   // The waits the queue is blocked in, answered from any thread.
   std::mutex waitMutex_;
