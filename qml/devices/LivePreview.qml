@@ -1,0 +1,25 @@
+import QtQuick
+import Lumora
+
+// The webcam preview as the screens place it: black until the first frame.
+Item {
+    id: root
+
+    required property real zoom
+    required property bool isPortrait
+    required property bool isCameraInverted
+    required property bool isMirrorEffectEnabled
+    required property bool fillScreen
+
+    clip: true
+
+    LivePreviewView {
+        objectName: "livePreview"
+        anchors.fill: parent
+        zoom: root.zoom
+        isPortrait: root.isPortrait
+        isCameraInverted: root.isCameraInverted
+        isMirrorEffectEnabled: root.isMirrorEffectEnabled
+        fillScreen: root.fillScreen
+    }
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+struct AVFormatContext;
+
+namespace lumora::media {
+
+struct AvInputCloser {
+  void operator()(AVFormatContext* context) const;
+};
+// A media file opened for reading, its streams already examined.
+using AvInput = std::unique_ptr<AVFormatContext, AvInputCloser>;
+
+// Null with `error` set (when given) when the file cannot be read as media.
+AvInput openAvInput(const QString& path, QString* error = nullptr);
+
+}  // namespace lumora::media

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+namespace lumora::media {
+
+// What a media file holds, read packet by packet.
+struct MediaStreamInfo {
+  enum class Kind { video, audio, other };
+  Kind kind = Kind::other;
+  QString codec;            // the library's short codec name ("h264", "aac")
+  QSize size;               // video only
+  int rotationDegrees = 0;  // clockwise display rotation, video only
+  int sampleRate = 0;       // audio only
+  int channels = 0;         // audio only
+  int timeBaseNum = 0;
+  int timeBaseDen = 1;
+  QList<qint64> pts;           // every packet's presentation time, in time-base units, ascending
+  double durationSeconds = 0;  // from the first packet's start to the last packet's end
+};
+
+struct MediaInfo {
+  double durationSeconds = 0;  // the container's duration
+  QList<MediaStreamInfo> streams;
+
+  const MediaStreamInfo* first(MediaStreamInfo::Kind kind) const;
+};
+
+class MediaProbe {
+ public:
+  // Null when the file cannot be opened or read as media.
+  static std::optional<MediaInfo> probe(const QString& path);
+  // The first picture of the first video stream, or a null image.
+  static QImage firstVideoFrame(const QString& path);
+};
+
+}  // namespace lumora::media

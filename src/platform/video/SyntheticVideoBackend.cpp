@@ -1,0 +1,220 @@
+#include "platform/video/SyntheticVideoBackend.h"
+
+#include "platform/ffmpeg/Mp4ClipWriter.h"
+
+#include <QFont>
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace lumora::video {
+
+VideoDevice SyntheticVideoBackend::testPatternDevice() {
+  return {QStringLiteral("lumora-test-pattern"), QStringLiteral("Aperçu de test")};
+}
+
+SyntheticVideoBackend::SyntheticVideoBackend(Scheduler& scheduler, QList<VideoDevice> devices)
+    : scheduler_(scheduler), devices_(std::move(devices)) {
+  frameTimer_ = scheduler_.every(frameInterval, [this] { tick(); });
+}
+
+SyntheticVideoBackend::~SyntheticVideoBackend() {
+  scheduler_.cancel(frameTimer_);
+}
+
+bool SyntheticVideoBackend::isCameraAccessGranted() {
+  std::lock_guard lock(mutex_);
+  return accessGranted_;
+}
+
+QList<VideoDevice> SyntheticVideoBackend::discoverDevices() {
+  std::lock_guard lock(mutex_);
+  return devices_;
+}
+
+QString SyntheticVideoBackend::attachedDeviceID() {
+  std::lock_guard lock(mutex_);
+  return attached_;
+}
+
+bool SyntheticVideoBackend::attach(const QString& uniqueID) {
+  std::lock_guard lock(mutex_);
+  attached_.clear();
+  const bool known =
+      std::any_of(devices_.begin(), devices_.end(), [&](const auto& d) { return d.uniqueID == uniqueID; });
+  if (!known || uniqueID == failingDevice_) return false;
+  attached_ = uniqueID;
+  ++attachCount_;
+  return true;
+}
+
+void SyntheticVideoBackend::detach() {
+  std::lock_guard lock(mutex_);
+  attached_.clear();
+}
+
+bool SyntheticVideoBackend::isRunning() {
+  std::lock_guard lock(mutex_);
+  return running_;
+}
+
+void SyntheticVideoBackend::startRunning() {
+  std::unique_lock lock(mutex_);
+  ++startRequests_;
+  if (!answersSessionChanges_ || running_) return;
+  running_ = true;
+  lock.unlock();
+  if (events_.sessionStarted) events_.sessionStarted();
+}
+
+void SyntheticVideoBackend::stopRunning() {
+  std::unique_lock lock(mutex_);
+  if (!answersSessionChanges_ || !running_) return;
+  running_ = false;
+  lock.unlock();
+  if (events_.sessionStopped) events_.sessionStopped();
+}
+
+bool SyntheticVideoBackend::capturePhoto(PhotoAnswer answer) {
+  std::unique_lock lock(mutex_);
+  if (attached_.isEmpty()) return false;
+  if (holdsPhotos_) {
+    heldPhotos_.push_back(std::move(answer));
+    return true;
+  }
+  const QImage photo = drawFrame();
+  lock.unlock();
+  answer(photo);
+  return true;
+}
+
+void SyntheticVideoBackend::answerHeldPhoto() {
+  std::unique_lock lock(mutex_);
+  if (heldPhotos_.empty()) return;
+  PhotoAnswer answer = std::move(heldPhotos_.front());
+  heldPhotos_.pop_front();
+  const QImage photo = drawFrame();
+  lock.unlock();
+  answer(photo);
+}
+
+bool SyntheticVideoBackend::startRecording(const QString& file, RecordingAnswer answer) {
+  std::unique_lock lock(mutex_);
+  if (attached_.isEmpty()) return false;
+  QString failure;
+  writer_ = media::Mp4ClipWriter::create(file, {frameSize}, &failure);
+  if (!writer_) {
+    lock.unlock();
+    answer(QString(), failure);
+    return true;
+  }
+  recordingFile_ = file;
+  recordingAnswer_ = std::move(answer);
+  recordingError_ = std::exchange(nextRecordingError_, std::nullopt);
+  recordingStart_ = scheduler_.elapsed();
+  return true;
+}
+
+void SyntheticVideoBackend::stopRecording() {
+  std::unique_lock lock(mutex_);
+  if (!writer_ || holdsRecordingEnds_) return;
+  const std::optional<QString> writeError = std::exchange(writer_, nullptr)->finish();
+  const RecordingAnswer answer = std::exchange(recordingAnswer_, nullptr);
+  const QString file = recordingFile_;
+  const std::optional<QString> error = writeError ? writeError : recordingError_;
+  lock.unlock();
+  answer(file, error);
+}
+
+bool SyntheticVideoBackend::isRecording() {
+  std::lock_guard lock(mutex_);
+  return writer_ != nullptr;
+}
+
+void SyntheticVideoBackend::setCameraAccessGranted(bool granted) {
+  std::lock_guard lock(mutex_);
+  accessGranted_ = granted;
+}
+
+void SyntheticVideoBackend::setDevices(QList<VideoDevice> devices) {
+  std::lock_guard lock(mutex_);
+  devices_ = std::move(devices);
+}
+
+void SyntheticVideoBackend::failAttaching(const QString& uniqueID) {
+  std::lock_guard lock(mutex_);
+  failingDevice_ = uniqueID;
+}
+
+void SyntheticVideoBackend::setAnswersSessionChanges(bool answers) {
+  std::lock_guard lock(mutex_);
+  answersSessionChanges_ = answers;
+}
+
+void SyntheticVideoBackend::setHoldsPhotos(bool holds) {
+  std::lock_guard lock(mutex_);
+  holdsPhotos_ = holds;
+}
+
+void SyntheticVideoBackend::setHoldsRecordingEnds(bool holds) {
+  std::lock_guard lock(mutex_);
+  holdsRecordingEnds_ = holds;
+}
+
+void SyntheticVideoBackend::failNextRecording(const QString& error) {
+  std::lock_guard lock(mutex_);
+  nextRecordingError_ = error;
+}
+
+void SyntheticVideoBackend::raiseRuntimeError(const QString& description, int code, bool stops) {
+  {
+    std::lock_guard lock(mutex_);
+    if (stops) running_ = false;
+  }
+  if (events_.runtimeError) events_.runtimeError(description, code);
+}
+
+int SyntheticVideoBackend::attachCount() const {
+  std::lock_guard lock(mutex_);
+  return attachCount_;
+}
+
+int SyntheticVideoBackend::startRequests() const {
+  std::lock_guard lock(mutex_);
+  return startRequests_;
+}
+
+void SyntheticVideoBackend::tick() {
+  std::unique_lock lock(mutex_);
+  if (!running_ || attached_.isEmpty()) return;
+  ++frameNumber_;
+  const QImage frame = drawFrame();
+  if (writer_) {
+    const double seconds = std::chrono::duration<double>(scheduler_.elapsed() - recordingStart_).count();
+    writer_->append(frame, std::llround(seconds * media::Mp4ClipWriter::timescale));
+  }
+  lock.unlock();
+  if (events_.frame) events_.frame(frame);
+}
+
+QImage SyntheticVideoBackend::drawFrame() const {
+  QImage frame(frameSize, QImage::Format_RGB32);
+  QPainter painter(&frame);
+  // The gradient slides one frame width every 6 s, so a frozen preview shows.
+  const qreal shift = frameSize.width() * static_cast<qreal>(frameNumber_ % 90) / 90;
+  QLinearGradient gradient(-shift, 0, frameSize.width() * 2 - shift, frameSize.height());
+  gradient.setSpread(QGradient::RepeatSpread);
+  gradient.setColorAt(0, QColor(32, 64, 160));
+  gradient.setColorAt(0.5, QColor(200, 80, 120));
+  gradient.setColorAt(1, QColor(32, 64, 160));
+  painter.fillRect(frame.rect(), gradient);
+
+  QFont font = painter.font();
+  font.setPixelSize(72);
+  font.setBold(true);
+  painter.setFont(font);
+  painter.setPen(Qt::white);
+  painter.drawText(frame.rect(), Qt::AlignCenter, QStringLiteral("Aperçu de test"));
+  return frame;
+}
+
+}  // namespace lumora::video
