@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs every Debian package Lumora needs to build, test and run.
+# With --kiosk, also what the booth needs to run under the cage kiosk compositor.
 # Non-interactive and idempotent: packages already present are skipped.
 set -euo pipefail
 
@@ -20,6 +21,16 @@ packages=(
   qt6-declarative-dev-tools qml6-module-qtquick-layouts qml6-module-qtqml-models qml6-module-qtqml
   qml6-module-qt5compat-graphicaleffects qt6-translations-l10n qt6-shadertools-dev qt6-shader-baker
 )
+
+# The kiosk session: the compositor, X clients through Xwayland, Qt's Wayland
+# platform plugin, and grim for a screenshot of the session to check what shows.
+kiosk_packages=(cage xwayland qt6-wayland grim)
+
+case "${1:-}" in
+  --kiosk) packages+=("${kiosk_packages[@]}") ;;
+  "") ;;
+  *) echo "usage: install-deps.sh [--kiosk]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -30,6 +30,7 @@ Item {
     Component {
         id: webcamPreview
         LivePreviewView {
+            objectName: "webcamPreview"
             zoom: Root.previewZoom
             isPortrait: Root.previewPortrait
             isCameraInverted: Root.previewInverted

@@ -79,6 +79,11 @@ void AppDelegate::prepareForRelaunch() {
   defaults_.setValue(lastSessionCleanKey, true);
 }
 
+void AppDelegate::cancelRelaunch() {
+  relaunching_ = false;
+  defaults_.setValue(lastSessionCleanKey, false);
+}
+
 bool AppDelegate::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress:

@@ -1,5 +1,7 @@
 #include "app/AppLanguage.h"
 
+#include "core/Log.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 
@@ -16,6 +18,18 @@ void storeAppLanguage(AppLanguage language, UserDefaults& defaults) {
     defaults.remove(appleLanguagesKey);
   else
     defaults.setValue(appleLanguagesKey, QStringList{rawValue(language)});
+}
+
+bool applyAndRelaunch(AppLanguage language, UserDefaults& defaults, const RelaunchSteps& steps) {
+  storeAppLanguage(language, defaults);
+  steps.markSessionClean();
+  if (!steps.startNewInstance()) {
+    steps.keepRunning();
+    logLine(QStringLiteral("❌ Redémarrage impossible : la langue s'appliquera au prochain lancement"));
+    return false;
+  }
+  steps.quit();
+  return true;
 }
 
 std::unique_ptr<QTranslator> installInterfaceTranslator(AppLanguage language) {
