@@ -18,7 +18,8 @@ Item {
 
     Component {
         id: canonPreview
-        CanonEvfPreview {
+        CanonEvfPreviewView {
+            objectName: "canonEvfPreview"
             zoom: Root.previewZoom
             isPortrait: Root.previewPortrait
             isCameraInverted: Root.previewInverted
@@ -39,16 +40,13 @@ Item {
         }
     }
 
-    ShaderEffectSource {
-        id: previewTexture
-        sourceItem: preview
-        hideSource: true
-        live: true
-    }
-
+    // The preview item is the effect's texture as it stands: the window draws
+    // once per camera frame. (A ShaderEffectSource in between would draw every
+    // frame a second time for its own texture.)
     ShaderEffect {
         anchors.fill: parent
-        property variant source: previewTexture
+        visible: preview.item !== null
+        property variant source: preview.item
         property real grayscale: Root.liveFilter.grayscale
         property vector3d multiply: Root.liveFilter.multiply
         property real saturation: Root.liveFilter.saturation

@@ -8,6 +8,7 @@
 #include "support/ScreenTest.h"
 
 #include <QQuickView>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -92,6 +93,10 @@ TEST_F(ContentViewScreenTest, EachModeShowsItsOwnScreenOverTheLivePreview) {
     SCOPED_TRACE(c.file);
     router.navigate(c.mode);
     test::ScreenOptions options;
+    // The cross-fade runs on the window's frames, slower than the clock when drawing is slow.
+    options.afterLoad = [&](QQuickView& view) {
+      QTest::qWaitFor([&] { return test::isShown(test::findItem(view.rootObject(), c.screen)); }, 3000);
+    };
     options.inspect = [&](QQuickView& view, const QImage& image) {
       QQuickItem* content = view.rootObject();
       expectOnlyScreen(content, c.screen);
@@ -208,6 +213,33 @@ TEST_F(ContentViewScreenTest, CanonLiveViewBehindTheHomeScreen) {
   EXPECT_GT(corner.green(), corner.red() + 60) << "the Canon frame fills the background";
 }
 
+TEST_F(ContentViewScreenTest, DrawsOnlyWhenTheCameraSendsAFrame) {
+  root.setAuthenticated(true);
+  router.navigate(AppMode::home);
+  settings.updateActiveEvent([](BoothEvent& e) {
+    e.config.photoSource = QStringLiteral("canon");
+    e.config.canonEvfEnabled = true;
+  });
+  LiveViewManager::shared().stopPreview();
+  QImage frame(960, 640, QImage::Format_RGB32);
+  test::ScreenOptions options;
+  options.inspect = [&](QQuickView& view, const QImage&) {
+    QSignalSpy drawn(&view, &QQuickWindow::frameSwapped);
+    EXPECT_FALSE(drawn.wait(500)) << "a scene where nothing changed is not drawn again";
+
+    constexpr int frames = 12;
+    for (int i = 0; i < frames; ++i) {
+      frame.fill(QColor(20, 100 + 10 * i, 60));
+      NotificationCenter::shared().post(CameraNotification::canonEvfFrame, {{CameraNotification::imageKey, frame}});
+      EXPECT_TRUE(drawn.wait(1000)) << "frame " << i << " is drawn";
+    }
+    EXPECT_FALSE(drawn.wait(500)) << "nothing is drawn after the last frame";
+    EXPECT_EQ(drawn.count(), frames) << "one drawing per camera frame";
+  };
+  const test::ScreenShot shot =
+      test::captureScreen(QStringLiteral("app/ContentView.qml"), QStringLiteral("canon-frames"), options);
+  EXPECT_EQ(shot.warnings, QStringList{});
+}
+
 }  // namespace
 }  // namespace lumora
-

@@ -120,7 +120,7 @@ TEST_F(CanonSessionTest, AWakeAfterASleepWithoutLiveViewOpensTheMirrorButStartsN
   notifications.post(CameraNotification::cameraShouldWake);
   run(1s);
   EXPECT_EQ(body->propertyValue(property::evfMode), 1u);
-  EXPECT_EQ(body->propertyValue(property::evfOutputDevice), value::evfOutputDevicePc);
+  EXPECT_EQ(body->propertyValue(property::evfOutputDevice), canon::value::evfOutputDevicePc);
   EXPECT_TRUE(logged("✅ Canon: Capteur prêt (Miroir relevé)."));
   EXPECT_FALSE(logged("✅ Canon EVF: flux repris après réveil"));
   EXPECT_FALSE(manager->isEvfRunning());
@@ -318,7 +318,7 @@ TEST_F(CanonLiveViewTest, StoppingTakesTheComputerOffTheOutputsAndKeepsTheOthers
   constexpr quint32 cameraScreen = 1;
   start();
   run(500ms);
-  body->setPropertyValue(property::evfOutputDevice, value::evfOutputDevicePc | cameraScreen);
+  body->setPropertyValue(property::evfOutputDevice, canon::value::evfOutputDevicePc | cameraScreen);
   manager->stopEvfStream();
   settle();
   EXPECT_EQ(body->propertyValue(property::evfOutputDevice), cameraScreen);
@@ -468,6 +468,7 @@ TEST_F(CanonRepairTest, NoHealthCheckWhileTheLiveViewRunsOrAShotIsUnderWay) {
                         Case{"neither: the check reads the camera", false, false}}) {
     SCOPED_TRACE(c.shows);
     freshRig();
+    body->setLiveViewSize(QSize(160, 120));
     event.config.canonEvfEnabled = c.liveView;
     start();
     body->setPropertyGetResult(property::saveTo, result::communicationError);
