@@ -95,7 +95,8 @@ TEST_F(ContentViewScreenTest, EachModeShowsItsOwnScreenOverTheLivePreview) {
     test::ScreenOptions options;
     // The cross-fade runs on the window's frames, slower than the clock when drawing is slow.
     options.afterLoad = [&](QQuickView& view) {
-      QTest::qWaitFor([&] { return test::isShown(test::findItem(view.rootObject(), c.screen)); }, 3000);
+      EXPECT_TRUE(QTest::qWaitFor([&] { return test::isShown(test::findItem(view.rootObject(), c.screen)); }, 3000))
+          << "the screen fades in";
     };
     options.inspect = [&](QQuickView& view, const QImage& image) {
       QQuickItem* content = view.rootObject();
