@@ -10,6 +10,8 @@ Item {
     Loader {
         id: preview
         anchors.fill: parent
+        // Seen only through the filter below, which samples it as a texture.
+        opacity: 0
         active: layer.active
         sourceComponent: Root.usesCanonPreview ? canonPreview : webcamPreview
         property int generation: Root.previewGeneration
