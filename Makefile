@@ -1,32 +1,48 @@
-# Lumora: the two everyday commands.
+# Lumora: the everyday commands.
 #   make run    install what is missing, build, start the booth (ARGS=--windowed for a window)
 #               (LUMORA_CANON_BODY=gphoto2 for a real Canon camera on USB)
+#   make kiosk  the same under the cage kiosk compositor, as the booth's own user
 #   make test   install what is missing, build with sanitizers, run every test
 #               (the camera controller's threads once more under ThreadSanitizer)
 #   make bench  build and run the benchmarks
+#   make deps   check the packages again, whatever the stamps say
 
 JOBS ?= $(shell nproc)
 RUN_DIR := build/release
 TEST_DIR := build/test
 THREAD_DIR := build/tsan
 BENCH_DIR := build/bench
-# A local development backend, so a fresh machine starts without any account;
-# the environment or the backend settings file names the real one.
-DEV_SUPABASE_HOST := localhost:54321
-DEV_SUPABASE_ANON_KEY := lumora-local-development-key
+# The package check runs again only when its script changed since it last passed.
+DEPS_STAMP := build/.deps-installed
+KIOSK_STAMP := build/.kiosk-deps-installed
 
-.PHONY: run test bench deps format
+.PHONY: run kiosk test bench deps format
 
 deps:
 	@bash scripts/install-deps.sh
+	@mkdir -p $(dir $(DEPS_STAMP)) && touch $(DEPS_STAMP)
 
-run: deps
+$(DEPS_STAMP): scripts/install-deps.sh
+	@bash scripts/install-deps.sh
+	@mkdir -p $(@D) && touch $@
+
+$(KIOSK_STAMP): scripts/install-deps.sh
+	@bash scripts/install-deps.sh --kiosk
+	@mkdir -p $(@D) && touch $@
+
+# Configured once; afterwards ninja re-runs CMake by itself when a CMakeLists.txt changes.
+$(RUN_DIR)/build.ninja: | $(DEPS_STAMP)
 	cmake -S . -B $(RUN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMORA_BUILD_TESTS=OFF
-	cmake --build $(RUN_DIR) -j $(JOBS)
-	SUPABASE_HOST="$${SUPABASE_HOST:-$(DEV_SUPABASE_HOST)}" SUPABASE_ANON_KEY="$${SUPABASE_ANON_KEY:-$(DEV_SUPABASE_ANON_KEY)}" \
-	  $(RUN_DIR)/src/app/lumora $(ARGS)
 
-test: deps
+run: $(RUN_DIR)/build.ninja
+	@cmake --build $(RUN_DIR) -j $(JOBS)
+	bash scripts/start-booth.sh $(RUN_DIR)/src/app/lumora $(ARGS)
+
+kiosk: $(RUN_DIR)/build.ninja $(KIOSK_STAMP)
+	@cmake --build $(RUN_DIR) -j $(JOBS)
+	cage -- bash scripts/start-booth.sh $(RUN_DIR)/src/app/lumora $(ARGS)
+
+test: $(DEPS_STAMP)
 	cmake -S . -B $(THREAD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMORA_SANITIZE_THREAD=ON
 	cmake --build $(THREAD_DIR) -j $(JOBS) --target lumora_devices_tests
 	QT_QPA_PLATFORM=offscreen TSAN_OPTIONS=halt_on_error=1 ctest --test-dir $(THREAD_DIR) -R '^lumora_devices_tests$$' --output-on-failure
@@ -34,7 +50,7 @@ test: deps
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	bash scripts/run-tests.sh $(TEST_DIR)
 
-bench: deps
+bench: $(DEPS_STAMP)
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMORA_BUILD_TESTS=OFF -DLUMORA_BUILD_BENCH=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	bash scripts/run-benchmarks.sh $(BENCH_DIR)

@@ -8,6 +8,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <map>
+#include <string>
+
 namespace lumora {
 namespace {
 
@@ -62,7 +66,13 @@ void BM_CanonLiveViewFrame(benchmark::State& state) {
   if (view.currentFrame().size() != QSize(960, 640)) state.SkipWithError("the display got no 960x640 frame");
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_CanonLiveViewFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Steady state only: a warm-up absorbs the first frames' page faults and cache
+// misses, and the median of several repetitions is the figure.
+void steadyState(benchmark::internal::Benchmark* bench) {
+  bench->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.5)->Repetitions(7)->ReportAggregatesOnly(true);
+}
+
+BENCHMARK(BM_CanonLiveViewFrame)->Apply(steadyState);
 
 // The same JPEG decoded alone: the floor the path above is compared with.
 void BM_PlainJpegDecode(benchmark::State& state) {
@@ -73,7 +83,29 @@ void BM_PlainJpegDecode(benchmark::State& state) {
   }
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_PlainJpegDecode)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlainJpegDecode)->Apply(steadyState);
+
+// Prints the figure itself: the live-view path's median time per frame over the
+// plain decode's median in the same run.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& reports) override {
+    ConsoleReporter::ReportRuns(reports);
+    for (const Run& run : reports)
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+        medians_[run.run_name.function_name] = run.GetAdjustedRealTime();
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    const auto path = medians_.find("BM_CanonLiveViewFrame");
+    const auto decode = medians_.find("BM_PlainJpegDecode");
+    if (path == medians_.end() || decode == medians_.end() || decode->second <= 0) return;
+    std::printf("Live-view path / plain JPEG decode (medians): %.2f\n", path->second / decode->second);
+  }
+
+ private:
+  std::map<std::string, double> medians_;
+};
 
 }  // namespace
 }  // namespace lumora
@@ -82,7 +114,8 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
+  lumora::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs every Debian package Lumora needs to build, test and run.
+# With --kiosk, also what the booth needs to run under the cage kiosk compositor.
 # Non-interactive and idempotent: packages already present are skipped.
 set -euo pipefail
 
@@ -32,6 +33,16 @@ packages=(
   # clips and muxing: the FFmpeg libraries (libavcodec brings libx264), and the ffmpeg command for the benchmark
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev ffmpeg
 )
+
+# The kiosk session: the compositor, X clients through Xwayland, Qt's Wayland
+# platform plugin, and grim for a screenshot of the session to check what shows.
+kiosk_packages=(cage xwayland qt6-wayland grim)
+
+case "${1:-}" in
+  --kiosk) packages+=("${kiosk_packages[@]}") ;;
+  "") ;;
+  *) echo "usage: install-deps.sh [--kiosk]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -5,6 +5,7 @@ import Lumora
 
 // The admin panel's first controls: where the live picture comes from.
 PlaceholderScreen {
+    objectName: "adminView"
     title: qsTranslate("Lumora", "Administration")
     subtitle: Settings.activeEventName
 
@@ -21,6 +22,7 @@ PlaceholderScreen {
             }
             ComboBox {
                 id: source
+                objectName: "photoSourceChoice"
                 model: ["canon", "sony", "webcam"]
                 currentIndex: Math.max(0, model.indexOf(Settings.activeConfig.photoSource))
                 font.pixelSize: 18
@@ -35,6 +37,7 @@ PlaceholderScreen {
                 font.pixelSize: 20
             }
             Switch {
+                objectName: "canonLiveViewSwitch"
                 checked: Settings.activeConfig.canonEvfEnabled
                 onToggled: Settings.setConfigValue("canonEvfEnabled", checked)
             }

@@ -10,6 +10,8 @@ Item {
     Loader {
         id: preview
         anchors.fill: parent
+        // Seen only through the filter below, which samples it as a texture.
+        opacity: 0
         active: layer.active
         sourceComponent: Root.usesCanonPreview ? canonPreview : webcamPreview
         property int generation: Root.previewGeneration
@@ -18,7 +20,8 @@ Item {
 
     Component {
         id: canonPreview
-        CanonEvfPreview {
+        CanonEvfPreviewView {
+            objectName: "canonEvfPreview"
             zoom: Root.previewZoom
             isPortrait: Root.previewPortrait
             isCameraInverted: Root.previewInverted
@@ -30,6 +33,7 @@ Item {
     Component {
         id: webcamPreview
         LivePreviewView {
+            objectName: "webcamPreview"
             zoom: Root.previewZoom
             isPortrait: Root.previewPortrait
             isCameraInverted: Root.previewInverted
@@ -38,16 +42,13 @@ Item {
         }
     }
 
-    ShaderEffectSource {
-        id: previewTexture
-        sourceItem: preview
-        hideSource: true
-        live: true
-    }
-
+    // The preview item is the effect's texture as it stands: the window draws
+    // once per camera frame. (A ShaderEffectSource in between would draw every
+    // frame a second time for its own texture.)
     ShaderEffect {
         anchors.fill: parent
-        property variant source: previewTexture
+        visible: preview.item !== null
+        property variant source: preview.item
         property real grayscale: Root.liveFilter.grayscale
         property vector3d multiply: Root.liveFilter.multiply
         property real saturation: Root.liveFilter.saturation

@@ -27,6 +27,7 @@ Item {
             spacing: 16
 
             Text {
+                objectName: "screenTitle"
                 Layout.fillWidth: true
                 text: screen.title
                 color: "white"
@@ -36,6 +37,7 @@ Item {
                 wrapMode: Text.WordWrap
             }
             Text {
+                objectName: "screenSubtitle"
                 Layout.fillWidth: true
                 text: screen.subtitle
                 color: "#ccffffff"
@@ -51,6 +53,7 @@ Item {
                 rowSpacing: 12
             }
             Button {
+                objectName: "homeButton"
                 Layout.alignment: Qt.AlignHCenter
                 visible: screen.showsHomeButton
                 text: qsTranslate("Lumora", "Retour à l'accueil")

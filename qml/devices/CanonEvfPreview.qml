@@ -14,6 +14,7 @@ Item {
     clip: true
 
     CanonEvfPreviewView {
+        objectName: "canonEvfPreview"
         anchors.fill: parent
         zoom: root.zoom
         isPortrait: root.isPortrait

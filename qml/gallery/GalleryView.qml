@@ -2,5 +2,6 @@ import QtQuick
 import Lumora
 
 PlaceholderScreen {
+    objectName: "galleryView"
     title: qsTranslate("Lumora", "Galerie")
 }

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Lumora
 
 PlaceholderScreen {
+    objectName: "eventSelectionView"
     title: qsTranslate("Lumora", "Choix de l'événement")
     subtitle: Settings.activeEventName
     showsHomeButton: false

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Lumora
 
 PlaceholderScreen {
+    objectName: "homeView"
     title: qsTranslate("Lumora", "Accueil")
     subtitle: Settings.activeEventName
     showsHomeButton: false

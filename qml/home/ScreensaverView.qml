@@ -4,9 +4,11 @@ import Lumora
 // Covers the idle home screen; any touch wakes the booth (the idle detector
 // sees the input and clears the idle state).
 Rectangle {
+    objectName: "screensaverView"
     color: "black"
 
     Text {
+        objectName: "screensaverPrompt"
         anchors.centerIn: parent
         text: qsTranslate("Lumora", "TOUCHEZ L'ÉCRAN POUR COMMENCER")
         color: "white"

@@ -3,12 +3,14 @@ import Lumora
 
 // The cooling pause covers the booth until it ends.
 Rectangle {
+    objectName: "pauseOverlay"
     color: "#101018"
 
     Column {
         anchors.centerIn: parent
         spacing: 16
         Text {
+            objectName: "pauseTitle"
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTranslate("Lumora", "Pause de refroidissement")
             color: "white"
@@ -22,6 +24,7 @@ Rectangle {
             font.pixelSize: 24
         }
         Text {
+            objectName: "pauseCountdown"
             anchors.horizontalCenter: parent.horizontalCenter
             readonly property int seconds: Math.max(0, Pauses.remainingPauseSeconds)
             text: Math.floor(seconds / 60) + ":" + String(seconds % 60).padStart(2, "0")

@@ -2,5 +2,6 @@ import QtQuick
 import Lumora
 
 PlaceholderScreen {
+    objectName: "boomerangView"
     title: qsTranslate("Lumora", "Boomerang")
 }

@@ -2,5 +2,6 @@ import QtQuick
 import Lumora
 
 PlaceholderScreen {
+    objectName: "gifView"
     title: qsTranslate("Lumora", "GIF")
 }

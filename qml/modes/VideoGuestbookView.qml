@@ -2,5 +2,6 @@ import QtQuick
 import Lumora
 
 PlaceholderScreen {
+    objectName: "videoGuestbookView"
     title: qsTranslate("Lumora", "Livre d'or vidéo")
 }

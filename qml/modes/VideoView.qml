@@ -2,5 +2,6 @@ import QtQuick
 import Lumora
 
 PlaceholderScreen {
+    objectName: "videoView"
     title: qsTranslate("Lumora", "Message vidéo")
 }

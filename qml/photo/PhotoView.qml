@@ -2,5 +2,6 @@ import QtQuick
 import Lumora
 
 PlaceholderScreen {
+    objectName: "photoView"
     title: qsTranslate("Lumora", "Photo")
 }

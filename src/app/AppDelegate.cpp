@@ -82,6 +82,11 @@ void AppDelegate::prepareForRelaunch() {
   defaults_.sync();
 }
 
+void AppDelegate::cancelRelaunch() {
+  relaunching_ = false;
+  defaults_.setValue(lastSessionCleanKey, false);
+}
+
 bool AppDelegate::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress:

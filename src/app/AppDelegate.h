@@ -38,6 +38,8 @@ class AppDelegate : public QObject {
   // clean before the new one starts, and no stop marker keeps the watchdog from
   // looking after the new instance.
   void prepareForRelaunch();
+  // The new instance did not start: this run is unclean again and ends as usual.
+  void cancelRelaunch();
 
   // "<name>: <reason>", with "raison inconnue" for a missing reason.
   static QString crashReportText(const QString& name, const QString& reason);

@@ -1,5 +1,7 @@
 #include "app/AppLanguage.h"
 
+#include "core/Log.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 
@@ -18,6 +20,18 @@ void storeAppLanguage(AppLanguage language, UserDefaults& defaults) {
     defaults.setValue(appleLanguagesKey, QStringList{rawValue(language)});
   // A relaunch follows at once: the new process must read the choice from disk.
   defaults.sync();
+}
+
+bool applyAndRelaunch(AppLanguage language, UserDefaults& defaults, const RelaunchSteps& steps) {
+  storeAppLanguage(language, defaults);
+  steps.markSessionClean();
+  if (!steps.startNewInstance()) {
+    steps.keepRunning();
+    logLine(QStringLiteral("❌ Redémarrage impossible : la langue s'appliquera au prochain lancement"));
+    return false;
+  }
+  steps.quit();
+  return true;
 }
 
 std::unique_ptr<QTranslator> installInterfaceTranslator(AppLanguage language) {

@@ -97,10 +97,16 @@ QQuickWindow* LumoraApp::loadRootWindow(bool previousCrashReported) {
 }
 
 void LumoraApp::applyLanguageAndRelaunch(AppLanguage language) {
-  storeAppLanguage(language, UserDefaults::shared());
-  delegate_.prepareForRelaunch();
-  QProcess::startDetached(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
-  QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+  applyAndRelaunch(
+      language, UserDefaults::shared(),
+      {.markSessionClean = [this] { delegate_.prepareForRelaunch(); },
+       .startNewInstance =
+           [] {
+             return QProcess::startDetached(QCoreApplication::applicationFilePath(),
+                                            QCoreApplication::arguments().mid(1));
+           },
+       .keepRunning = [this] { delegate_.cancelRelaunch(); },
+       .quit = [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); }});
 }
 
 }  // namespace lumora

@@ -7,6 +7,10 @@
 Q_IMPORT_QML_PLUGIN(LumoraPlugin)
 
 int main(int argc, char** argv) {
+  // One window, drawn on the main thread once per change: the live preview item
+  // is the capture filter's texture as it stands, which Qt allows for painted
+  // items only when the window draws on the thread that owns it.
+  if (!qEnvironmentVariableIsSet("QSG_RENDER_LOOP")) qputenv("QSG_RENDER_LOOP", "basic");
   QGuiApplication app(argc, argv);
   QGuiApplication::setOrganizationName(QStringLiteral("Lumora"));
   QGuiApplication::setApplicationName(QStringLiteral("Lumora"));

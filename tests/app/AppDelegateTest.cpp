@@ -96,6 +96,18 @@ TEST_F(AppDelegateTest, TerminationOrderAndRelaunch) {
   EXPECT_EQ(services.calls, (QStringList{"stopMonitoringHeartbeat", "stopWatchdogHeartbeat"}));
 }
 
+TEST_F(AppDelegateTest, AFailedRelaunchLeavesTheRunAsBefore) {
+  auto delegate = makeDelegate();
+  delegate->applicationDidFinishLaunching(&window);
+  delegate->prepareForRelaunch();
+  delegate->cancelRelaunch();
+  EXPECT_FALSE(defaults.boolValue(AppDelegate::lastSessionCleanKey, true)) << "a crash from here on is still reported";
+  services.calls.clear();
+  delegate->applicationWillTerminate();
+  EXPECT_TRUE(defaults.boolValue(AppDelegate::lastSessionCleanKey));
+  EXPECT_EQ(services.calls, (QStringList{"stopMonitoringHeartbeat", "stopWatchdogHeartbeat", "preventWatchdogRestart"}));
+}
+
 TEST_F(AppDelegateTest, EscapeIsSwallowedEverywhere) {
   auto delegate = makeDelegate();
   delegate->applicationDidFinishLaunching(&window);

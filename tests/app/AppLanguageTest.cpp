@@ -1,4 +1,5 @@
 #include "app/AppLanguage.h"
+#include "core/Log.h"
 #include "settings/LocalizedRawValue.h"
 #include "settings/PrintFormat.h"
 
@@ -39,6 +40,44 @@ TEST(AppLanguageTest, StoringAChoice) {
   storeAppLanguage(AppLanguage::system, defaults);
   EXPECT_FALSE(UserDefaults(file).contains(appleLanguagesKey));
   EXPECT_EQ(currentAppLanguage(defaults), AppLanguage::system);
+}
+
+TEST(AppLanguageTest, RelaunchStoresMarksCleanStartsAndQuitsOnlyOnceTheNewInstanceRuns) {
+  struct Case {
+    const char* shows;
+    bool started;
+    QStringList steps;
+  };
+  const Case cases[] = {
+      {"the new instance runs", true, {"mark clean (choice on disk)", "start", "quit"}},
+      {"the start fails: this run goes on", false, {"mark clean (choice on disk)", "start", "keep running"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shows);
+    LogCapture log;
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("settings.ini"));
+    UserDefaults defaults(file);
+    QStringList steps;
+    const bool quits = applyAndRelaunch(
+        AppLanguage::de, defaults,
+        {.markSessionClean =
+             [&] {
+               const bool stored = UserDefaults(file).value(appleLanguagesKey).toStringList() == QStringList{"de"};
+               steps << (stored ? "mark clean (choice on disk)" : "mark clean (choice not stored yet)");
+             },
+         .startNewInstance =
+             [&] {
+               steps << "start";
+               return c.started;
+             },
+         .keepRunning = [&] { steps << "keep running"; },
+         .quit = [&] { steps << "quit"; }});
+    EXPECT_EQ(steps, c.steps);
+    EXPECT_EQ(quits, c.started);
+    EXPECT_EQ(log.lines().contains("❌ Redémarrage impossible : la langue s'appliquera au prochain lancement"),
+              !c.started);
+  }
 }
 
 TEST(AppLanguageTest, CataloguesTranslateTheInterface) {

@@ -8,6 +8,7 @@
 #include "support/ScreenTest.h"
 
 #include <QQuickView>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -33,24 +34,85 @@ class ContentViewScreenTest : public ::testing::Test, protected test::ShellRig {
   SystemPauseManager pauses{{scheduler, notifications, clock}};
 };
 
+// Every routed screen, by the objectName of its root item.
+const QStringList routedScreens = {"eventSelectionView", "homeView", "photoView", "gifView", "boomerangView",
+                                   "videoView", "videoGuestbookView", "adminView", "galleryView"};
+
+// Exactly one routed screen shows: `expected`, or none when it is empty.
+void expectOnlyScreen(QQuickItem* root, const QString& expected) {
+  for (const QString& name : routedScreens)
+    EXPECT_EQ(test::isShown(test::findItem(root, name)), name == expected) << name.toStdString();
+}
+
 TEST_F(ContentViewScreenTest, SignInGate) {
-  const test::ScreenShot shot = test::captureScreen(QStringLiteral("app/ContentView.qml"), QStringLiteral("sign-in"));
+  test::ScreenOptions options;
+  options.inspect = [](QQuickView& view, const QImage& image) {
+    QQuickItem* root = view.rootObject();
+    QQuickItem* login = test::findItem(root, QStringLiteral("loginView"));
+    ASSERT_TRUE(test::isShown(login));
+    EXPECT_EQ(test::textOf(login, QStringLiteral("screenTitle")), QStringLiteral("Connexion"));
+    EXPECT_TRUE(test::drawsOver(image, test::findItem(login, QStringLiteral("screenTitle"))));
+    EXPECT_TRUE(test::isShown(test::findItem(login, QStringLiteral("guestLoginButton"))));
+    EXPECT_EQ(test::textOf(login, QStringLiteral("guestLoginButton")), QStringLiteral("Continuer en invité"));
+    expectOnlyScreen(root, QString());
+    EXPECT_EQ(test::findItem(root, QStringLiteral("webcamPreview")), nullptr) << "no preview while signed out";
+  };
+  const test::ScreenShot shot =
+      test::captureScreen(QStringLiteral("app/ContentView.qml"), QStringLiteral("sign-in"), options);
   EXPECT_EQ(shot.warnings, QStringList{});
   EXPECT_FALSE(shot.image.isNull());
 }
 
-TEST_F(ContentViewScreenTest, EveryModeOverTheLivePreview) {
+TEST_F(ContentViewScreenTest, EachModeShowsItsOwnScreenOverTheLivePreview) {
   root.setAuthenticated(true);
-  const std::pair<AppMode, const char*> modes[] = {
-      {AppMode::eventSelection, "event-selection"}, {AppMode::home, "home"},   {AppMode::photo, "photo"},
-      {AppMode::gif, "gif"},                        {AppMode::boomerang, "boomerang"}, {AppMode::video, "video"},
-      {AppMode::videoGuestbook, "video-guestbook"}, {AppMode::admin, "admin"}, {AppMode::gallery, "gallery"},
+  struct Case {
+    AppMode mode;
+    const char* file;
+    QString screen;
+    QString title;
+    QStringList controls;
   };
-  for (const auto& [mode, name] : modes) {
-    router.navigate(mode);
-    const test::ScreenShot shot =
-        test::captureScreen(QStringLiteral("app/ContentView.qml"), QStringLiteral("mode-") + QLatin1String(name));
-    EXPECT_EQ(shot.warnings, QStringList{}) << name;
+  const QStringList homeButton{"homeButton"};
+  const Case cases[] = {
+      {AppMode::eventSelection, "event-selection", "eventSelectionView", "Choix de l'événement", {"openHomeButton"}},
+      {AppMode::home,
+       "home",
+       "homeView",
+       "Accueil",
+       {"modeButton:Photo", "modeButton:GIF", "modeButton:Boomerang", "modeButton:Vidéo", "modeButton:Livre d'or",
+        "modeButton:Galerie", "modeButton:Administration"}},
+      {AppMode::photo, "photo", "photoView", "Photo", homeButton},
+      {AppMode::gif, "gif", "gifView", "GIF", homeButton},
+      {AppMode::boomerang, "boomerang", "boomerangView", "Boomerang", homeButton},
+      {AppMode::video, "video", "videoView", "Message vidéo", homeButton},
+      {AppMode::videoGuestbook, "video-guestbook", "videoGuestbookView", "Livre d'or vidéo", homeButton},
+      {AppMode::admin, "admin", "adminView", "Administration", {"photoSourceChoice", "canonLiveViewSwitch", "homeButton"}},
+      {AppMode::gallery, "gallery", "galleryView", "Galerie", homeButton},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    router.navigate(c.mode);
+    test::ScreenOptions options;
+    // The cross-fade runs on the window's frames, slower than the clock when drawing is slow.
+    options.afterLoad = [&](QQuickView& view) {
+      EXPECT_TRUE(QTest::qWaitFor([&] { return test::isShown(test::findItem(view.rootObject(), c.screen)); }, 3000))
+          << "the screen fades in";
+    };
+    options.inspect = [&](QQuickView& view, const QImage& image) {
+      QQuickItem* content = view.rootObject();
+      expectOnlyScreen(content, c.screen);
+      QQuickItem* screen = test::findItem(content, c.screen);
+      ASSERT_NE(screen, nullptr);
+      EXPECT_EQ(test::textOf(screen, QStringLiteral("screenTitle")), c.title);
+      EXPECT_TRUE(test::drawsOver(image, test::findItem(screen, QStringLiteral("screenTitle")))) << "the title is drawn";
+      for (const QString& control : c.controls)
+        EXPECT_TRUE(test::isShown(test::findItem(screen, control))) << control.toStdString();
+      // Drawn through the capture filter, so looked for by its presence.
+      EXPECT_NE(test::findItem(content, QStringLiteral("webcamPreview")), nullptr);
+    };
+    const test::ScreenShot shot = test::captureScreen(QStringLiteral("app/ContentView.qml"),
+                                                      QStringLiteral("mode-") + QLatin1String(c.file), options);
+    EXPECT_EQ(shot.warnings, QStringList{});
   }
 }
 
@@ -59,7 +121,16 @@ TEST_F(ContentViewScreenTest, SepiaPreviewAndOverlays) {
   router.navigate(AppMode::home);
   settings.setLivePreviewFilter(PhotoFilterType::sepia);
   root.setInactive(true);
-  test::ScreenShot shot = test::captureScreen(QStringLiteral("app/ContentView.qml"), QStringLiteral("screensaver"));
+  test::ScreenOptions overlay;
+  overlay.inspect = [](QQuickView& view, const QImage& image) {
+    QQuickItem* screensaver = test::findItem(view.rootObject(), QStringLiteral("screensaverView"));
+    ASSERT_TRUE(test::isShown(screensaver));
+    EXPECT_EQ(test::textOf(screensaver, QStringLiteral("screensaverPrompt")),
+              QStringLiteral("TOUCHEZ L'ÉCRAN POUR COMMENCER"));
+    EXPECT_TRUE(test::drawsOver(image, test::findItem(screensaver, QStringLiteral("screensaverPrompt"))));
+  };
+  test::ScreenShot shot =
+      test::captureScreen(QStringLiteral("app/ContentView.qml"), QStringLiteral("screensaver"), overlay);
   EXPECT_EQ(shot.warnings, QStringList{});
 
   root.setInactive(false);
@@ -67,7 +138,15 @@ TEST_F(ContentViewScreenTest, SepiaPreviewAndOverlays) {
   scheduler.advance(std::chrono::seconds(75));
   ASSERT_EQ(pauses.remainingPauseSeconds(), 225);
   root.setPaused(true);
-  shot = test::captureScreen(QStringLiteral("app/ContentView.qml"), QStringLiteral("pause-overlay"));
+  overlay.inspect = [](QQuickView& view, const QImage& image) {
+    QQuickItem* pause = test::findItem(view.rootObject(), QStringLiteral("pauseOverlay"));
+    ASSERT_TRUE(test::isShown(pause));
+    EXPECT_FALSE(test::isShown(test::findItem(view.rootObject(), QStringLiteral("screensaverView"))));
+    EXPECT_EQ(test::textOf(pause, QStringLiteral("pauseTitle")), QStringLiteral("Pause de refroidissement"));
+    EXPECT_EQ(test::textOf(pause, QStringLiteral("pauseCountdown")), QStringLiteral("3:45"));
+    EXPECT_TRUE(test::drawsOver(image, test::findItem(pause, QStringLiteral("pauseCountdown"))));
+  };
+  shot = test::captureScreen(QStringLiteral("app/ContentView.qml"), QStringLiteral("pause-overlay"), overlay);
   EXPECT_EQ(shot.warnings, QStringList{});
 
   root.setPaused(false);
@@ -125,12 +204,44 @@ TEST_F(ContentViewScreenTest, CanonLiveViewBehindTheHomeScreen) {
   options.afterLoad = [&](QQuickView&) {
     NotificationCenter::shared().post(CameraNotification::canonEvfFrame, {{CameraNotification::imageKey, frame}});
   };
+  options.inspect = [](QQuickView& view, const QImage&) {
+    EXPECT_NE(test::findItem(view.rootObject(), QStringLiteral("canonEvfPreview")), nullptr);
+    EXPECT_EQ(test::findItem(view.rootObject(), QStringLiteral("webcamPreview")), nullptr);
+    expectOnlyScreen(view.rootObject(), QStringLiteral("homeView"));
+  };
   const test::ScreenShot shot = test::captureScreen(QStringLiteral("app/ContentView.qml"), QStringLiteral("canon-home"), options);
   EXPECT_EQ(shot.warnings, QStringList{});
   const QColor corner = shot.image.pixelColor(10, 10);
   EXPECT_GT(corner.green(), corner.red() + 60) << "the Canon frame fills the background";
 }
 
+TEST_F(ContentViewScreenTest, DrawsOnlyWhenTheCameraSendsAFrame) {
+  root.setAuthenticated(true);
+  router.navigate(AppMode::home);
+  settings.updateActiveEvent([](BoothEvent& e) {
+    e.config.photoSource = QStringLiteral("canon");
+    e.config.canonEvfEnabled = true;
+  });
+  LiveViewManager::shared().stopPreview();
+  QImage frame(960, 640, QImage::Format_RGB32);
+  test::ScreenOptions options;
+  options.inspect = [&](QQuickView& view, const QImage&) {
+    QSignalSpy drawn(&view, &QQuickWindow::frameSwapped);
+    EXPECT_FALSE(drawn.wait(500)) << "a scene where nothing changed is not drawn again";
+
+    constexpr int frames = 12;
+    for (int i = 0; i < frames; ++i) {
+      frame.fill(QColor(20, 100 + 10 * i, 60));
+      NotificationCenter::shared().post(CameraNotification::canonEvfFrame, {{CameraNotification::imageKey, frame}});
+      EXPECT_TRUE(drawn.wait(1000)) << "frame " << i << " is drawn";
+    }
+    EXPECT_FALSE(drawn.wait(500)) << "nothing is drawn after the last frame";
+    EXPECT_EQ(drawn.count(), frames) << "one drawing per camera frame";
+  };
+  const test::ScreenShot shot =
+      test::captureScreen(QStringLiteral("app/ContentView.qml"), QStringLiteral("canon-frames"), options);
+  EXPECT_EQ(shot.warnings, QStringList{});
+}
+
 }  // namespace
 }  // namespace lumora
-

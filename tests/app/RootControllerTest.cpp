@@ -168,6 +168,8 @@ TEST_F(RootControllerTest, SettingsChangesReactOnlyToWhatChanged) {
       {"auto pause", [](EventConfig& c) { c.enableAutoPause = true; }, {"updatePauseConfig", "restartPauseWorkCycle"}},
       {"pause mode", [](EventConfig& c) { c.pauseMode = PauseMode::scheduled; },
        {"updatePauseConfig", "restartPauseWorkCycle"}},
+      {"scheduled pauses", [](EventConfig& c) { c.scheduledPauses.append(ScheduledPause{}); },
+       {"updatePauseConfig", "restartPauseWorkCycle"}},
       {"idle delay", [](EventConfig& c) { c.screensaverTimeout = 90; }, {"startInactivityMonitoring(90)"}},
       {"second display", [](EventConfig& c) { c.extMonitorEnabled = true; }, {"toggleExternalMonitor(1)"}},
       {"canon live view", [](EventConfig& c) { c.canonEvfEnabled = true; }, {"applyCanonEvfSetting(1)"}},

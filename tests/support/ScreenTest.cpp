@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <algorithm>
+
 Q_IMPORT_QML_PLUGIN(LumoraPlugin)
 
 namespace lumora::test {
@@ -44,6 +46,33 @@ QQuickItem* findItem(QQuickItem* root, const QString& objectName) {
   return nullptr;
 }
 
+bool isShown(const QQuickItem* item) {
+  if (!item || !item->isVisible() || item->width() <= 0 || item->height() <= 0) return false;
+  qreal opacity = 1;
+  for (const QQuickItem* level = item; level; level = level->parentItem()) opacity *= level->opacity();
+  return opacity > 0.99;
+}
+
+QString textOf(QQuickItem* root, const QString& objectName) {
+  const QQuickItem* item = findItem(root, objectName);
+  return item ? item->property("text").toString() : QString();
+}
+
+bool drawsOver(const QImage& shot, const QQuickItem* item) {
+  if (!item || shot.isNull()) return false;
+  const QRect area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect() & shot.rect();
+  int darkest = 255;
+  int lightest = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const int grey = qGray(shot.pixel(x, y));
+      darkest = std::min(darkest, grey);
+      lightest = std::max(lightest, grey);
+    }
+  }
+  return lightest - darkest > 64;
+}
+
 bool tapItem(QQuickView& view, const QString& objectName) {
   QQuickItem* item = findItem(view.rootObject(), objectName);
   if (!item) return false;
@@ -73,6 +102,7 @@ ScreenShot captureScreen(const QString& modulePath, const QString& name, const S
       // Long enough for the screen change cross-fade to finish.
       QTest::qWait(800);
       shot.image = view.grabWindow();
+      if (options.inspect) options.inspect(view, shot.image);
     } else {
       shot.warnings.append(QStringLiteral("the window was never shown"));
     }

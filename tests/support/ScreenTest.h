@@ -23,6 +23,9 @@ struct ScreenOptions {
   QSize size{1280, 800};
   QVariantMap initialProperties;                 // the root item's required properties
   std::function<void(QQuickView&)> afterLoad;    // feeds the screen before it is captured
+  // Checks what the settled screen shows, with the window still open and the
+  // screenshot just taken.
+  std::function<void(QQuickView&, const QImage&)> inspect;
 };
 
 // Loads one file of the Lumora QML module in a real window, lets it settle,
@@ -34,6 +37,14 @@ QUrl moduleUrl(const QString& modulePath);
 // The item named `objectName` anywhere below `root` in the visual tree (items
 // made by repeaters are not QObject children, so findChild misses them).
 QQuickItem* findItem(QQuickItem* root, const QString& objectName);
+// Whether a guest sees the item: visible, of some size, and neither it nor any
+// item above it transparent.
+bool isShown(const QQuickItem* item);
+// The `text` of the item named `objectName`; empty when there is none.
+QString textOf(QQuickItem* root, const QString& objectName);
+// Whether the screenshot holds a drawing over the item's area (text, a frame),
+// rather than one flat colour.
+bool drawsOver(const QImage& shot, const QQuickItem* item);
 // Taps the centre of the item named `objectName`; false when there is none.
 bool tapItem(QQuickView& view, const QString& objectName);
 

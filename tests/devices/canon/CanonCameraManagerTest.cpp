@@ -109,6 +109,25 @@ TEST_F(CanonSessionTest, MirrorFollowsSleepAndWake) {
   EXPECT_EQ(body->propertyValue(property::evfOutputDevice), 0u) << "the output is not written after a refused mode";
 }
 
+TEST_F(CanonSessionTest, AWakeAfterASleepWithoutLiveViewOpensTheMirrorButStartsNoFrames) {
+  event.config.canonEvfEnabled = false;
+  start();
+  observeFrames();
+  notifications.post(CameraNotification::cameraShouldSleep);
+  settle();
+  body->setPropertyValue(property::evfOutputDevice, 0);
+
+  notifications.post(CameraNotification::cameraShouldWake);
+  run(1s);
+  EXPECT_EQ(body->propertyValue(property::evfMode), 1u);
+  EXPECT_EQ(body->propertyValue(property::evfOutputDevice), canon::value::evfOutputDevicePc);
+  EXPECT_TRUE(logged("✅ Canon: Capteur prêt (Miroir relevé)."));
+  EXPECT_FALSE(logged("✅ Canon EVF: flux repris après réveil"));
+  EXPECT_FALSE(manager->isEvfRunning());
+  EXPECT_EQ(body->liveViewFramesServed(), 0);
+  EXPECT_TRUE(frames.isEmpty());
+}
+
 // --- shooting ------------------------------------------------------------------
 
 class CanonShotTest : public CanonTestRig {};
@@ -295,6 +314,20 @@ TEST_F(CanonLiveViewTest, StreamsFramesAndHandsTheScreenBackToTheWebcam) {
   EXPECT_EQ(webcam.starts.size(), 1) << "the webcam is not restarted when the live view was off";
 }
 
+TEST_F(CanonLiveViewTest, StoppingTakesTheComputerOffTheOutputsAndKeepsTheOthers) {
+  constexpr quint32 cameraScreen = 1;
+  start();
+  run(500ms);
+  body->setPropertyValue(property::evfOutputDevice, canon::value::evfOutputDevicePc | cameraScreen);
+  manager->stopEvfStream();
+  settle();
+  EXPECT_EQ(body->propertyValue(property::evfOutputDevice), cameraScreen);
+  EXPECT_EQ(body->propertyValue(property::evfMode), 0u);
+  const int served = body->liveViewFramesServed();
+  run(500ms);
+  EXPECT_EQ(body->liveViewFramesServed(), served) << "no frame is asked for after the stop";
+}
+
 TEST_F(CanonLiveViewTest, PausesForAShotAndResumesAfterIt) {
   start();
   run(200ms);
@@ -421,6 +454,34 @@ TEST_F(CanonRepairTest, HealthCheck) {
     run(15s);
     EXPECT_TRUE(logged(c.line));
     EXPECT_EQ(manager->cameraConnected(), c.connectedAfter);
+    body->setPropertyGetResult(property::saveTo, result::ok);
+  }
+}
+
+TEST_F(CanonRepairTest, NoHealthCheckWhileTheLiveViewRunsOrAShotIsUnderWay) {
+  struct Case {
+    const char* shows;
+    bool liveView;
+    bool shooting;
+  };
+  for (const Case& c : {Case{"live view running", true, false}, Case{"a shot under way", false, true},
+                        Case{"neither: the check reads the camera", false, false}}) {
+    SCOPED_TRACE(c.shows);
+    freshRig();
+    body->setLiveViewSize(QSize(160, 120));
+    event.config.canonEvfEnabled = c.liveView;
+    start();
+    body->setPropertyGetResult(property::saveTo, result::communicationError);
+    run(6s);
+    if (c.shooting) {
+      body->setNextShot(SimulatedCanonSdk::ShotOutcome::lost);
+      manager->takePhoto();
+    }
+    // The check's tick at 15 s falls inside the shot's 10 s watchdog.
+    run(9500ms);
+    const bool checked = !c.liveView && !c.shooting;
+    EXPECT_EQ(logged("⚠️ Health check échoué (0x000000C1) → self-repair..."), checked);
+    EXPECT_EQ(manager->cameraConnected(), !checked);
     body->setPropertyGetResult(property::saveTo, result::ok);
   }
 }

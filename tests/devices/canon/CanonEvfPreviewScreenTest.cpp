@@ -52,6 +52,11 @@ TEST_F(CanonEvfPreviewScreenTest, ShowsTheLiveViewFromTheSimulatedBody) {
       while (body->liveViewFramesServed() < served + 3) run(std::chrono::milliseconds(50));
       if (auto* preview = view.rootObject()->findChild<CanonEvfPreviewView*>()) frameSize = preview->currentFrame().size();
     };
+    options.inspect = [](QQuickView& view, const QImage& image) {
+      const QQuickItem* preview = findItem(view.rootObject(), QStringLiteral("canonEvfPreview"));
+      EXPECT_TRUE(isShown(preview));
+      EXPECT_TRUE(drawsOver(image, preview)) << "the frame is drawn, not a flat colour";
+    };
     const ScreenShot shot = captureScreen(QStringLiteral("devices/CanonEvfPreview.qml"), QString::fromLatin1(c.file), options);
     EXPECT_THAT(shot.warnings, ::testing::IsEmpty());
     EXPECT_EQ(frameSize, QSize(960, 640));
