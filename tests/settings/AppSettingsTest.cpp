@@ -5,6 +5,7 @@
 #include "support/InMemorySecureStore.h"
 #include "support/SequentialUuidSource.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
 #include <QSignalSpy>
@@ -126,6 +127,95 @@ TEST_F(AppSettingsTest, UnreadableTemplateIsDroppedAndTheStoredListKeptAside) {
   ASSERT_EQ(settings->allEvents().size(), 1);
   EXPECT_EQ(settings->allEvents()[0].config.designs, QList{stored.config.designs[1]});
   EXPECT_EQ(defaults.data(QStringLiteral("savedAllEvents_unreadable_%1").arg(800000000 + 978307200)), raw);
+}
+
+// What reading the stored list costs: never more than the broken setting or
+// the broken event, everything lost kept aside byte for byte, one line each.
+TEST_F(AppSettingsTest, WhatCannotBeReadCostsAsLittleAsPossibleAndIsKeptAside) {
+  const QString backupKey = QStringLiteral("savedAllEvents_unreadable_%1").arg(800000000 + 978307200);
+  const auto compact = [&](const QList<BoothEvent>& events) {
+    return QJsonDocument(encodeJson(events).toArray()).toJson(QJsonDocument::Compact);
+  };
+  const BoothEvent a = event("A", "Mariage");
+  const BoothEvent b = event("B", "Salon");
+  const QByteArray clean = compact({a, b});
+  QJsonArray noTemplates = QJsonDocument::fromJson(clean).array();
+  QJsonObject first = noTemplates[0].toObject();
+  QJsonObject firstConfig = first["config"].toObject();
+  firstConfig["designs"] = QJsonArray{QJsonObject{{"id", "x"}}, QJsonObject{{"name", "y"}}};
+  first["config"] = firstConfig;
+  noTemplates[0] = first;
+  const QString reset = QStringLiteral("⚠️ Réglage illisible remis par défaut : ");
+  // The first event only: both share their date and print limit.
+  const auto inFirst = [&](const QByteArray& from, const QByteArray& to) {
+    QByteArray bytes = clean;
+    return bytes.replace(bytes.indexOf(from), from.size(), to);
+  };
+
+  struct Case {
+    const char* what;
+    QByteArray stored;
+    QStringList ids;
+    QStringList log;  // each line followed by the backup key where one is made
+    bool keptAside;
+  };
+  const Case cases[] = {
+      {"a readable list", clean, {"A", "B"}, {}, false},
+      {"every template unreadable", QJsonDocument(noTemplates).toJson(QJsonDocument::Compact), {"A", "B"},
+       {reset + "designs", "⚠️ Réglages illisibles remis par défaut, copie conservée sous "}, true},
+      {"a wrongly typed setting", inFirst("\"printLimit\":400", "\"printLimit\":\"x\""), {"A", "B"},
+       {reset + "printLimit", "⚠️ Réglages illisibles remis par défaut, copie conservée sous "}, true},
+      {"a number JSON cannot hold", inFirst("\"printLimit\":400", "\"printLimit\":1e400"), {"A", "B"},
+       {reset + "printLimit", "⚠️ Réglages illisibles remis par défaut, copie conservée sous "}, true},
+      {"a literal that is not JSON as a date", inFirst("\"date\":800000000", "\"date\":NaN"), {"B"},
+       {"⚠️ Événement illisible ignoré : [0]", "⚠️ Événements illisibles ignorés, copie conservée sous "}, true},
+      {"a date after the year 9999", inFirst("\"date\":800000000", "\"date\":1e13"), {"B"},
+       {"⚠️ Événements illisibles, copie conservée sous "}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    defaults.remove(backupKey);
+    defaults.setValue(QStringLiteral("savedAllEvents"), c.stored);
+    storeActive(b);
+    defaults.remove(QStringLiteral("autoLaunchEventID"));
+    LogCapture log;
+    auto settings = start();
+    EXPECT_EQ(ids(settings->allEvents()), c.ids);
+    QStringList expected = c.log;
+    if (c.keptAside) expected.last() += backupKey;
+    EXPECT_EQ(log.lines(), expected);
+    EXPECT_EQ(defaults.contains(backupKey), c.keptAside);
+    if (c.keptAside) EXPECT_EQ(defaults.data(backupKey), c.stored);
+  }
+}
+
+TEST_F(AppSettingsTest, TheSameBrokenEventStoredTwiceIsLoggedAndKeptAsideOnce) {
+  BoothEvent a = event("A", "Mariage");
+  const QByteArray broken = QJsonDocument(encodeJson(a).toObject())
+                                .toJson(QJsonDocument::Compact)
+                                .replace("\"printLimit\":400", "\"printLimit\":\"x\"");
+  defaults.setValue(QStringLiteral("savedAllEvents"), '[' + broken + ']');
+  defaults.setValue(QStringLiteral("savedActiveEvent"), broken);
+  LogCapture log;
+  auto settings = start();
+  EXPECT_EQ(log.lines().filter(QStringLiteral("printLimit")).size(), 1) << log.lines().join('\n').toStdString();
+  EXPECT_EQ(settings->activeEvent().config.printLimit, 400);
+}
+
+TEST_F(AppSettingsTest, OneGestureIsOneFileWriteAtTheEndOfTheTurn) {
+  auto settings = start();
+  QCoreApplication::processEvents();
+  const QByteArray before = settingsFile();
+  settings->updateActiveEvent([](BoothEvent& e) { e.config.printLimit = 12; });
+  settings->updateActiveEvent([](BoothEvent& e) { e.config.autoPrintCopies = 2; });
+  QFile file(defaults.filePath());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), before) << "nothing written before the turn ends";
+  QCoreApplication::processEvents();
+  UserDefaults fromDisk(defaults.filePath());
+  const AppSettings restarted(fromDisk, keyring, ValueSources{clock, uuids});
+  EXPECT_EQ(restarted.activeEvent().config.printLimit, 12);
+  EXPECT_EQ(restarted.activeEvent().config.autoPrintCopies, 2);
 }
 
 TEST_F(AppSettingsTest, WritingTheActiveEventUpdatesTheListOnlyWhenItDiffers) {
