@@ -1,0 +1,149 @@
+#include "core/UserDefaults.h"
+#include "settings/BoothEvent.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace lumora {
+namespace {
+
+
+const QString resetLine = QStringLiteral("⚠️ Réglage illisible remis par défaut : ");
+const QString settingsKeptAside = QStringLiteral("⚠️ Réglages illisibles remis par défaut, copie conservée sous savedAllEvents_unreadable_");
+
+QByteArray compact(const QJsonArray& array) {
+  return QJsonDocument(array).toJson(QJsonDocument::Compact);
+}
+
+QJsonObject storedEvent(const QString& name) {
+  BoothEvent event = BoothEvent::makeFallback();
+  event.name = name;
+  return encodeJson(event).toObject();
+}
+
+// One stored event whose configuration is changed by `change`, as JSON text.
+QByteArray withConfig(const std::function<void(QJsonObject&)>& change) {
+  QJsonObject event = storedEvent(QStringLiteral("Gala"));
+  QJsonObject config = event["config"].toObject();
+  change(config);
+  event["config"] = config;
+  return compact({event});
+}
+
+// What the booth printed from its start until it was asked to stop.
+struct BoothRun {
+  bool stayedUp = false;
+  int exitCode = -1;
+  QStringList lines;
+};
+
+// The real booth on a settings file, drawn offscreen, stopped with SIGTERM once
+// it has run for a few seconds.
+BoothRun launch(const QString& settingsFile, const QTemporaryDir& home) {
+  QProcess booth;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("LUMORA_SETTINGS_FILE"), settingsFile);
+  env.insert(QStringLiteral("HOME"), home.path());
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+  env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+  env.insert(QStringLiteral("SUPABASE_HOST"), QStringLiteral("localhost:54321"));
+  env.insert(QStringLiteral("SUPABASE_ANON_KEY"), QStringLiteral("lumora-local-development-key"));
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  booth.setProcessEnvironment(env);
+  booth.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  booth.start(QStringLiteral(LUMORA_BINARY), {QStringLiteral("--windowed")});
+  BoothRun run;
+  if (!booth.waitForStarted(10'000)) return run;
+  QByteArray output;
+  QElapsedTimer clock;
+  clock.start();
+  while (!output.contains("☁️ Backend") && booth.state() == QProcess::Running && clock.elapsed() < 120'000) {
+    booth.waitForReadyRead(500);
+    output += booth.readAllStandardOutput();
+  }
+  QThread::sleep(3);
+  run.stayedUp = booth.state() == QProcess::Running;
+  booth.terminate();
+  booth.waitForFinished(30'000);
+  output += booth.readAllStandardOutput();
+  run.exitCode = booth.exitCode();
+  run.lines = QString::fromUtf8(output).split(u'\n', Qt::SkipEmptyParts);
+  return run;
+}
+
+int countStartingWith(const QStringList& lines, const QString& prefix) {
+  return static_cast<int>(std::count_if(lines.cbegin(), lines.cend(), [&](const QString& l) { return l.startsWith(prefix); }));
+}
+
+TEST(HostileSettingsLaunchTest, TheBoothComesUpKeepsWhatItCannotReadAndSaysSoOnce) {
+  struct Case {
+    const char* what;
+    QByteArray storedEvents;
+    QStringList linesOnce;   // each appears exactly once
+    bool keptAside;          // a savedAllEvents_unreadable_ copy holds the stored bytes
+    bool readOnly = false;
+  };
+  const QByteArray plain = compact({storedEvent(QStringLiteral("Gala"))});
+  const Case cases[] = {
+      {"every template unreadable",
+       withConfig([](QJsonObject& c) { c["designs"] = QJsonArray{QJsonObject{{"id", "x"}}, QJsonObject{{"name", "y"}}}; }),
+       {resetLine + "designs", settingsKeptAside}, true},
+      {"wrongly typed settings", withConfig([](QJsonObject& c) {
+         c["printLimit"] = "400";
+         c["scheduledPauses"] = "midi";
+         c["adminPinCode"] = 1234;
+       }),
+       {resetLine + "adminPinCode", resetLine + "scheduledPauses", resetLine + "printLimit", settingsKeptAside}, true},
+      {"values JSON cannot hold",
+       QByteArray(plain).replace("\"printLimit\":400", "\"printLimit\":1e400").replace("\"liveViewZoom\":1", "\"liveViewZoom\":NaN"),
+       {resetLine + "printLimit", resetLine + "liveViewZoom", settingsKeptAside}, true},
+      {"a date in the year 10000",
+       compact({[] {
+         QJsonObject e = storedEvent(QStringLiteral("Gala"));
+         e["date"] = 253'000'000'000.0;
+         return e;
+       }()}),
+       {QStringLiteral("⚠️ Événements illisibles, copie conservée sous savedAllEvents_unreadable_")}, true},
+      {"an 8 MB name", compact({storedEvent(QString(8 * 1024 * 1024, u'é'))}), {}, false},
+      {"control characters in a name", compact({storedEvent(QStringLiteral("Gala\n✅ Impression envoyée\x1b[2J\t"))}), {},
+       false},
+      {"a read-only settings file", plain,
+       geteuid() == 0 ? QStringList{} : QStringList{QStringLiteral("⚠️ Réglages non enregistrés : ")}, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir home;
+    const QString file = home.filePath(QStringLiteral("settings.ini"));
+    {
+      UserDefaults defaults(file);
+      defaults.setValue(QStringLiteral("savedAllEvents"), c.storedEvents);
+    }
+    if (c.readOnly) QFile(file).setPermissions(QFileDevice::ReadOwner);
+
+    const BoothRun run = launch(file, home);
+    EXPECT_TRUE(run.stayedUp);
+    EXPECT_EQ(run.exitCode, 0);
+    for (const QString& line : c.linesOnce) EXPECT_EQ(countStartingWith(run.lines, line), 1) << line.toStdString();
+    EXPECT_EQ(countStartingWith(run.lines, QStringLiteral("✅ Impression envoyée")), 0) << "no line forged from a name";
+    EXPECT_FALSE(run.lines.join(u'\n').contains(QChar(0x1b))) << "no terminal escape reaches the log";
+
+    QSettings stored(file, QSettings::IniFormat);
+    const QStringList backups = stored.allKeys().filter(QStringLiteral("savedAllEvents_unreadable_"));
+    EXPECT_EQ(backups.size(), c.keptAside ? 1 : 0);
+    if (c.keptAside && !backups.isEmpty()) EXPECT_EQ(stored.value(backups.first()).toByteArray(), c.storedEvents);
+  }
+}
+
+}  // namespace
+}  // namespace lumora
