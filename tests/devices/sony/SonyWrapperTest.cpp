@@ -10,6 +10,7 @@ namespace {
 using namespace std::chrono_literals;
 using sony::SimulatedSonySdk;
 using ::testing::ElementsAre;
+using ::testing::UnorderedElementsAre;
 using ::testing::IsEmpty;
 
 const QString kScanStart = QStringLiteral("🔍 SONY SDK : Lancement du SUPER SCANNER (3 tentatives)...");
@@ -87,8 +88,12 @@ TEST_F(SonyWrapperTest, AFailingOrEmptyScanIsRetriedAndACameraFoundLaterConnects
   run(3s);
 
   EXPECT_EQ(body->scans().size(), 3);
-  EXPECT_EQ(log.lines(), (QStringList{kScanStart, scanLine(1), pauseLine(1), scanLine(2), pauseLine(2), scanLine(3),
-                                      kFound, kAccepted, kConnected}));
+  // The camera confirms on the SDK's own thread: its line and the acceptance
+  // line of the scan queue may come in either order.
+  const QStringList lines = log.lines();
+  EXPECT_EQ(lines.mid(0, 7), (QStringList{kScanStart, scanLine(1), pauseLine(1), scanLine(2), pauseLine(2), scanLine(3),
+                                          kFound}));
+  EXPECT_THAT(lines.mid(7), UnorderedElementsAre(kAccepted, kConnected));
   EXPECT_THAT(delegate.events, ElementsAre("connect"));
 }
 
@@ -97,7 +102,9 @@ TEST_F(SonyWrapperTest, AcceptedPairingIsConfirmedFromTheSdkThreadToTheDelegateO
   wrapper->detectCamera();
   settle();
 
-  EXPECT_EQ(log.lines(), (QStringList{kScanStart, scanLine(1), kFound, kAccepted, kConnected}));
+  const QStringList lines = log.lines();
+  EXPECT_EQ(lines.mid(0, 3), (QStringList{kScanStart, scanLine(1), kFound}));
+  EXPECT_THAT(lines.mid(3), UnorderedElementsAre(kAccepted, kConnected)) << "the SDK thread confirms in its own time";
   EXPECT_THAT(delegate.events, ElementsAre("connect"));
   const auto requests = body->connectRequests();
   ASSERT_EQ(requests.size(), 1);
@@ -159,7 +166,9 @@ TEST_F(SonyWrapperTest, AddressesReachTheSdkAsFourBytesOrAreRefused) {
       EXPECT_EQ(info->model, 28u);
       EXPECT_EQ(info->mac, sony::MacAddress{});
       EXPECT_EQ(info->sshSupport, 0);
-      EXPECT_EQ(log.lines(), (QStringList{start, QStringLiteral("✅ SONY SDK : Connexion IP réussie !"), kConnected}));
+      EXPECT_EQ(log.lines().value(0), start);
+      EXPECT_THAT(log.lines().mid(1),
+                  UnorderedElementsAre(QStringLiteral("✅ SONY SDK : Connexion IP réussie !"), kConnected));
     } else {
       EXPECT_EQ(sdk.lastEthernetInfo(), std::nullopt);
       EXPECT_EQ(log.lines(), (QStringList{start, QStringLiteral("🛑 SONY SDK : Adresse IP invalide : ") + text}));
@@ -219,7 +228,7 @@ TEST_F(SonyWrapperTest, AConnectionConfirmedWithNoDelegateIsLoggedAndDropped) {
   wrapper->setDelegate(&delegate);
   settle();
 
-  EXPECT_EQ(log.lines().last(), kConnected);
+  EXPECT_TRUE(log.lines().contains(kConnected));
   EXPECT_THAT(delegate.events, IsEmpty());
 }
 
