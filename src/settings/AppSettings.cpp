@@ -65,7 +65,7 @@ void AppSettings::load() {
       for (const BoothEvent& event : *events) loaded.append(hydrated(event));
     } else {
       eventListWasUnreadable_ = true;
-      keepAside(allEventsKey, Unreadable::wholeList);
+      keepAside(allEventsKey, StoredLoss::everything);
     }
   }
 
@@ -105,30 +105,22 @@ BoothEvent AppSettings::makeNewEvent() const {
 // leaving something out is kept aside as it was stored.
 std::optional<QList<BoothEvent>> AppSettings::decodeEventList(const QString& key) {
   StoredEventReader::List read = StoredEventReader(readNotes_).readList(defaults_.data(key));
-  if (read.events) keepAsideAfter(key, read.loss);
+  if (read.events) keepAside(key, read.loss);
   return read.events;
 }
 
 std::optional<BoothEvent> AppSettings::decodeEvent(const QString& key) {
   if (!defaults_.contains(key)) return std::nullopt;
   StoredEventReader::Single read = StoredEventReader(readNotes_).readEvent(defaults_.data(key));
-  if (read.event) keepAsideAfter(key, read.loss);
+  if (read.event) keepAside(key, read.loss);
   return read.event;
-}
-
-void AppSettings::keepAsideAfter(const QString& key, StoredLoss loss) {
-  switch (loss) {
-    case StoredLoss::none: return;
-    case StoredLoss::templates: keepAside(key, Unreadable::templates); return;
-    case StoredLoss::settings: keepAside(key, Unreadable::settings); return;
-    case StoredLoss::events: keepAside(key, Unreadable::events); return;
-  }
 }
 
 // Copies stored bytes that could not be read in full to a key of their own, so
 // that the next write cannot lose them. Once per key and start: the same bytes
 // read again are the same bytes.
-void AppSettings::keepAside(const QString& key, Unreadable what) {
+void AppSettings::keepAside(const QString& key, StoredLoss loss) {
+  if (loss == StoredLoss::none) return;
   const QString kept = key + u'\n' + QString::number(qHash(defaults_.data(key)));
   if (keptAside_.contains(kept)) return;
   keptAside_.insert(kept);
@@ -136,11 +128,12 @@ void AppSettings::keepAside(const QString& key, Unreadable what) {
   const QString backupKey = key + QStringLiteral("_unreadable_") + QString::number(static_cast<qint64>(std::floor(unixSeconds)));
   defaults_.setValue(backupKey, defaults_.data(key));
   const char* line = nullptr;
-  switch (what) {
-    case Unreadable::wholeList: line = "⚠️ Événements illisibles, copie conservée sous "; break;
-    case Unreadable::events: line = "⚠️ Événements illisibles ignorés, copie conservée sous "; break;
-    case Unreadable::settings: line = "⚠️ Réglages illisibles remis par défaut, copie conservée sous "; break;
-    case Unreadable::templates: line = "⚠️ Modèles d'impression illisibles ignorés, copie conservée sous "; break;
+  switch (loss) {
+    case StoredLoss::none: return;
+    case StoredLoss::everything: line = "⚠️ Événements illisibles, copie conservée sous "; break;
+    case StoredLoss::events: line = "⚠️ Événements illisibles ignorés, copie conservée sous "; break;
+    case StoredLoss::settings: line = "⚠️ Réglages illisibles remis par défaut, copie conservée sous "; break;
+    case StoredLoss::templates: line = "⚠️ Modèles d'impression illisibles ignorés, copie conservée sous "; break;
   }
   logLine(QString::fromUtf8(line) + backupKey);
 }
@@ -268,7 +261,7 @@ void AppSettings::switchAccount(const QString& accountID) {
   std::optional<QList<BoothEvent>> ownEvents;
   if (defaults_.contains(accountEventsKey)) {
     ownEvents = decodeEventList(accountEventsKey);
-    if (!ownEvents) keepAside(accountEventsKey, Unreadable::wholeList);
+    if (!ownEvents) keepAside(accountEventsKey, StoredLoss::everything);
   }
 
   if (ownEvents && !ownEvents->isEmpty()) {
@@ -291,7 +284,7 @@ void AppSettings::switchAccount(const QString& accountID) {
     std::optional<QList<BoothEvent>> plainEvents;
     if (!hadAccount && defaults_.contains(allEventsKey)) {
       plainEvents = decodeEventList(allEventsKey);
-      if (!plainEvents) keepAside(allEventsKey, Unreadable::wholeList);
+      if (!plainEvents) keepAside(allEventsKey, StoredLoss::everything);
     }
     if (plainEvents && !plainEvents->isEmpty()) {
       QList<BoothEvent> events;

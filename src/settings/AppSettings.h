@@ -82,9 +82,7 @@ class AppSettings : public QObject {
   BoothEvent hydrated(const BoothEvent& event);
   std::optional<QList<BoothEvent>> decodeEventList(const QString& key);
   std::optional<BoothEvent> decodeEvent(const QString& key);
-  enum class Unreadable { wholeList, events, settings, templates };
-  void keepAside(const QString& key, Unreadable what);
-  void keepAsideAfter(const QString& key, StoredLoss loss);
+  void keepAside(const QString& key, StoredLoss loss);
   BoothEvent makeNewEvent() const;
 
   UserDefaults& defaults_;

@@ -10,8 +10,9 @@
 namespace lumora {
 
 // What reading stored events cost, the most severe last: the caller keeps the
-// stored bytes aside whenever anything was lost.
-enum class StoredLoss { none, templates, settings, events };
+// stored bytes aside whenever anything was lost. `everything`: nothing could be
+// read, the reader gives no events.
+enum class StoredLoss { none, templates, settings, events, everything };
 
 // Reads the stored event list (or one stored event) as far as it can: a value
 // JSON cannot hold costs the setting it sits in, or at worst its event; an

@@ -141,7 +141,9 @@ TEST(HostileSettingsLaunchTest, TheBoothComesUpKeepsWhatItCannotReadAndSaysSoOnc
     QSettings stored(file, QSettings::IniFormat);
     const QStringList backups = stored.allKeys().filter(QStringLiteral("savedAllEvents_unreadable_"));
     EXPECT_EQ(backups.size(), c.keptAside ? 1 : 0);
-    if (c.keptAside && !backups.isEmpty()) EXPECT_EQ(stored.value(backups.first()).toByteArray(), c.storedEvents);
+    if (c.keptAside && !backups.isEmpty()) {
+      EXPECT_EQ(stored.value(backups.first()).toByteArray(), c.storedEvents);
+    }
   }
 }
 

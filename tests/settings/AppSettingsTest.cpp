@@ -185,7 +185,9 @@ TEST_F(AppSettingsTest, WhatCannotBeReadCostsAsLittleAsPossibleAndIsKeptAside) {
     if (c.keptAside) expected.last() += backupKey;
     EXPECT_EQ(log.lines(), expected);
     EXPECT_EQ(defaults.contains(backupKey), c.keptAside);
-    if (c.keptAside) EXPECT_EQ(defaults.data(backupKey), c.stored);
+    if (c.keptAside) {
+      EXPECT_EQ(defaults.data(backupKey), c.stored);
+    }
   }
 }
 
