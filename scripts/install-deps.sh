@@ -30,8 +30,8 @@ packages=(
   libqrencode-dev libcups2-dev cups printer-driver-cups-pdf poppler-utils zbar-tools
   # webcams, capture cards and the microphone: Qt Multimedia over GStreamer (V4L2 capture, encoders)
   qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly
-  # clips and muxing: the FFmpeg libraries (libavcodec brings libx264), and the ffmpeg command for the benchmark
-  libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev ffmpeg
+  # clips, muxing and GIFs: the FFmpeg libraries (libavcodec brings libx264, libavfilter the GIF palette), and the ffmpeg command for the benchmark
+  libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev libavfilter-dev ffmpeg
 )
 
 # The kiosk session: the compositor, X clients through Xwayland, Qt's Wayland

@@ -1,14 +1,18 @@
 #include "gallery/GalleryManager.h"
 
+#include "core/Clock.h"
 #include "core/Log.h"
+#include "core/UserDefaults.h"
 #include "photo/EventFolders.h"
+#include "platform/ffmpeg/GifEncoder.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -16,6 +20,7 @@
 namespace lumora {
 
 namespace {
+
 struct ListedFolder {
   const QString& name;
   const char* extension;
@@ -26,33 +31,78 @@ struct Listed {
   QDateTime date;
 };
 
+// Seconds since 1970 in the shortest decimal form that reads back exactly,
+// always with a fractional part ("1765000000.0").
+QString secondsText(double seconds) {
+  char text[64];
+  const auto result = std::to_chars(text, text + sizeof text, seconds, std::chars_format::fixed);
+  QString written = QString::fromLatin1(text, int(result.ptr - text));
+  if (!written.contains(u'.')) written += QStringLiteral(".0");
+  return written;
+}
+
+std::vector<Listed> listFolders(const QString& root) {
+  std::vector<Listed> listed;
+  if (root.isEmpty()) return listed;
+  for (const ListedFolder& folder : {ListedFolder{EventFolders::designsDigitaux, "jpg"},
+                                     ListedFolder{EventFolders::gifs, "gif"}, ListedFolder{EventFolders::videos, "mp4"}}) {
+    // System keeps links whose target is gone: listed, dated at the listing.
+    const QFileInfoList entries =
+        QDir(QDir(root).filePath(folder.name)).entryInfoList(QDir::Files | QDir::System, QDir::Name);
+    for (const QFileInfo& entry : entries) {
+      if (entry.suffix().compare(QLatin1String(folder.extension), Qt::CaseInsensitive) != 0) continue;
+      // Not every Linux file system keeps a birth time; these files are
+      // written once, so their modification time is when they were made.
+      listed.push_back({entry.absoluteFilePath(), entry.lastModified()});
+    }
+  }
+  std::stable_sort(listed.begin(), listed.end(), [](const Listed& a, const Listed& b) {
+    if (!b.date.isValid()) return a.date.isValid();
+    return a.date.isValid() && a.date > b.date;
+  });
+  return listed;
+}
+
 }  // namespace
 
 GalleryManager& GalleryManager::shared() {
-  static GalleryManager manager(QStandardPaths::standardLocations(QStandardPaths::PicturesLocation).value(0));
+  static GalleryManager manager(QStandardPaths::standardLocations(QStandardPaths::PicturesLocation).value(0),
+                                UserDefaults::shared(), Clock::system());
   return manager;
 }
 
-GalleryManager::GalleryManager(QString picturesFolder, QObject* parent)
-    : QObject(parent), picturesFolder_(std::move(picturesFolder)) {}
+GalleryManager::GalleryManager(QString picturesFolder, UserDefaults& defaults, const Clock& clock, QObject* parent)
+    : QObject(parent), picturesFolder_(std::move(picturesFolder)), defaults_(defaults), clock_(clock) {}
+
+GalleryManager::~GalleryManager() = default;
+
+QString GalleryManager::activeEventFolderName() const {
+  std::lock_guard lock(nameMutex_);
+  return activeEventFolderName_;
+}
 
 void GalleryManager::setActiveEventFolderName(const QString& name) {
   if (EventFolders::couldLeaveEventsFolder(name)) {
     logLine(QStringLiteral("❌ Galerie : nom de dossier d'événement refusé : ") + name);
     return;
   }
-  if (name != activeEventFolderName_) {
+  bool changed = false;
+  {
+    std::lock_guard lock(nameMutex_);
+    changed = name != activeEventFolderName_;
     activeEventFolderName_ = name;
-    emit activeEventFolderNameChanged();
   }
+  if (changed) emit activeEventFolderNameChanged();
   if (name.isEmpty()) return;
   setupDirectories();
   loadMedias();
 }
 
-QString GalleryManager::eventDirectory() const {
+QString GalleryManager::eventDirectory() const { return eventDirectoryFor(activeEventFolderName()); }
+
+QString GalleryManager::eventDirectoryFor(const QString& folderName) const {
   if (picturesFolder_.isEmpty()) return {};
-  return QDir(picturesFolder_).filePath(EventFolders::eventsRoot + activeEventFolderName_);
+  return QDir(picturesFolder_).filePath(EventFolders::eventsRoot + folderName);
 }
 
 void GalleryManager::setupDirectories() {
@@ -74,31 +124,85 @@ void GalleryManager::setupDirectories() {
 }
 
 void GalleryManager::loadMedias() {
-  std::vector<Listed> listed;
-  const QString root = eventDirectory();
-  if (!root.isEmpty()) {
-    for (const ListedFolder& folder :
-         {ListedFolder{EventFolders::designsDigitaux, "jpg"}, ListedFolder{EventFolders::gifs, "gif"},
-          ListedFolder{EventFolders::videos, "mp4"}}) {
-      const QFileInfoList entries = QDir(QDir(root).filePath(folder.name)).entryInfoList(QDir::Files, QDir::Name);
-      for (const QFileInfo& entry : entries) {
-        if (entry.suffix().compare(QLatin1String(folder.extension), Qt::CaseInsensitive) != 0) continue;
-        // Not every Linux file system keeps a birth time; these files are
-        // written once, so their modification time is when they were made.
-        listed.push_back({entry.absoluteFilePath(), entry.lastModified()});
-      }
+  const QString folderName = activeEventFolderName();
+  const QString root = eventDirectoryFor(folderName);
+  const bool animatedGifs = defaults_.boolValue(QStringLiteral("enableAnimatedGallery"));
+  const QDateTime now = clock_.now().toDateTime();
+  queue_.async([this, folderName, root, animatedGifs, now] {
+    QList<GalleryMedia> medias;
+    for (const Listed& file : listFolders(root)) {
+      GalleryMedia media;
+      media.id = QUuid::createUuid();
+      media.url = file.path;
+      const QString extension = QFileInfo(file.path).suffix().toLower();
+      media.isGif = extension == u"gif";
+      media.isVideo = extension == u"mp4";
+      media.date = file.date.isValid() ? file.date : now;
+      const auto kind = media.isVideo                  ? MediaThumbnailer::Kind::video
+                        : media.isGif && animatedGifs ? MediaThumbnailer::Kind::animatedGif
+                                                      : MediaThumbnailer::Kind::image;
+      const MediaThumbnailer::Thumbnails made = thumbnailer_.thumbnails(file.path, kind);
+      media.thumbnail = made.still;
+      media.animatedThumbnailData = made.animated;
+      medias.append(std::move(media));
     }
-  }
-  std::stable_sort(listed.begin(), listed.end(), [](const Listed& a, const Listed& b) {
-    if (!b.date.isValid()) return a.date.isValid();
-    return a.date.isValid() && a.date > b.date;
+    thumbnailer_.dropUnused();
+    QMetaObject::invokeMethod(
+        this, [this, folderName, medias = std::move(medias)]() mutable { publish(folderName, std::move(medias)); },
+        Qt::QueuedConnection);
   });
+}
 
-  QStringList paths;
-  for (const Listed& item : listed) paths.append(item.path);
-  if (paths == medias_) return;
-  medias_ = paths;
+void GalleryManager::publish(const QString& folderName, QList<GalleryMedia> medias) {
+  if (folderName != activeEventFolderName()) return;
+  medias_ = std::move(medias);
   emit mediasChanged();
+}
+
+QString GalleryManager::secondsFileName(const QString& prefix, const QString& extension) const {
+  const double seconds = clock_.now().secondsSinceReferenceDate + double(Instant::referenceDateUnixSeconds);
+  return prefix + secondsText(seconds) + extension;
+}
+
+QString GalleryManager::saveGif(const QList<QImage>& images, double delaySeconds) {
+  setupDirectories();
+  const QString root = eventDirectory();
+  if (root.isEmpty()) return {};
+  const QString path =
+      QDir(QDir(root).filePath(EventFolders::gifs)).filePath(secondsFileName(QStringLiteral("GIF_"), QStringLiteral(".gif")));
+  QList<media::GifFrame> frames;
+  for (const QImage& image : images) frames.append({image, delaySeconds});
+  QString error;
+  const std::optional<QByteArray> gif = media::GifEncoder::encode(frames, &error);
+  QSaveFile file(path);
+  if (gif && !(file.open(QIODevice::WriteOnly) && file.write(*gif) == gif->size() && file.commit()))
+    error = file.errorString();
+  if (!gif || !error.isEmpty()) {
+    logLine(QStringLiteral("❌ Galerie : GIF impossible à écrire : ") + error);
+    return {};
+  }
+  logLine(QStringLiteral("✅ GIF sauvegardé : ") + path);
+  loadMedias();
+  return path;
+}
+
+QString GalleryManager::saveVideo(const QString& tempPath) {
+  setupDirectories();
+  const QString root = eventDirectory();
+  const QString path = root.isEmpty() ? QString()
+                                      : QDir(QDir(root).filePath(EventFolders::videos))
+                                            .filePath(secondsFileName(QStringLiteral("VIDEO_"), QStringLiteral(".mp4")));
+  QFile clip(tempPath);
+  // QFile::rename copies and then removes the original when the two paths lie
+  // on different file systems.
+  if (path.isEmpty() || !clip.rename(path)) {
+    logLine(QStringLiteral("❌ Erreur lors de la sauvegarde de la vidéo: ") +
+            (path.isEmpty() ? QStringLiteral("pas de dossier Images") : clip.errorString()));
+    return {};
+  }
+  logLine(QStringLiteral("✅ Vidéo sauvegardée : ") + path);
+  loadMedias();
+  return path;
 }
 
 }  // namespace lumora

@@ -1,11 +1,18 @@
 #include "gallery/GalleryManager.h"
 
 #include "core/Log.h"
+#include "core/UserDefaults.h"
+#include "platform/ffmpeg/Mp4ClipWriter.h"
+#include "support/FixedClock.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QImageReader>
+#include <QPainter>
 #include <QSignalSpy>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -16,26 +23,63 @@ namespace lumora {
 namespace {
 
 const QString eventName = QStringLiteral("2026-07-14_Soiree_dete_3F2504");
+// 2026-07-14 22:00:00 UTC, a whole second.
+const Instant listingMoment = Instant::fromUnixMilliseconds(1784066400000);
+
+QImage filled(QSize size, QColor color) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(color);
+  return image;
+}
+
+QStringList pathsOf(const QList<GalleryMedia>& medias) {
+  QStringList paths;
+  for (const GalleryMedia& media : medias) paths.append(media.url);
+  return paths;
+}
 
 struct Rig {
   QTemporaryDir pictures;
-  GalleryManager gallery{pictures.path()};
+  QTemporaryDir settings;
+  UserDefaults defaults{settings.filePath(QStringLiteral("settings.ini"))};
+  test::FixedClock clock{listingMoment};
+  GalleryManager gallery{pictures.path(), defaults, clock};
 
-  QString eventPath(const QString& relative) const {
-    return pictures.filePath(QStringLiteral("LumoraApp/Events/") + eventName + u'/' + relative);
+  QString eventPath(const QString& relative, const QString& event = eventName) const {
+    return pictures.filePath(QStringLiteral("LumoraApp/Events/") + event + u'/' + relative);
   }
 
-  // A file made `minutesAgo` minutes before a fixed moment.
-  QString write(const QString& relative, int minutesAgo) const {
+  // A file made `minutesAgo` minutes before a fixed moment; `bytes` default to one byte.
+  QString write(const QString& relative, int minutesAgo, const QByteArray& bytes = "x") const {
     const QString path = eventPath(relative);
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("x");
+    file.write(bytes);
     file.flush();
+    age(path, minutesAgo);
+    return path;
+  }
+
+  static void age(const QString& path, int minutesAgo) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadWrite));
     file.setFileTime(QDateTime(QDate(2026, 7, 14), QTime(23, 0)).addSecs(-60 * minutesAgo),
                      QFileDevice::FileModificationTime);
-    return path;
+  }
+
+  // Runs `action` and waits for the listing it starts to be published.
+  QList<GalleryMedia> listAfter(const std::function<void()>& action) {
+    QSignalSpy published(&gallery, &GalleryManager::mediasChanged);
+    action();
+    EXPECT_TRUE(published.wait(10000)) << "no listing was published";
+    return gallery.medias();
+  }
+  QList<GalleryMedia> open(const QString& event = eventName) {
+    return listAfter([&] { gallery.setActiveEventFolderName(event); });
+  }
+  QList<GalleryMedia> reload() {
+    return listAfter([&] { gallery.loadMedias(); });
   }
 
   QStringList everythingUnderPictures() const {
@@ -48,6 +92,27 @@ struct Rig {
   }
 };
 
+QByteArray jpeg(QSize size, QColor color) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  filled(size, color).save(&buffer, "JPG");
+  return bytes;
+}
+
+// A one-second clip whose every frame is red on its top half and blue below,
+// stored with the display rotation `rotationDegrees`.
+void writeClip(const QString& path, int rotationDegrees) {
+  QString error;
+  auto writer = media::Mp4ClipWriter::create(path, {QSize(320, 240), rotationDegrees}, &error);
+  ASSERT_TRUE(writer) << error.toStdString();
+  QImage frame(320, 240, QImage::Format_RGB32);
+  frame.fill(Qt::blue);
+  QPainter(&frame).fillRect(0, 0, 320, 120, Qt::red);
+  for (int i = 0; i < 10; ++i) writer->append(frame, i * 60);
+  ASSERT_FALSE(writer->finish().has_value());
+}
+
 TEST(GalleryManagerTest, StartsOnTheDefaultEventWithoutTouchingTheDisk) {
   Rig rig;
   EXPECT_EQ(rig.gallery.activeEventFolderName(), QStringLiteral("Default_Event"));
@@ -58,7 +123,7 @@ TEST(GalleryManagerTest, StartsOnTheDefaultEventWithoutTouchingTheDisk) {
 TEST(GalleryManagerTest, NamingAnEventCreatesItsSixMediaFolders) {
   Rig rig;
   QSignalSpy named(&rig.gallery, &GalleryManager::activeEventFolderNameChanged);
-  rig.gallery.setActiveEventFolderName(eventName);
+  rig.open();
 
   EXPECT_EQ(named.count(), 1);
   const QString event = QStringLiteral("LumoraApp/Events/") + eventName;
@@ -103,13 +168,19 @@ TEST(GalleryManagerTest, ListsDesignsGifsAndVideosNewestFirst) {
   QStringList expected;
   for (const auto& item : listed) expected.append(item.second);
 
-  QSignalSpy changed(&rig.gallery, &GalleryManager::mediasChanged);
-  rig.gallery.setActiveEventFolderName(eventName);
-  EXPECT_EQ(rig.gallery.medias(), expected);
-  EXPECT_EQ(changed.count(), 1);
+  const QList<GalleryMedia> first = rig.open();
+  EXPECT_EQ(pathsOf(first), expected);
+  const struct {
+    bool isGif, isVideo;
+  } kinds[] = {{false, false}, {false, true}, {true, false}, {false, false}};
+  for (int i = 0; i < first.size(); ++i) {
+    EXPECT_EQ(first[i].isGif, kinds[i].isGif) << i;
+    EXPECT_EQ(first[i].isVideo, kinds[i].isVideo) << i;
+  }
 
-  rig.gallery.loadMedias();
-  EXPECT_EQ(changed.count(), 1) << "an unchanged listing is not announced";
+  const QList<GalleryMedia> second = rig.reload();
+  EXPECT_EQ(pathsOf(second), expected);
+  EXPECT_NE(second, first) << "every listing is announced with new identities, so readers react to it";
 }
 
 TEST(GalleryManagerTest, EqualDatesKeepDesignsThenGifsThenVideos) {
@@ -117,19 +188,43 @@ TEST(GalleryManagerTest, EqualDatesKeepDesignsThenGifsThenVideos) {
   const QString video = rig.write(QStringLiteral("5_Videos/VIDEO_1.mp4"), 3);
   const QString gif = rig.write(QStringLiteral("4_GIFs/GIF_1.gif"), 3);
   const QString design = rig.write(QStringLiteral("2_Designs_Digitaux/Digital_1.jpg"), 3);
-  rig.gallery.setActiveEventFolderName(eventName);
-  EXPECT_EQ(rig.gallery.medias(), (QStringList{design, gif, video}));
+  EXPECT_EQ(pathsOf(rig.open()), (QStringList{design, gif, video}));
+}
+
+TEST(GalleryManagerTest, AFileWhoseDateCannotBeReadIsListedLastAndDatedAtTheListing) {
+  Rig rig;
+  const QString design = rig.write(QStringLiteral("2_Designs_Digitaux/Digital_1.jpg"), 600);
+  // A link whose target is gone (an unplugged disk, a file removed behind the booth's back).
+  const QString lost = rig.eventPath(QStringLiteral("2_Designs_Digitaux/Digital_0.jpg"));
+  ASSERT_TRUE(QFile::link(rig.pictures.filePath(QStringLiteral("gone.jpg")), lost));
+
+  const QList<GalleryMedia> medias = rig.open();
+  ASSERT_EQ(pathsOf(medias), (QStringList{design, lost}));
+  EXPECT_EQ(medias[1].date, listingMoment.toDateTime());
+  EXPECT_TRUE(medias[1].thumbnail.isNull());
 }
 
 TEST(GalleryManagerTest, NamingTheSameEventAgainRecreatesFoldersAndReloads) {
   Rig rig;
-  rig.gallery.setActiveEventFolderName(eventName);
+  rig.open();
   ASSERT_TRUE(QDir(rig.eventPath(QStringLiteral("4_GIFs"))).removeRecursively());
   const QString design = rig.write(QStringLiteral("2_Designs_Digitaux/Digital_1.jpg"), 1);
 
-  rig.gallery.setActiveEventFolderName(eventName);
+  EXPECT_EQ(pathsOf(rig.open()), QStringList{design});
   EXPECT_TRUE(QFileInfo(rig.eventPath(QStringLiteral("4_GIFs"))).isDir());
-  EXPECT_EQ(rig.gallery.medias(), QStringList{design});
+}
+
+TEST(GalleryManagerTest, AListingThatFinishesAfterTheEventChangedIsDropped) {
+  Rig rig;
+  rig.write(QStringLiteral("2_Designs_Digitaux/Digital_old.jpg"), 1);
+  const QString otherEvent = QStringLiteral("2026-08-01_Mariage_A1B2C3");
+  QSignalSpy published(&rig.gallery, &GalleryManager::mediasChanged);
+  rig.gallery.setActiveEventFolderName(eventName);
+  rig.gallery.setActiveEventFolderName(otherEvent);
+  ASSERT_TRUE(published.wait(10000));
+  EXPECT_TRUE(rig.gallery.medias().isEmpty()) << "the old event's design must not reach the new event";
+  QCoreApplication::processEvents();
+  EXPECT_EQ(published.count(), 1);
 }
 
 TEST(GalleryManagerTest, TheEmptyNameIsOnlyStored) {
@@ -145,7 +240,7 @@ TEST(GalleryManagerTest, AFolderThatCannotBeMadeIsLoggedOnceWithItsReason) {
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   blocker.close();
   LogCapture log;
-  rig.gallery.setActiveEventFolderName(eventName);
+  EXPECT_TRUE(rig.open().isEmpty());
   ASSERT_EQ(log.lines().size(), 1);
   EXPECT_TRUE(log.lines().first().startsWith(QStringLiteral("❌ Galerie : dossier impossible à créer : ") +
                                              rig.eventPath(QString()).chopped(1) + QStringLiteral(" (")));
@@ -174,9 +269,159 @@ TEST(GalleryManagerTest, ANameThatCouldLeaveTheEventsFolderIsRefused) {
 TEST(GalleryManagerTest, DotsInsideAFolderNameAreKept) {
   Rig rig;
   const QString name = QStringLiteral("Gala..2026");
-  rig.gallery.setActiveEventFolderName(name);
+  rig.open(name);
   EXPECT_EQ(rig.gallery.activeEventFolderName(), name);
   EXPECT_TRUE(QDir(rig.pictures.filePath(QStringLiteral("LumoraApp/Events/Gala..2026/4_GIFs"))).exists());
+}
+
+TEST(GalleryManagerTest, ASavedGifLoopsForeverWithTheSameDelayOnEveryFrame) {
+  Rig rig;
+  LogCapture log;
+  const QList<QColor> colours = {Qt::red, Qt::green, Qt::blue};
+  QList<QImage> frames;
+  for (const QColor& colour : colours) frames.append(filled(QSize(120, 80), colour));
+
+  QString path;
+  const QList<GalleryMedia> listed = rig.listAfter([&] { path = rig.gallery.saveGif(frames, 0.5); });
+
+  const QString expected =
+      rig.eventPath(QStringLiteral("4_GIFs/GIF_1784066400.0.gif"), QStringLiteral("Default_Event"));
+  EXPECT_EQ(path, expected) << "before any event is named, GIFs go to Default_Event; whole seconds end in .0";
+  EXPECT_EQ(log.lines(), QStringList{QStringLiteral("✅ GIF sauvegardé : ") + expected});
+  EXPECT_EQ(pathsOf(listed), QStringList{expected});
+
+  QImageReader reader(path);
+  EXPECT_EQ(reader.imageCount(), 3);
+  EXPECT_EQ(reader.loopCount(), -1) << "loops forever";
+  for (const QColor& colour : colours) {
+    const QImage frame = reader.read();
+    ASSERT_FALSE(frame.isNull());
+    EXPECT_EQ(frame.size(), QSize(120, 80));
+    EXPECT_EQ(reader.nextImageDelay(), 500);
+    const QColor centre = frame.pixelColor(60, 40);
+    EXPECT_LT(std::abs(centre.red() - colour.red()) + std::abs(centre.green() - colour.green()) +
+                  std::abs(centre.blue() - colour.blue()),
+              30)
+        << centre.name().toStdString() << " for " << colour.name().toStdString();
+  }
+}
+
+TEST(GalleryManagerTest, AGifThatCannotBeWrittenSaysSoAndListsNothing) {
+  Rig rig;
+  rig.open();
+  LogCapture log;
+  QSignalSpy published(&rig.gallery, &GalleryManager::mediasChanged);
+  EXPECT_TRUE(rig.gallery.saveGif({QImage()}, 0.5).isEmpty());
+  ASSERT_EQ(log.lines().size(), 1);
+  EXPECT_TRUE(log.lines().first().startsWith(QStringLiteral("❌ Galerie : GIF impossible à écrire : ")));
+  EXPECT_TRUE(QDir(rig.eventPath(QStringLiteral("4_GIFs"))).isEmpty());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(published.count(), 0);
+}
+
+TEST(GalleryManagerTest, AVideoIsMovedInAlsoFromAnotherFileSystem) {
+  // /dev/shm is a memory file system: a move from there is a copy and a removal.
+  QTemporaryDir elsewhere(QStringLiteral("/dev/shm/lumora-XXXXXX"));
+  if (!elsewhere.isValid()) GTEST_SKIP() << "no /dev/shm here";
+  Rig rig;
+  rig.open();
+  ASSERT_NE(QStorageInfo(elsewhere.path()).device(), QStorageInfo(rig.pictures.path()).device());
+  const QString clip = elsewhere.filePath(QStringLiteral("take.mp4"));
+  writeClip(clip, 0);
+  const QByteArray bytes = [&] {
+    QFile file(clip);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+  }();
+
+  LogCapture log;
+  QString saved;
+  const QList<GalleryMedia> listed = rig.listAfter([&] { saved = rig.gallery.saveVideo(clip); });
+
+  const QString expected = rig.eventPath(QStringLiteral("5_Videos/VIDEO_1784066400.0.mp4"));
+  EXPECT_EQ(saved, expected);
+  EXPECT_FALSE(QFile::exists(clip));
+  QFile moved(saved);
+  ASSERT_TRUE(moved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(moved.readAll(), bytes);
+  EXPECT_EQ(log.lines(), QStringList{QStringLiteral("✅ Vidéo sauvegardée : ") + expected});
+  ASSERT_EQ(pathsOf(listed), QStringList{expected});
+  EXPECT_TRUE(listed[0].isVideo);
+  EXPECT_EQ(listed[0].thumbnail.size(), QSize(300, 225));
+}
+
+TEST(GalleryManagerTest, AVideoThatCannotBeMovedIsLoggedAndNothingReloads) {
+  Rig rig;
+  rig.open();
+  LogCapture log;
+  QSignalSpy published(&rig.gallery, &GalleryManager::mediasChanged);
+  EXPECT_TRUE(rig.gallery.saveVideo(rig.pictures.filePath(QStringLiteral("missing.mp4"))).isEmpty());
+  ASSERT_EQ(log.lines().size(), 1);
+  EXPECT_TRUE(log.lines().first().startsWith(QStringLiteral("❌ Erreur lors de la sauvegarde de la vidéo: ")));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(published.count(), 0);
+}
+
+TEST(GalleryManagerTest, APortraitVideoGivesAnUprightThumbnail) {
+  Rig rig;
+  rig.open();
+  writeClip(rig.eventPath(QStringLiteral("5_Videos/VIDEO_1.mp4")), 90);
+  const QList<GalleryMedia> listed = rig.reload();
+  ASSERT_EQ(listed.size(), 1);
+  const QImage thumbnail = listed[0].thumbnail;
+  ASSERT_EQ(thumbnail.size(), QSize(225, 300));
+  // Turned a quarter clockwise, the top (red) half of the stored picture is on the right.
+  EXPECT_GT(thumbnail.pixelColor(200, 150).red(), 200);
+  EXPECT_GT(thumbnail.pixelColor(25, 150).blue(), 200);
+}
+
+TEST(GalleryManagerTest, ThumbnailsFollowTheAnimatedGalleryDefault) {
+  for (const bool animated : {false, true}) {
+    SCOPED_TRACE(animated ? "animated" : "still");
+    Rig rig;
+    if (animated) rig.defaults.setValue(QStringLiteral("enableAnimatedGallery"), true);
+    rig.write(QStringLiteral("2_Designs_Digitaux/Digital_1.jpg"), 2, jpeg(QSize(1200, 1800), Qt::darkGreen));
+    rig.gallery.setActiveEventFolderName(eventName);
+    const QList<QImage> frames = {filled(QSize(600, 400), Qt::red), filled(QSize(600, 400), Qt::blue)};
+    rig.listAfter([&] { rig.gallery.saveGif(frames, 0.25); });
+    const QList<GalleryMedia> listed = rig.reload();
+    ASSERT_EQ(listed.size(), 2);
+    const GalleryMedia& gif = listed[0];
+    const GalleryMedia& design = listed[1];
+    ASSERT_TRUE(gif.isGif);
+    EXPECT_EQ(design.thumbnail.size(), QSize(200, 300));
+    EXPECT_TRUE(design.animatedThumbnailData.isEmpty());
+    if (!animated) {
+      EXPECT_EQ(gif.thumbnail.size(), QSize(300, 200)) << "its first frame";
+      EXPECT_TRUE(gif.animatedThumbnailData.isEmpty());
+      continue;
+    }
+    EXPECT_TRUE(gif.thumbnail.isNull());
+    QBuffer data;
+    data.setData(gif.animatedThumbnailData);
+    QImageReader reader(&data, "gif");
+    EXPECT_EQ(reader.imageCount(), 2);
+    EXPECT_EQ(reader.loopCount(), -1);
+    EXPECT_EQ(reader.read().size(), QSize(300, 200));
+    EXPECT_EQ(reader.nextImageDelay(), 250);
+  }
+}
+
+TEST(GalleryManagerTest, UnchangedFilesAreNotDecodedAgain) {
+  Rig rig;
+  const QString design =
+      rig.write(QStringLiteral("2_Designs_Digitaux/Digital_1.jpg"), 2, jpeg(QSize(600, 900), Qt::darkGreen));
+  const qint64 first = rig.open().value(0).thumbnail.cacheKey();
+  EXPECT_EQ(rig.reload().value(0).thumbnail.cacheKey(), first) << "the same decoded picture";
+
+  QFile file(design);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(jpeg(QSize(900, 600), Qt::darkRed));
+  file.close();
+  Rig::age(design, 1);
+  const QImage redone = rig.reload().value(0).thumbnail;
+  EXPECT_NE(redone.cacheKey(), first);
+  EXPECT_EQ(redone.size(), QSize(300, 200));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "platform/ffmpeg/AvInput.h"
 
+#include <QTransform>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -82,12 +84,10 @@ std::optional<MediaInfo> MediaProbe::probe(const QString& path) {
   return info;
 }
 
-QImage MediaProbe::firstVideoFrame(const QString& path) {
-  const AvInput input = openAvInput(path);
-  if (!input) return {};
-  const AVCodec* codec = nullptr;
-  const int index = av_find_best_stream(input.get(), AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
-  if (index < 0 || !codec) return {};
+namespace {
+
+// The first picture that the video stream `index` decodes to, as stored (not turned).
+QImage decodeFirstFrame(AVFormatContext* input, int index, const AVCodec* codec) {
   AVCodecContext* decoder = avcodec_alloc_context3(codec);
   AVPacket* packet = av_packet_alloc();
   AVFrame* frame = av_frame_alloc();
@@ -111,7 +111,7 @@ QImage MediaProbe::firstVideoFrame(const QString& path) {
         break;
       }
       if (flushed) break;
-      if (av_read_frame(input.get(), packet) < 0) {
+      if (av_read_frame(input, packet) < 0) {
         avcodec_send_packet(decoder, nullptr);
         flushed = true;
         continue;
@@ -124,6 +124,30 @@ QImage MediaProbe::firstVideoFrame(const QString& path) {
   av_packet_free(&packet);
   avcodec_free_context(&decoder);
   return image;
+}
+
+}  // namespace
+
+QImage MediaProbe::firstVideoFrame(const QString& path) {
+  const AvInput input = openAvInput(path);
+  if (!input) return {};
+  const AVCodec* codec = nullptr;
+  const int index = av_find_best_stream(input.get(), AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
+  if (index < 0 || !codec) return {};
+  return decodeFirstFrame(input.get(), index, codec);
+}
+
+QImage MediaProbe::uprightFirstVideoFrame(const QString& path, int maxSide) {
+  const AvInput input = openAvInput(path);
+  if (!input) return {};
+  const AVCodec* codec = nullptr;
+  const int index = av_find_best_stream(input.get(), AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
+  if (index < 0 || !codec) return {};
+  QImage frame = decodeFirstFrame(input.get(), index, codec);
+  if (frame.isNull()) return frame;
+  frame = frame.scaled(QSize(maxSide, maxSide), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  const int rotation = rotationOf(input->streams[index]);
+  return rotation == 0 ? frame : frame.transformed(QTransform().rotate(rotation));
 }
 
 }  // namespace lumora::media

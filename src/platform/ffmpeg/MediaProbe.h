@@ -37,6 +37,10 @@ class MediaProbe {
   static std::optional<MediaInfo> probe(const QString& path);
   // The first picture of the first video stream, or a null image.
   static QImage firstVideoFrame(const QString& path);
+  // The first picture scaled to fit `maxSide` on its longer side and turned
+  // by the stream's display rotation, so portrait recordings come out upright;
+  // a null image when there is none.
+  static QImage uprightFirstVideoFrame(const QString& path, int maxSide);
 };
 
 }  // namespace lumora::media
