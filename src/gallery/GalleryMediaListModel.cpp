@@ -1,0 +1,48 @@
+#include "gallery/GalleryMediaListModel.h"
+
+namespace lumora {
+
+GalleryMediaListModel::GalleryMediaListModel(QObject* parent) : QAbstractListModel(parent) {}
+
+void GalleryMediaListModel::setMedias(const QList<GalleryMedia>& medias) {
+  const int before = medias_.size();
+  beginResetModel();
+  medias_ = medias;
+  endResetModel();
+  if (before != medias_.size()) emit countChanged();
+}
+
+void GalleryMediaListModel::setUploadedMedias(const QVariantMap& uploaded) {
+  if (uploaded == uploaded_) return;
+  uploaded_ = uploaded;
+  if (!medias_.isEmpty()) emit dataChanged(index(0), index(int(medias_.size()) - 1), {isUploadedRole});
+}
+
+int GalleryMediaListModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : int(medias_.size());
+}
+
+QVariant GalleryMediaListModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= medias_.size()) return {};
+  const GalleryMedia& media = medias_[index.row()];
+  switch (role) {
+    case urlRole: return media.url;
+    case isGifRole: return media.isGif;
+    case isVideoRole: return media.isVideo && !media.isGif;
+    case isUploadedRole: return uploaded_.contains(media.url);
+    case thumbnailRole: return media.thumbnail;
+    case animatedThumbnailRole: return media.animatedThumbnailData;
+    default: return {};
+  }
+}
+
+QHash<int, QByteArray> GalleryMediaListModel::roleNames() const {
+  return {{urlRole, "url"},
+          {isGifRole, "isGif"},
+          {isVideoRole, "isVideo"},
+          {isUploadedRole, "isUploaded"},
+          {thumbnailRole, "thumbnail"},
+          {animatedThumbnailRole, "animatedThumbnail"}};
+}
+
+}  // namespace lumora

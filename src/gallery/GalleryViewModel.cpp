@@ -1,0 +1,129 @@
+#include "gallery/GalleryViewModel.h"
+
+#include "cloud/CloudSyncManager.h"
+#include "gallery/GalleryManager.h"
+#include "gallery/TouchScrollbarMetrics.h"
+#include "settings/AppSettings.h"
+
+namespace lumora {
+
+GalleryViewModel::GalleryViewModel(GalleryManager& gallery, AppSettings& settings, CloudSyncManager& cloud,
+                                   Scheduler& scheduler, UploadOffer offerUpload, QObject* parent)
+    : QObject(parent),
+      gallery_(gallery),
+      settings_(settings),
+      cloud_(cloud),
+      scheduler_(scheduler),
+      offerUpload_(std::move(offerUpload)) {
+  items_.setMedias(gallery_.medias());
+  items_.setUploadedMedias(cloud_.uploadedMedias());
+  connect(&gallery_, &GalleryManager::mediasChanged, this, &GalleryViewModel::listingPublished);
+}
+
+GalleryViewModel::~GalleryViewModel() { stopIdleTimer(); }
+
+bool GalleryViewModel::animatedGallery() const { return settings_.activeEvent().config.enableAnimatedGallery; }
+
+int GalleryViewModel::targetIndex() const {
+  const QList<GalleryMedia>& medias = items_.medias();
+  for (int i = 0; i < medias.size(); ++i)
+    if (medias[i].id == targetId_) return i;
+  return -1;
+}
+
+void GalleryViewModel::shown() {
+  isShown_ = true;
+  selectedIndex_ = -1;
+  gallery_.setActiveEventFolderName(settings_.activeEvent().safeFolderName());
+  gallery_.loadMedias();
+  resetIdleTimer();
+}
+
+void GalleryViewModel::hidden() {
+  isShown_ = false;
+  stopIdleTimer();
+}
+
+void GalleryViewModel::listingPublished() {
+  items_.setMedias(gallery_.medias());
+  items_.setUploadedMedias(cloud_.uploadedMedias());
+  // The grid starts on its first item; after a reload the old target names
+  // nothing and the thumb goes back to the top.
+  if (targetId_.isNull() && !items_.medias().isEmpty()) targetId_ = items_.medias().first().id;
+  emit itemsChanged();
+  emit targetIndexChanged();
+  if (!isShown_ || !offerUpload_) return;
+  const BoothEvent& event = settings_.activeEvent();
+  for (const GalleryMedia& media : items_.medias()) offerUpload_(media.url, event.id, event.safeFolderName());
+}
+
+void GalleryViewModel::resetIdleTimer() {
+  stopIdleTimer();
+  idleTimeRemaining_ = timeoutDuration;
+  emit idleTimeRemainingChanged();
+  setWarning(false);
+  idleTimer_ = scheduler_.every(std::chrono::seconds(1), [this] { tick(); });
+}
+
+void GalleryViewModel::tick() {
+  --idleTimeRemaining_;
+  emit idleTimeRemainingChanged();
+  if (idleTimeRemaining_ == warningAt) setWarning(true);
+  if (idleTimeRemaining_ > 0) return;
+  stopIdleTimer();
+  emit returnHome();
+}
+
+void GalleryViewModel::stopIdleTimer() {
+  if (idleTimer_ == 0) return;
+  scheduler_.cancel(idleTimer_);
+  idleTimer_ = 0;
+}
+
+void GalleryViewModel::setWarning(bool shown) {
+  if (showTimeoutWarning_ == shown) return;
+  showTimeoutWarning_ = shown;
+  emit showTimeoutWarningChanged();
+}
+
+void GalleryViewModel::select(int index) {
+  if (index < 0 || index >= items_.rowCount()) return;
+  resetIdleTimer();
+  stopIdleTimer();
+  // The warning belongs to the grid; the detail screen has its own.
+  setWarning(false);
+  selectedIndex_ = index;
+  emit selectedIndexChanged();
+}
+
+void GalleryViewModel::closeDetail() {
+  if (selectedIndex_ < 0) return;
+  selectedIndex_ = -1;
+  emit selectedIndexChanged();
+  resetIdleTimer();
+}
+
+void GalleryViewModel::goHome() { emit returnHome(); }
+
+void GalleryViewModel::scrollbarTouched(double y, double trackHeight) {
+  resetIdleTimer();
+  const int index = TouchScrollbarMetrics::itemAt(y, trackHeight, items_.rowCount());
+  if (index < 0) return;
+  setTarget(items_.medias()[index].id);
+}
+
+void GalleryViewModel::setTarget(const QUuid& id) {
+  if (id == targetId_) return;
+  targetId_ = id;
+  emit targetIndexChanged();
+}
+
+double GalleryViewModel::thumbLength(double trackHeight) const {
+  return TouchScrollbarMetrics::thumbLength(trackHeight, items_.rowCount(), estimatedVisibleItems);
+}
+
+double GalleryViewModel::thumbOffset(double trackHeight) const {
+  return TouchScrollbarMetrics::thumbOffset(trackHeight, items_.rowCount(), estimatedVisibleItems, targetIndex());
+}
+
+}  // namespace lumora

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "core/Scheduler.h"
+#include "gallery/GalleryMediaListModel.h"
+
+#include <QObject>
+#include <QUuid>
+
+#include <functional>
+
+namespace lumora {
+
+class AppSettings;
+class CloudSyncManager;
+class GalleryManager;
+
+// What the gallery grid decides: the event's media as cells with badges, the
+// finger scrollbar's target, the opened item, and the 20 s idle countdown
+// (warning for the last 10 s) that takes an untouched guest home.
+class GalleryViewModel : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(GalleryMediaListModel* items READ items CONSTANT)
+  Q_PROPERTY(bool showsScrollbar READ showsScrollbar NOTIFY itemsChanged)
+  Q_PROPERTY(bool animatedGallery READ animatedGallery NOTIFY itemsChanged)
+  Q_PROPERTY(int idleTimeRemaining READ idleTimeRemaining NOTIFY idleTimeRemainingChanged)
+  Q_PROPERTY(bool showTimeoutWarning READ showTimeoutWarning NOTIFY showTimeoutWarningChanged)
+  Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectedIndexChanged)
+  Q_PROPERTY(int targetIndex READ targetIndex NOTIFY targetIndexChanged)
+
+ public:
+  static constexpr int timeoutDuration = 20;
+  static constexpr int warningAt = 10;
+  static constexpr int scrollbarThreshold = 10;
+  static constexpr int estimatedVisibleItems = 12;
+
+  // Hands one listed file to the upload queue: its path, the event's id and
+  // folder name. The queue ignores files already uploaded or queued.
+  using UploadOffer = std::function<void(const QString& path, const QString& eventID, const QString& eventName)>;
+
+  GalleryViewModel(GalleryManager& gallery, AppSettings& settings, CloudSyncManager& cloud, Scheduler& scheduler,
+                   UploadOffer offerUpload, QObject* parent = nullptr);
+  ~GalleryViewModel() override;
+
+  GalleryMediaListModel* items() { return &items_; }
+  bool showsScrollbar() const { return items_.rowCount() > scrollbarThreshold; }
+  bool animatedGallery() const;
+  int idleTimeRemaining() const { return idleTimeRemaining_; }
+  bool showTimeoutWarning() const { return showTimeoutWarning_; }
+  int selectedIndex() const { return selectedIndex_; }
+  int targetIndex() const;
+
+  // The screen came up: the event's folders, a fresh listing, the countdown.
+  Q_INVOKABLE void shown();
+  // The screen went away: the countdown stops.
+  Q_INVOKABLE void hidden();
+  Q_INVOKABLE void resetIdleTimer();
+  // A cell was touched: the countdown restarts, then the item opens and the
+  // grid's countdown stops while it is open.
+  Q_INVOKABLE void select(int index);
+  // The detail screen closed: the countdown restarts at 20 s.
+  Q_INVOKABLE void closeDetail();
+  // The back button.
+  Q_INVOKABLE void goHome();
+  // A finger on the scrollbar's track at `y` of `trackHeight`.
+  Q_INVOKABLE void scrollbarTouched(double y, double trackHeight);
+  Q_INVOKABLE double thumbLength(double trackHeight) const;
+  Q_INVOKABLE double thumbOffset(double trackHeight) const;
+
+ signals:
+  void itemsChanged();
+  void idleTimeRemainingChanged();
+  void showTimeoutWarningChanged();
+  void selectedIndexChanged();
+  void targetIndexChanged();
+  // The screen hands the guest back to the home screen.
+  void returnHome();
+
+ private:
+  void listingPublished();
+  void tick();
+  void stopIdleTimer();
+  void setWarning(bool shown);
+  void setTarget(const QUuid& id);
+
+  GalleryManager& gallery_;
+  AppSettings& settings_;
+  CloudSyncManager& cloud_;
+  Scheduler& scheduler_;
+  UploadOffer offerUpload_;
+  GalleryMediaListModel items_;
+  bool isShown_ = false;
+  Scheduler::TaskId idleTimer_ = 0;
+  int idleTimeRemaining_ = timeoutDuration;
+  bool showTimeoutWarning_ = false;
+  int selectedIndex_ = -1;
+  QUuid targetId_;
+};
+
+}  // namespace lumora

@@ -1,0 +1,179 @@
+#include "gallery/GalleryViewModel.h"
+
+#include "cloud/CloudSyncManager.h"
+#include "core/UserDefaults.h"
+#include "gallery/GalleryManager.h"
+#include "settings/AppSettings.h"
+#include "support/FixedClock.h"
+#include "support/InMemorySecureStore.h"
+#include "support/VirtualScheduler.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace lumora {
+namespace {
+
+using std::chrono::seconds;
+
+struct Offer {
+  QString path, eventID, eventName;
+  bool operator==(const Offer&) const = default;
+};
+
+struct Rig {
+  QTemporaryDir dir;
+  UserDefaults defaults{dir.filePath(QStringLiteral("settings.ini"))};
+  test::InMemorySecureStore keyring;
+  AppSettings settings{defaults, keyring};
+  test::FixedClock clock;
+  GalleryManager gallery{dir.filePath(QStringLiteral("Pictures")), defaults, clock};
+  CloudSyncManager cloud{nullptr};
+  test::VirtualScheduler scheduler;
+  QList<Offer> offers;
+  GalleryViewModel model{gallery, settings, cloud, scheduler,
+                         [this](const QString& path, const QString& id, const QString& name) {
+                           offers.append({path, id, name});
+                         }};
+  QSignalSpy home{&model, &GalleryViewModel::returnHome};
+
+  QString designsFolder() const { return gallery.eventDirectory() + QStringLiteral("/2_Designs_Digitaux/"); }
+
+  // Shows the screen over `designs` design files and waits for its listings.
+  void show(int designs) {
+    gallery.setActiveEventFolderName(settings.activeEvent().safeFolderName());
+    for (int i = 0; i < designs; ++i) {
+      QFile file(designsFolder() + QStringLiteral("Digital_%1.jpg").arg(i));
+      EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QSignalSpy listed(&gallery, &GalleryManager::mediasChanged);
+    model.shown();
+    while (listed.count() < 3) ASSERT_TRUE(listed.wait(10000));  // naming, the screen's own, and the first above
+    offers.clear();
+  }
+};
+
+TEST(GalleryViewModelTest, ShowingTheScreenListsTheEventAndOffersEveryFileOnEachReload) {
+  Rig rig;
+  rig.show(2);
+  EXPECT_EQ(rig.model.items()->rowCount(), 2);
+
+  QSignalSpy listed(&rig.gallery, &GalleryManager::mediasChanged);
+  rig.gallery.loadMedias();
+  ASSERT_TRUE(listed.wait(10000));
+  const BoothEvent& event = rig.settings.activeEvent();
+  ASSERT_EQ(rig.offers.size(), 2);
+  for (const Offer& offer : rig.offers) {
+    EXPECT_TRUE(offer.path.startsWith(rig.designsFolder()));
+    EXPECT_EQ(offer.eventID, event.id);
+    EXPECT_EQ(offer.eventName, event.safeFolderName());
+  }
+  EXPECT_EQ(rig.model.targetIndex(), -1) << "new identities: the old target names nothing, the thumb goes up";
+}
+
+TEST(GalleryViewModelTest, AnUntouchedGuestIsWarnedAtTenSecondsAndSentHomeAtTwenty) {
+  Rig rig;
+  rig.show(0);
+  rig.scheduler.advance(seconds(9));
+  EXPECT_FALSE(rig.model.showTimeoutWarning());
+  rig.scheduler.advance(seconds(1));
+  EXPECT_TRUE(rig.model.showTimeoutWarning());
+  EXPECT_EQ(rig.model.idleTimeRemaining(), 10);
+  rig.scheduler.advance(seconds(9));
+  EXPECT_EQ(rig.model.idleTimeRemaining(), 1);
+  EXPECT_EQ(rig.home.count(), 0);
+  rig.scheduler.advance(seconds(1));
+  EXPECT_EQ(rig.home.count(), 1);
+  EXPECT_TRUE(rig.model.showTimeoutWarning()) << "the screen is left with its warning";
+  rig.scheduler.advance(seconds(60));
+  EXPECT_EQ(rig.home.count(), 1);
+}
+
+TEST(GalleryViewModelTest, ATouchRestartsTheFullCountdownAndHidesTheWarning) {
+  Rig rig;
+  rig.show(0);
+  rig.scheduler.advance(seconds(17));
+  rig.model.resetIdleTimer();
+  EXPECT_FALSE(rig.model.showTimeoutWarning());
+  EXPECT_EQ(rig.model.idleTimeRemaining(), 20);
+  rig.scheduler.advance(seconds(19));
+  EXPECT_EQ(rig.home.count(), 0);
+  rig.scheduler.advance(seconds(1));
+  EXPECT_EQ(rig.home.count(), 1);
+}
+
+TEST(GalleryViewModelTest, AnOpenItemStopsTheCountdownUntilItCloses) {
+  Rig rig;
+  rig.show(1);
+  rig.scheduler.advance(seconds(12));
+  rig.model.select(0);
+  EXPECT_EQ(rig.model.selectedIndex(), 0);
+  EXPECT_FALSE(rig.model.showTimeoutWarning());
+  rig.scheduler.advance(seconds(60));
+  EXPECT_EQ(rig.home.count(), 0);
+
+  rig.model.closeDetail();
+  EXPECT_EQ(rig.model.selectedIndex(), -1);
+  EXPECT_EQ(rig.model.idleTimeRemaining(), 20);
+  rig.scheduler.advance(seconds(20));
+  EXPECT_EQ(rig.home.count(), 1);
+}
+
+TEST(GalleryViewModelTest, LeavingTheScreenStopsTheCountdown) {
+  Rig rig;
+  rig.show(0);
+  rig.model.hidden();
+  rig.scheduler.advance(seconds(60));
+  EXPECT_EQ(rig.home.count(), 0);
+}
+
+TEST(GalleryViewModelTest, TheScrollbarShowsFromElevenItemsAndTargetsTheTouchedItemOnce) {
+  for (const auto& [designs, shows] : {std::pair{10, false}, std::pair{11, true}}) {
+    Rig rig;
+    rig.show(designs);
+    EXPECT_EQ(rig.model.showsScrollbar(), shows) << designs;
+  }
+  Rig rig;
+  rig.show(11);
+  rig.scheduler.advance(seconds(15));
+  QSignalSpy target(&rig.model, &GalleryViewModel::targetIndexChanged);
+  rig.model.scrollbarTouched(600, 600);
+  EXPECT_EQ(rig.model.targetIndex(), 10);
+  rig.model.scrollbarTouched(590, 600);
+  EXPECT_EQ(target.count(), 1) << "within one item's band the target is set once";
+  EXPECT_EQ(rig.model.idleTimeRemaining(), 20) << "every movement restarts the countdown";
+  EXPECT_DOUBLE_EQ(rig.model.thumbLength(600), 600);
+}
+
+TEST(GalleryViewModelTest, CellsCarryTheirBadges) {
+  GalleryMediaListModel list;
+  const auto media = [](const char* path, bool gif, bool video) {
+    GalleryMedia item;
+    item.id = QUuid::createUuid();
+    item.url = QString::fromUtf8(path);
+    item.isGif = gif;
+    item.isVideo = video;
+    return item;
+  };
+  list.setMedias({media("/e/4_GIFs/GIF_1.gif", true, false), media("/e/2_Designs_Digitaux/Digital_1.jpg", false, false),
+                  media("/e/5_Videos/VIDEO_1.mp4", false, true)});
+  list.setUploadedMedias({{QStringLiteral("/e/4_GIFs/GIF_1.gif"), QStringLiteral("https://x/p/1")},
+                          {QStringLiteral("/e/2_Designs_Digitaux/Digital_1.jpg"), QStringLiteral("https://x/p/2")}});
+  struct Expected {
+    bool uploaded, gif, video;
+  };
+  const Expected expected[] = {{true, true, false}, {true, false, false}, {false, false, true}};
+  for (int row = 0; row < 3; ++row) {
+    const QModelIndex index = list.index(row);
+    EXPECT_EQ(index.data(GalleryMediaListModel::isUploadedRole).toBool(), expected[row].uploaded) << row;
+    EXPECT_EQ(index.data(GalleryMediaListModel::isGifRole).toBool(), expected[row].gif) << row;
+    EXPECT_EQ(index.data(GalleryMediaListModel::isVideoRole).toBool(), expected[row].video) << row;
+  }
+}
+
+}  // namespace
+}  // namespace lumora
