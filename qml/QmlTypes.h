@@ -10,6 +10,8 @@
 #include "cloud/AuthManager.h"
 #include "devices/canon/CanonEvfPreviewView.h"
 #include "devices/webcam/LivePreviewView.h"
+#include "gallery/GalleryViewModel.h"
+#include "gallery/view/MediaThumbnailView.h"
 #include "home/SystemPauseManager.h"
 #include "settings/AppSettings.h"
 
@@ -75,6 +77,30 @@ struct PausesSingleton {
   static SystemPauseManager* create(QQmlEngine*, QJSEngine*) {
     return static_cast<SystemPauseManager*>(QmlInstances::expose(QmlInstances::pauses));
   }
+};
+
+struct GallerySingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::GalleryViewModel)
+  QML_NAMED_ELEMENT(Gallery)
+  QML_SINGLETON
+
+ public:
+  static GalleryViewModel* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<GalleryViewModel*>(QmlInstances::expose(QmlInstances::gallery));
+  }
+};
+
+struct GalleryMediaListModelType {
+  Q_GADGET
+  QML_FOREIGN(lumora::GalleryMediaListModel)
+  QML_ANONYMOUS
+};
+
+struct MediaThumbnailViewItem {
+  Q_GADGET
+  QML_FOREIGN(lumora::MediaThumbnailView)
+  QML_NAMED_ELEMENT(MediaThumbnailView)
 };
 
 struct CanonEvfPreviewViewItem {

@@ -1,7 +1,318 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Lumora
 
-PlaceholderScreen {
+// The event's gallery: a touch grid of the designs, GIFs and video messages,
+// newest first, with a finger scrollbar and an idle warning before home.
+Rectangle {
+    id: screen
     objectName: "galleryView"
-    title: qsTranslate("Lumora", "Galerie")
+    color: Qt.rgba(0.05, 0.05, 0.05, 1)
+
+    Component.onCompleted: Gallery.shown()
+    Component.onDestruction: Gallery.hidden()
+
+    Connections {
+        target: Gallery
+        function onReturnHome() { Router.navigate(Router.AppMode.home) }
+        function onTargetIndexChanged() {
+            if (Gallery.targetIndex >= 0)
+                grid.positionViewAtIndex(Gallery.targetIndex, GridView.Beginning)
+        }
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        onPressed: Gallery.resetIdleTimer()
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+        visible: Gallery.selectedIndex < 0
+        opacity: visible ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 200 } }
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: header.implicitHeight + 50
+            color: "#80000000"
+
+            Item {
+                id: header
+                anchors.fill: parent
+                anchors.leftMargin: 40
+                anchors.rightMargin: 40
+                implicitHeight: Math.max(title.implicitHeight, backButton.implicitHeight)
+
+                Text {
+                    id: title
+                    objectName: "screenTitle"
+                    anchors.centerIn: parent
+                    width: parent.width - 440
+                    horizontalAlignment: Text.AlignHCenter
+                    text: qsTranslate("Lumora", "Galerie de l'Événement")
+                    color: "white"
+                    font.pixelSize: 45
+                    font.weight: Font.Black
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 18
+                }
+
+                Rectangle {
+                    id: backButton
+                    objectName: "homeButton"
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    implicitWidth: backLabel.implicitWidth + 60
+                    implicitHeight: backLabel.implicitHeight + 30
+                    width: implicitWidth
+                    height: implicitHeight
+                    radius: 20
+                    color: "#26ffffff"
+                    Text {
+                        id: backLabel
+                        anchors.centerIn: parent
+                        text: "‹  " + qsTranslate("Lumora", "Retour")
+                        color: "white"
+                        font.pixelSize: 30
+                        font.bold: true
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: Gallery.goHome()
+                    }
+                }
+            }
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            Column {
+                objectName: "emptyState"
+                anchors.centerIn: parent
+                spacing: 20
+                visible: grid.count === 0
+                Rectangle {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 96
+                    height: 72
+                    radius: 10
+                    color: "transparent"
+                    border.color: "#80808080"
+                    border.width: 6
+                    rotation: -8
+                }
+                Text {
+                    objectName: "emptyMessage"
+                    text: qsTranslate("Lumora", "Aucune photo pour le moment.")
+                    color: "grey"
+                    font.pixelSize: 28
+                }
+            }
+
+            RowLayout {
+                anchors.fill: parent
+                spacing: 10
+                visible: grid.count > 0
+
+                GridView {
+                    id: grid
+                    objectName: "mediaGrid"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    clip: true
+                    leftMargin: 40
+                    rightMargin: 40
+                    topMargin: 25
+                    bottomMargin: 40
+                    readonly property int columns: Math.max(1, Math.floor((width - 80 + 20) / (208 + 20)))
+                    cellWidth: (width - 80) / columns
+                    cellHeight: cellWidth - 20 + 25
+                    model: Gallery.items
+                    ScrollIndicator.vertical: ScrollIndicator { }
+
+                    delegate: Item {
+                        id: cell
+                        required property int index
+                        required property bool isGif
+                        required property bool isVideo
+                        required property bool isUploaded
+                        required property var thumbnail
+                        required property var animatedThumbnail
+                        objectName: "mediaCell" + index
+                        width: grid.cellWidth
+                        height: grid.cellHeight
+
+                        Rectangle {
+                            id: square
+                            width: cell.width - 20
+                            height: width
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            radius: 15
+                            color: "white"
+                            clip: true
+
+                            Rectangle {
+                                objectName: "placeholder"
+                                anchors.fill: parent
+                                color: "grey"
+                                visible: !picture.hasPicture
+                                Text {
+                                    anchors.centerIn: parent
+                                    text: "▣"
+                                    color: "white"
+                                    font.pixelSize: 48
+                                }
+                            }
+
+                            MediaThumbnailView {
+                                id: picture
+                                anchors.fill: parent
+                                image: cell.thumbnail
+                                animatedData: Gallery.animatedGallery && cell.isGif ? cell.animatedThumbnail : ""
+                            }
+
+                            Row {
+                                anchors.top: parent.top
+                                anchors.right: parent.right
+                                anchors.margins: 10
+                                spacing: 10
+                                GalleryBadge {
+                                    objectName: "uploadBadge"
+                                    visible: cell.isUploaded
+                                    glyph: "☁"
+                                    tint: Qt.rgba(0, 0.48, 1, 0.8)
+                                }
+                                GalleryBadge {
+                                    objectName: "gifBadge"
+                                    visible: cell.isGif
+                                    glyph: "GIF"
+                                    tint: Qt.rgba(0.69, 0.32, 0.87, 0.8)
+                                }
+                                GalleryBadge {
+                                    objectName: "videoBadge"
+                                    visible: cell.isVideo
+                                    glyph: "▶"
+                                    tint: Qt.rgba(1, 0.23, 0.19, 0.8)
+                                }
+                            }
+
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: Gallery.select(cell.index)
+                            }
+                        }
+                    }
+                }
+
+                Item {
+                    id: scrollbar
+                    objectName: "touchScrollbar"
+                    visible: Gallery.showsScrollbar
+                    Layout.preferredWidth: 50
+                    Layout.fillHeight: true
+                    Layout.topMargin: 40
+                    Layout.bottomMargin: 40
+                    Layout.rightMargin: 40
+
+                    Rectangle {
+                        id: track
+                        width: 40
+                        height: parent.height
+                        radius: 20
+                        color: "#33ffffff"
+                    }
+                    Rectangle {
+                        objectName: "scrollThumb"
+                        width: 40
+                        radius: 20
+                        color: "white"
+                        height: Gallery.targetIndex, grid.count, Gallery.thumbLength(track.height)
+                        y: Gallery.targetIndex, grid.count, Gallery.thumbOffset(track.height)
+                        Behavior on y { NumberAnimation { duration: 200; easing.type: Easing.InOutQuad } }
+                    }
+                    MouseArea {
+                        anchors.fill: track
+                        preventStealing: true
+                        onPressed: (mouse) => Gallery.scrollbarTouched(mouse.y, track.height)
+                        onPositionChanged: (mouse) => Gallery.scrollbarTouched(mouse.y, track.height)
+                    }
+                }
+            }
+        }
+    }
+
+    Item {
+        objectName: "timeoutWarning"
+        anchors.fill: parent
+        visible: opacity > 0
+        opacity: Gallery.showTimeoutWarning && Gallery.selectedIndex < 0 ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 250 } }
+
+        Rectangle {
+            anchors.fill: parent
+            color: "#99000000"
+            MouseArea {
+                anchors.fill: parent
+                onPressed: Gallery.resetIdleTimer()
+            }
+        }
+
+        Rectangle {
+            anchors.centerIn: parent
+            width: warningColumn.implicitWidth + 160
+            height: warningColumn.implicitHeight + 160
+            radius: 50
+            color: "#f21c1c1e"
+            border.color: "#4dffffff"
+            border.width: 2
+
+            ColumnLayout {
+                id: warningColumn
+                anchors.centerIn: parent
+                spacing: 35
+                Text {
+                    objectName: "warningTitle"
+                    Layout.alignment: Qt.AlignHCenter
+                    text: qsTranslate("Lumora", "Êtes-vous toujours là ?")
+                    color: "white"
+                    font.pixelSize: 55
+                    font.bold: true
+                }
+                Text {
+                    objectName: "warningCountdown"
+                    Layout.alignment: Qt.AlignHCenter
+                    text: qsTranslate("Lumora", "Retour à l'accueil dans %1 secondes").arg(Gallery.idleTimeRemaining)
+                    color: "#ccffffff"
+                    font.pixelSize: 30
+                }
+                Rectangle {
+                    objectName: "stillHereButton"
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.topMargin: 10
+                    implicitWidth: stillHere.implicitWidth + 100
+                    implicitHeight: stillHere.implicitHeight + 50
+                    radius: 40
+                    color: "white"
+                    Text {
+                        id: stillHere
+                        objectName: "stillHereLabel"
+                        anchors.centerIn: parent
+                        text: "☝  " + qsTranslate("Lumora", "Je suis là !")
+                        color: "black"
+                        font.pixelSize: 32
+                        font.weight: Font.Black
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: Gallery.resetIdleTimer()
+                    }
+                }
+            }
+        }
+    }
 }

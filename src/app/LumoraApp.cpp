@@ -3,11 +3,13 @@
 #include "QmlInstances.h"
 #include "app/CrashGuard.h"
 #include "cloud/AuthManager.h"
+#include "cloud/CloudSyncManager.h"
 #include "cloud/backend/SupabaseManager.h"
 #include "core/Log.h"
 #include "core/NotificationCenter.h"
 #include "devices/canon/CanonCameraManager.h"
 #include "devices/sony/SonyCameraManager.h"
+#include "gallery/GalleryManager.h"
 #include "home/InactivityManager.h"
 #include "home/SystemPauseManager.h"
 #include "settings/AppSettings.h"
@@ -40,7 +42,9 @@ LumoraApp::LumoraApp(Options options)
       root_(router_, appSettings_, services_, Scheduler::shared(), NotificationCenter::shared(),
             UserDefaults::shared()),
       delegate_(UserDefaults::shared(), Scheduler::shared(), services_,
-                [this] { return appSettings_.activeEvent().safeFolderName(); }) {
+                [this] { return appSettings_.activeEvent().safeFolderName(); }),
+      // Files reach the upload queue once the booth has one that takes them.
+      gallery_(GalleryManager::shared(), appSettings_, CloudSyncManager::shared(), Scheduler::shared(), {}) {
   logLine(QStringLiteral("☁️ Backend : %1").arg(SupabaseManager::shared().client().baseUrl().host()));
 
   const QString marker = fatalSignalMarkerPath();
@@ -86,6 +90,7 @@ QQuickWindow* LumoraApp::loadRootWindow(bool previousCrashReported) {
   QmlInstances::settings = &appSettings_;
   QmlInstances::auth = &AuthManager::shared();
   QmlInstances::pauses = &SystemPauseManager::shared();
+  QmlInstances::gallery = &gallery_;
   engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
   engine_.load(QUrl(QStringLiteral("qrc:/qt/qml/Lumora/app/Main.qml")));
 

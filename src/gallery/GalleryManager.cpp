@@ -159,9 +159,16 @@ void GalleryManager::publish(const QString& folderName, QList<GalleryMedia> medi
   emit mediasChanged();
 }
 
-QString GalleryManager::secondsFileName(const QString& prefix, const QString& extension) const {
-  const double seconds = clock_.now().secondsSinceReferenceDate + double(Instant::referenceDateUnixSeconds);
-  return prefix + secondsText(seconds) + extension;
+QString GalleryManager::newFilePath(const QString& folder, const QString& prefix, const QString& extension) const {
+  // Two saves within the same clock reading would share a name: the later one
+  // takes the next millisecond rather than overwrite a guest's file.
+  double seconds = clock_.now().secondsSinceReferenceDate + double(Instant::referenceDateUnixSeconds);
+  QString path = QDir(folder).filePath(prefix + secondsText(seconds) + extension);
+  while (QFileInfo::exists(path)) {
+    seconds += 0.001;
+    path = QDir(folder).filePath(prefix + secondsText(seconds) + extension);
+  }
+  return path;
 }
 
 QString GalleryManager::saveGif(const QList<QImage>& images, double delaySeconds) {
@@ -169,7 +176,7 @@ QString GalleryManager::saveGif(const QList<QImage>& images, double delaySeconds
   const QString root = eventDirectory();
   if (root.isEmpty()) return {};
   const QString path =
-      QDir(QDir(root).filePath(EventFolders::gifs)).filePath(secondsFileName(QStringLiteral("GIF_"), QStringLiteral(".gif")));
+      newFilePath(QDir(root).filePath(EventFolders::gifs), QStringLiteral("GIF_"), QStringLiteral(".gif"));
   QList<media::GifFrame> frames;
   for (const QImage& image : images) frames.append({image, delaySeconds});
   QString error;
@@ -189,9 +196,9 @@ QString GalleryManager::saveGif(const QList<QImage>& images, double delaySeconds
 QString GalleryManager::saveVideo(const QString& tempPath) {
   setupDirectories();
   const QString root = eventDirectory();
-  const QString path = root.isEmpty() ? QString()
-                                      : QDir(QDir(root).filePath(EventFolders::videos))
-                                            .filePath(secondsFileName(QStringLiteral("VIDEO_"), QStringLiteral(".mp4")));
+  const QString path =
+      root.isEmpty() ? QString()
+                     : newFilePath(QDir(root).filePath(EventFolders::videos), QStringLiteral("VIDEO_"), QStringLiteral(".mp4"));
   QFile clip(tempPath);
   // QFile::rename copies and then removes the original when the two paths lie
   // on different file systems.

@@ -73,7 +73,7 @@ class GalleryManager : public QObject {
 
  private:
   QString eventDirectoryFor(const QString& folderName) const;
-  QString secondsFileName(const QString& prefix, const QString& extension) const;
+  QString newFilePath(const QString& folder, const QString& prefix, const QString& extension) const;
   void publish(const QString& folderName, QList<GalleryMedia> medias);
 
   QString picturesFolder_;

@@ -1,6 +1,9 @@
 #include "QmlInstances.h"
 #include "app/ShellRig.h"
 #include "cloud/AuthManager.h"
+#include "cloud/CloudSyncManager.h"
+#include "gallery/GalleryManager.h"
+#include "gallery/GalleryViewModel.h"
 #include "devices/canon/CameraNotifications.h"
 #include "devices/webcam/LiveViewManager.h"
 #include "home/SystemPauseManager.h"
@@ -24,6 +27,7 @@ class ContentViewScreenTest : public ::testing::Test, protected test::ShellRig {
     QmlInstances::settings = &settings;
     QmlInstances::auth = &auth;
     QmlInstances::pauses = &pauses;
+    QmlInstances::gallery = &gallery;
     // The preview shows the webcam controller's test pattern, as on a booth without a camera.
     LiveViewManager::shared().startPreview(QString(), false);
   }
@@ -32,6 +36,9 @@ class ContentViewScreenTest : public ::testing::Test, protected test::ShellRig {
   AuthManager auth{defaults};
   test::FixedClock clock;
   SystemPauseManager pauses{{scheduler, notifications, clock}};
+  GalleryManager galleryStore{dir.filePath(QStringLiteral("Pictures")), defaults, clock};
+  CloudSyncManager cloud{nullptr};
+  GalleryViewModel gallery{galleryStore, settings, cloud, scheduler, {}};
 };
 
 // Every routed screen, by the objectName of its root item.
@@ -87,7 +94,7 @@ TEST_F(ContentViewScreenTest, EachModeShowsItsOwnScreenOverTheLivePreview) {
       {AppMode::video, "video", "videoView", "Message vidéo", homeButton},
       {AppMode::videoGuestbook, "video-guestbook", "videoGuestbookView", "Livre d'or vidéo", homeButton},
       {AppMode::admin, "admin", "adminView", "Administration", {"photoSourceChoice", "canonLiveViewSwitch", "homeButton"}},
-      {AppMode::gallery, "gallery", "galleryView", "Galerie", homeButton},
+      {AppMode::gallery, "gallery", "galleryView", "Galerie de l'Événement", homeButton},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);

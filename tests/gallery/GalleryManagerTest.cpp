@@ -306,6 +306,15 @@ TEST(GalleryManagerTest, ASavedGifLoopsForeverWithTheSameDelayOnEveryFrame) {
   }
 }
 
+TEST(GalleryManagerTest, TwoGifsSavedAtTheSameMomentAreBothKept) {
+  Rig rig;
+  const QString first = rig.gallery.saveGif({filled(QSize(40, 40), Qt::red)}, 0.5);
+  const QString second = rig.gallery.saveGif({filled(QSize(40, 40), Qt::blue)}, 0.5);
+  EXPECT_TRUE(first.endsWith(QStringLiteral("/GIF_1784066400.0.gif")));
+  EXPECT_TRUE(second.endsWith(QStringLiteral("/GIF_1784066400.001.gif")));
+  EXPECT_EQ(QDir(QFileInfo(first).absolutePath()).entryList(QDir::Files).size(), 2);
+}
+
 TEST(GalleryManagerTest, AGifThatCannotBeWrittenSaysSoAndListsNothing) {
   Rig rig;
   rig.open();
