@@ -11,6 +11,7 @@ class AppRouter;
 class AppSettings;
 class AuthManager;
 class GalleryViewModel;
+class MediaDetailModel;
 class SystemPauseManager;
 class RootController;
 
@@ -23,6 +24,7 @@ struct QmlInstances {
   static inline AuthManager* auth = nullptr;
   static inline SystemPauseManager* pauses = nullptr;
   static inline GalleryViewModel* gallery = nullptr;
+  static inline MediaDetailModel* mediaDetail = nullptr;
 
   // Hands `object` to QML without giving QML its ownership.
   static QObject* expose(QObject* object);

@@ -11,6 +11,7 @@
 #include "devices/canon/CanonEvfPreviewView.h"
 #include "devices/webcam/LivePreviewView.h"
 #include "gallery/GalleryViewModel.h"
+#include "gallery/MediaDetailModel.h"
 #include "gallery/view/MediaThumbnailView.h"
 #include "home/SystemPauseManager.h"
 #include "settings/AppSettings.h"
@@ -88,6 +89,18 @@ struct GallerySingleton {
  public:
   static GalleryViewModel* create(QQmlEngine*, QJSEngine*) {
     return static_cast<GalleryViewModel*>(QmlInstances::expose(QmlInstances::gallery));
+  }
+};
+
+struct MediaDetailSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::MediaDetailModel)
+  QML_NAMED_ELEMENT(MediaDetail)
+  QML_SINGLETON
+
+ public:
+  static MediaDetailModel* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<MediaDetailModel*>(QmlInstances::expose(QmlInstances::mediaDetail));
   }
 };
 

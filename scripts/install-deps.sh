@@ -28,8 +28,9 @@ packages=(
   # QR codes, and printing over CUPS; the tests print into a PDF queue, read the
   # pages back and decode the QR codes on them
   libqrencode-dev libcups2-dev cups printer-driver-cups-pdf poppler-utils zbar-tools
-  # webcams, capture cards and the microphone: Qt Multimedia over GStreamer (V4L2 capture, encoders)
-  qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly
+  # webcams, capture cards, the microphone and the gallery's video player: Qt Multimedia over GStreamer (V4L2 capture, encoders)
+  qt6-multimedia-dev qml6-module-qtmultimedia gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly
+  gstreamer1.0-libav
   # clips, muxing and GIFs: the FFmpeg libraries (libavcodec brings libx264, libavfilter the GIF palette), and the ffmpeg command for the benchmark
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev libavfilter-dev ffmpeg
 )

@@ -60,29 +60,19 @@ Rectangle {
                     minimumPixelSize: 18
                 }
 
-                Rectangle {
+                PillButton {
                     id: backButton
                     objectName: "homeButton"
                     anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
-                    implicitWidth: backLabel.implicitWidth + 60
-                    implicitHeight: backLabel.implicitHeight + 30
-                    width: implicitWidth
-                    height: implicitHeight
+                    label: "‹  " + qsTranslate("Lumora", "Retour")
+                    fontSize: 30
+                    horizontalPadding: 30
+                    verticalPadding: 15
                     radius: 20
                     color: "#26ffffff"
-                    Text {
-                        id: backLabel
-                        anchors.centerIn: parent
-                        text: "‹  " + qsTranslate("Lumora", "Retour")
-                        color: "white"
-                        font.pixelSize: 30
-                        font.bold: true
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: Gallery.goHome()
-                    }
+                    textColor: "white"
+                    onTapped: Gallery.goHome()
                 }
             }
         }
@@ -246,73 +236,23 @@ Rectangle {
         }
     }
 
-    Item {
+    IdleWarning {
         objectName: "timeoutWarning"
+        shown: Gallery.showTimeoutWarning && Gallery.selectedIndex < 0
+        countdownText: qsTranslate("Lumora", "Retour à l'accueil dans %1 secondes").arg(Gallery.idleTimeRemaining)
+        onTouched: Gallery.resetIdleTimer()
+    }
+
+    Loader {
+        objectName: "mediaDetail"
         anchors.fill: parent
-        visible: opacity > 0
-        opacity: Gallery.showTimeoutWarning && Gallery.selectedIndex < 0 ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: 250 } }
+        active: Gallery.selectedIndex >= 0
+        source: "MediaDetailView.qml"
+        onLoaded: MediaDetail.show(Gallery.selectedUrl)
+    }
 
-        Rectangle {
-            anchors.fill: parent
-            color: "#99000000"
-            MouseArea {
-                anchors.fill: parent
-                onPressed: Gallery.resetIdleTimer()
-            }
-        }
-
-        Rectangle {
-            anchors.centerIn: parent
-            width: warningColumn.implicitWidth + 160
-            height: warningColumn.implicitHeight + 160
-            radius: 50
-            color: "#f21c1c1e"
-            border.color: "#4dffffff"
-            border.width: 2
-
-            ColumnLayout {
-                id: warningColumn
-                anchors.centerIn: parent
-                spacing: 35
-                Text {
-                    objectName: "warningTitle"
-                    Layout.alignment: Qt.AlignHCenter
-                    text: qsTranslate("Lumora", "Êtes-vous toujours là ?")
-                    color: "white"
-                    font.pixelSize: 55
-                    font.bold: true
-                }
-                Text {
-                    objectName: "warningCountdown"
-                    Layout.alignment: Qt.AlignHCenter
-                    text: qsTranslate("Lumora", "Retour à l'accueil dans %1 secondes").arg(Gallery.idleTimeRemaining)
-                    color: "#ccffffff"
-                    font.pixelSize: 30
-                }
-                Rectangle {
-                    objectName: "stillHereButton"
-                    Layout.alignment: Qt.AlignHCenter
-                    Layout.topMargin: 10
-                    implicitWidth: stillHere.implicitWidth + 100
-                    implicitHeight: stillHere.implicitHeight + 50
-                    radius: 40
-                    color: "white"
-                    Text {
-                        id: stillHere
-                        objectName: "stillHereLabel"
-                        anchors.centerIn: parent
-                        text: "☝  " + qsTranslate("Lumora", "Je suis là !")
-                        color: "black"
-                        font.pixelSize: 32
-                        font.weight: Font.Black
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: Gallery.resetIdleTimer()
-                    }
-                }
-            }
-        }
+    Connections {
+        target: MediaDetail
+        function onClosed() { Gallery.closeDetail() }
     }
 }

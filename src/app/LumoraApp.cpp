@@ -10,6 +10,8 @@
 #include "devices/canon/CanonCameraManager.h"
 #include "devices/sony/SonyCameraManager.h"
 #include "gallery/GalleryManager.h"
+#include "photo/PrintManager.h"
+#include "photo/PrintTracker.h"
 #include "home/InactivityManager.h"
 #include "home/SystemPauseManager.h"
 #include "settings/AppSettings.h"
@@ -23,6 +25,19 @@
 namespace lumora {
 
 namespace {
+
+// The gallery's reprints through the print engine, told whether the sheets went out.
+MediaDetailModel::Reprint galleryReprint() {
+  const auto answer = [](std::function<void(bool)> done) {
+    return [done = std::move(done)](PrintOutcome outcome) { done(outcome == PrintOutcome::sent); };
+  };
+  return {[answer](const QString& twin, PrintFormat format, int sheets, std::function<void(bool)> done) {
+            PrintManager::shared().executeSilentPrint(twin, format, sheets, std::nullopt, answer(std::move(done)));
+          },
+          [answer](const QImage& picture, PrintFormat format, int sheets, std::function<void(bool)> done) {
+            PrintManager::shared().executeSilentPrint(picture, format, sheets, std::nullopt, answer(std::move(done)));
+          }};
+}
 
 QString fatalSignalMarkerPath() {
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
@@ -44,7 +59,10 @@ LumoraApp::LumoraApp(Options options)
       delegate_(UserDefaults::shared(), Scheduler::shared(), services_,
                 [this] { return appSettings_.activeEvent().safeFolderName(); }),
       // Files reach the upload queue once the booth has one that takes them.
-      gallery_(GalleryManager::shared(), appSettings_, CloudSyncManager::shared(), Scheduler::shared(), {}) {
+      gallery_(GalleryManager::shared(), appSettings_, CloudSyncManager::shared(), Scheduler::shared(), {}),
+      // This platform has no AirDrop service: the detail screen hides the action.
+      mediaDetail_(appSettings_, CloudSyncManager::shared(), PrintTracker::shared(), Scheduler::shared(),
+                   galleryReprint(), false) {
   logLine(QStringLiteral("☁️ Backend : %1").arg(SupabaseManager::shared().client().baseUrl().host()));
 
   const QString marker = fatalSignalMarkerPath();
@@ -91,6 +109,7 @@ QQuickWindow* LumoraApp::loadRootWindow(bool previousCrashReported) {
   QmlInstances::auth = &AuthManager::shared();
   QmlInstances::pauses = &SystemPauseManager::shared();
   QmlInstances::gallery = &gallery_;
+  QmlInstances::mediaDetail = &mediaDetail_;
   engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
   engine_.load(QUrl(QStringLiteral("qrc:/qt/qml/Lumora/app/Main.qml")));
 

@@ -8,6 +8,7 @@
 #include "app/RootController.h"
 #include "app/SharedShellServices.h"
 #include "gallery/GalleryViewModel.h"
+#include "gallery/MediaDetailModel.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -56,6 +57,7 @@ class LumoraApp : public QObject {
   RootController root_;
   AppDelegate delegate_;
   GalleryViewModel gallery_;
+  MediaDetailModel mediaDetail_;
   QuitSignals quitSignals_;
   QQmlApplicationEngine engine_;
   std::unique_ptr<KioskWindow> kioskWindow_;

@@ -33,7 +33,11 @@ int GalleryViewModel::targetIndex() const {
 
 void GalleryViewModel::shown() {
   isShown_ = true;
-  selectedIndex_ = -1;
+  if (selectedIndex_ >= 0) {
+    selectedIndex_ = -1;
+    selectedUrl_.clear();
+    emit selectedIndexChanged();
+  }
   gallery_.setActiveEventFolderName(settings_.activeEvent().safeFolderName());
   gallery_.loadMedias();
   resetIdleTimer();
@@ -93,12 +97,14 @@ void GalleryViewModel::select(int index) {
   // The warning belongs to the grid; the detail screen has its own.
   setWarning(false);
   selectedIndex_ = index;
+  selectedUrl_ = items_.medias()[index].url;
   emit selectedIndexChanged();
 }
 
 void GalleryViewModel::closeDetail() {
   if (selectedIndex_ < 0) return;
   selectedIndex_ = -1;
+  selectedUrl_.clear();
   emit selectedIndexChanged();
   resetIdleTimer();
 }

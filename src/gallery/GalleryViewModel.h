@@ -25,6 +25,7 @@ class GalleryViewModel : public QObject {
   Q_PROPERTY(int idleTimeRemaining READ idleTimeRemaining NOTIFY idleTimeRemainingChanged)
   Q_PROPERTY(bool showTimeoutWarning READ showTimeoutWarning NOTIFY showTimeoutWarningChanged)
   Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectedIndexChanged)
+  Q_PROPERTY(QString selectedUrl READ selectedUrl NOTIFY selectedIndexChanged)
   Q_PROPERTY(int targetIndex READ targetIndex NOTIFY targetIndexChanged)
 
  public:
@@ -47,6 +48,8 @@ class GalleryViewModel : public QObject {
   int idleTimeRemaining() const { return idleTimeRemaining_; }
   bool showTimeoutWarning() const { return showTimeoutWarning_; }
   int selectedIndex() const { return selectedIndex_; }
+  // The opened item's file; it stays open when a reload replaces the list.
+  QString selectedUrl() const { return selectedUrl_; }
   int targetIndex() const;
 
   // The screen came up: the event's folders, a fresh listing, the countdown.
@@ -93,6 +96,7 @@ class GalleryViewModel : public QObject {
   int idleTimeRemaining_ = timeoutDuration;
   bool showTimeoutWarning_ = false;
   int selectedIndex_ = -1;
+  QString selectedUrl_;
   QUuid targetId_;
 };
 

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QSizeF>
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 
@@ -22,6 +23,7 @@ class PrintTracker;
 class MediaDetailModel : public QObject {
   Q_OBJECT
   Q_PROPERTY(QString url READ url NOTIFY mediaChanged)
+  Q_PROPERTY(QUrl fileUrl READ fileUrl NOTIFY mediaChanged)
   Q_PROPERTY(bool isGif READ isGif NOTIFY mediaChanged)
   Q_PROPERTY(bool isVideo READ isVideo NOTIFY mediaChanged)
   Q_PROPERTY(bool showsPrint READ showsPrint NOTIFY stateChanged)
@@ -69,6 +71,7 @@ class MediaDetailModel : public QObject {
   static QString twinPath(const QString& mediaPath);
 
   QString url() const { return url_; }
+  QUrl fileUrl() const { return QUrl::fromLocalFile(url_); }
   bool isGif() const { return isGif_; }
   bool isVideo() const { return isVideo_ && !isGif_; }
   bool isPhoto() const { return !isGif_ && !isVideo_; }

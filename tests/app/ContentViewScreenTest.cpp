@@ -4,6 +4,8 @@
 #include "cloud/CloudSyncManager.h"
 #include "gallery/GalleryManager.h"
 #include "gallery/GalleryViewModel.h"
+#include "gallery/MediaDetailModel.h"
+#include "photo/PrintTracker.h"
 #include "devices/canon/CameraNotifications.h"
 #include "devices/webcam/LiveViewManager.h"
 #include "home/SystemPauseManager.h"
@@ -28,6 +30,7 @@ class ContentViewScreenTest : public ::testing::Test, protected test::ShellRig {
     QmlInstances::auth = &auth;
     QmlInstances::pauses = &pauses;
     QmlInstances::gallery = &gallery;
+    QmlInstances::mediaDetail = &mediaDetail;
     // The preview shows the webcam controller's test pattern, as on a booth without a camera.
     LiveViewManager::shared().startPreview(QString(), false);
   }
@@ -39,6 +42,8 @@ class ContentViewScreenTest : public ::testing::Test, protected test::ShellRig {
   GalleryManager galleryStore{dir.filePath(QStringLiteral("Pictures")), defaults, clock};
   CloudSyncManager cloud{nullptr};
   GalleryViewModel gallery{galleryStore, settings, cloud, scheduler, {}};
+  PrintTracker tracker{defaults};
+  MediaDetailModel mediaDetail{settings, cloud, tracker, scheduler, {}, false};
 };
 
 // Every routed screen, by the objectName of its root item.

@@ -4,6 +4,8 @@
 #include "core/UserDefaults.h"
 #include "gallery/GalleryManager.h"
 #include "gallery/GalleryViewModel.h"
+#include "gallery/MediaDetailModel.h"
+#include "photo/PrintTracker.h"
 #include "platform/ffmpeg/Mp4ClipWriter.h"
 #include "settings/AppSettings.h"
 #include "support/FixedClock.h"
@@ -37,12 +39,26 @@ QImage card(QColor colour, const QString& label, QSize size = QSize(1240, 1843))
   return image;
 }
 
+// What a screen reported, less what this machine's missing sound server and
+// Qt's animation timer say on their own: the test machine has no PulseAudio,
+// and the timer notes a stop between two windows.
+QStringList screenWarnings(const test::ScreenShot& shot) {
+  QStringList warnings = shot.warnings;
+  warnings.removeIf([](const QString& warning) {
+    return warning.startsWith(QStringLiteral("PulseAudioService:")) ||
+           warning.contains(QStringLiteral("Failed to connect: Connection refused")) ||
+           warning == QStringLiteral("QUnifiedTimer::stopAnimationDriver: driver is not running");
+  });
+  return warnings;
+}
+
 class GalleryViewScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     QmlInstances::router = &router;
     QmlInstances::settings = &settings;
     QmlInstances::gallery = &model;
+    QmlInstances::mediaDetail = &detail;
     QObject::connect(&gallery, &GalleryManager::mediasChanged, [this] { ++listings; });
   }
 
@@ -77,6 +93,9 @@ class GalleryViewScreenTest : public ::testing::Test {
     for (int i = 0; i < 5; ++i) writer->append(card(Qt::darkRed, QStringLiteral("Vidéo"), QSize(640, 360)), i * 60);
     ASSERT_FALSE(writer->finish().has_value());
     age(clip);
+    // Naming the event and the two GIFs started three listings; they land in order, before this fourth.
+    gallery.loadMedias();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return listings >= 4; }, 10000));
   }
 
   // A booth-sized window that is captured once the screen's two listings (the
@@ -102,6 +121,16 @@ class GalleryViewScreenTest : public ::testing::Test {
   CloudSyncManager cloud{nullptr};
   test::VirtualScheduler scheduler;
   GalleryViewModel model{gallery, settings, cloud, scheduler, {}};
+  PrintTracker tracker{defaults};
+  int sheetsSent = 0;
+  MediaDetailModel detail{settings, cloud, tracker, scheduler,
+                          MediaDetailModel::Reprint{{},
+                                                    [this](const QImage&, PrintFormat, int sheets,
+                                                           std::function<void(bool)> done) {
+                                                      sheetsSent += sheets;
+                                                      done(true);
+                                                    }},
+                          false};
   int listings = 0;
 };
 
@@ -119,7 +148,7 @@ TEST_F(GalleryViewScreenTest, AnEmptyGallerySaysSo) {
   };
   const test::ScreenShot shot = test::captureScreen(QStringLiteral("gallery/GalleryView.qml"),
                                                     QStringLiteral("gallery-empty"), options);
-  EXPECT_EQ(shot.warnings, QStringList{});
+  EXPECT_EQ(screenWarnings(shot), QStringList{});
 }
 
 TEST_F(GalleryViewScreenTest, DesignsGifsAndVideosShowNewestFirstWithTheirBadges) {
@@ -144,7 +173,7 @@ TEST_F(GalleryViewScreenTest, DesignsGifsAndVideosShowNewestFirstWithTheirBadges
   };
   const test::ScreenShot shot = test::captureScreen(QStringLiteral("gallery/GalleryView.qml"),
                                                     QStringLiteral("gallery-media"), options);
-  EXPECT_EQ(shot.warnings, QStringList{});
+  EXPECT_EQ(screenWarnings(shot), QStringList{});
 }
 
 TEST_F(GalleryViewScreenTest, AnUntouchedGuestIsAskedWhetherTheyAreStillThere) {
@@ -160,9 +189,99 @@ TEST_F(GalleryViewScreenTest, AnUntouchedGuestIsAskedWhetherTheyAreStillThere) {
   };
   const test::ScreenShot shot = test::captureScreen(QStringLiteral("gallery/GalleryView.qml"),
                                                     QStringLiteral("gallery-idle-warning"), options);
-  EXPECT_EQ(shot.warnings, QStringList{});
+  EXPECT_EQ(screenWarnings(shot), QStringList{});
   EXPECT_EQ(model.idleTimeRemaining(), 20) << "the button restarts the countdown";
   EXPECT_FALSE(model.showTimeoutWarning());
+}
+
+TEST_F(GalleryViewScreenTest, EachKindOpensInItsOwnViewerWithItsActions) {
+  fillEvent();
+  struct Case {
+    int index;
+    const char* file;
+    const char* viewer;
+    bool prints;
+  };
+  const Case cases[] = {{0, "gallery-detail-video", "videoViewer", false},
+                        {1, "gallery-detail-gif", "gifViewer", false},
+                        {3, "gallery-detail-photo", "photoViewer", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    test::ScreenOptions options = settledOptions([&] {
+      model.select(c.index);
+      QTest::qWait(300);
+    });
+    options.inspect = [&](QQuickView& view, const QImage& shot) {
+      QQuickItem* root = view.rootObject();
+      QQuickItem* screen = test::findItem(root, QStringLiteral("mediaDetailView"));
+      ASSERT_TRUE(test::isShown(screen));
+      EXPECT_TRUE(test::isShown(test::findItem(screen, QString::fromUtf8(c.viewer))));
+      EXPECT_EQ(test::isShown(test::findItem(screen, QStringLiteral("printButton"))), c.prints);
+      EXPECT_TRUE(test::isShown(test::findItem(screen, QStringLiteral("qrButton"))));
+      EXPECT_EQ(test::textOf(screen, QStringLiteral("qrButtonTitle")), QStringLiteral("QR Code"));
+      EXPECT_TRUE(test::drawsOver(shot, test::findItem(screen, QStringLiteral("backToGalleryButton"))));
+      EXPECT_FALSE(test::isShown(test::findItem(root, QStringLiteral("mediaGrid")))) << "the grid hides behind";
+      if (c.prints) {
+        EXPECT_EQ(test::textOf(screen, QStringLiteral("printButtonTitle")), QStringLiteral("Imprimer"));
+      }
+    };
+    const test::ScreenShot shot =
+        test::captureScreen(QStringLiteral("gallery/GalleryView.qml"), QString::fromUtf8(c.file), options);
+    EXPECT_EQ(screenWarnings(shot), QStringList{});
+  }
+}
+
+TEST_F(GalleryViewScreenTest, TheQRCodeWaitsForTheUploadWhileOnline) {
+  fillEvent();
+  test::ScreenOptions options = settledOptions([&] {
+    model.select(3);
+    detail.openQRCode();
+  });
+  options.inspect = [](QQuickView& view, const QImage&) {
+    QQuickItem* root = view.rootObject();
+    EXPECT_TRUE(test::isShown(test::findItem(root, QStringLiteral("qrPopup"))));
+    EXPECT_EQ(test::textOf(root, QStringLiteral("qrTitle")), QStringLiteral("Récupérez votre fichier"));
+    EXPECT_TRUE(test::isShown(test::findItem(root, QStringLiteral("qrUploadingPanel"))));
+    EXPECT_FALSE(test::isShown(test::findItem(root, QStringLiteral("qrLinkPanel"))));
+    EXPECT_FALSE(test::isShown(test::findItem(root, QStringLiteral("qrOfflinePanel"))));
+    EXPECT_EQ(test::textOf(root, QStringLiteral("qrUploadingText")), QStringLiteral("Envoi vers le Cloud..."));
+    EXPECT_EQ(test::textOf(root, QStringLiteral("qrScanHint")), QStringLiteral("Scannez ce code avec votre smartphone"));
+  };
+  const test::ScreenShot shot =
+      test::captureScreen(QStringLiteral("gallery/GalleryView.qml"), QStringLiteral("gallery-qr-uploading"), options);
+  EXPECT_EQ(screenWarnings(shot), QStringList{});
+}
+
+TEST_F(GalleryViewScreenTest, TheReprintPopupAsksHowManyCopiesThenConfirms) {
+  fillEvent();
+  for (const bool confirmed : {false, true}) {
+    SCOPED_TRACE(confirmed ? "confirmed" : "asking");
+    test::ScreenOptions options = settledOptions([&] {
+      model.select(3);
+      detail.tapPrint();
+      if (confirmed) detail.confirmPrint();
+    });
+    options.inspect = [&](QQuickView& view, const QImage& shot) {
+      QQuickItem* root = view.rootObject();
+      ASSERT_TRUE(test::isShown(test::findItem(root, QStringLiteral("printPopup"))));
+      if (!confirmed) {
+        EXPECT_EQ(test::textOf(root, QStringLiteral("printQuestion")), QStringLiteral("Combien d'exemplaires ?"));
+        EXPECT_EQ(test::textOf(root, QStringLiteral("copiesWanted")), QStringLiteral("1"));
+        EXPECT_EQ(test::textOf(root, QStringLiteral("confirmPrintLabel")), QStringLiteral("Imprimer (1)"));
+        EXPECT_EQ(test::textOf(root, QStringLiteral("printNotice")), QStringLiteral("Format 10x15 standard."));
+        EXPECT_TRUE(test::drawsOver(shot, test::findItem(root, QStringLiteral("copiesWanted"))));
+        return;
+      }
+      EXPECT_EQ(test::textOf(root, QStringLiteral("printConfirmation")),
+                QStringLiteral("1 copies envoyées à l'imprimante !"));
+      EXPECT_TRUE(test::isShown(test::findItem(root, QStringLiteral("closeConfirmationButton"))));
+    };
+    const test::ScreenShot shot = test::captureScreen(
+        QStringLiteral("gallery/GalleryView.qml"),
+        confirmed ? QStringLiteral("gallery-reprint-confirmed") : QStringLiteral("gallery-reprint"), options);
+    EXPECT_EQ(screenWarnings(shot), QStringList{});
+  }
+  EXPECT_EQ(sheetsSent, 1);
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+import QtQuick
+
+// A large round action of the detail screen: a mark on a disc, its title below.
+Column {
+    id: action
+    property string glyph
+    property string title
+    signal tapped()
+    spacing: 8
+
+    Rectangle {
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 117
+        height: 117
+        radius: width / 2
+        color: "#33ffffff"
+        border.color: "#80ffffff"
+        border.width: 2
+        Text {
+            anchors.centerIn: parent
+            text: action.glyph
+            color: "white"
+            font.pixelSize: 48
+        }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: action.tapped()
+        }
+    }
+    Text {
+        objectName: action.objectName + "Title"
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: action.title
+        color: "white"
+        font.pixelSize: 22
+        font.bold: true
+    }
+}
