@@ -2,6 +2,7 @@
 #include "app/ShellRig.h"
 #include "cloud/AuthManager.h"
 #include "devices/canon/CameraNotifications.h"
+#include "devices/serial/ArduinoController.h"
 #include "devices/webcam/LiveViewManager.h"
 #include "home/SystemPauseManager.h"
 #include "support/FixedClock.h"
@@ -31,7 +32,8 @@ class ContentViewScreenTest : public ::testing::Test, protected test::ShellRig {
 
   AuthManager auth{defaults};
   test::FixedClock clock;
-  SystemPauseManager pauses{{scheduler, notifications, clock}};
+  ArduinoController arduino{defaults, scheduler};
+  SystemPauseManager pauses{{scheduler, notifications, clock, defaults, arduino}};
 };
 
 // Every routed screen, by the objectName of its root item.
