@@ -10,6 +10,7 @@ namespace lumora {
 class AppRouter;
 class AppSettings;
 class AuthManager;
+class EventSelectionModel;
 class SystemPauseManager;
 class RootController;
 
@@ -21,6 +22,7 @@ struct QmlInstances {
   static inline AppSettings* settings = nullptr;
   static inline AuthManager* auth = nullptr;
   static inline SystemPauseManager* pauses = nullptr;
+  static inline EventSelectionModel* eventSelection = nullptr;
 
   // Hands `object` to QML without giving QML its ownership.
   static QObject* expose(QObject* object);

@@ -10,6 +10,7 @@
 #include "cloud/AuthManager.h"
 #include "devices/canon/CanonEvfPreviewView.h"
 #include "devices/webcam/LivePreviewView.h"
+#include "home/EventSelectionModel.h"
 #include "home/SystemPauseManager.h"
 #include "settings/AppSettings.h"
 
@@ -74,6 +75,18 @@ struct PausesSingleton {
  public:
   static SystemPauseManager* create(QQmlEngine*, QJSEngine*) {
     return static_cast<SystemPauseManager*>(QmlInstances::expose(QmlInstances::pauses));
+  }
+};
+
+struct EventSelectionSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::EventSelectionModel)
+  QML_NAMED_ELEMENT(EventSelection)
+  QML_SINGLETON
+
+ public:
+  static EventSelectionModel* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<EventSelectionModel*>(QmlInstances::expose(QmlInstances::eventSelection));
   }
 };
 

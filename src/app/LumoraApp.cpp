@@ -28,6 +28,19 @@ QString fatalSignalMarkerPath() {
   return folder + QStringLiteral("/fatal-signal");
 }
 
+// The first window of the application leaves or re-enters full screen; true when it is now full screen.
+bool toggleFirstWindowFullScreen() {
+  const QWindowList windows = QGuiApplication::topLevelWindows();
+  if (windows.isEmpty()) return false;
+  QWindow* window = windows.first();
+  if (window->visibility() == QWindow::FullScreen) {
+    window->showNormal();
+    return false;
+  }
+  window->showFullScreen();
+  return true;
+}
+
 }  // namespace
 
 LumoraApp::LumoraApp(Options options)
@@ -40,7 +53,11 @@ LumoraApp::LumoraApp(Options options)
       root_(router_, appSettings_, services_, Scheduler::shared(), NotificationCenter::shared(),
             UserDefaults::shared()),
       delegate_(UserDefaults::shared(), Scheduler::shared(), services_,
-                [this] { return appSettings_.activeEvent().safeFolderName(); }) {
+                [this] { return appSettings_.activeEvent().safeFolderName(); }),
+      eventSelection_({appSettings_, router_, services_, AuthManager::shared(), ValueSources::system(),
+                       toggleFirstWindowFullScreen, [] {
+                         QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+                       }}) {
   logLine(QStringLiteral("☁️ Backend : %1").arg(SupabaseManager::shared().client().baseUrl().host()));
 
   const QString marker = fatalSignalMarkerPath();
@@ -86,6 +103,7 @@ QQuickWindow* LumoraApp::loadRootWindow(bool previousCrashReported) {
   QmlInstances::settings = &appSettings_;
   QmlInstances::auth = &AuthManager::shared();
   QmlInstances::pauses = &SystemPauseManager::shared();
+  QmlInstances::eventSelection = &eventSelection_;
   engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
   engine_.load(QUrl(QStringLiteral("qrc:/qt/qml/Lumora/app/Main.qml")));
 

@@ -7,6 +7,7 @@
 #include "app/QuitSignals.h"
 #include "app/RootController.h"
 #include "app/SharedShellServices.h"
+#include "home/EventSelectionModel.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -54,6 +55,7 @@ class LumoraApp : public QObject {
   SharedShellServices services_;
   RootController root_;
   AppDelegate delegate_;
+  EventSelectionModel eventSelection_;
   QuitSignals quitSignals_;
   QQmlApplicationEngine engine_;
   std::unique_ptr<KioskWindow> kioskWindow_;

@@ -41,6 +41,10 @@ void EventSelectionModel::setNewEventDate(const QDate& date) {
   emit newEventDateChanged();
 }
 
+QString EventSelectionModel::newEventDateText() const {
+  return QLocale().toString(newEventDate_, QLocale::LongFormat);
+}
+
 bool EventSelectionModel::canCreate() const {
   return !newEventName_.trimmed().isEmpty();
 }

@@ -29,6 +29,7 @@ class EventSelectionModel : public QObject {
   Q_PROPERTY(bool showingNewEventForm READ showingNewEventForm NOTIFY showingNewEventFormChanged)
   Q_PROPERTY(QString newEventName READ newEventName WRITE setNewEventName NOTIFY newEventNameChanged)
   Q_PROPERTY(QDate newEventDate READ newEventDate WRITE setNewEventDate NOTIFY newEventDateChanged)
+  Q_PROPERTY(QString newEventDateText READ newEventDateText NOTIFY newEventDateChanged)
   Q_PROPERTY(bool canCreate READ canCreate NOTIFY newEventNameChanged)
   Q_PROPERTY(bool askingAdminCode READ askingAdminCode NOTIFY askingAdminCodeChanged)
 
@@ -56,6 +57,8 @@ class EventSelectionModel : public QObject {
   void setNewEventName(const QString& name);
   QDate newEventDate() const { return newEventDate_; }
   void setNewEventDate(const QDate& date);
+  // The chosen day in the long form of the user's locale.
+  QString newEventDateText() const;
   bool canCreate() const;
   bool askingAdminCode() const { return pendingAction_.has_value(); }
 
@@ -66,6 +69,7 @@ class EventSelectionModel : public QObject {
   Q_INVOKABLE void deleteEvent(int index);
   Q_INVOKABLE void openNewEventForm();
   Q_INVOKABLE void closeNewEventForm();
+  Q_INVOKABLE void shiftNewEventDate(int days) { setNewEventDate(newEventDate_.addDays(days)); }
   Q_INVOKABLE void createEvent();
 
   Q_INVOKABLE void openSettings() { request(HeaderAction::settings); }

@@ -4,6 +4,7 @@
 #include "devices/canon/CameraNotifications.h"
 #include "devices/serial/ArduinoController.h"
 #include "devices/webcam/LiveViewManager.h"
+#include "home/EventSelectionModel.h"
 #include "home/SystemPauseManager.h"
 #include "support/FixedClock.h"
 #include "support/ScreenTest.h"
@@ -25,6 +26,7 @@ class ContentViewScreenTest : public ::testing::Test, protected test::ShellRig {
     QmlInstances::settings = &settings;
     QmlInstances::auth = &auth;
     QmlInstances::pauses = &pauses;
+    QmlInstances::eventSelection = &eventSelection;
     // The preview shows the webcam controller's test pattern, as on a booth without a camera.
     LiveViewManager::shared().startPreview(QString(), false);
   }
@@ -34,6 +36,7 @@ class ContentViewScreenTest : public ::testing::Test, protected test::ShellRig {
   test::FixedClock clock;
   ArduinoController arduino{defaults, scheduler};
   SystemPauseManager pauses{{scheduler, notifications, clock, defaults, arduino}};
+  EventSelectionModel eventSelection{{settings, router, services, auth, ValueSources::system(), {}, {}}};
 };
 
 // Every routed screen, by the objectName of its root item.
@@ -76,7 +79,11 @@ TEST_F(ContentViewScreenTest, EachModeShowsItsOwnScreenOverTheLivePreview) {
   };
   const QStringList homeButton{"homeButton"};
   const Case cases[] = {
-      {AppMode::eventSelection, "event-selection", "eventSelectionView", "Choix de l'événement", {"openHomeButton"}},
+      {AppMode::eventSelection,
+       "event-selection",
+       "eventSelectionView",
+       "SÉLECTION DE L'ÉVÉNEMENT",
+       {"settingsButton", "createEventButton"}},
       {AppMode::home,
        "home",
        "homeView",
@@ -173,7 +180,7 @@ TEST_F(ContentViewScreenTest, TappingAButtonNavigates) {
     AppMode to;
   };
   const Case cases[] = {
-      {AppMode::eventSelection, "openHomeButton", AppMode::home},
+      {AppMode::eventSelection, "settingsButton", AppMode::admin},
       {AppMode::home, "modeButton:Photo", AppMode::photo},
       {AppMode::home, "modeButton:Administration", AppMode::admin},
   };
