@@ -52,6 +52,10 @@ SystemPauseManager::~SystemPauseManager() {
   cancelTimers();
 }
 
+QString SystemPauseManager::countdownText(qint64 seconds) {
+  return QStringLiteral("%1:%2").arg(seconds / 60, 2, 10, QLatin1Char('0')).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
 void SystemPauseManager::setIsAdminMode(bool adminMode) {
   if (adminMode == isAdminMode_) return;
   isAdminMode_ = adminMode;

@@ -27,6 +27,8 @@ class SystemPauseManager : public QObject {
   Q_OBJECT
   Q_PROPERTY(bool isPaused READ isPaused NOTIFY isPausedChanged)
   Q_PROPERTY(qint64 remainingPauseSeconds READ remainingPauseSeconds NOTIFY remainingPauseSecondsChanged)
+  // The remaining time as the overlay shows it: "05:00", "00:59", "100:00".
+  Q_PROPERTY(QString countdownText READ countdownText NOTIFY remainingPauseSecondsChanged)
   Q_PROPERTY(bool isAdminMode READ isAdminMode WRITE setIsAdminMode NOTIFY isAdminModeChanged)
 
  public:
@@ -51,6 +53,8 @@ class SystemPauseManager : public QObject {
   bool isPaused() const { return isPaused_; }
   // Keeps its last value after a pause.
   qint64 remainingPauseSeconds() const { return remainingPauseSeconds_; }
+  QString countdownText() const { return countdownText(remainingPauseSeconds_); }
+  static QString countdownText(qint64 seconds);
   bool isAdminMode() const { return isAdminMode_; }
   // While the admin panel is open no pause starts and no scheduled slot is used up.
   void setIsAdminMode(bool adminMode);

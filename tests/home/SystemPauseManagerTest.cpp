@@ -189,6 +189,11 @@ TEST(SystemPauseManagerTest, ASecondResumeWhileWakingStartsNoSecondWakeUp) {
   }
 }
 
+TEST(SystemPauseManagerTest, TheCountdownShowsMinutesAndSecondsOnTwoDigitsAtLeast) {
+  const std::pair<qint64, const char*> cases[] = {{300, "05:00"}, {59, "00:59"}, {1, "00:01"}, {0, "00:00"}, {6000, "100:00"}};
+  for (const auto& [seconds, text] : cases) EXPECT_EQ(SystemPauseManager::countdownText(seconds), text) << seconds;
+}
+
 TEST(SystemPauseManagerTest, APauseOfNoMinutesEndsOnTheFirstTick) {
   Rig rig;
   rig.manager->triggerPause(0);
