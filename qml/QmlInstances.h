@@ -11,6 +11,7 @@ class AppRouter;
 class AppSettings;
 class AuthManager;
 class EventSelectionModel;
+class ScreensaverModel;
 class SystemPauseManager;
 class RootController;
 
@@ -23,6 +24,7 @@ struct QmlInstances {
   static inline AuthManager* auth = nullptr;
   static inline SystemPauseManager* pauses = nullptr;
   static inline EventSelectionModel* eventSelection = nullptr;
+  static inline ScreensaverModel* screensaver = nullptr;
 
   // Hands `object` to QML without giving QML its ownership.
   static QObject* expose(QObject* object);

@@ -11,6 +11,7 @@
 #include "devices/canon/CanonEvfPreviewView.h"
 #include "devices/webcam/LivePreviewView.h"
 #include "home/EventSelectionModel.h"
+#include "home/ScreensaverModel.h"
 #include "home/SystemPauseManager.h"
 #include "settings/AppSettings.h"
 
@@ -87,6 +88,18 @@ struct EventSelectionSingleton {
  public:
   static EventSelectionModel* create(QQmlEngine*, QJSEngine*) {
     return static_cast<EventSelectionModel*>(QmlInstances::expose(QmlInstances::eventSelection));
+  }
+};
+
+struct ScreensaverSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::ScreensaverModel)
+  QML_NAMED_ELEMENT(Screensaver)
+  QML_SINGLETON
+
+ public:
+  static ScreensaverModel* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<ScreensaverModel*>(QmlInstances::expose(QmlInstances::screensaver));
   }
 };
 

@@ -8,6 +8,7 @@
 #include "core/NotificationCenter.h"
 #include "devices/canon/CanonCameraManager.h"
 #include "devices/sony/SonyCameraManager.h"
+#include "gallery/GalleryManager.h"
 #include "home/InactivityManager.h"
 #include "home/SystemPauseManager.h"
 #include "settings/AppSettings.h"
@@ -57,7 +58,8 @@ LumoraApp::LumoraApp(Options options)
       eventSelection_({appSettings_, router_, services_, AuthManager::shared(), ValueSources::system(),
                        toggleFirstWindowFullScreen, [] {
                          QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-                       }}) {
+                       }}),
+      screensaver_(appSettings_, Scheduler::shared(), NotificationCenter::shared()) {
   logLine(QStringLiteral("☁️ Backend : %1").arg(SupabaseManager::shared().client().baseUrl().host()));
 
   const QString marker = fatalSignalMarkerPath();
@@ -82,6 +84,9 @@ void LumoraApp::connectServiceStates() {
   SystemPauseManager& pauses = SystemPauseManager::shared();
   connect(&pauses, &SystemPauseManager::isPausedChanged, this, [this, &pauses] { root_.setPaused(pauses.isPaused()); });
   root_.setAuthenticated(auth.isAuthenticated());
+  GalleryManager& gallery = GalleryManager::shared();
+  connect(&gallery, &GalleryManager::mediasChanged, this, [this, &gallery] { screensaver_.setMedias(gallery.medias()); });
+  screensaver_.setMedias(gallery.medias());
 }
 
 // The report of an earlier crash may wait on the network: the guests' screen
@@ -104,6 +109,7 @@ QQuickWindow* LumoraApp::loadRootWindow(bool previousCrashReported) {
   QmlInstances::auth = &AuthManager::shared();
   QmlInstances::pauses = &SystemPauseManager::shared();
   QmlInstances::eventSelection = &eventSelection_;
+  QmlInstances::screensaver = &screensaver_;
   engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
   engine_.load(QUrl(QStringLiteral("qrc:/qt/qml/Lumora/app/Main.qml")));
 

@@ -8,6 +8,7 @@
 #include "app/RootController.h"
 #include "app/SharedShellServices.h"
 #include "home/EventSelectionModel.h"
+#include "home/ScreensaverModel.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -56,6 +57,7 @@ class LumoraApp : public QObject {
   RootController root_;
   AppDelegate delegate_;
   EventSelectionModel eventSelection_;
+  ScreensaverModel screensaver_;
   QuitSignals quitSignals_;
   QQmlApplicationEngine engine_;
   std::unique_ptr<KioskWindow> kioskWindow_;

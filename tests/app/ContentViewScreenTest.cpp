@@ -5,6 +5,7 @@
 #include "devices/serial/ArduinoController.h"
 #include "devices/webcam/LiveViewManager.h"
 #include "home/EventSelectionModel.h"
+#include "home/ScreensaverModel.h"
 #include "home/SystemPauseManager.h"
 #include "support/FixedClock.h"
 #include "support/ScreenTest.h"
@@ -27,6 +28,7 @@ class ContentViewScreenTest : public ::testing::Test, protected test::ShellRig {
     QmlInstances::auth = &auth;
     QmlInstances::pauses = &pauses;
     QmlInstances::eventSelection = &eventSelection;
+    QmlInstances::screensaver = &screensaver;
     // The preview shows the webcam controller's test pattern, as on a booth without a camera.
     LiveViewManager::shared().startPreview(QString(), false);
   }
@@ -36,6 +38,7 @@ class ContentViewScreenTest : public ::testing::Test, protected test::ShellRig {
   test::FixedClock clock;
   ArduinoController arduino{defaults, scheduler};
   SystemPauseManager pauses{{scheduler, notifications, clock, defaults, arduino}};
+  ScreensaverModel screensaver{settings, scheduler, notifications};
   EventSelectionModel eventSelection{{settings, router, services, auth, ValueSources::system(), {}, {}}};
 };
 
@@ -129,6 +132,9 @@ TEST_F(ContentViewScreenTest, SepiaPreviewAndOverlays) {
   root.setAuthenticated(true);
   router.navigate(AppMode::home);
   settings.setLivePreviewFilter(PhotoFilterType::sepia);
+  BoothEvent event = settings.activeEvent();
+  event.config.screensaverOverlayEnabled = true;
+  settings.setActiveEvent(event);
   root.setInactive(true);
   test::ScreenOptions overlay;
   overlay.inspect = [](QQuickView& view, const QImage& image) {
@@ -151,8 +157,8 @@ TEST_F(ContentViewScreenTest, SepiaPreviewAndOverlays) {
     QQuickItem* pause = test::findItem(view.rootObject(), QStringLiteral("pauseOverlay"));
     ASSERT_TRUE(test::isShown(pause));
     EXPECT_FALSE(test::isShown(test::findItem(view.rootObject(), QStringLiteral("screensaverView"))));
-    EXPECT_EQ(test::textOf(pause, QStringLiteral("pauseTitle")), QStringLiteral("Pause de refroidissement"));
-    EXPECT_EQ(test::textOf(pause, QStringLiteral("pauseCountdown")), QStringLiteral("3:45"));
+    EXPECT_EQ(test::textOf(pause, QStringLiteral("pauseTitle")), QStringLiteral("Refroidissement Système"));
+    EXPECT_EQ(test::textOf(pause, QStringLiteral("pauseCountdown")), QStringLiteral("03:45"));
     EXPECT_TRUE(test::drawsOver(image, test::findItem(pause, QStringLiteral("pauseCountdown"))));
   };
   shot = test::captureScreen(QStringLiteral("app/ContentView.qml"), QStringLiteral("pause-overlay"), overlay);

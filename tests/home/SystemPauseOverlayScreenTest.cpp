@@ -40,7 +40,7 @@ TEST(SystemPauseOverlayScreenTest, FiveMinutePauseAndItsResumeButton) {
     EXPECT_EQ(wakes, 1) << "the resume button ends the pause";
   };
   const test::ScreenShot shot =
-      test::captureScreen(QStringLiteral("home/SystemPauseOverlay.qml"), QStringLiteral("pause-overlay"), options);
+      test::captureScreen(QStringLiteral("home/SystemPauseOverlay.qml"), QStringLiteral("pause-overlay-05-00"), options);
   EXPECT_EQ(shot.warnings, QStringList{});
 }
 
