@@ -11,6 +11,7 @@ class AppRouter;
 class AppSettings;
 class AuthManager;
 class EventSelectionModel;
+class ExternalMonitorModel;
 class ScreensaverModel;
 class SystemPauseManager;
 class RootController;
@@ -25,6 +26,7 @@ struct QmlInstances {
   static inline SystemPauseManager* pauses = nullptr;
   static inline EventSelectionModel* eventSelection = nullptr;
   static inline ScreensaverModel* screensaver = nullptr;
+  static inline ExternalMonitorModel* secondDisplay = nullptr;
 
   // Hands `object` to QML without giving QML its ownership.
   static QObject* expose(QObject* object);

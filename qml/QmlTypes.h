@@ -11,6 +11,7 @@
 #include "devices/canon/CanonEvfPreviewView.h"
 #include "devices/webcam/LivePreviewView.h"
 #include "home/EventSelectionModel.h"
+#include "home/ExternalMonitorModel.h"
 #include "home/ScreensaverModel.h"
 #include "home/SystemPauseManager.h"
 #include "settings/AppSettings.h"
@@ -100,6 +101,18 @@ struct ScreensaverSingleton {
  public:
   static ScreensaverModel* create(QQmlEngine*, QJSEngine*) {
     return static_cast<ScreensaverModel*>(QmlInstances::expose(QmlInstances::screensaver));
+  }
+};
+
+struct SecondDisplaySingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::ExternalMonitorModel)
+  QML_NAMED_ELEMENT(SecondDisplay)
+  QML_SINGLETON
+
+ public:
+  static ExternalMonitorModel* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<ExternalMonitorModel*>(QmlInstances::expose(QmlInstances::secondDisplay));
   }
 };
 

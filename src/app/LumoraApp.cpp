@@ -59,7 +59,8 @@ LumoraApp::LumoraApp(Options options)
                        toggleFirstWindowFullScreen, [] {
                          QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
                        }}),
-      screensaver_(appSettings_, Scheduler::shared(), NotificationCenter::shared()) {
+      screensaver_(appSettings_, Scheduler::shared(), NotificationCenter::shared()),
+      secondDisplay_(appSettings_, Scheduler::shared(), [] { GalleryManager::shared().loadMedias(); }) {
   logLine(QStringLiteral("☁️ Backend : %1").arg(SupabaseManager::shared().client().baseUrl().host()));
 
   const QString marker = fatalSignalMarkerPath();
@@ -85,8 +86,12 @@ void LumoraApp::connectServiceStates() {
   connect(&pauses, &SystemPauseManager::isPausedChanged, this, [this, &pauses] { root_.setPaused(pauses.isPaused()); });
   root_.setAuthenticated(auth.isAuthenticated());
   GalleryManager& gallery = GalleryManager::shared();
-  connect(&gallery, &GalleryManager::mediasChanged, this, [this, &gallery] { screensaver_.setMedias(gallery.medias()); });
-  screensaver_.setMedias(gallery.medias());
+  const auto shareMedias = [this, &gallery] {
+    screensaver_.setMedias(gallery.medias());
+    secondDisplay_.setMedias(gallery.medias());
+  };
+  connect(&gallery, &GalleryManager::mediasChanged, this, shareMedias);
+  shareMedias();
 }
 
 // The report of an earlier crash may wait on the network: the guests' screen
@@ -110,6 +115,7 @@ QQuickWindow* LumoraApp::loadRootWindow(bool previousCrashReported) {
   QmlInstances::pauses = &SystemPauseManager::shared();
   QmlInstances::eventSelection = &eventSelection_;
   QmlInstances::screensaver = &screensaver_;
+  QmlInstances::secondDisplay = &secondDisplay_;
   engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
   engine_.load(QUrl(QStringLiteral("qrc:/qt/qml/Lumora/app/Main.qml")));
 

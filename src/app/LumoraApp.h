@@ -8,6 +8,7 @@
 #include "app/RootController.h"
 #include "app/SharedShellServices.h"
 #include "home/EventSelectionModel.h"
+#include "home/ExternalMonitorModel.h"
 #include "home/ScreensaverModel.h"
 
 #include <QQmlApplicationEngine>
@@ -58,6 +59,7 @@ class LumoraApp : public QObject {
   AppDelegate delegate_;
   EventSelectionModel eventSelection_;
   ScreensaverModel screensaver_;
+  ExternalMonitorModel secondDisplay_;
   QuitSignals quitSignals_;
   QQmlApplicationEngine engine_;
   std::unique_ptr<KioskWindow> kioskWindow_;

@@ -132,9 +132,7 @@ TEST_F(ContentViewScreenTest, SepiaPreviewAndOverlays) {
   root.setAuthenticated(true);
   router.navigate(AppMode::home);
   settings.setLivePreviewFilter(PhotoFilterType::sepia);
-  BoothEvent event = settings.activeEvent();
-  event.config.screensaverOverlayEnabled = true;
-  settings.setActiveEvent(event);
+  editConfig([](EventConfig& c) { c.screensaverOverlayEnabled = true; });
   root.setInactive(true);
   test::ScreenOptions overlay;
   overlay.inspect = [](QQuickView& view, const QImage& image) {

@@ -9,9 +9,6 @@ using namespace std::chrono_literals;
 
 class RootControllerTest : public ::testing::Test, protected test::ShellRig {
  protected:
-  void editConfig(const std::function<void(EventConfig&)>& change) {
-    settings.updateActiveEvent([&](BoothEvent& e) { change(e.config); });
-  }
   QStringList takeCalls() { return std::exchange(services.calls, {}); }
 };
 

@@ -37,11 +37,6 @@ class EventSelectionModelTest : public ::testing::Test, protected test::ShellRig
     for (const QVariant& card : model.events()) out << card.toMap().value("name").toString();
     return out;
   }
-  void setAdminCode(const QString& code) {
-    BoothEvent active = settings.activeEvent();
-    active.config.adminPinCode = code;
-    settings.setActiveEvent(active);
-  }
 
   AuthManager auth{defaults};
   test::FixedClock clock{Instant::fromDateTime(QDateTime(QDate(2026, 12, 14), QTime(12, 40)))};
@@ -140,7 +135,7 @@ TEST_F(EventSelectionModelTest, HeaderActionsAskTheAdminCodeWhenOneIsSet) {
       {"full screen", &EventSelectionModel::toggleFullScreen, [this] { return !fullScreen; }},
       {"quit", &EventSelectionModel::quitApp, [this] { return quits == 1; }},
   };
-  setAdminCode(QStringLiteral("2468"));
+  editConfig([](EventConfig& c) { c.adminPinCode = QStringLiteral("2468"); });
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     (model.*c.press)();

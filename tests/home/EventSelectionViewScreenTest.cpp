@@ -116,9 +116,7 @@ TEST_F(EventSelectionViewScreenTest, CreationForm) {
 }
 
 TEST_F(EventSelectionViewScreenTest, AdminCodePadBeforeTheSettings) {
-  BoothEvent active = settings.activeEvent();
-  active.config.adminPinCode = QStringLiteral("42");
-  settings.setActiveEvent(active);
+  editConfig([](EventConfig& c) { c.adminPinCode = QStringLiteral("42"); });
   test::ScreenOptions options;
   options.size = {1920, 1080};
   options.afterLoad = [this](QQuickView& view) {

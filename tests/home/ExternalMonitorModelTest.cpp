@@ -12,11 +12,6 @@ using namespace std::chrono_literals;
 
 class ExternalMonitorModelTest : public ::testing::Test, protected test::ShellRig {
  protected:
-  void edit(const std::function<void(EventConfig&)>& change) {
-    BoothEvent event = settings.activeEvent();
-    change(event.config);
-    settings.setActiveEvent(event);
-  }
   QString slide() const { return model.slideSource().toLocalFile(); }
 
   int reloads = 0;
@@ -24,7 +19,7 @@ class ExternalMonitorModelTest : public ::testing::Test, protected test::ShellRi
 };
 
 TEST_F(ExternalMonitorModelTest, MediaTurnAtTheirIntervalOfAtLeastTwoSecondsAndReloadEveryFifteen) {
-  edit([](EventConfig& c) { c.extMonitorMediaInterval = 0.5; });
+  editConfig([](EventConfig& c) { c.extMonitorMediaInterval = 0.5; });
   model.setMedias({"/e/c.jpg", "/e/b.gif", "/e/a.mp4"});
   model.appear();
   EXPECT_EQ(reloads, 1);
@@ -45,7 +40,7 @@ TEST_F(ExternalMonitorModelTest, MediaTurnAtTheirIntervalOfAtLeastTwoSecondsAndR
 }
 
 TEST_F(ExternalMonitorModelTest, TheCustomSlideTakesOneMediaTurnThenTheSameItemComesBack) {
-  edit([](EventConfig& c) {
+  editConfig([](EventConfig& c) {
     c.extMonitorMediaInterval = 5;
     c.extMonitorCustomSlidePath = "/m/promo.png";
     c.extMonitorCustomSlideInterval = 12;
@@ -64,7 +59,7 @@ TEST_F(ExternalMonitorModelTest, TheCustomSlideTakesOneMediaTurnThenTheSameItemC
 }
 
 TEST_F(ExternalMonitorModelTest, BrandingShowsSixSecondsEachIntervalAndNeverAtZero) {
-  edit([](EventConfig& c) {
+  editConfig([](EventConfig& c) {
     c.extMonitorBrandingPath = "/m/logo.png";
     c.extMonitorBrandingInterval = 30;
   });
@@ -74,13 +69,13 @@ TEST_F(ExternalMonitorModelTest, BrandingShowsSixSecondsEachIntervalAndNeverAtZe
     scheduler.advance(step);
     EXPECT_EQ(model.showBranding(), shown) << scheduler.elapsed().count();
   }
-  edit([](EventConfig& c) { c.extMonitorBrandingInterval = 0; });
+  editConfig([](EventConfig& c) { c.extMonitorBrandingInterval = 0; });
   scheduler.advance(10min);
   EXPECT_FALSE(model.showBranding());
 }
 
 TEST_F(ExternalMonitorModelTest, AnotherEventStartsAgainFromItsNewestMediaWithoutOverlays) {
-  edit([](EventConfig& c) {
+  editConfig([](EventConfig& c) {
     c.extMonitorMediaInterval = 5;
     c.extMonitorBrandingPath = "/m/logo.png";
     c.extMonitorBrandingInterval = 20;

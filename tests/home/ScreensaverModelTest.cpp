@@ -32,11 +32,6 @@ class ScreensaverModelTest : public ::testing::Test, protected test::ShellRig {
       });
     }
   }
-  void edit(const std::function<void(EventConfig&)>& change) {
-    BoothEvent event = settings.activeEvent();
-    change(event.config);
-    settings.setActiveEvent(event);
-  }
   QString slide() const { return model.slideSource().toLocalFile(); }
 
   ScreensaverModel model{settings, scheduler, notifications};
@@ -44,7 +39,7 @@ class ScreensaverModelTest : public ::testing::Test, protected test::ShellRig {
 };
 
 TEST_F(ScreensaverModelTest, TheSlideshowRunsNewestFirstAndStartsAgainAtEachAppearance) {
-  edit([](EventConfig& c) { c.slideshowInterval = 5.0; });
+  editConfig([](EventConfig& c) { c.slideshowInterval = 5.0; });
   model.setMedias({"/e/3.jpg", "/e/2.gif", "/e/1.jpg"});
   model.appear();
   EXPECT_EQ(slide(), "/e/3.jpg");
@@ -78,18 +73,18 @@ TEST_F(ScreensaverModelTest, VideosJoinTheSlideshowOnlyWhenAskedAndAnEmptyListSh
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shows);
-    edit([&](EventConfig& config) { config.slideshowIncludeVideo = c.includeVideo; });
+    editConfig([&](EventConfig& config) { config.slideshowIncludeVideo = c.includeVideo; });
     model.setMedias(c.medias);
     EXPECT_EQ(model.playlist(), c.playlist);
     EXPECT_EQ(model.showsPlaceholder(), c.playlist.isEmpty());
   }
   model.setMedias({"/e/c.mp4"});
-  edit([](EventConfig& c) { c.slideshowIncludeVideo = true; });
+  editConfig([](EventConfig& c) { c.slideshowIncludeVideo = true; });
   EXPECT_TRUE(model.slideIsVideo());
 }
 
 TEST_F(ScreensaverModelTest, BrandingShowsEachIntervalForItsDuration) {
-  edit([](EventConfig& c) {
+  editConfig([](EventConfig& c) {
     c.screensaverBrandingEnabled = true;
     c.screensaverBrandingPath = "/m/logo.MOV";
     c.screensaverBrandingInterval = 60;
@@ -108,7 +103,7 @@ TEST_F(ScreensaverModelTest, BrandingShowsEachIntervalForItsDuration) {
 }
 
 TEST_F(ScreensaverModelTest, BrandingStaysUpWhenItLastsAsLongAsItsIntervalAndNeedsAFile) {
-  edit([](EventConfig& c) {
+  editConfig([](EventConfig& c) {
     c.screensaverBrandingEnabled = true;
     c.screensaverBrandingPath = "/m/logo.png";
     c.screensaverBrandingInterval = 10;
@@ -122,7 +117,7 @@ TEST_F(ScreensaverModelTest, BrandingStaysUpWhenItLastsAsLongAsItsIntervalAndNee
   }
   model.disappear();
 
-  edit([](EventConfig& c) { c.screensaverBrandingPath.clear(); });
+  editConfig([](EventConfig& c) { c.screensaverBrandingPath.clear(); });
   model.appear();
   scheduler.advance(1h);
   EXPECT_FALSE(model.showBranding());
@@ -139,7 +134,7 @@ TEST_F(ScreensaverModelTest, OnlyTheCanonSourceWithTheMirrorRestRestsTheCamera) 
       {"canon", true, true}, {"canon", false, false}, {"Canon", true, false}, {"sony", true, false}, {"webcam", true, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.source) + (c.mirrorDown ? " mirror down" : " mirror kept"));
-    edit([&](EventConfig& config) {
+    editConfig([&](EventConfig& config) {
       config.photoSource = QString::fromLatin1(c.source);
       config.screensaverCanonMirrorDown = c.mirrorDown;
     });

@@ -16,15 +16,10 @@ class ScreensaverViewScreenTest : public ::testing::Test, protected test::ShellR
  protected:
   void SetUp() override {
     QmlInstances::screensaver = &model;
-    edit([](EventConfig& c) {
+    editConfig([](EventConfig& c) {
       c.photoSource = "webcam";
       c.screensaverOverlayEnabled = true;
     });
-  }
-  void edit(const std::function<void(EventConfig&)>& change) {
-    BoothEvent event = settings.activeEvent();
-    change(event.config);
-    settings.setActiveEvent(event);
   }
   // A picture of one colour with a label, as a design would be.
   QString picture(const QString& name, QColor colour) {
@@ -71,7 +66,7 @@ TEST_F(ScreensaverViewScreenTest, EmptySlideshowShowsTheWordmark) {
 
 TEST_F(ScreensaverViewScreenTest, ImageModeAndVideoMode) {
   const QString still = picture("Affiche", QColor(30, 140, 60));
-  edit([&](EventConfig& c) {
+  editConfig([&](EventConfig& c) {
     c.screensaverMode = ScreensaverMode::image;
     c.customScreensaverPath = still;
     c.screensaverOverlayText = "VENEZ VOUS AMUSER";
@@ -84,7 +79,7 @@ TEST_F(ScreensaverViewScreenTest, ImageModeAndVideoMode) {
   });
   EXPECT_EQ(shot.warnings, QStringList{});
 
-  edit([](EventConfig& c) {
+  editConfig([](EventConfig& c) {
     c.screensaverMode = ScreensaverMode::video;
     c.customScreensaverPath = "/nowhere/film.mp4";
   });
