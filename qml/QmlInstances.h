@@ -12,6 +12,9 @@ class AppSettings;
 class AuthManager;
 class GalleryViewModel;
 class MediaDetailModel;
+class EventSelectionModel;
+class ExternalMonitorModel;
+class ScreensaverModel;
 class SystemPauseManager;
 class RootController;
 
@@ -25,6 +28,9 @@ struct QmlInstances {
   static inline SystemPauseManager* pauses = nullptr;
   static inline GalleryViewModel* gallery = nullptr;
   static inline MediaDetailModel* mediaDetail = nullptr;
+  static inline EventSelectionModel* eventSelection = nullptr;
+  static inline ScreensaverModel* screensaver = nullptr;
+  static inline ExternalMonitorModel* secondDisplay = nullptr;
 
   // Hands `object` to QML without giving QML its ownership.
   static QObject* expose(QObject* object);

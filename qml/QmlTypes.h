@@ -13,6 +13,9 @@
 #include "gallery/GalleryViewModel.h"
 #include "gallery/MediaDetailModel.h"
 #include "gallery/view/MediaThumbnailView.h"
+#include "home/EventSelectionModel.h"
+#include "home/ExternalMonitorModel.h"
+#include "home/ScreensaverModel.h"
 #include "home/SystemPauseManager.h"
 #include "settings/AppSettings.h"
 
@@ -114,6 +117,42 @@ struct MediaThumbnailViewItem {
   Q_GADGET
   QML_FOREIGN(lumora::MediaThumbnailView)
   QML_NAMED_ELEMENT(MediaThumbnailView)
+};
+
+struct EventSelectionSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::EventSelectionModel)
+  QML_NAMED_ELEMENT(EventSelection)
+  QML_SINGLETON
+
+ public:
+  static EventSelectionModel* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<EventSelectionModel*>(QmlInstances::expose(QmlInstances::eventSelection));
+  }
+};
+
+struct ScreensaverSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::ScreensaverModel)
+  QML_NAMED_ELEMENT(Screensaver)
+  QML_SINGLETON
+
+ public:
+  static ScreensaverModel* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<ScreensaverModel*>(QmlInstances::expose(QmlInstances::screensaver));
+  }
+};
+
+struct SecondDisplaySingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::ExternalMonitorModel)
+  QML_NAMED_ELEMENT(SecondDisplay)
+  QML_SINGLETON
+
+ public:
+  static ExternalMonitorModel* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<ExternalMonitorModel*>(QmlInstances::expose(QmlInstances::secondDisplay));
+  }
 };
 
 struct CanonEvfPreviewViewItem {

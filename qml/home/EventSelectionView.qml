@@ -1,17 +1,320 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Lumora
 
-PlaceholderScreen {
+// The operator's choice of event: cards, the creation form and the header's
+// four actions. Every decision is EventSelection's.
+Rectangle {
+    id: screen
     objectName: "eventSelectionView"
-    title: qsTranslate("Lumora", "Choix de l'événement")
-    subtitle: Settings.activeEventName
-    showsHomeButton: false
+    color: Qt.rgba(0.1, 0.1, 0.1, 1)
 
-    Button {
-        objectName: "openHomeButton"
-        text: qsTranslate("Lumora", "Ouvrir l'accueil")
-        font.pixelSize: 20
-        onClicked: Router.navigate(Router.AppMode.home)
+    Component.onCompleted: EventSelection.reset()
+
+    component HeaderButton: AbstractButton {
+        id: headerButton
+        property string glyph
+        property color tint: "white"
+        property real fillOpacity: 0.12
+        property real outlineOpacity: 0.2
+        property string tip
+        leftPadding: 14; rightPadding: 14; topPadding: 9; bottomPadding: 9
+        hoverEnabled: true
+        ToolTip.visible: tip !== "" && hovered
+        ToolTip.text: tip
+        contentItem: Row {
+            spacing: 6
+            Text { text: headerButton.glyph; color: "white"; font.pixelSize: 13; font.weight: Font.Medium }
+            Text { text: headerButton.text; color: "white"; font.pixelSize: 13; font.weight: Font.Medium }
+        }
+        background: Rectangle {
+            radius: 10
+            color: Qt.rgba(headerButton.tint.r, headerButton.tint.g, headerButton.tint.b, headerButton.fillOpacity)
+            border.width: 1
+            border.color: Qt.rgba(headerButton.tint.r, headerButton.tint.g, headerButton.tint.b, headerButton.outlineOpacity)
+        }
+    }
+
+    component FormButton: AbstractButton {
+        id: formButton
+        property color tint: "grey"
+        property bool prominent: false
+        leftPadding: 22; rightPadding: 22; topPadding: 12; bottomPadding: 12
+        opacity: enabled ? 1 : 0.4
+        contentItem: Text {
+            text: formButton.text
+            color: formButton.prominent ? "white" : Qt.lighter(formButton.tint, 1.6)
+            font.pixelSize: 18
+            font.bold: formButton.prominent
+            horizontalAlignment: Text.AlignHCenter
+        }
+        background: Rectangle {
+            radius: 8
+            color: formButton.prominent ? formButton.tint : Qt.rgba(formButton.tint.r, formButton.tint.g, formButton.tint.b, 0.25)
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 40
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 50
+            Layout.rightMargin: 50
+            Layout.topMargin: 40
+            Column {
+                spacing: 5
+                Text {
+                    objectName: "screenTitle"
+                    text: qsTranslate("Lumora", "SÉLECTION DE L'ÉVÉNEMENT")
+                    color: "white"
+                    font.pixelSize: 32
+                    font.weight: Font.Black
+                }
+                Text {
+                    objectName: "connectedAsText"
+                    text: EventSelection.connectedAs
+                    color: "grey"
+                    font.pixelSize: 17
+                    font.weight: Font.DemiBold
+                }
+            }
+            Item { Layout.fillWidth: true }
+            Row {
+                spacing: 10
+                HeaderButton {
+                    objectName: "settingsButton"
+                    glyph: "⚙"
+                    text: qsTranslate("Lumora", "Paramètres")
+                    tip: qsTranslate("Lumora", "Ouvrir les paramètres")
+                    onClicked: EventSelection.openSettings()
+                }
+                HeaderButton {
+                    objectName: "fullScreenButton"
+                    glyph: "⤡"
+                    text: qsTranslate("Lumora", "Plein écran")
+                    tip: qsTranslate("Lumora", "Quitter / rétablir le plein écran")
+                    onClicked: EventSelection.toggleFullScreen()
+                }
+                HeaderButton {
+                    objectName: "signOutButton"
+                    glyph: "⇥"
+                    text: qsTranslate("Lumora", "Déconnexion")
+                    onClicked: EventSelection.signOut()
+                }
+                HeaderButton {
+                    objectName: "quitButton"
+                    glyph: "✖"
+                    text: qsTranslate("Lumora", "Fermer l'app")
+                    tint: "red"
+                    fillOpacity: 0.55
+                    outlineOpacity: 0.4
+                    tip: qsTranslate("Lumora", "Fermer Lumora proprement")
+                    onClicked: EventSelection.quitApp()
+                }
+            }
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            Column {
+                objectName: "emptyEvents"
+                anchors.centerIn: parent
+                spacing: 20
+                visible: EventSelection.events.length === 0
+                Text { anchors.horizontalCenter: parent.horizontalCenter; text: "🗀"; color: "grey"; font.pixelSize: 60 }
+                Text {
+                    objectName: "emptyEventsText"
+                    text: qsTranslate("Lumora", "Aucun événement trouvé.")
+                    color: "grey"
+                    font.pixelSize: 22
+                }
+            }
+
+            GridView {
+                id: grid
+                objectName: "eventGrid"
+                anchors.fill: parent
+                anchors.margins: 50
+                visible: EventSelection.events.length > 0
+                clip: true
+                readonly property int columns: Math.max(1, Math.floor((width + 30) / (300 + 30)))
+                cellWidth: width / columns
+                cellHeight: 230
+                model: EventSelection.events
+                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+                delegate: Item {
+                    width: grid.cellWidth
+                    height: grid.cellHeight
+                    Rectangle {
+                        objectName: "eventCard" + index
+                        anchors.fill: parent
+                        anchors.rightMargin: 30
+                        anchors.bottomMargin: 30
+                        radius: 15
+                        color: Qt.rgba(1, 1, 1, 0.05)
+                        border.width: 1
+                        border.color: Qt.rgba(1, 1, 1, 0.1)
+                        ColumnLayout {
+                            anchors.fill: parent
+                            anchors.margins: 20
+                            spacing: 15
+                            RowLayout {
+                                Layout.fillWidth: true
+                                Text { text: "▦"; color: "#0a84ff"; font.pixelSize: 26 }
+                                Item { Layout.fillWidth: true }
+                                AbstractButton {
+                                    objectName: "deleteEventButton" + index
+                                    padding: 8
+                                    contentItem: Text { text: "✕"; color: "red"; font.pixelSize: 16; horizontalAlignment: Text.AlignHCenter }
+                                    background: Rectangle { radius: width / 2; color: Qt.rgba(1, 0, 0, 0.2) }
+                                    onClicked: EventSelection.deleteEvent(index)
+                                }
+                            }
+                            Column {
+                                Layout.fillWidth: true
+                                spacing: 5
+                                Text {
+                                    objectName: "eventName" + index
+                                    width: parent.width
+                                    text: modelData.name
+                                    color: "white"
+                                    font.pixelSize: 22
+                                    font.bold: true
+                                    elide: Text.ElideRight
+                                    maximumLineCount: 1
+                                }
+                                Text { text: modelData.dateText; color: "grey"; font.pixelSize: 15 }
+                            }
+                            AbstractButton {
+                                objectName: "openEventButton" + index
+                                Layout.fillWidth: true
+                                topPadding: 10; bottomPadding: 10
+                                contentItem: Text {
+                                    text: qsTranslate("Lumora", "Ouvrir l'événement")
+                                    color: "white"
+                                    font.pixelSize: 15
+                                    horizontalAlignment: Text.AlignHCenter
+                                }
+                                background: Rectangle { radius: 8; color: Qt.rgba(1, 1, 1, 0.1) }
+                                onClicked: EventSelection.openEvent(index)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        AbstractButton {
+            objectName: "createEventButton"
+            Layout.fillWidth: true
+            Layout.leftMargin: 50
+            Layout.rightMargin: 50
+            Layout.bottomMargin: 40
+            padding: 14
+            contentItem: Row {
+                spacing: 8
+                Text { text: "⊕"; color: "white"; font.pixelSize: 26 }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTranslate("Lumora", "Créer un nouvel événement")
+                    color: "white"
+                    font.pixelSize: 20
+                    font.bold: true
+                }
+            }
+            background: Rectangle { radius: 15; color: "#0a84ff" }
+            onClicked: EventSelection.openNewEventForm()
+        }
+    }
+
+    Rectangle {
+        objectName: "newEventLayer"
+        anchors.fill: parent
+        visible: opacity > 0
+        opacity: EventSelection.showingNewEventForm ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 250 } }
+        color: Qt.rgba(0, 0, 0, 0.8)
+
+        MouseArea { anchors.fill: parent; onClicked: EventSelection.closeNewEventForm() }
+
+        Rectangle {
+            objectName: "newEventPanel"
+            anchors.centerIn: parent
+            width: 500
+            height: form.implicitHeight + 80
+            radius: 20
+            color: Qt.rgba(0.15, 0.15, 0.15, 1)
+            MouseArea { anchors.fill: parent }
+
+            ColumnLayout {
+                id: form
+                anchors.fill: parent
+                anchors.margins: 40
+                spacing: 25
+                Text {
+                    objectName: "newEventTitle"
+                    text: qsTranslate("Lumora", "Nouvel Événement")
+                    color: "white"
+                    font.pixelSize: 28
+                    font.bold: true
+                }
+                TextField {
+                    objectName: "newEventNameField"
+                    Layout.fillWidth: true
+                    font.pixelSize: 20
+                    padding: 10
+                    color: "white"
+                    placeholderTextColor: "grey"
+                    background: Rectangle { radius: 8; color: Qt.rgba(1, 1, 1, 0.08); border.color: Qt.rgba(1, 1, 1, 0.25) }
+                    placeholderText: qsTranslate("Lumora", "Nom de l'événement") + " (Mariage de Camille)"
+                    text: EventSelection.newEventName
+                    onTextEdited: EventSelection.newEventName = text
+                }
+                RowLayout {
+                    spacing: 10
+                    Text { text: qsTranslate("Lumora", "Date :"); color: "white"; font.pixelSize: 17 }
+                    FormButton { objectName: "previousDayButton"; text: "◀"; leftPadding: 14; rightPadding: 14; onClicked: EventSelection.shiftNewEventDate(-1) }
+                    Text {
+                        objectName: "newEventDateText"
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignHCenter
+                        elide: Text.ElideRight
+                        text: EventSelection.newEventDateText
+                        color: "white"
+                        font.pixelSize: 17
+                    }
+                    FormButton { objectName: "nextDayButton"; text: "▶"; leftPadding: 14; rightPadding: 14; onClicked: EventSelection.shiftNewEventDate(1) }
+                }
+                RowLayout {
+                    spacing: 20
+                    Layout.alignment: Qt.AlignHCenter
+                    FormButton {
+                        objectName: "cancelNewEventButton"
+                        text: qsTranslate("Lumora", "Annuler")
+                        onClicked: EventSelection.closeNewEventForm()
+                    }
+                    FormButton {
+                        objectName: "createAndOpenButton"
+                        text: qsTranslate("Lumora", "Créer et Ouvrir")
+                        tint: "#0a84ff"
+                        prominent: true
+                        enabled: EventSelection.canCreate
+                        onClicked: EventSelection.createEvent()
+                    }
+                }
+            }
+        }
+    }
+
+    AdminCodePad {
+        anchors.fill: parent
+        visible: EventSelection.askingAdminCode
+        onSubmitted: (code) => EventSelection.submitAdminCode(code)
+        onCancelled: EventSelection.cancelAdminCode()
     }
 }

@@ -1,23 +1,162 @@
 import QtQuick
 import Lumora
 
-// Covers the idle home screen; any touch wakes the booth (the idle detector
-// sees the input and clears the idle state).
+// The idle booth's attract screen over the home screen. Any touch wakes the
+// booth (the idle detector sees the input); this screen adds no gesture.
 Rectangle {
+    id: saver
     objectName: "screensaverView"
     color: "black"
+    clip: true
 
-    Text {
-        objectName: "screensaverPrompt"
-        anchors.centerIn: parent
-        text: qsTranslate("Lumora", "TOUCHEZ L'ÉCRAN POUR COMMENCER")
-        color: "white"
-        font.pixelSize: 40
-        font.bold: true
-        SequentialAnimation on opacity {
-            loops: Animation.Infinite
-            NumberAnimation { from: 0.3; to: 1; duration: 1200; easing.type: Easing.InOutQuad }
-            NumberAnimation { from: 1; to: 0.3; duration: 1200; easing.type: Easing.InOutQuad }
+    // 0 to 1 and back, 4 s each way: the slow zoom every moving element follows.
+    property real kenBurnsStep: 0
+    SequentialAnimation on kenBurnsStep {
+        loops: Animation.Infinite
+        NumberAnimation { from: 0; to: 1; duration: 4000; easing.type: Easing.InOutQuad }
+        NumberAnimation { from: 1; to: 0; duration: 4000; easing.type: Easing.InOutQuad }
+    }
+    function zoom(far) { return 1 + (far - 1) * kenBurnsStep }
+
+    Component.onCompleted: Screensaver.appear()
+    Component.onDestruction: Screensaver.disappear()
+
+    // Videos are not played here yet: they stay black.
+    component Media: Item {
+        property url source
+        property bool isVideo: false
+        property int fillMode: Image.PreserveAspectCrop
+        Image {
+            anchors.fill: parent
+            visible: !parent.isVideo
+            source: parent.isVideo ? "" : parent.source
+            fillMode: parent.fillMode
+            cache: false
+            asynchronous: false
+        }
+    }
+
+    Item {
+        objectName: "screensaverSlideshow"
+        anchors.fill: parent
+        visible: Screensaver.mode === "slideshow"
+
+        Item {
+            id: slides
+            anchors.fill: parent
+            visible: !Screensaver.showsPlaceholder
+            property url shown: Screensaver.slideSource
+            property bool frontIsA: true
+            onShownChanged: {
+                const incoming = frontIsA ? b : a
+                const outgoing = frontIsA ? a : b
+                incoming.source = shown
+                incoming.isVideo = Screensaver.slideIsVideo
+                incoming.z = 1
+                outgoing.z = 0
+                frontIsA = !frontIsA
+                const sliding = Screensaver.transition === "slide"
+                fadeIn.target = incoming
+                fadeOut.target = outgoing
+                moveIn.target = sliding ? incoming : null
+                moveOut.target = sliding ? outgoing : null
+                change.restart()
+            }
+            Media { id: a; objectName: "slideA"; width: parent.width; height: parent.height; scale: saver.zoom(Screensaver.slideZoom) }
+            Media { id: b; objectName: "slideB"; width: parent.width; height: parent.height; opacity: 0; scale: saver.zoom(Screensaver.slideZoom) }
+            Component.onCompleted: { a.source = shown; a.isVideo = Screensaver.slideIsVideo }
+            ParallelAnimation {
+                id: change
+                NumberAnimation { id: fadeIn; property: "opacity"; from: 0; to: 1; duration: 1500; easing.type: Easing.InOutQuad }
+                NumberAnimation { id: fadeOut; property: "opacity"; to: 0; duration: 1500; easing.type: Easing.InOutQuad }
+                NumberAnimation { id: moveIn; property: "x"; from: slides.width; to: 0; duration: 1500; easing.type: Easing.InOutQuad }
+                NumberAnimation { id: moveOut; property: "x"; from: 0; to: slides.width; duration: 1500; easing.type: Easing.InOutQuad }
+            }
+        }
+
+        Item {
+            objectName: "screensaverPlaceholder"
+            anchors.fill: parent
+            visible: Screensaver.showsPlaceholder
+            Media {
+                anchors.fill: parent
+                visible: Screensaver.placeholderSource.toString() !== ""
+                source: Screensaver.placeholderSource
+                isVideo: Screensaver.placeholderIsVideo
+                scale: saver.zoom(1.08)
+            }
+            Text {
+                objectName: "screensaverWordmark"
+                anchors.centerIn: parent
+                visible: Screensaver.placeholderSource.toString() === ""
+                text: "LUMORA"
+                color: Qt.rgba(1, 1, 1, 0.08)
+                font.pixelSize: 100
+                font.weight: Font.Black
+            }
+        }
+    }
+
+    Media {
+        objectName: "screensaverCustomVideo"
+        anchors.fill: parent
+        visible: Screensaver.mode === "video"
+        isVideo: true
+    }
+
+    Media {
+        objectName: "screensaverCustomImage"
+        anchors.fill: parent
+        visible: Screensaver.mode === "image"
+        source: Screensaver.mode === "image" ? Screensaver.customSource : ""
+        scale: saver.zoom(1.1)
+    }
+
+    Rectangle {
+        objectName: "screensaverBranding"
+        anchors.fill: parent
+        z: 50
+        color: Qt.rgba(0, 0, 0, 0.65)
+        visible: opacity > 0
+        opacity: Screensaver.showBranding ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 800; easing.type: Easing.InOutQuad } }
+        Media {
+            anchors.fill: parent
+            anchors.margins: Screensaver.brandingIsVideo ? 0 : 60
+            source: Screensaver.brandingSource
+            isVideo: Screensaver.brandingIsVideo
+            fillMode: Image.PreserveAspectFit
+        }
+    }
+
+    Rectangle {
+        objectName: "screensaverPromptBox"
+        z: 100
+        visible: Screensaver.promptVisible
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 60
+        width: prompt.implicitWidth + 80
+        height: prompt.implicitHeight + 60
+        radius: 30
+        color: Qt.rgba(1, 1, 1, 0.12)
+        border.width: 1
+        border.color: Qt.rgba(1, 1, 1, 0.2)
+        scale: saver.zoom(1.05)
+        Column {
+            id: prompt
+            anchors.centerIn: parent
+            spacing: 15
+            Text { anchors.horizontalCenter: parent.horizontalCenter; text: "☝"; color: "white"; font.pixelSize: 40 }
+            Text {
+                objectName: "screensaverPrompt"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: Screensaver.promptText
+                color: "white"
+                font.pixelSize: 24
+                font.bold: true
+                font.letterSpacing: 2
+            }
         }
     }
 }

@@ -45,6 +45,19 @@ QString fatalSignalMarkerPath() {
   return folder + QStringLiteral("/fatal-signal");
 }
 
+// The first window of the application leaves or re-enters full screen; true when it is now full screen.
+bool toggleFirstWindowFullScreen() {
+  const QWindowList windows = QGuiApplication::topLevelWindows();
+  if (windows.isEmpty()) return false;
+  QWindow* window = windows.first();
+  if (window->visibility() == QWindow::FullScreen) {
+    window->showNormal();
+    return false;
+  }
+  window->showFullScreen();
+  return true;
+}
+
 }  // namespace
 
 LumoraApp::LumoraApp(Options options)
@@ -62,7 +75,13 @@ LumoraApp::LumoraApp(Options options)
       gallery_(GalleryManager::shared(), appSettings_, CloudSyncManager::shared(), Scheduler::shared(), {}),
       // This platform has no AirDrop service: the detail screen hides the action.
       mediaDetail_(appSettings_, CloudSyncManager::shared(), PrintTracker::shared(), Scheduler::shared(),
-                   galleryReprint(), false) {
+                   galleryReprint(), false),
+      eventSelection_({appSettings_, router_, services_, AuthManager::shared(), ValueSources::system(),
+                       toggleFirstWindowFullScreen, [] {
+                         QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+                       }}),
+      screensaver_(appSettings_, Scheduler::shared(), NotificationCenter::shared()),
+      secondDisplay_(appSettings_, Scheduler::shared(), [] { GalleryManager::shared().loadMedias(); }) {
   logLine(QStringLiteral("☁️ Backend : %1").arg(SupabaseManager::shared().client().baseUrl().host()));
 
   const QString marker = fatalSignalMarkerPath();
@@ -87,6 +106,15 @@ void LumoraApp::connectServiceStates() {
   SystemPauseManager& pauses = SystemPauseManager::shared();
   connect(&pauses, &SystemPauseManager::isPausedChanged, this, [this, &pauses] { root_.setPaused(pauses.isPaused()); });
   root_.setAuthenticated(auth.isAuthenticated());
+  GalleryManager& gallery = GalleryManager::shared();
+  const auto shareMedias = [this, &gallery] {
+    QStringList paths;
+    for (const GalleryMedia& media : gallery.medias()) paths.append(media.url);
+    screensaver_.setMedias(paths);
+    secondDisplay_.setMedias(paths);
+  };
+  connect(&gallery, &GalleryManager::mediasChanged, this, shareMedias);
+  shareMedias();
 }
 
 // The report of an earlier crash may wait on the network: the guests' screen
@@ -110,6 +138,9 @@ QQuickWindow* LumoraApp::loadRootWindow(bool previousCrashReported) {
   QmlInstances::pauses = &SystemPauseManager::shared();
   QmlInstances::gallery = &gallery_;
   QmlInstances::mediaDetail = &mediaDetail_;
+  QmlInstances::eventSelection = &eventSelection_;
+  QmlInstances::screensaver = &screensaver_;
+  QmlInstances::secondDisplay = &secondDisplay_;
   engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
   engine_.load(QUrl(QStringLiteral("qrc:/qt/qml/Lumora/app/Main.qml")));
 

@@ -9,6 +9,9 @@
 #include "app/SharedShellServices.h"
 #include "gallery/GalleryViewModel.h"
 #include "gallery/MediaDetailModel.h"
+#include "home/EventSelectionModel.h"
+#include "home/ExternalMonitorModel.h"
+#include "home/ScreensaverModel.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -58,6 +61,9 @@ class LumoraApp : public QObject {
   AppDelegate delegate_;
   GalleryViewModel gallery_;
   MediaDetailModel mediaDetail_;
+  EventSelectionModel eventSelection_;
+  ScreensaverModel screensaver_;
+  ExternalMonitorModel secondDisplay_;
   QuitSignals quitSignals_;
   QQmlApplicationEngine engine_;
   std::unique_ptr<KioskWindow> kioskWindow_;

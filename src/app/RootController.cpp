@@ -196,7 +196,6 @@ void RootController::onModeChanged() {
 
 void RootController::updatePauseManager() {
   services_.updatePauseConfig(config());
-  services_.restartPauseWorkCycle();
 }
 
 }  // namespace lumora

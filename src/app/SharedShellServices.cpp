@@ -46,10 +46,6 @@ void SharedShellServices::updatePauseConfig(const EventConfig& config) {
   SystemPauseManager::shared().updateConfig(config);
 }
 
-void SharedShellServices::restartPauseWorkCycle() {
-  SystemPauseManager::shared().restartWorkCycle();
-}
-
 void SharedShellServices::triggerPause(int durationMinutes) {
   SystemPauseManager::shared().triggerPause(durationMinutes);
 }

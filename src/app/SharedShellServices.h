@@ -15,7 +15,6 @@ class SharedShellServices final : public ShellServices {
   void toggleExternalMonitor(bool enabled) override;
 
   void updatePauseConfig(const EventConfig& config) override;
-  void restartPauseWorkCycle() override;
   void triggerPause(int durationMinutes) override;
   void endPause() override;
   void setPauseAdminMode(bool isAdminMode) override;

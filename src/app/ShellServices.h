@@ -22,7 +22,6 @@ class ShellServices {
 
   // Cooling pauses.
   virtual void updatePauseConfig(const EventConfig& config) = 0;
-  virtual void restartPauseWorkCycle() = 0;
   virtual void triggerPause(int durationMinutes) = 0;
   virtual void endPause() = 0;
   virtual void setPauseAdminMode(bool isAdminMode) = 0;

@@ -4,6 +4,7 @@
 #include "settings/AppSettings.h"
 
 #include <QGuiApplication>
+#include <QQmlEngine>
 #include <QQuickView>
 #include <QScreen>
 
@@ -46,8 +47,12 @@ std::unique_ptr<QObject> ExternalMonitorManager::createSecondDisplayWindow(const
   }
 
   auto view = std::make_unique<QQuickView>();
-  view->setFlags(Qt::Window | Qt::FramelessWindowHint);
+  // The guests type on the kiosk window: the crowd's screen never takes the keyboard.
+  view->setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
   view->setColor(Qt::black);
+  view->setResizeMode(QQuickView::SizeRootObjectToView);
+  view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+  view->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Lumora/home/ExternalMonitorView.qml")));
   view->setScreen(target);
   view->setGeometry(target->geometry());
   view->showFullScreen();

@@ -1,6 +1,8 @@
 #include "home/InactivityManager.h"
 
 #include "core/Log.h"
+#include "devices/canon/CanonCameraManager.h"
+#include "devices/sony/SonyCameraManager.h"
 #include "settings/AppSettings.h"
 
 #include <QCoreApplication>
@@ -29,7 +31,8 @@ bool isActivity(const QEvent* event) {
 
 InactivityManager& InactivityManager::shared() {
   static InactivityManager manager(
-      {Scheduler::shared(), NotificationCenter::shared(), [] { return AppSettings::shared().activeEvent().config; }});
+      {Scheduler::shared(), NotificationCenter::shared(), [] { return AppSettings::shared().activeEvent().config; },
+       [] { return CanonCameraManager::shared().isTakingPhoto() || SonyCameraManager::shared().isTakingPhoto(); }});
   return manager;
 }
 
@@ -71,6 +74,10 @@ void InactivityManager::resetTimer() {
   const auto delay = Scheduler::Duration(std::max<qint64>(std::llround(timeout_ * 1000), 0));
   idleDelay_ = c_.scheduler.after(delay, [this] {
     idleDelay_ = 0;
+    if (c_.captureUnderWay && c_.captureUnderWay()) {
+      resetTimer();
+      return;
+    }
     becomeIdle();
   });
 }

@@ -14,6 +14,8 @@ namespace lumora {
 // or touch reached the application for `timeout` seconds. When the active
 // event has both the screensaver and the Canon mirror-down option on, it also
 // closes the camera's mirror while idle and opens it at the first activity.
+// A capture or a recording under way counts as activity, so the mirror never
+// drops in the middle of a shot.
 class InactivityManager : public QObject {
   Q_OBJECT
   Q_PROPERTY(bool isInactive READ isInactive NOTIFY isInactiveChanged)
@@ -25,6 +27,8 @@ class InactivityManager : public QObject {
     NotificationCenter& notifications;
     // The active event's configuration at the moment it is read.
     std::function<EventConfig()> activeConfig;
+    // True while a camera takes a photo or records a clip: the booth is not idle then.
+    std::function<bool()> captureUnderWay;
   };
 
   explicit InactivityManager(Collaborators collaborators, QObject* parent = nullptr);

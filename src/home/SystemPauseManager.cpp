@@ -1,11 +1,14 @@
 #include "home/SystemPauseManager.h"
 
 #include "core/Log.h"
+#include "devices/serial/ArduinoController.h"
 
 #include <QPointer>
 
 #include <algorithm>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace lumora {
 
@@ -14,6 +17,7 @@ using namespace std::chrono_literals;
 
 const QString cameraShouldSleep = QStringLiteral("cameraShouldSleep");
 const QString cameraShouldWake = QStringLiteral("cameraShouldWake");
+const QString cameraShouldReconnect = QStringLiteral("cameraShouldReconnect");
 const QString liveViewShouldRestart = QStringLiteral("liveViewShouldRestart");
 
 // Minutes as the countdown's seconds, kept where the arithmetic cannot overflow.
@@ -21,22 +25,35 @@ qint64 secondsOf(qint64 minutes) {
   return std::clamp<qint64>(minutes, 0, std::numeric_limits<qint32>::max() / 60) * 60;
 }
 
-QTime localHourMinute(const Instant& instant) {
-  const QTime time = instant.toDateTime().toLocalTime().time();
-  return QTime(time.hour(), time.minute());
+QDateTime localDateTime(const Instant& instant) {
+  return instant.toDateTime().toLocalTime();
+}
+
+QTime hourMinute(const QDateTime& dateTime) {
+  return QTime(dateTime.time().hour(), dateTime.time().minute());
 }
 }  // namespace
 
 SystemPauseManager& SystemPauseManager::shared() {
-  static SystemPauseManager manager({Scheduler::shared(), NotificationCenter::shared(), Clock::system()});
+  static SystemPauseManager manager({Scheduler::shared(), NotificationCenter::shared(), Clock::system(),
+                                     UserDefaults::shared(), ArduinoController::shared()});
   return manager;
 }
 
 SystemPauseManager::SystemPauseManager(Collaborators collaborators, QObject* parent)
-    : QObject(parent), c_(collaborators) {}
+    : QObject(parent), c_(collaborators) {
+  if (!c_.defaults.boolValue(ArduinoController::enableArduinoPowerKey)) return;
+  const QString port = c_.arduino.configuredPort();
+  logLine(QStringLiteral("🤖 Initialisation de l'App : Connexion auto à l'Arduino sur ") + port);
+  c_.arduino.connect(port);
+}
 
 SystemPauseManager::~SystemPauseManager() {
   cancelTimers();
+}
+
+QString SystemPauseManager::countdownText(qint64 seconds) {
+  return QStringLiteral("%1:%2").arg(seconds / 60, 2, 10, QLatin1Char('0')).arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
 void SystemPauseManager::setIsAdminMode(bool adminMode) {
@@ -45,8 +62,28 @@ void SystemPauseManager::setIsAdminMode(bool adminMode) {
   emit isAdminModeChanged();
 }
 
+bool SystemPauseManager::usesPowerPath() const {
+  return c_.defaults.boolValue(ArduinoController::enableArduinoPowerKey) &&
+         c_.defaults.value(coolingMethodKey, QStringLiteral("arduino")).toString() == QLatin1String("arduino");
+}
+
+bool SystemPauseManager::sameSchedule(const EventConfig& config) const {
+  return config_ && config_->enableAutoPause == config.enableAutoPause && config_->pauseMode == config.pauseMode &&
+         config_->pauseIntervalMinutes == config.pauseIntervalMinutes &&
+         config_->pauseDurationMinutes == config.pauseDurationMinutes &&
+         config_->scheduledPauses == config.scheduledPauses;
+}
+
 void SystemPauseManager::updateConfig(const EventConfig& config) {
+  const bool unchanged = sameSchedule(config);
   config_ = config;
+  if (isPaused_) return;
+  const bool armed = workTimer_ != 0 || clockTimer_ != 0;
+  if (!unchanged || (config.enableAutoPause && !armed)) {
+    restartWorkCycle();
+    return;
+  }
+  if (armed) checkScheduledPauses();
 }
 
 void SystemPauseManager::restartWorkCycle() {
@@ -67,20 +104,26 @@ void SystemPauseManager::restartWorkCycle() {
 }
 
 void SystemPauseManager::checkScheduledPauses() {
-  if (!config_ || config_->pauseMode != PauseMode::scheduled || isPaused_) return;
-  const QTime now = localHourMinute(c_.clock.now());
+  if (!config_ || config_->pauseMode != PauseMode::scheduled || isPaused_ || isAdminMode_) return;
+  const QDateTime now = localDateTime(c_.clock.now());
   for (const ScheduledPause& pause : config_->scheduledPauses) {
-    if (localHourMinute(pause.time) != now || pause.id == lastTriggeredPauseID_) continue;
-    lastTriggeredPauseID_ = pause.id;
+    if (hourMinute(localDateTime(pause.time)) != hourMinute(now)) continue;
+    if (slotFiredOn_.value(pause.id) == now.date()) continue;
+    slotFiredOn_.insert(pause.id, now.date());
     triggerPause(pause.durationMinutes);
     return;
   }
 }
 
 void SystemPauseManager::triggerPause(qint64 durationMinutes) {
-  if (isAdminMode_) return;
-  logLine(QStringLiteral("💤 Pause : Fermeture logicielle du miroir"));
-  c_.notifications.post(cameraShouldSleep);
+  if (isAdminMode_ || isWaking_) return;
+  if (usesPowerPath()) {
+    logLine(QStringLiteral("🔌 Pause : Coupure physique de l'alimentation (Arduino)"));
+    c_.arduino.turnOff();
+  } else {
+    logLine(QStringLiteral("💤 Pause : Fermeture logicielle du miroir"));
+    c_.notifications.post(cameraShouldSleep);
+  }
 
   setRemainingPauseSeconds(secondsOf(durationMinutes));
   setIsPaused(true);
@@ -97,19 +140,34 @@ void SystemPauseManager::countDown() {
 }
 
 void SystemPauseManager::endPause() {
+  if (isWaking_) return;
+  isWaking_ = true;
   c_.scheduler.cancel(pauseTimer_);
   pauseTimer_ = 0;
-  c_.notifications.post(cameraShouldWake);
-  // Each call runs its whole wake-up sequence, as long as the manager lives.
+
   const QPointer<SystemPauseManager> self(this);
-  c_.scheduler.after(2s, [self] {
-    if (self) self->c_.notifications.post(liveViewShouldRestart);
-  });
-  c_.scheduler.after(3s, [self] {
+  auto post = [self](const QString& name) {
+    return [self, name] {
+      if (self) self->c_.notifications.post(name);
+    };
+  };
+  auto finish = [self] {
     if (!self) return;
-    self->setIsPaused(false);
+    self->isWaking_ = false;
     self->restartWorkCycle();
-  });
+  };
+  // Offsets from the call: a powered camera needs time to boot before it is found again.
+  std::vector<std::pair<Scheduler::Duration, std::function<void()>>> steps;
+  if (usesPowerPath()) {
+    logLine(QStringLiteral("🔌 Fin de Pause : Allumage physique de l'alimentation (Arduino)"));
+    c_.arduino.turnOn();
+    steps = {{5s, post(cameraShouldReconnect)}, {7s, post(cameraShouldWake)}, {9s, post(liveViewShouldRestart)},
+             {10s, finish}};
+  } else {
+    c_.notifications.post(cameraShouldWake);
+    steps = {{2s, post(liveViewShouldRestart)}, {3s, finish}};
+  }
+  for (auto& [delay, step] : steps) c_.scheduler.after(delay, std::move(step));
 }
 
 void SystemPauseManager::cancelTimers() {

@@ -3,8 +3,11 @@
 #include "core/Clock.h"
 #include "core/NotificationCenter.h"
 #include "core/Scheduler.h"
+#include "core/UserDefaults.h"
 #include "settings/EventConfig.h"
 
+#include <QDate>
+#include <QHash>
 #include <QObject>
 #include <QUuid>
 
@@ -13,17 +16,19 @@
 
 namespace lumora {
 
+class ArduinoController;
+
 // Takes the booth out of service for cooling pauses: after a working time
 // (interval mode), at fixed times of day (scheduled mode) or on request. A pause
-// closes the camera's mirror, counts its seconds down for the overlay, then
-// wakes the camera, restarts the live view and re-arms the next pause.
-//
-// Only the software cooling path exists: the hardware controller that cuts the
-// camera's power is not part of this booth yet.
+// cuts the camera's power through the hardware controller (or closes its mirror
+// when the operator chose that method), counts its seconds down for the overlay,
+// then brings the camera back, restarts the live view and re-arms the next pause.
 class SystemPauseManager : public QObject {
   Q_OBJECT
   Q_PROPERTY(bool isPaused READ isPaused NOTIFY isPausedChanged)
   Q_PROPERTY(qint64 remainingPauseSeconds READ remainingPauseSeconds NOTIFY remainingPauseSecondsChanged)
+  // The remaining time as the overlay shows it: "05:00", "00:59", "100:00".
+  Q_PROPERTY(QString countdownText READ countdownText NOTIFY remainingPauseSecondsChanged)
   Q_PROPERTY(bool isAdminMode READ isAdminMode WRITE setIsAdminMode NOTIFY isAdminModeChanged)
 
  public:
@@ -32,8 +37,14 @@ class SystemPauseManager : public QObject {
     NotificationCenter& notifications;
     // Scheduled pauses match the local hour and minute of this clock.
     Clock& clock;
+    // Read at each pause: the cooling method and whether the power controller is in use.
+    UserDefaults& defaults;
+    ArduinoController& arduino;
   };
 
+  static inline const QString coolingMethodKey = QStringLiteral("coolingMethod");
+
+  // Connects the power controller at once when it is in use.
   explicit SystemPauseManager(Collaborators collaborators, QObject* parent = nullptr);
   ~SystemPauseManager() override;
 
@@ -42,18 +53,20 @@ class SystemPauseManager : public QObject {
   bool isPaused() const { return isPaused_; }
   // Keeps its last value after a pause.
   qint64 remainingPauseSeconds() const { return remainingPauseSeconds_; }
+  QString countdownText() const { return countdownText(remainingPauseSeconds_); }
+  static QString countdownText(qint64 seconds);
   bool isAdminMode() const { return isAdminMode_; }
-  // While the admin panel is open no pause starts.
+  // While the admin panel is open no pause starts and no scheduled slot is used up.
   void setIsAdminMode(bool adminMode);
 
-  // Replaces the configuration the manager works from; nothing else.
+  // Takes the active event's configuration. Outside a pause, a change of the
+  // pause settings re-arms the schedule from now; the same settings again keep
+  // the working time already counted. During a pause the new settings wait for
+  // its end: a pause is never cut without bringing the camera back.
   void updateConfig(const EventConfig& config);
-  // Stops the pause timers and clears isPaused (a running pause is cut without
-  // waking the camera), then arms the schedule when automatic pauses are on.
-  Q_INVOKABLE void restartWorkCycle();
   Q_INVOKABLE void triggerPause(qint64 durationMinutes);
-  // Wakes the camera now, restarts the live view 2 s later, and 1 s after that
-  // clears the pause and restarts the work cycle. Runs whether or not a pause runs.
+  // Brings the camera back, then clears the pause and re-arms the next one.
+  // Runs whether or not a pause runs, but never twice at once.
   Q_INVOKABLE void endPause();
 
   static constexpr std::chrono::milliseconds scheduleCheckInterval{30'000};
@@ -64,6 +77,9 @@ class SystemPauseManager : public QObject {
   void isAdminModeChanged();
 
  private:
+  bool usesPowerPath() const;
+  bool sameSchedule(const EventConfig& config) const;
+  void restartWorkCycle();
   void checkScheduledPauses();
   void countDown();
   void setIsPaused(bool paused);
@@ -72,12 +88,12 @@ class SystemPauseManager : public QObject {
 
   Collaborators c_;
   bool isPaused_ = false;
+  bool isWaking_ = false;
   qint64 remainingPauseSeconds_ = 0;
   bool isAdminMode_ = false;
   std::optional<EventConfig> config_;
-  // In memory only: a slot fires at most once in a row, so its own minute
-  // cannot start it again after it ended.
-  std::optional<QUuid> lastTriggeredPauseID_;
+  // The local day on which each scheduled slot last started a pause.
+  QHash<QUuid, QDate> slotFiredOn_;
   Scheduler::TaskId workTimer_ = 0;
   Scheduler::TaskId pauseTimer_ = 0;
   Scheduler::TaskId clockTimer_ = 0;

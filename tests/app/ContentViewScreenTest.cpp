@@ -7,7 +7,10 @@
 #include "gallery/MediaDetailModel.h"
 #include "photo/PrintTracker.h"
 #include "devices/canon/CameraNotifications.h"
+#include "devices/serial/ArduinoController.h"
 #include "devices/webcam/LiveViewManager.h"
+#include "home/EventSelectionModel.h"
+#include "home/ScreensaverModel.h"
 #include "home/SystemPauseManager.h"
 #include "support/FixedClock.h"
 #include "support/ScreenTest.h"
@@ -31,6 +34,8 @@ class ContentViewScreenTest : public ::testing::Test, protected test::ShellRig {
     QmlInstances::pauses = &pauses;
     QmlInstances::gallery = &gallery;
     QmlInstances::mediaDetail = &mediaDetail;
+    QmlInstances::eventSelection = &eventSelection;
+    QmlInstances::screensaver = &screensaver;
     // The preview shows the webcam controller's test pattern, as on a booth without a camera.
     LiveViewManager::shared().startPreview(QString(), false);
   }
@@ -38,7 +43,10 @@ class ContentViewScreenTest : public ::testing::Test, protected test::ShellRig {
 
   AuthManager auth{defaults};
   test::FixedClock clock;
-  SystemPauseManager pauses{{scheduler, notifications, clock}};
+  ArduinoController arduino{defaults, scheduler};
+  SystemPauseManager pauses{{scheduler, notifications, clock, defaults, arduino}};
+  ScreensaverModel screensaver{settings, scheduler, notifications};
+  EventSelectionModel eventSelection{{settings, router, services, auth, ValueSources::system(), {}, {}}};
   GalleryManager galleryStore{dir.filePath(QStringLiteral("Pictures")), defaults, clock};
   CloudSyncManager cloud{nullptr};
   GalleryViewModel gallery{galleryStore, settings, cloud, scheduler, {}};
@@ -86,7 +94,11 @@ TEST_F(ContentViewScreenTest, EachModeShowsItsOwnScreenOverTheLivePreview) {
   };
   const QStringList homeButton{"homeButton"};
   const Case cases[] = {
-      {AppMode::eventSelection, "event-selection", "eventSelectionView", "Choix de l'événement", {"openHomeButton"}},
+      {AppMode::eventSelection,
+       "event-selection",
+       "eventSelectionView",
+       "SÉLECTION DE L'ÉVÉNEMENT",
+       {"settingsButton", "createEventButton"}},
       {AppMode::home,
        "home",
        "homeView",
@@ -132,6 +144,7 @@ TEST_F(ContentViewScreenTest, SepiaPreviewAndOverlays) {
   root.setAuthenticated(true);
   router.navigate(AppMode::home);
   settings.setLivePreviewFilter(PhotoFilterType::sepia);
+  editConfig([](EventConfig& c) { c.screensaverOverlayEnabled = true; });
   root.setInactive(true);
   test::ScreenOptions overlay;
   overlay.inspect = [](QQuickView& view, const QImage& image) {
@@ -154,8 +167,8 @@ TEST_F(ContentViewScreenTest, SepiaPreviewAndOverlays) {
     QQuickItem* pause = test::findItem(view.rootObject(), QStringLiteral("pauseOverlay"));
     ASSERT_TRUE(test::isShown(pause));
     EXPECT_FALSE(test::isShown(test::findItem(view.rootObject(), QStringLiteral("screensaverView"))));
-    EXPECT_EQ(test::textOf(pause, QStringLiteral("pauseTitle")), QStringLiteral("Pause de refroidissement"));
-    EXPECT_EQ(test::textOf(pause, QStringLiteral("pauseCountdown")), QStringLiteral("3:45"));
+    EXPECT_EQ(test::textOf(pause, QStringLiteral("pauseTitle")), QStringLiteral("Refroidissement Système"));
+    EXPECT_EQ(test::textOf(pause, QStringLiteral("pauseCountdown")), QStringLiteral("03:45"));
     EXPECT_TRUE(test::drawsOver(image, test::findItem(pause, QStringLiteral("pauseCountdown"))));
   };
   shot = test::captureScreen(QStringLiteral("app/ContentView.qml"), QStringLiteral("pause-overlay"), overlay);
@@ -183,7 +196,7 @@ TEST_F(ContentViewScreenTest, TappingAButtonNavigates) {
     AppMode to;
   };
   const Case cases[] = {
-      {AppMode::eventSelection, "openHomeButton", AppMode::home},
+      {AppMode::eventSelection, "settingsButton", AppMode::admin},
       {AppMode::home, "modeButton:Photo", AppMode::photo},
       {AppMode::home, "modeButton:Administration", AppMode::admin},
   };

@@ -21,7 +21,6 @@ class RecordingShellServices final : public ShellServices {
   void startRemoteListening() override { calls << "startRemoteListening"; }
   void toggleExternalMonitor(bool on) override { calls << QStringLiteral("toggleExternalMonitor(%1)").arg(on); }
   void updatePauseConfig(const EventConfig&) override { calls << "updatePauseConfig"; }
-  void restartPauseWorkCycle() override { calls << "restartPauseWorkCycle"; }
   void triggerPause(int minutes) override { calls << QStringLiteral("triggerPause(%1)").arg(minutes); }
   void endPause() override { calls << "endPause"; }
   void setPauseAdminMode(bool on) override { calls << QStringLiteral("setPauseAdminMode(%1)").arg(on); }

@@ -9,9 +9,6 @@ using namespace std::chrono_literals;
 
 class RootControllerTest : public ::testing::Test, protected test::ShellRig {
  protected:
-  void editConfig(const std::function<void(EventConfig&)>& change) {
-    settings.updateActiveEvent([&](BoothEvent& e) { change(e.config); });
-  }
   QStringList takeCalls() { return std::exchange(services.calls, {}); }
 };
 
@@ -30,7 +27,6 @@ TEST_F(RootControllerTest, StartUpRunsInOrderEachTimeTheSignedInContentShows) {
       "startInactivityMonitoring(45)",
       "startRemoteListening",
       "updatePauseConfig",
-      "restartPauseWorkCycle",
       "toggleExternalMonitor(1)",
   };
 
@@ -152,7 +148,7 @@ TEST_F(RootControllerTest, AdminModeAndPauses) {
 
   root.setPaused(false);
   router.navigate(AppMode::home);
-  EXPECT_EQ(takeCalls(), (QStringList{"setPauseAdminMode(0)", "updatePauseConfig", "restartPauseWorkCycle"}));
+  EXPECT_EQ(takeCalls(), (QStringList{"setPauseAdminMode(0)", "updatePauseConfig"}));
 }
 
 TEST_F(RootControllerTest, SettingsChangesReactOnlyToWhatChanged) {
@@ -165,11 +161,11 @@ TEST_F(RootControllerTest, SettingsChangesReactOnlyToWhatChanged) {
   };
   const Case cases[] = {
       {"unrelated key", [](EventConfig& c) { c.printLimit = 3; }, {}},
-      {"auto pause", [](EventConfig& c) { c.enableAutoPause = true; }, {"updatePauseConfig", "restartPauseWorkCycle"}},
+      {"auto pause", [](EventConfig& c) { c.enableAutoPause = true; }, {"updatePauseConfig"}},
       {"pause mode", [](EventConfig& c) { c.pauseMode = PauseMode::scheduled; },
-       {"updatePauseConfig", "restartPauseWorkCycle"}},
+       {"updatePauseConfig"}},
       {"scheduled pauses", [](EventConfig& c) { c.scheduledPauses.append(ScheduledPause{}); },
-       {"updatePauseConfig", "restartPauseWorkCycle"}},
+       {"updatePauseConfig"}},
       {"idle delay", [](EventConfig& c) { c.screensaverTimeout = 90; }, {"startInactivityMonitoring(90)"}},
       {"second display", [](EventConfig& c) { c.extMonitorEnabled = true; }, {"toggleExternalMonitor(1)"}},
       {"canon live view", [](EventConfig& c) { c.canonEvfEnabled = true; }, {"applyCanonEvfSetting(1)"}},

@@ -7,6 +7,8 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace lumora::test {
 
 // The root controller with real settings in a temporary folder, virtual time
@@ -21,6 +23,11 @@ struct ShellRig {
   VirtualScheduler scheduler;
   NotificationCenter notifications;
   RootController root{router, settings, services, scheduler, notifications, defaults};
+
+  // One change of the active event's configuration, stored as the booth stores it.
+  void editConfig(const std::function<void(EventConfig&)>& change) {
+    settings.updateActiveEvent([&](BoothEvent& e) { change(e.config); });
+  }
 };
 
 }  // namespace lumora::test

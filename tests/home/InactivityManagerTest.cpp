@@ -51,7 +51,8 @@ struct Rig {
     return c;
   }();
   QStringList posted;
-  InactivityManager manager{{scheduler, notifications, [this] { return config; }}};
+  bool capturing = false;
+  InactivityManager manager{{scheduler, notifications, [this] { return config; }, [this] { return capturing; }}};
 };
 
 std::unique_ptr<QEvent> mouse(QEvent::Type type, Qt::MouseButton button) {
@@ -172,6 +173,20 @@ TEST(InactivityManagerTest, ATimeoutShorterThanTenSecondsIsRaisedToTenWithALogLi
     rig.scheduler.advance(1ms);
     EXPECT_TRUE(rig.manager.isInactive());
   }
+}
+
+TEST(InactivityManagerTest, ACaptureUnderWayKeepsTheBoothAwakeAndTheMirrorUp) {
+  Rig rig;
+  rig.manager.startMonitoring(60);
+  rig.capturing = true;
+  rig.scheduler.advance(10min);
+  EXPECT_FALSE(rig.manager.isInactive());
+  EXPECT_TRUE(rig.posted.isEmpty()) << "no sleep in the middle of a shot or a clip";
+
+  rig.capturing = false;
+  rig.scheduler.advance(60s);
+  EXPECT_TRUE(rig.manager.isInactive()) << "idle one full delay after the capture was last seen";
+  EXPECT_EQ(rig.posted, QStringList{"cameraShouldSleep"});
 }
 
 }  // namespace

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "app/AppRouter.h"
+#include "app/ShellServices.h"
+#include "cloud/AuthManager.h"
+#include "core/ValueSources.h"
+#include "settings/AppSettings.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QObject>
+#include <QVariantList>
+
+#include <functional>
+#include <optional>
+
+namespace lumora {
+
+// The operator's choice of the event the booth runs: the list of events as
+// cards, opening, deleting, the creation form, and the four header actions.
+// The actions that leave the kiosk or open the settings ask the admin code
+// when the active event has one, since the booth also lands here when its
+// event is missing and guests can reach the screen then.
+class EventSelectionModel : public QObject {
+  Q_OBJECT
+  // One map per event, in list order: id, name, dateText.
+  Q_PROPERTY(QVariantList events READ events NOTIFY eventsChanged)
+  Q_PROPERTY(QString connectedAs READ connectedAs CONSTANT)
+  Q_PROPERTY(bool showingNewEventForm READ showingNewEventForm NOTIFY showingNewEventFormChanged)
+  Q_PROPERTY(QString newEventName READ newEventName WRITE setNewEventName NOTIFY newEventNameChanged)
+  Q_PROPERTY(QDate newEventDate READ newEventDate WRITE setNewEventDate NOTIFY newEventDateChanged)
+  Q_PROPERTY(QString newEventDateText READ newEventDateText NOTIFY newEventDateChanged)
+  Q_PROPERTY(bool canCreate READ canCreate NOTIFY newEventNameChanged)
+  Q_PROPERTY(bool askingAdminCode READ askingAdminCode NOTIFY askingAdminCodeChanged)
+
+ public:
+  enum class HeaderAction { settings, fullScreen, quit };
+
+  struct Collaborators {
+    AppSettings& settings;
+    AppRouter& router;
+    // The gallery folder and the cloud publication of a new event.
+    ShellServices& services;
+    AuthManager& auth;
+    ValueSources sources;
+    // Toggles the main window's full screen; true when it is now full screen.
+    std::function<bool()> toggleFullScreen;
+    std::function<void()> quit;
+  };
+
+  explicit EventSelectionModel(Collaborators collaborators, QObject* parent = nullptr);
+
+  QVariantList events() const;
+  QString connectedAs() const;
+  bool showingNewEventForm() const { return showingNewEventForm_; }
+  QString newEventName() const { return newEventName_; }
+  void setNewEventName(const QString& name);
+  QDate newEventDate() const { return newEventDate_; }
+  void setNewEventDate(const QDate& date);
+  // The chosen day in the long form of the user's locale.
+  QString newEventDateText() const;
+  bool canCreate() const;
+  bool askingAdminCode() const { return pendingAction_.has_value(); }
+
+  // A fresh screen: form closed, name empty, no code asked.
+  Q_INVOKABLE void reset();
+  Q_INVOKABLE void openEvent(int index);
+  // Removes every event with that card's id, at once.
+  Q_INVOKABLE void deleteEvent(int index);
+  Q_INVOKABLE void openNewEventForm();
+  Q_INVOKABLE void closeNewEventForm();
+  Q_INVOKABLE void shiftNewEventDate(int days) { setNewEventDate(newEventDate_.addDays(days)); }
+  Q_INVOKABLE void createEvent();
+
+  Q_INVOKABLE void openSettings() { request(HeaderAction::settings); }
+  Q_INVOKABLE void toggleFullScreen() { request(HeaderAction::fullScreen); }
+  Q_INVOKABLE void quitApp() { request(HeaderAction::quit); }
+  Q_INVOKABLE void signOut();
+  // True when the code matches; the waiting action then runs.
+  Q_INVOKABLE bool submitAdminCode(const QString& code);
+  Q_INVOKABLE void cancelAdminCode();
+
+ signals:
+  void eventsChanged();
+  void showingNewEventFormChanged();
+  void newEventNameChanged();
+  void newEventDateChanged();
+  void askingAdminCodeChanged();
+
+ private:
+  void resetForm();
+  void request(HeaderAction action);
+  void run(HeaderAction action);
+  void makeActive(const BoothEvent& event);
+  void setShowingNewEventForm(bool showing);
+  void setPendingAction(std::optional<HeaderAction> action);
+
+  Collaborators c_;
+  bool showingNewEventForm_ = false;
+  QString newEventName_;
+  QDateTime formOpenedAt_;
+  QDate newEventDate_;
+  std::optional<HeaderAction> pendingAction_;
+};
+
+}  // namespace lumora

@@ -1,0 +1,181 @@
+#include "home/EventSelectionModel.h"
+
+#include "app/AppDelegate.h"
+#include "app/ShellRig.h"
+#include "support/FixedClock.h"
+#include "support/SequentialUuidSource.h"
+
+#include <gtest/gtest.h>
+
+namespace lumora {
+namespace {
+
+using AppMode = AppRouter::AppMode;
+
+class EventSelectionModelTest : public ::testing::Test, protected test::ShellRig {
+ protected:
+  void SetUp() override {
+    AppDelegate::intentionalFullScreenExit = false;
+    QObject::connect(&settings, &AppSettings::allEventsChanged, [this] { services.calls << "allEvents"; });
+    QObject::connect(&settings, &AppSettings::activeEventChanged,
+                     [this] { services.calls << "activeEvent(" + settings.activeEvent().name + ")"; });
+    QObject::connect(&router, &AppRouter::currentModeChanged, [this] {
+      services.calls << QStringLiteral("navigate(%1)").arg(int(router.currentMode()));
+    });
+  }
+  QStringList takeCalls() { return std::exchange(services.calls, {}); }
+
+  BoothEvent event(const QString& id, const QString& name) {
+    BoothEvent e;
+    e.id = id;
+    e.name = name;
+    e.date = Instant::fromDateTime(QDateTime(QDate(2026, 6, 20), QTime(15, 0)));
+    return e;
+  }
+  QStringList names() const {
+    QStringList out;
+    for (const QVariant& card : model.events()) out << card.toMap().value("name").toString();
+    return out;
+  }
+
+  AuthManager auth{defaults};
+  test::FixedClock clock{Instant::fromDateTime(QDateTime(QDate(2026, 12, 14), QTime(12, 40)))};
+  test::SequentialUuidSource uuids;
+  bool fullScreen = true;
+  int quits = 0;
+  EventSelectionModel model{{settings, router, services, auth, {clock, uuids},
+                             [this] { return fullScreen = !fullScreen; }, [this] { ++quits; }}};
+};
+
+const QString navigateHome = QStringLiteral("navigate(%1)").arg(int(AppMode::home));
+const QString navigateAdmin = QStringLiteral("navigate(%1)").arg(int(AppMode::admin));
+
+TEST_F(EventSelectionModelTest, CreatingAnEventStoresItMakesItActivePublishesItThenOpensIt) {
+  settings.setAllEvents({event("A", "Salon")});
+  takeCalls();
+  model.openNewEventForm();
+  model.setNewEventDate(QDate(2027, 5, 8));
+  for (const QString& blank : {QString(), QStringLiteral("  \n\t ")}) {
+    model.setNewEventName(blank);
+    EXPECT_FALSE(model.canCreate());
+    model.createEvent();
+    EXPECT_TRUE(takeCalls().isEmpty()) << "a blank name creates nothing";
+  }
+  model.setNewEventName(QStringLiteral("  Mariage de Léa\n"));
+  ASSERT_TRUE(model.canCreate());
+  model.createEvent();
+
+  const BoothEvent created = settings.allEvents().last();
+  EXPECT_EQ(created.name, "Mariage de Léa");
+  EXPECT_EQ(created.id, "00000000-0000-0000-0000-000000000001");
+  EXPECT_EQ(created.date.toDateTime().toLocalTime(), QDateTime(QDate(2027, 5, 8), QTime(12, 40)))
+      << "the chosen day at the moment the form opened";
+  const QString folder = created.safeFolderName();
+  EXPECT_EQ(takeCalls(), (QStringList{"allEvents", "activeEvent(Mariage de Léa)", "setGalleryFolder(" + folder + ")",
+                                      "syncEvent(" + created.id + ",Mariage de Léa," + folder + ")", navigateHome}));
+  EXPECT_EQ(names(), (QStringList{"Salon", "Mariage de Léa"}));
+  EXPECT_FALSE(model.showingNewEventForm());
+}
+
+TEST_F(EventSelectionModelTest, TwoEventsOfOneNameStayApartInListAndFolder) {
+  settings.setAllEvents({});
+  for (int i = 0; i < 2; ++i) {
+    model.openNewEventForm();
+    model.setNewEventName(QStringLiteral("Gala"));
+    model.createEvent();
+  }
+  ASSERT_EQ(settings.allEvents().size(), 2);
+  EXPECT_NE(settings.allEvents()[0].id, settings.allEvents()[1].id);
+  for (const BoothEvent& e : settings.allEvents())
+    EXPECT_TRUE(e.safeFolderName().endsWith("_" + QString(e.id).remove('-').left(6))) << e.safeFolderName().toStdString();
+}
+
+TEST_F(EventSelectionModelTest, OpeningAnEventActivatesItSetsItsFolderAndGoesHomeWithoutTouchingTheList) {
+  settings.setAllEvents({event("A", "Salon"), event("B", "Gala")});
+  takeCalls();
+  model.openEvent(1);
+  EXPECT_EQ(takeCalls(), (QStringList{"activeEvent(Gala)",
+                                      "setGalleryFolder(" + settings.allEvents()[1].safeFolderName() + ")",
+                                      navigateHome}));
+  EXPECT_EQ(names(), (QStringList{"Salon", "Gala"}));
+}
+
+TEST_F(EventSelectionModelTest, DeletingRemovesEveryEntryOfThatIdAndNothingElse) {
+  settings.setAllEvents({event("A", "Salon"), event("B", "Gala"), event("A", "Salon bis"), event("C", "Bal")});
+  settings.setActiveEvent(settings.allEvents()[0]);
+  takeCalls();
+  model.deleteEvent(2);
+  EXPECT_EQ(names(), (QStringList{"Gala", "Bal"}));
+  EXPECT_EQ(takeCalls(), QStringList{"allEvents"}) << "no navigation, the active event stays";
+  EXPECT_EQ(settings.activeEvent().id, "A");
+  model.deleteEvent(7);
+  EXPECT_EQ(names(), (QStringList{"Gala", "Bal"}));
+}
+
+TEST_F(EventSelectionModelTest, ClosingAndReopeningTheFormShowsAnEmptyNameAndToday) {
+  model.openNewEventForm();
+  model.setNewEventName(QStringLiteral("Gala"));
+  model.setNewEventDate(QDate(2027, 1, 1));
+  model.closeNewEventForm();
+  EXPECT_EQ(model.newEventName(), "Gala");
+  model.openNewEventForm();
+  EXPECT_EQ(model.newEventName(), QString());
+  EXPECT_EQ(model.newEventDate(), QDate(2026, 12, 14));
+}
+
+TEST_F(EventSelectionModelTest, HeaderActionsAskTheAdminCodeWhenOneIsSet) {
+  struct Case {
+    const char* what;
+    void (EventSelectionModel::*press)();
+    std::function<bool()> ran;
+  };
+  const Case cases[] = {
+      {"settings", &EventSelectionModel::openSettings,
+       [this] { return router.isAdmin() && router.currentMode() == AppMode::admin; }},
+      {"full screen", &EventSelectionModel::toggleFullScreen, [this] { return !fullScreen; }},
+      {"quit", &EventSelectionModel::quitApp, [this] { return quits == 1; }},
+  };
+  editConfig([](EventConfig& c) { c.adminPinCode = QStringLiteral("2468"); });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    (model.*c.press)();
+    EXPECT_TRUE(model.askingAdminCode());
+    EXPECT_FALSE(c.ran());
+    EXPECT_FALSE(model.submitAdminCode(QStringLiteral("1234")));
+    EXPECT_TRUE(model.askingAdminCode()) << "a wrong code leaves the pad open";
+    EXPECT_TRUE(model.submitAdminCode(QStringLiteral("2468")));
+    EXPECT_FALSE(model.askingAdminCode());
+    EXPECT_TRUE(c.ran());
+  }
+  model.quitApp();
+  model.cancelAdminCode();
+  EXPECT_FALSE(model.askingAdminCode());
+  EXPECT_FALSE(model.submitAdminCode(QStringLiteral("2468"))) << "nothing waits after a cancel";
+  EXPECT_EQ(quits, 1);
+}
+
+TEST_F(EventSelectionModelTest, WithoutAnAdminCodeHeaderActionsRunAtOnce) {
+  model.openSettings();
+  EXPECT_FALSE(model.askingAdminCode());
+  EXPECT_TRUE(router.isAdmin());
+  EXPECT_EQ(router.currentMode(), AppMode::admin);
+}
+
+TEST_F(EventSelectionModelTest, FullScreenAnnouncesTheExitAndReenteringClearsTheAnnouncement) {
+  model.toggleFullScreen();
+  EXPECT_FALSE(fullScreen);
+  EXPECT_TRUE(AppDelegate::intentionalFullScreenExit) << "the kiosk leaves this exit alone";
+  model.toggleFullScreen();
+  EXPECT_TRUE(fullScreen);
+  EXPECT_FALSE(AppDelegate::intentionalFullScreenExit) << "a later unannounced exit is restored again";
+}
+
+TEST_F(EventSelectionModelTest, SigningOutEndsTheSession) {
+  auth.loginAsGuest();
+  model.signOut();
+  EXPECT_FALSE(auth.isAuthenticated());
+  EXPECT_EQ(model.connectedAs(), "Connecté en tant que : Invité");
+}
+
+}  // namespace
+}  // namespace lumora

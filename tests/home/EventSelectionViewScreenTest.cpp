@@ -1,0 +1,140 @@
+#include "QmlInstances.h"
+#include "app/ShellRig.h"
+#include "home/EventSelectionModel.h"
+#include "support/FixedClock.h"
+#include "support/ScreenTest.h"
+#include "support/SequentialUuidSource.h"
+
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace lumora {
+namespace {
+
+class EventSelectionViewScreenTest : public ::testing::Test, protected test::ShellRig {
+ protected:
+  void SetUp() override {
+    QmlInstances::router = &router;
+    QmlInstances::settings = &settings;
+    QmlInstances::eventSelection = &model;
+    settings.setAllEvents({});
+  }
+
+  BoothEvent event(const QString& id, const QString& name, QDate day) {
+    BoothEvent e;
+    e.id = id;
+    e.name = name;
+    e.date = Instant::fromDateTime(QDateTime(day, QTime(18, 0)));
+    return e;
+  }
+
+  AuthManager auth{defaults};
+  test::FixedClock clock{Instant::fromDateTime(QDateTime(QDate(2026, 12, 14), QTime(12, 40)))};
+  test::SequentialUuidSource uuids;
+  EventSelectionModel model{{settings, router, services, auth, {clock, uuids}, {}, {}}};
+};
+
+void expectShownWithText(QQuickItem* root, const char* name, const QString& text) {
+  SCOPED_TRACE(name);
+  EXPECT_TRUE(test::isShown(test::findItem(root, QString::fromLatin1(name))));
+  if (!text.isEmpty()) EXPECT_EQ(test::textOf(root, QString::fromLatin1(name)), text);
+}
+
+void expectHeader(QQuickItem* root) {
+  expectShownWithText(root, "screenTitle", QStringLiteral("SÉLECTION DE L'ÉVÉNEMENT"));
+  expectShownWithText(root, "connectedAsText", QStringLiteral("Connecté en tant que : Invité"));
+  expectShownWithText(root, "settingsButton", QStringLiteral("Paramètres"));
+  expectShownWithText(root, "fullScreenButton", QStringLiteral("Plein écran"));
+  expectShownWithText(root, "signOutButton", QStringLiteral("Déconnexion"));
+  expectShownWithText(root, "quitButton", QStringLiteral("Fermer l'app"));
+  expectShownWithText(root, "createEventButton", {});
+}
+
+TEST_F(EventSelectionViewScreenTest, EmptyList) {
+  test::ScreenOptions options;
+  options.size = {1920, 1080};
+  options.inspect = [](QQuickView& view, const QImage&) {
+    QQuickItem* root = view.rootObject();
+    expectHeader(root);
+    expectShownWithText(root, "emptyEventsText", QStringLiteral("Aucun événement trouvé."));
+    EXPECT_FALSE(test::isShown(test::findItem(root, QStringLiteral("eventGrid"))));
+    EXPECT_FALSE(test::isShown(test::findItem(root, QStringLiteral("newEventPanel"))));
+  };
+  const test::ScreenShot shot =
+      test::captureScreen(QStringLiteral("home/EventSelectionView.qml"), QStringLiteral("event-selection-empty"), options);
+  EXPECT_EQ(shot.warnings, QStringList{});
+}
+
+TEST_F(EventSelectionViewScreenTest, CardsInListOrderAndOpeningOne) {
+  settings.setAllEvents({event("A", "Mariage de Léa et Hugo", QDate(2026, 6, 20)),
+                         event("B", "Gala de l'école", QDate(2026, 12, 19)),
+                         event("C", "Anniversaire Sarah", QDate(2027, 2, 3))});
+  test::ScreenOptions options;
+  options.size = {1920, 1080};
+  options.inspect = [](QQuickView& view, const QImage& image) {
+    QQuickItem* root = view.rootObject();
+    expectHeader(root);
+    EXPECT_FALSE(test::isShown(test::findItem(root, QStringLiteral("emptyEvents"))));
+    expectShownWithText(root, "eventName0", QStringLiteral("Mariage de Léa et Hugo"));
+    expectShownWithText(root, "eventName2", QStringLiteral("Anniversaire Sarah"));
+    expectShownWithText(root, "openEventButton1", {});
+    expectShownWithText(root, "deleteEventButton1", {});
+    EXPECT_TRUE(test::drawsOver(image, test::findItem(root, QStringLiteral("eventName1"))));
+  };
+  options.afterLoad = [](QQuickView& view) { EXPECT_TRUE(test::tapItem(view, QStringLiteral("openEventButton1"))); };
+  const test::ScreenShot shot =
+      test::captureScreen(QStringLiteral("home/EventSelectionView.qml"), QStringLiteral("event-selection-list"), options);
+  EXPECT_EQ(shot.warnings, QStringList{});
+  EXPECT_EQ(settings.activeEvent().id, "B");
+  EXPECT_EQ(router.currentMode(), AppRouter::AppMode::home);
+}
+
+TEST_F(EventSelectionViewScreenTest, CreationForm) {
+  settings.setAllEvents({event("A", "Salon du mariage", QDate(2026, 6, 20))});
+  test::ScreenOptions options;
+  options.size = {1920, 1080};
+  options.afterLoad = [this](QQuickView& view) {
+    EXPECT_TRUE(test::tapItem(view, QStringLiteral("createEventButton")));
+    model.setNewEventName(QStringLiteral("Soirée d'entreprise"));
+    QTest::qWait(400);  // the form's fade-in
+  };
+  options.inspect = [](QQuickView& view, const QImage&) {
+    QQuickItem* root = view.rootObject();
+    expectShownWithText(root, "newEventTitle", QStringLiteral("Nouvel Événement"));
+    expectShownWithText(root, "newEventNameField", QStringLiteral("Soirée d'entreprise"));
+    expectShownWithText(root, "newEventDateText", {});
+    expectShownWithText(root, "cancelNewEventButton", QStringLiteral("Annuler"));
+    expectShownWithText(root, "createAndOpenButton", QStringLiteral("Créer et Ouvrir"));
+    EXPECT_TRUE(test::findItem(root, QStringLiteral("createAndOpenButton"))->isEnabled());
+  };
+  const test::ScreenShot shot =
+      test::captureScreen(QStringLiteral("home/EventSelectionView.qml"), QStringLiteral("event-selection-form"), options);
+  EXPECT_EQ(shot.warnings, QStringList{});
+}
+
+TEST_F(EventSelectionViewScreenTest, AdminCodePadBeforeTheSettings) {
+  editConfig([](EventConfig& c) { c.adminPinCode = QStringLiteral("42"); });
+  test::ScreenOptions options;
+  options.size = {1920, 1080};
+  options.afterLoad = [this](QQuickView& view) {
+    EXPECT_TRUE(test::tapItem(view, QStringLiteral("settingsButton")));
+    QTest::qWait(100);
+    EXPECT_NE(router.currentMode(), AppRouter::AppMode::admin);
+    for (const char* key : {"adminCodeKey4", "adminCodeKey2"}) EXPECT_TRUE(test::tapItem(view, QString::fromLatin1(key)));
+    EXPECT_EQ(test::textOf(view.rootObject(), QStringLiteral("adminCodeEntry")), QStringLiteral("●●"));
+  };
+  options.inspect = [this](QQuickView& view, const QImage&) {
+    EXPECT_TRUE(test::isShown(test::findItem(view.rootObject(), QStringLiteral("adminCodePad"))));
+    EXPECT_TRUE(test::tapItem(view, QStringLiteral("adminCodeValidate")));
+    EXPECT_EQ(router.currentMode(), AppRouter::AppMode::admin);
+  };
+  const test::ScreenShot shot = test::captureScreen(QStringLiteral("home/EventSelectionView.qml"),
+                                                    QStringLiteral("event-selection-admin-code"), options);
+  EXPECT_EQ(shot.warnings, QStringList{});
+}
+
+}  // namespace
+}  // namespace lumora

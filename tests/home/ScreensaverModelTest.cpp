@@ -1,0 +1,162 @@
+#include "home/ScreensaverModel.h"
+
+#include "app/ShellRig.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace lumora {
+namespace {
+
+using namespace std::chrono_literals;
+using Duration = Scheduler::Duration;
+
+struct Posted {
+  QString name;
+  Duration at;
+  bool operator==(const Posted&) const = default;
+};
+
+void PrintTo(const Posted& posted, std::ostream* os) {
+  *os << posted.name.toStdString() << "@" << posted.at.count() << "ms";
+}
+
+class ScreensaverModelTest : public ::testing::Test, protected test::ShellRig {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"cameraShouldSleep", "cameraShouldWake", "liveViewShouldRestart"}) {
+      const QString text = QString::fromUtf8(name);
+      notifications.addObserver(text, nullptr, [this, text](const QVariantMap&) {
+        posted.push_back({text, scheduler.elapsed()});
+      });
+    }
+  }
+  QString slide() const { return model.slideSource().toLocalFile(); }
+
+  ScreensaverModel model{settings, scheduler, notifications};
+  std::vector<Posted> posted;
+};
+
+TEST_F(ScreensaverModelTest, TheSlideshowRunsNewestFirstAndStartsAgainAtEachAppearance) {
+  editConfig([](EventConfig& c) { c.slideshowInterval = 5.0; });
+  model.setMedias({"/e/3.jpg", "/e/2.gif", "/e/1.jpg"});
+  model.appear();
+  EXPECT_EQ(slide(), "/e/3.jpg");
+  scheduler.advance(4999ms);
+  EXPECT_EQ(slide(), "/e/3.jpg");
+  scheduler.advance(1ms);
+  EXPECT_EQ(slide(), "/e/2.gif");
+  scheduler.advance(10s);
+  EXPECT_EQ(slide(), "/e/3.jpg") << "round again";
+
+  model.setMedias({"/e/4.jpg", "/e/3.jpg"});
+  EXPECT_EQ(slide(), "/e/3.jpg") << "index 3 over the new list";
+  model.disappear();
+  scheduler.advance(1min);
+  model.appear();
+  EXPECT_EQ(slide(), "/e/4.jpg");
+}
+
+TEST_F(ScreensaverModelTest, VideosJoinTheSlideshowOnlyWhenAskedAndAnEmptyListShowsThePlaceholder) {
+  struct Case {
+    const char* shows;
+    QStringList medias;
+    bool includeVideo;
+    QStringList playlist;
+  };
+  const Case cases[] = {
+      {"videos left out", {"/e/c.mp4", "/e/b.jpg", "/e/a.MP4"}, false, {"/e/b.jpg"}},
+      {"videos in", {"/e/c.mp4", "/e/b.jpg"}, true, {"/e/c.mp4", "/e/b.jpg"}},
+      {"only videos, left out", {"/e/c.mp4"}, false, {}},
+      {"nothing yet", {}, true, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shows);
+    editConfig([&](EventConfig& config) { config.slideshowIncludeVideo = c.includeVideo; });
+    model.setMedias(c.medias);
+    EXPECT_EQ(model.playlist(), c.playlist);
+    EXPECT_EQ(model.showsPlaceholder(), c.playlist.isEmpty());
+  }
+  model.setMedias({"/e/c.mp4"});
+  editConfig([](EventConfig& c) { c.slideshowIncludeVideo = true; });
+  EXPECT_TRUE(model.slideIsVideo());
+}
+
+TEST_F(ScreensaverModelTest, BrandingShowsEachIntervalForItsDuration) {
+  editConfig([](EventConfig& c) {
+    c.screensaverBrandingEnabled = true;
+    c.screensaverBrandingPath = "/m/logo.MOV";
+    c.screensaverBrandingInterval = 60;
+    c.screensaverBrandingDuration = 10;
+  });
+  EXPECT_TRUE(model.brandingIsVideo()) << "the extension's case does not matter";
+  model.appear();
+  const std::pair<Duration, bool> timeline[] = {{59s, false}, {1s, true}, {9s, true}, {1s, false}, {50s, true}};
+  for (const auto& [step, shown] : timeline) {
+    scheduler.advance(step);
+    EXPECT_EQ(model.showBranding(), shown) << scheduler.elapsed().count();
+  }
+  model.disappear();
+  scheduler.advance(1500ms);
+  EXPECT_EQ(scheduler.pendingCount(), 0u) << "no timer outlives the screensaver and its live-view restart";
+}
+
+TEST_F(ScreensaverModelTest, BrandingStaysUpWhenItLastsAsLongAsItsIntervalAndNeedsAFile) {
+  editConfig([](EventConfig& c) {
+    c.screensaverBrandingEnabled = true;
+    c.screensaverBrandingPath = "/m/logo.png";
+    c.screensaverBrandingInterval = 10;
+    c.screensaverBrandingDuration = 10;
+  });
+  model.appear();
+  scheduler.advance(10s);
+  for (int i = 0; i < 5; ++i) {
+    scheduler.advance(5s);
+    EXPECT_TRUE(model.showBranding());
+  }
+  model.disappear();
+
+  editConfig([](EventConfig& c) { c.screensaverBrandingPath.clear(); });
+  model.appear();
+  scheduler.advance(1h);
+  EXPECT_FALSE(model.showBranding());
+  EXPECT_EQ(scheduler.pendingCount(), 1u) << "only the slide timer";
+}
+
+TEST_F(ScreensaverModelTest, OnlyTheCanonSourceWithTheMirrorRestRestsTheCamera) {
+  struct Case {
+    const char* source;
+    bool mirrorDown;
+    bool rests;
+  };
+  const Case cases[] = {
+      {"canon", true, true}, {"canon", false, false}, {"Canon", true, false}, {"sony", true, false}, {"webcam", true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.source) + (c.mirrorDown ? " mirror down" : " mirror kept"));
+    editConfig([&](EventConfig& config) {
+      config.photoSource = QString::fromLatin1(c.source);
+      config.screensaverCanonMirrorDown = c.mirrorDown;
+    });
+    posted.clear();
+    const Duration start = scheduler.elapsed();
+    model.appear();
+    scheduler.advance(30s);
+    model.disappear();
+    scheduler.advance(2s);
+    const std::vector<Posted> expected =
+        c.rests ? std::vector<Posted>{{"cameraShouldSleep", start},
+                                      {"cameraShouldWake", start + 30s},
+                                      {"liveViewShouldRestart", start + 31500ms}}
+                : std::vector<Posted>{};
+    EXPECT_EQ(posted, expected);
+  }
+}
+
+TEST_F(ScreensaverModelTest, TheFileExtensionDecidesWhatIsAVideo) {
+  for (const char* path : {"/a.mp4", "/a.MOV", "/a.m4v", "/a.avi", "/a.mkv"}) EXPECT_TRUE(ScreensaverModel::isVideo(path)) << path;
+  for (const char* path : {"/a.webm", "/a.gif", "/a.jpg", "/mp4", ""}) EXPECT_FALSE(ScreensaverModel::isVideo(path)) << path;
+}
+
+}  // namespace
+}  // namespace lumora
