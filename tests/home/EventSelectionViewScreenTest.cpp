@@ -40,7 +40,9 @@ class EventSelectionViewScreenTest : public ::testing::Test, protected test::She
 void expectShownWithText(QQuickItem* root, const char* name, const QString& text) {
   SCOPED_TRACE(name);
   EXPECT_TRUE(test::isShown(test::findItem(root, QString::fromLatin1(name))));
-  if (!text.isEmpty()) EXPECT_EQ(test::textOf(root, QString::fromLatin1(name)), text);
+  if (!text.isEmpty()) {
+    EXPECT_EQ(test::textOf(root, QString::fromLatin1(name)), text);
+  }
 }
 
 void expectHeader(QQuickItem* root) {

@@ -121,7 +121,7 @@ TEST(SystemPauseManagerTest, APauseSleepsTheCameraCountsDownThenWakesItAndRestar
 }
 
 TEST(SystemPauseManagerTest, ThePowerPathCutsTheCameraAndBringsItBackInSteps) {
-  Rig rig(localTime(9, 0), {.power = true});
+  Rig rig(localTime(9, 0), {.power = true, .coolingMethod = {}});
   ASSERT_TRUE(QTest::qWaitFor([&] { return rig.arduino.isConnected(); }, 2000)) << "connected when created";
   LogCapture log;
   rig.manager->triggerPause(1);
@@ -150,7 +150,7 @@ TEST(SystemPauseManagerTest, TheCoolingMethodChoosesThePathAtEachPause) {
   };
   const Case cases[] = {
       {"no power controller", {.power = false, .coolingMethod = QStringLiteral("arduino")}, false},
-      {"power controller, method absent", {.power = true}, true},
+      {"power controller, method absent", {.power = true, .coolingMethod = {}}, true},
       {"power controller, mirror chosen", {.power = true, .coolingMethod = QStringLiteral("mirror")}, false},
   };
   for (const Case& c : cases) {
@@ -169,7 +169,7 @@ TEST(SystemPauseManagerTest, TheCoolingMethodChoosesThePathAtEachPause) {
 TEST(SystemPauseManagerTest, ASecondResumeWhileWakingStartsNoSecondWakeUp) {
   for (const bool power : {false, true}) {
     SCOPED_TRACE(power ? "power path" : "mirror path");
-    Rig rig(localTime(9, 0), {.power = power});
+    Rig rig(localTime(9, 0), {.power = power, .coolingMethod = {}});
     rig.manager->triggerPause(5);
     rig.posted.clear();
     rig.manager->endPause();
