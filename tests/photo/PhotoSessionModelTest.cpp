@@ -101,10 +101,24 @@ class PhotoSessionTest : public CanonTestRig {
   bool waitForStep(Step step) {
     return QTest::qWaitFor([&] { return model->currentStep() == step; }, 60000);
   }
-  QStringList originals() {
-    return QDir(pictures.filePath(QStringLiteral("LumoraApp/Events/") + settings.activeEvent().safeFolderName() +
-                                  QStringLiteral("/1_Photos_Originales")))
+  QStringList filesIn(const QString& folder) {
+    return QDir(pictures.filePath(EventFolders::eventsRoot + settings.activeEvent().safeFolderName() +
+                                  QLatin1Char('/') + folder))
         .entryList(QDir::Files);
+  }
+  QStringList originals() { return filesIn(EventFolders::photosOriginales); }
+  // A one-shot webcam session of `design` that ends on its result screen.
+  void reachResult(PrintDesign design = threeSlotDesign(1)) {
+    useWebcam();
+    configure([&](EventConfig& config) {
+      config.designs = {design};
+      config.firstPhotoCountdown = 0;
+    });
+    makeModel();
+    homes.clear();
+    model->initiateCaptureProcess();
+    runFor(4200ms);
+    ASSERT_TRUE(waitForStep(Step::result));
   }
 
   QTemporaryDir dir;
@@ -251,6 +265,19 @@ TEST_F(PhotoSessionTest, ACanonImageAt4900MsBeatsTheSafetyTimer) {
   ASSERT_TRUE(waitForStep(Step::result));
 }
 
+TEST_F(PhotoSessionTest, BlackAndWhiteShotsKeepTheirOriginalsInColour) {
+  configure([](EventConfig& config) { config.isCaptureBlackAndWhite = true; });
+  reachResult();
+  ASSERT_EQ(model->capturedPhotoCount(), 1);
+  const QImage shot = model->capturedPhotos()[0];
+  const QImage original(QDir(pictures.filePath(EventFolders::eventsRoot + settings.activeEvent().safeFolderName() +
+                                               QLatin1Char('/') + EventFolders::photosOriginales))
+                            .filePath(originals().value(0)));
+  ASSERT_FALSE(original.isNull());
+  EXPECT_FALSE(original.isGrayscale());
+  EXPECT_TRUE(shot.convertToFormat(QImage::Format_RGB32).isGrayscale());
+}
+
 TEST_F(PhotoSessionTest, MissingDesignAndFailedCompositionReachTheirErrors) {
   model->setSelectedDesignID(QStringLiteral("nope"));
   model->initiateCaptureProcess();
@@ -307,6 +334,148 @@ TEST_F(PhotoSessionTest, CancelAndLeavingMidCountdownFireNothingMore) {
       EXPECT_EQ(model->currentStep(), Step::templateSelection);
     }
   }
+}
+
+// --- result actions --------------------------------------------------------------
+
+TEST_F(PhotoSessionTest, PrintCopiesMoveBySheetsWithinBothLimits) {
+  struct Case {
+    const char* shows;
+    PrintFormat format;
+    qint64 maxPerDesign, printLimit, printed;
+    QList<bool> presses;  // true: up
+    QList<int> copies;    // after opening, then after each press
+  };
+  const Case cases[] = {
+      {"10x15 stopped by the event's limit", PrintFormat::portrait10x15, 3, 400, 398, {true, true}, {1, 2, 2}},
+      {"strips go by two up to the design's limit", PrintFormat::strip5x15, 3, 0, 0, {true, true, true}, {2, 4, 6, 6}},
+      {"down never goes below one sheet", PrintFormat::portrait10x15, 3, 0, 0, {true, false, false}, {1, 2, 1, 1}},
+      {"a strip stays at one sheet", PrintFormat::strip5x15, 3, 0, 0, {false}, {2, 2}},
+      {"zero limits mean none", PrintFormat::portrait10x15, 0, 0, 5000, {true, true, true, true}, {1, 2, 3, 4, 5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shows);
+    PrintDesign design = threeSlotDesign(1);
+    design.format = c.format;
+    configure([&](EventConfig& config) {
+      config.maxPrintsPerSession = c.maxPerDesign;
+      config.printLimit = c.printLimit;
+      config.currentPrintCount = c.printed;
+    });
+    reachResult(design);
+    model->openPrintPopup();
+    EXPECT_TRUE(model->showPrintPopup());
+    QList<int> seen{model->printCopiesWanted()};
+    for (bool up : c.presses) {
+      model->adjustPrintCopies(up);
+      seen << model->printCopiesWanted();
+    }
+    EXPECT_EQ(seen, c.copies);
+    model->viewDisappeared();
+  }
+}
+
+TEST_F(PhotoSessionTest, ThePrintPopupStaysClosedWhenNoSheetIsLeft) {
+  configure([](EventConfig& config) {
+    config.printLimit = 10;
+    config.currentPrintCount = 10;
+  });
+  reachResult();
+  model->openPrintPopup();
+  EXPECT_FALSE(model->showPrintPopup()) << "the event's limit is used up";
+
+  configure([](EventConfig& config) { config.currentPrintCount = 0; });
+  tracker.addCount(model->savedLocalURL(), 3);
+  model->openPrintPopup();
+  EXPECT_FALSE(model->showPrintPopup()) << "this design has had its three sheets";
+}
+
+TEST_F(PhotoSessionTest, APrintCountsItsSheetsOnlyWhenTheQueueTookThem) {
+  reachResult();
+  const QString design = model->savedLocalURL();
+  model->openPrintPopup();
+  model->confirmPrint();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return model->lastPrintOutcome().has_value(); }, 60000));
+  EXPECT_EQ(model->lastPrintOutcome(), PrintOutcome::noPrinter);
+  EXPECT_TRUE(model->showPrintConfirmation()) << "the popup shows what happened";
+  EXPECT_EQ(tracker.getCount(design), 0);
+  runFor(4s);
+  EXPECT_FALSE(model->showPrintPopup());
+
+  if (testPrinter().isEmpty()) return;
+  configure([](EventConfig& config) {
+    config.printerBrand = PrinterBrand::dnp;
+    config.setPrinterName(testPrinter(), PrintFormat::portrait10x15);
+  });
+  const QStringList before = printedPdfs();
+  model->openPrintPopup();
+  model->adjustPrintCopies(true);
+  model->confirmPrint();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return model->lastPrintOutcome() == PrintOutcome::sent; }, 60000));
+  EXPECT_EQ(tracker.getCount(design), 2);
+  EXPECT_EQ(model->lastPrintCopiesConfirmed(), 2);
+  EXPECT_TRUE(waitForNewPdf(before).has_value());
+}
+
+TEST_F(PhotoSessionTest, AnUntouchedResultWarnsAt15SecondsAndGoesHomeAt20) {
+  reachResult();
+  const Duration shown = scheduler.elapsed();
+  runFor(15s - 10ms);
+  EXPECT_FALSE(model->showTimeoutWarning());
+  runFor(10ms);
+  EXPECT_TRUE(model->showTimeoutWarning());
+  EXPECT_EQ(model->idleTimeRemaining(), 5);
+  runFor(2s);
+  model->resetIdleTimer();
+  EXPECT_FALSE(model->showTimeoutWarning()) << "a touch at 3 s left";
+  const Duration touched = scheduler.elapsed();
+  runFor(20s);
+  EXPECT_THAT(homes, ElementsAre(touched + 20s));
+  EXPECT_GT(homes[0], shown + 20s);
+  EXPECT_TRUE(model->savedLocalURL().isEmpty());
+}
+
+TEST_F(PhotoSessionTest, WithoutAirDropNothingIsShownOrBusy) {
+  reachResult();
+  EXPECT_FALSE(model->isAirDropAvailable());
+  model->triggerDirectAirDrop();
+  EXPECT_FALSE(model->isAirDropLoading());
+  EXPECT_TRUE(model->qrCodeImage().isNull()) << "no public link yet";
+}
+
+TEST_F(PhotoSessionTest, ASavedFilterRewritesTheDesignAndQueuesItAgain) {
+  reachResult();
+  const QString path = model->savedLocalURL();
+  const QImage unfiltered(path);
+
+  model->openFilterPopup();
+  model->previewFilter(PhotoFilterType::sepia);
+  model->previewFilter(PhotoFilterType::normal);
+  model->closeAndSaveFilterPopup();
+  settleAll();
+  EXPECT_EQ(QImage(path), unfiltered) << "back to the filter it had: nothing saved";
+
+  model->openFilterPopup();
+  model->previewFilter(PhotoFilterType::sepia);
+  model->closeAndSaveFilterPopup();
+  settleAll();
+  EXPECT_EQ(model->currentFilter(), PhotoFilterType::sepia);
+  EXPECT_NE(QImage(path), unfiltered);
+  EXPECT_THAT(cloud.pendingUploads(), ElementsAre(path)) << "queued once, waiting for its upload";
+}
+
+TEST_F(PhotoSessionTest, DeletingRemovesTheDesignAndKeepsOriginalsAndThePrintReadyPage) {
+  reachResult();
+  const QString path = model->savedLocalURL();
+  ASSERT_TRUE(QFile::exists(path));
+  model->deleteCurrentMedia();
+  EXPECT_FALSE(QFile::exists(path));
+  EXPECT_THAT(cloud.pendingUploads(), IsEmpty());
+  EXPECT_EQ(originals().size(), 1);
+  EXPECT_EQ(filesIn(EventFolders::impressionsPretes).size(), 1);
+  EXPECT_EQ(homes.size(), 1);
+  runFor(30s);
+  EXPECT_EQ(homes.size(), 1) << "no idle countdown left behind";
 }
 
 }  // namespace
