@@ -281,6 +281,8 @@ void PhotoSessionModel::resetAndGoHome() {
   set(showPrintPopup_, false);
   set(showPrintConfirmation_, false);
   set(showFilterPopup_, false);
+  set(showIGConfirmation_, false);
+  set(showIGSuccessPopup_, false);
   set(savedLocalURL_, QString());
   set(isAirDropLoading_, false);
   set(showTimeoutWarning_, false);
@@ -297,6 +299,7 @@ void PhotoSessionModel::viewDisappeared() {
 void PhotoSessionModel::resetIdleTimer() {
   cancelIdleTimer();
   set(showTimeoutWarning_, false);
+  if (isSharingToIG_) return;
   set(idleTimeRemaining_, resultTimeoutSeconds);
   idleTimer_ = c_.scheduler.every(1s, guarded<>([this] { idleTick(); }));
 }
@@ -386,6 +389,7 @@ void PhotoSessionModel::deleteCurrentMedia() {
   cancelIdleTimer();
   set(showPrintPopup_, false);
   set(showPrintConfirmation_, false);
+  set(showIGConfirmation_, false);
   set(showTimeoutWarning_, false);
   if (!savedLocalURL_.isEmpty()) {
     QFile::remove(savedLocalURL_);
@@ -437,6 +441,39 @@ void PhotoSessionModel::closeAndSaveFilterPopup() {
     if (!writeJpegFile(applyPhotoFilter(filter, original), path)) return;
     SerialQueue::toMain(queueAgain);
   });
+}
+
+void PhotoSessionModel::shareToInstagram() {
+  if (finalGeneratedImage_.isNull() || isSharingToIG_) return;
+  const EventConfig& event = config();
+  const InstagramSettings settings{event.instagramAccountID, event.instagramAccessToken, event.instagramShareType,
+                                   event.instagramOverlayPath};
+  if (settings.accountID.isEmpty() || settings.accessToken.isEmpty()) {
+    triggerError(localized("Identifiants Instagram manquants dans la configuration."), errorDismissDelay);
+    return;
+  }
+  set(isSharingToIG_, true);
+  cancelIdleTimer();
+  // A guest who left takes the design with them: nothing is uploaded then.
+  c_.instagram.share(
+      finalGeneratedImage_, settings,
+      [this, alive = std::weak_ptr<bool>(alive_), generation = generation_] {
+        const auto lock = alive.lock();
+        return lock && *lock && generation == generation_ && !finalGeneratedImage_.isNull();
+      },
+      guarded<std::optional<IGError>>([this](std::optional<IGError> error) { instagramFinished(error); }));
+}
+
+void PhotoSessionModel::instagramFinished(const std::optional<IGError>& error) {
+  if (finalGeneratedImage_.isNull()) return;
+  set(isSharingToIG_, false);
+  set(showIGConfirmation_, false);
+  if (error) {
+    triggerError(localized("Erreur Instagram : ") + error->description, errorDismissDelay);
+    return;
+  }
+  set(showIGSuccessPopup_, true);
+  resetIdleTimer();
 }
 
 }  // namespace lumora

@@ -4,6 +4,7 @@
 #include "core/Scheduler.h"
 #include "core/SerialQueue.h"
 #include "devices/canon/CanonCameraManager.h"
+#include "photo/InstagramPublisher.h"
 #include "photo/PrintManager.h"
 #include "photo/PrintTracker.h"
 #include "photo/ShotOrientation.h"
@@ -53,6 +54,9 @@ class PhotoSessionModel : public QObject {
   Q_PROPERTY(bool isAirDropLoading READ isAirDropLoading NOTIFY stateChanged)
   Q_PROPERTY(bool isAirDropAvailable READ isAirDropAvailable CONSTANT)
   Q_PROPERTY(bool showFilterPopup READ showFilterPopup NOTIFY stateChanged)
+  Q_PROPERTY(bool isSharingToIG READ isSharingToIG NOTIFY stateChanged)
+  Q_PROPERTY(bool showIGConfirmation READ showIGConfirmation WRITE setShowIGConfirmation NOTIFY stateChanged)
+  Q_PROPERTY(bool showIGSuccessPopup READ showIGSuccessPopup NOTIFY stateChanged)
 
  public:
   enum class PhotoStep { templateSelection, filterSelection, activeCapture, result, error };
@@ -79,6 +83,7 @@ class PhotoSessionModel : public QObject {
     std::function<void()> navigateHome;
     // The system's AirDrop service, none where the system has none.
     std::unique_ptr<sharing::SharingService> airDrop;
+    InstagramPublisher& instagram;
   };
 
   explicit PhotoSessionModel(Collaborators collaborators, QObject* parent = nullptr);
@@ -115,6 +120,10 @@ class PhotoSessionModel : public QObject {
   bool isAirDropLoading() const { return isAirDropLoading_; }
   bool isAirDropAvailable() const { return bool(c_.airDrop); }
   std::optional<PrintOutcome> lastPrintOutcome() const { return lastPrintOutcome_; }
+  bool isSharingToIG() const { return isSharingToIG_; }
+  bool showIGConfirmation() const { return showIGConfirmation_; }
+  void setShowIGConfirmation(bool shown) { set(showIGConfirmation_, shown); }
+  bool showIGSuccessPopup() const { return showIGSuccessPopup_; }
 
   // The queue that turns, saves and filters shots; work that must follow it goes there.
   SerialQueue& imageQueue() { return imageQueue_; }
@@ -141,6 +150,9 @@ class PhotoSessionModel : public QObject {
   // The screen opened the filter popup: the filter in force is remembered.
   Q_INVOKABLE void openFilterPopup();
   Q_INVOKABLE void closeAndSaveFilterPopup();
+  // Publishes the design shown on the event's Instagram account; the idle
+  // countdown waits while it runs.
+  Q_INVOKABLE void shareToInstagram();
 
  signals:
   void stateChanged();
@@ -182,6 +194,7 @@ class PhotoSessionModel : public QObject {
   void finalizeAndPrint();
   void designProcessed(const ProcessedDesign& processed);
   void idleTick();
+  void instagramFinished(const std::optional<IGError>& error);
 
   Collaborators c_;
   // Checked by every hand-back: the model may be gone when one arrives.
@@ -214,6 +227,9 @@ class PhotoSessionModel : public QObject {
   int idleTimeRemaining_ = resultTimeoutSeconds;
   bool showTimeoutWarning_ = false;
   std::optional<PrintOutcome> lastPrintOutcome_;
+  bool isSharingToIG_ = false;
+  bool showIGConfirmation_ = false;
+  bool showIGSuccessPopup_ = false;
 
   Scheduler::TaskId timer_ = 0;
   Scheduler::TaskId securityTimeout_ = 0;

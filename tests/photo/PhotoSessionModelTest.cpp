@@ -63,7 +63,7 @@ class PhotoSessionTest : public CanonTestRig {
         },
         printManager, tracker, cloud, [this] { ++recoveries; }, [] { return QStringLiteral("S1"); },
         [this](const QString& name) { reports << name; }, [this] { homes << scheduler.elapsed(); },
-        sharing::SharingService::named(sharing::sendViaAirDrop)});
+        sharing::SharingService::named(sharing::sendViaAirDrop), instagram});
     model->setSelectedDesignID(QStringLiteral("D1"));
     QObject::connect(model.get(), &PhotoSessionModel::stateChanged, &observer, [this] {
       if (model->showFlash() && !flashOn) flashes << scheduler.elapsed();
@@ -131,6 +131,8 @@ class PhotoSessionTest : public CanonTestRig {
       settings, defaults, [this]() -> BackendClient& { return backend; }, pictures.path(),
       QUrl(QStringLiteral("https://site.test"))};
   PrintTracker tracker{defaults};
+  QNetworkAccessManager network;
+  InstagramPublisher instagram{{scheduler, network, backend, QUrl(QStringLiteral("http://127.0.0.1:9")), dir.path()}};
   CloudSyncManager cloud{nullptr};
   LiveViewRig webcam;
   std::unique_ptr<PhotoSessionModel> model;
@@ -462,6 +464,36 @@ TEST_F(PhotoSessionTest, ASavedFilterRewritesTheDesignAndQueuesItAgain) {
   EXPECT_EQ(model->currentFilter(), PhotoFilterType::sepia);
   EXPECT_NE(QImage(path), unfiltered);
   EXPECT_THAT(cloud.pendingUploads(), ElementsAre(path)) << "queued once, waiting for its upload";
+}
+
+TEST_F(PhotoSessionTest, InstagramFailuresShowTheirErrorAndGoHome) {
+  struct Case {
+    const char* shows;
+    QString accountID, token;
+    QString message;
+  };
+  const Case cases[] = {
+      {"no token", QStringLiteral("1784"), QString(),
+       QStringLiteral("Identifiants Instagram manquants dans la configuration.")},
+      {"storage not reachable", QStringLiteral("1784"), QStringLiteral("EAAGsecret"),
+       QStringLiteral("Erreur Instagram : Client du backend pas encore relié.")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shows);
+    configure([&](EventConfig& config) {
+      config.instagramAccountID = c.accountID;
+      config.instagramAccessToken = c.token;
+    });
+    reachResult();
+    model->shareToInstagram();
+    EXPECT_EQ(model->currentStep(), Step::error);
+    EXPECT_EQ(model->errorMessage(), c.message);
+    EXPECT_FALSE(model->isSharingToIG());
+    const Duration failed = scheduler.elapsed();
+    runFor(5s);
+    EXPECT_THAT(homes, ElementsAre(failed + 5s));
+  }
+  for (const QString& line : log.lines()) EXPECT_FALSE(line.contains(QStringLiteral("EAAGsecret")));
 }
 
 TEST_F(PhotoSessionTest, DeletingRemovesTheDesignAndKeepsOriginalsAndThePrintReadyPage) {
