@@ -5,6 +5,7 @@
 #include "support/DesignElements.h"
 #include "support/InMemorySecureStore.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -85,7 +86,7 @@ class PhotoSessionTest : public CanonTestRig {
   void settleAll() {
     for (int round = 0; round < 3; ++round) {
       CanonTestRig::settle();
-      webcam.settle(Duration(100));
+      webcam.settle(Duration(500));
       model->imageQueue().sync([] {});
       QCoreApplication::processEvents();
     }
@@ -97,9 +98,15 @@ class PhotoSessionTest : public CanonTestRig {
       settleAll();
     }
   }
-  // The design is composed on the print pipeline's own thread, in real time.
+  // Stills and designs are made on other threads in real time: virtual time
+  // moves on in 10 ms steps while they are awaited, and stops at the step.
   bool waitForStep(Step step) {
-    return QTest::qWaitFor([&] { return model->currentStep() == step; }, 60000);
+    const QDeadlineTimer deadline(120000);
+    while (!deadline.hasExpired()) {
+      if (QTest::qWaitFor([&] { return model->currentStep() == step; }, 5)) return true;
+      runFor(10ms);
+    }
+    return false;
   }
   QStringList filesIn(const QString& folder) {
     return QDir(pictures.filePath(EventFolders::eventsRoot + settings.activeEvent().safeFolderName() +
