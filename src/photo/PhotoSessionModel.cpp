@@ -94,6 +94,7 @@ void PhotoSessionModel::startCaptureSequence() {
   if (!design) return;
   // A new session: steps left over from an earlier one must not act on it.
   dropPendingSteps();
+  cancelIdleTimer();
   set(totalShots_, design->numberOfShots());
   set(currentShotIndex_, 1);
   capturedPhotos_.clear();
