@@ -34,4 +34,23 @@ void CloudSyncManager::syncEvent(const QString& eventID, const QString& eventNam
           .arg(eventName, folderName));
 }
 
+void CloudSyncManager::addToQueue(const QString& filePath, const QString& eventID, const QString& eventName,
+                                  const QString& sessionID) {
+  if (uploadedMedias_.contains(filePath) || pendingUploads_.contains(filePath)) return;
+  pendingUploads_.append(filePath);
+  emit pendingUploadsChanged();
+  logLine(QStringLiteral("☁️ Cloud: fichier en attente d'envoi (événement %1 · %2%3) : aucun backend configuré")
+              .arg(eventName, eventID, sessionID.isEmpty() ? QString() : QStringLiteral(" · session ") + sessionID));
+}
+
+void CloudSyncManager::deleteMedia(const QString& filePath, const QString& eventName) {
+  if (pendingUploads_.removeAll(filePath) > 0) emit pendingUploadsChanged();
+  removeUploadedMedia(filePath);
+  logLine(QStringLiteral("🗑️ Cloud: média oublié pour l'événement %1").arg(eventName));
+}
+
+void CloudSyncManager::removeUploadedMedia(const QString& path) {
+  if (uploadedMedias_.remove(path) > 0) emit uploadedMediasChanged();
+}
+
 }  // namespace lumora

@@ -10,6 +10,8 @@ void LoopbackHttpServer::setResponse(int status, QByteArray body) {
   body_ = std::move(body);
 }
 
+void LoopbackHttpServer::queueResponse(int status, QByteArray body) { queued_.append({status, std::move(body)}); }
+
 LoopbackHttpServer::LoopbackHttpServer(Answer answer) : answer_(answer) {
   server_.listen(QHostAddress::LocalHost, 0);
   connect(&server_, &QTcpServer::newConnection, this, &LoopbackHttpServer::accept);
@@ -54,9 +56,10 @@ void LoopbackHttpServer::read(QTcpSocket* socket) {
     request.body = buffer.mid(headEnd + 4, length);
     buffer.remove(0, headEnd + 4 + length);
     requests_.append(request);
-    if (answer_ == Answer::ok)
-      socket->write(QByteArray("HTTP/1.1 ") + QByteArray::number(status_) + " OK\r\nContent-Length: " +
-                    QByteArray::number(body_.size()) + "\r\n\r\n" + body_);
+    if (answer_ != Answer::ok) continue;
+    const auto [status, body] = queued_.isEmpty() ? std::pair{status_, body_} : queued_.takeFirst();
+    socket->write(QByteArray("HTTP/1.1 ") + QByteArray::number(status) + " OK\r\nContent-Length: " +
+                  QByteArray::number(body.size()) + "\r\n\r\n" + body);
   }
 }
 

@@ -33,6 +33,8 @@ class LoopbackHttpServer : public QObject {
   QString baseUrl() const;
   const QList<Request>& requests() const { return requests_; }
   void setResponse(int status, QByteArray body);
+  // Answers the next request without a queued answer, ahead of setResponse's.
+  void queueResponse(int status, QByteArray body);
   // Runs the event loop until `count` requests arrived or the time-out passed.
   bool waitForRequests(qsizetype count, std::chrono::milliseconds timeout = std::chrono::seconds(5));
 
@@ -43,6 +45,7 @@ class LoopbackHttpServer : public QObject {
   Answer answer_;
   int status_ = 200;
   QByteArray body_;
+  QList<std::pair<int, QByteArray>> queued_;
   QTcpServer server_;
   QHash<QTcpSocket*, QByteArray> buffers_;
   QList<Request> requests_;

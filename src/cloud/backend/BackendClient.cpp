@@ -12,4 +12,19 @@ void BackendClient::update(const QString& table, const QJsonObject& values, cons
               .arg(values.size()));
 }
 
+void BackendClient::uploadToStorage(const QString& bucket, const QString& path, const QByteArray& data,
+                                    const StorageUploadOptions&,
+                                    std::function<void(std::optional<QString> error)> completion) {
+  logLine(QStringLiteral("☁️ Envoi de %1 octet(s) vers %2/%3 non effectué : client du backend pas encore relié")
+              .arg(data.size())
+              .arg(bucket, path));
+  completion(QStringLiteral("Client du backend pas encore relié."));
+}
+
+QUrl BackendClient::publicStorageURL(const QString& bucket, const QString& path) const {
+  QUrl url = baseUrl_;
+  url.setPath(url.path() + QStringLiteral("/storage/v1/object/public/") + bucket + QLatin1Char('/') + path);
+  return url;
+}
+
 }  // namespace lumora

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
 
 namespace lumora {
@@ -28,6 +29,20 @@ class BackendClient {
   // and asks for the updated rows back; returns at once, errors are dropped.
   // The network side is not wired yet: the request is logged, nothing is sent.
   virtual void update(const QString& table, const QJsonObject& values, const QString& column, const QString& value);
+
+  struct StorageUploadOptions {
+    QString cacheControl;
+    QString contentType;
+    bool upsert = false;  // replace an object already at that path
+  };
+  // Puts `data` at `path` of the storage `bucket`; `completion` gets none on
+  // success, else the error text. The network side is not wired yet: nothing
+  // is sent and the upload fails.
+  virtual void uploadToStorage(const QString& bucket, const QString& path, const QByteArray& data,
+                               const StorageUploadOptions& options,
+                               std::function<void(std::optional<QString> error)> completion);
+  // The address at which anyone can read a stored object of a public bucket.
+  QUrl publicStorageURL(const QString& bucket, const QString& path) const;
 
  private:
   QUrl baseUrl_;

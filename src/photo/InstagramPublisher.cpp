@@ -1,0 +1,232 @@
+#include "photo/InstagramPublisher.h"
+
+#include "core/Localization.h"
+#include "core/Log.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QNetworkReply>
+#include <QPainter>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QUuid>
+
+namespace lumora {
+
+namespace {
+
+const QString apiVersion = QStringLiteral("/v19.0/");
+const QString storageBucket = QStringLiteral("events-media");
+const QString storageFolder = QStringLiteral("ig_temp/");
+
+// Graph ids are numbers; anything else never reaches an address.
+bool isGraphID(const QString& id) {
+  static const QRegularExpression digits(QStringLiteral("^[0-9]{1,40}$"));
+  return digits.match(id).hasMatch();
+}
+
+std::optional<QString> text(const QJsonObject& object, const char* key) {
+  const QJsonValue value = object.value(QLatin1String(key));
+  return value.isString() ? std::optional(value.toString()) : std::nullopt;
+}
+
+IGMetaResponse decodeMetaResponse(const QJsonObject& object) {
+  IGMetaResponse response;
+  response.id = text(object, "id");
+  if (object.value(QStringLiteral("id")).isDouble())
+    response.id = QString::number(qint64(object.value(QStringLiteral("id")).toDouble()));
+  if (object.value(QStringLiteral("error")).isObject()) {
+    const QJsonObject error = object.value(QStringLiteral("error")).toObject();
+    IGMetaError decoded{text(error, "message"), text(error, "type"), std::nullopt};
+    if (error.value(QStringLiteral("code")).isDouble()) decoded.code = qint64(error.value(QStringLiteral("code")).toDouble());
+    response.error = decoded;
+  }
+  return response;
+}
+
+IGError failure(const char* frenchText) { return {0, localized(frenchText)}; }
+
+}  // namespace
+
+struct InstagramPublisher::Publication {
+  QString imageURL;
+  QString accountID;
+  QString token;
+  bool isStory = false;
+  QString containerID;
+  int polls = 0;
+  Completion completion;
+};
+
+InstagramPublisher::InstagramPublisher(Collaborators collaborators, QObject* parent)
+    : QObject(parent), c_(std::move(collaborators)) {}
+
+InstagramPublisher::~InstagramPublisher() { *alive_ = false; }
+
+QImage InstagramPublisher::applyInstagramOverlay(const QImage& image, const QString& overlayPath) {
+  if (overlayPath.isEmpty()) return image;
+  const QImage overlay(overlayPath);
+  if (overlay.isNull()) return image;
+  QImage result(image.size(), QImage::Format_ARGB32_Premultiplied);
+  if (result.isNull()) return image;
+  result.fill(Qt::transparent);
+  QPainter painter(&result);
+  painter.drawImage(result.rect(), image);
+  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  painter.drawImage(result.rect(), overlay);
+  return result;
+}
+
+void InstagramPublisher::share(const QImage& design, const InstagramSettings& settings,
+                               std::function<bool()> stillWanted, Completion completion) {
+  const QString fileName = QStringLiteral("ig_") + QUuid::createUuid().toString(QUuid::WithoutBraces) +
+                           QStringLiteral(".jpg");
+  const QString localPath = QDir(c_.temporaryFolder).filePath(fileName);
+  const QImage image = applyInstagramOverlay(design, settings.overlayPath);
+  if (!image.isNull() && !image.convertToFormat(QImage::Format_RGB32).save(localPath, "JPEG", 80)) {
+    completion(failure("Impossible d'écrire l'image temporaire."));
+    return;
+  }
+  if (!stillWanted()) {
+    QFile::remove(localPath);
+    return;
+  }
+  QFile file(localPath);
+  if (!file.open(QIODevice::ReadOnly)) {
+    completion(failure("Impossible de relire l'image temporaire."));
+    return;
+  }
+  const QByteArray data = file.readAll();
+  file.close();
+
+  const QString objectPath = storageFolder + fileName;
+  const BackendClient::StorageUploadOptions options{QStringLiteral("3600"), QStringLiteral("image/jpeg"), true};
+  c_.backend.uploadToStorage(
+      storageBucket, objectPath, data, options,
+      [this, alive = std::weak_ptr<bool>(alive_), localPath, objectPath, settings,
+       completion](std::optional<QString> error) {
+        // The stored copy is what Instagram reads: the local one has served.
+        QFile::remove(localPath);
+        const auto lock = alive.lock();
+        if (!lock || !*lock) return;
+        if (error) {
+          completion(IGError{0, *error});
+          return;
+        }
+        const QString imageURL = c_.backend.publicStorageURL(storageBucket, objectPath).toString();
+        publishToInstagram(imageURL, settings.accountID, settings.accessToken,
+                           settings.shareType == QLatin1String("story"), completion);
+      });
+}
+
+void InstagramPublisher::publishToInstagram(const QString& imageURL, const QString& accountID, const QString& token,
+                                            bool isStory, Completion completion) {
+  if (!isGraphID(accountID)) {
+    completion(failure("Identifiant de compte Instagram invalide."));
+    return;
+  }
+  auto publication = std::make_shared<Publication>();
+  publication->imageURL = imageURL;
+  publication->accountID = accountID;
+  publication->token = token;
+  publication->isStory = isStory;
+  publication->completion = std::move(completion);
+  createContainer(publication);
+}
+
+void InstagramPublisher::createContainer(std::shared_ptr<Publication> publication) {
+  QUrlQuery query;
+  query.addQueryItem(QStringLiteral("image_url"), publication->imageURL);
+  if (publication->isStory)
+    query.addQueryItem(QStringLiteral("media_type"), QStringLiteral("STORIES"));
+  else
+    query.addQueryItem(QStringLiteral("caption"), localized("Nouvelle photo depuis la borne Lumora ! 📸✨"));
+  sendJson(QNetworkAccessManager::PostOperation, publication->accountID + QStringLiteral("/media"), query,
+           publication->token, [this, publication](std::optional<QJsonObject> body, std::optional<IGError> error) {
+             if (error) return publication->completion(error);
+             const IGMetaResponse reply = decodeMetaResponse(*body);
+             if (reply.error)
+               return publication->completion(
+                   IGError{1, reply.error->message.value_or(localized("Erreur Conteneur"))});
+             if (!reply.id || !isGraphID(*reply.id))
+               return publication->completion(IGError{2, localized("ID de création manquant")});
+             publication->containerID = *reply.id;
+             pollStatus(publication);
+           });
+}
+
+void InstagramPublisher::pollStatus(std::shared_ptr<Publication> publication) {
+  c_.scheduler.after(pollInterval, [this, alive = std::weak_ptr<bool>(alive_), publication] {
+    const auto lock = alive.lock();
+    if (!lock || !*lock) return;
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("fields"), QStringLiteral("status_code"));
+    sendJson(QNetworkAccessManager::GetOperation, publication->containerID, query, publication->token,
+             [this, publication](std::optional<QJsonObject> body, std::optional<IGError> error) {
+               if (error) return publication->completion(error);
+               const IGContainerStatus status{text(*body, "status_code")};
+               if (status.status_code == QLatin1String("FINISHED")) return publish(publication);
+               if (status.status_code == QLatin1String("ERROR"))
+                 return publication->completion(IGError{4, localized("Instagram a rejeté le format de l'image.")});
+               if (++publication->polls >= maxStatusPolls)
+                 return publication->completion(
+                     IGError{5, localized("Délai d'attente dépassé du côté d'Instagram.")});
+               pollStatus(publication);
+             });
+  });
+}
+
+void InstagramPublisher::publish(std::shared_ptr<Publication> publication) {
+  QUrlQuery query;
+  query.addQueryItem(QStringLiteral("creation_id"), publication->containerID);
+  sendJson(QNetworkAccessManager::PostOperation, publication->accountID + QStringLiteral("/media_publish"), query,
+           publication->token, [publication](std::optional<QJsonObject> body, std::optional<IGError> error) {
+             if (error) return publication->completion(error);
+             const IGMetaResponse reply = decodeMetaResponse(*body);
+             if (reply.error)
+               return publication->completion(
+                   IGError{3, reply.error->message.value_or(localized("Erreur Publication"))});
+             logLine(QStringLiteral("📸 Instagram: média publié"));
+             publication->completion(std::nullopt);
+           });
+}
+
+void InstagramPublisher::sendJson(QNetworkAccessManager::Operation operation, const QString& path,
+                                  const QUrlQuery& query, const QString& token,
+                                  std::function<void(std::optional<QJsonObject>, std::optional<IGError>)> done) {
+  QUrl url = c_.graphBase;
+  url.setPath(url.path() + apiVersion + path);
+  url.setQuery(query);
+  QNetworkRequest request(url);
+  request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+  QNetworkReply* reply = operation == QNetworkAccessManager::PostOperation
+                             ? c_.network.post(request, QByteArray())
+                             : c_.network.get(request);
+  const Scheduler::TaskId timeout = c_.scheduler.after(requestTimeout, [guard = QPointer<QNetworkReply>(reply)] {
+    if (guard) guard->abort();
+  });
+  connect(reply, &QNetworkReply::finished, this, [this, reply, timeout, done = std::move(done)] {
+    reply->deleteLater();
+    c_.scheduler.cancel(timeout);
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QByteArray bytes = reply->readAll();
+    // Qt's error texts carry the address; the guest and the log get fixed texts.
+    if (status == 0) {
+      logLine(QStringLiteral("❌ Instagram: requête sans réponse (erreur réseau %1)").arg(int(reply->error())));
+      return done(std::nullopt, failure("Connexion à Instagram impossible."));
+    }
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+    const bool isObject = parseError.error == QJsonParseError::NoError && document.isObject();
+    const bool carriesError = isObject && document.object().contains(QStringLiteral("error"));
+    if (status >= 400 && !carriesError) {
+      logLine(QStringLiteral("❌ Instagram: réponse HTTP %1").arg(status));
+      return done(std::nullopt, IGError{0, localized("Instagram a refusé la requête (HTTP %1).").arg(status)});
+    }
+    if (!isObject) return done(std::nullopt, failure("Réponse illisible d'Instagram."));
+    done(document.object(), std::nullopt);
+  });
+}
+
+}  // namespace lumora

@@ -1,0 +1,480 @@
+#include "photo/PhotoSessionModel.h"
+
+#include "core/Localization.h"
+#include "photo/ImageFiles.h"
+#include "photo/PhotoFilters.h"
+#include "photo/QRCode.h"
+
+#include <QFile>
+
+#include <climits>
+
+namespace lumora {
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto canonSource = QLatin1String("canon");
+
+QString cameraRestartMessage() {
+  return localized("Oops... Quelque chose ne s'est pas bien déroulé.\nRedémarrage de l'appareil photo en cours...");
+}
+
+}  // namespace
+
+PhotoSessionModel::PhotoSessionModel(Collaborators collaborators, QObject* parent)
+    : QObject(parent), c_(std::move(collaborators)) {
+  connect(&c_.camera, &CanonCameraManager::lastCapturedPhotoChanged, this, &PhotoSessionModel::onCanonPhoto);
+}
+
+PhotoSessionModel::~PhotoSessionModel() {
+  *alive_ = false;
+  dropPendingSteps();
+  cancelIdleTimer();
+}
+
+template <class T>
+void PhotoSessionModel::set(T& field, const T& value) {
+  if (field == value) return;
+  field = value;
+  emit stateChanged();
+}
+
+void PhotoSessionModel::setSelectedDesignID(const QString& id) { set(selectedDesignID_, id); }
+
+void PhotoSessionModel::later(Duration delay, std::function<void()> task) {
+  c_.scheduler.after(delay, guarded<>(std::move(task)));
+}
+
+void PhotoSessionModel::invalidateCaptureTimers() {
+  c_.scheduler.cancel(timer_);
+  c_.scheduler.cancel(securityTimeout_);
+  timer_ = securityTimeout_ = 0;
+}
+
+void PhotoSessionModel::dropPendingSteps() {
+  invalidateCaptureTimers();
+  awaitingCanonShot_ = false;
+  ++generation_;
+}
+
+std::optional<PrintDesign> PhotoSessionModel::selectedDesign() const {
+  if (selectedDesignID_.isEmpty()) return std::nullopt;
+  for (const PrintDesign& design : config().designs)
+    if (design.id == selectedDesignID_) return design;
+  return std::nullopt;
+}
+
+bool PhotoSessionModel::isCanonPath() const { return config().photoSource == canonSource; }
+
+// ------------------------------------------------------------- capture sequence
+
+void PhotoSessionModel::initiateCaptureProcess() {
+  if (isCanonPath())
+    checkCameraAndProceed(true);
+  else
+    startCaptureSequence();
+}
+
+void PhotoSessionModel::checkCameraAndProceed(bool isFirstShot) {
+  if (c_.camera.cameraConnected() && !c_.camera.isTakingPhoto()) {
+    if (isFirstShot)
+      startCaptureSequence();
+    else
+      prepareNextShot();
+    return;
+  }
+  c_.runCameraRecovery();
+  triggerError(cameraRestartMessage(), errorDismissDelay);
+}
+
+void PhotoSessionModel::startCaptureSequence() {
+  const std::optional<PrintDesign> design = selectedDesign();
+  if (!design) return;
+  // A new session: steps left over from an earlier one must not act on it.
+  dropPendingSteps();
+  cancelIdleTimer();
+  set(totalShots_, design->numberOfShots());
+  set(currentShotIndex_, 1);
+  capturedPhotos_.clear();
+  set(currentStep_, PhotoStep::activeCapture);
+  set(isZoomedIntoSlot_, false);
+  set(showLiveCameraInSlot_, false);
+  later(500ms, [this] { set(showLiveCameraInSlot_, true); });
+  later(2200ms, [this] { zoomAndCount(); });
+}
+
+void PhotoSessionModel::prepareNextShot() {
+  set(currentShotIndex_, currentShotIndex_ + 1);
+  set(showLiveCameraInSlot_, true);
+  later(1200ms, [this] { zoomAndCount(); });
+}
+
+void PhotoSessionModel::zoomAndCount() {
+  if (currentStep_ != PhotoStep::activeCapture) return;
+  set(isZoomedIntoSlot_, true);
+  runCountdown();
+}
+
+void PhotoSessionModel::runCountdown() {
+  const qint64 start = currentShotIndex_ == 1 ? config().firstPhotoCountdown : config().nextPhotoCountdown;
+  set(countdownValue_, int(std::clamp<qint64>(start, INT_MIN, INT_MAX)));
+  c_.scheduler.cancel(timer_);
+  triggerBorderBlink();
+  timer_ = c_.scheduler.every(1s, guarded<>([this] { countdownTick(); }));
+}
+
+void PhotoSessionModel::countdownTick() {
+  if (countdownValue_ < 2) {
+    set(countdownValue_, 0);
+    c_.scheduler.cancel(timer_);
+    timer_ = 0;
+    triggerFlashAndCapture();
+    return;
+  }
+  set(countdownValue_, countdownValue_ - 1);
+  triggerBorderBlink();
+}
+
+void PhotoSessionModel::triggerBorderBlink() {
+  set(borderBlink_, true);
+  later(400ms, [this] { set(borderBlink_, false); });
+}
+
+void PhotoSessionModel::triggerFlashAndCapture() {
+  if (config().enableScreenFlash) set(showFlash_, true);
+  later(150ms, [this] { fireShutter(); });
+}
+
+void PhotoSessionModel::fireShutter() {
+  if (currentStep_ != PhotoStep::activeCapture) return;
+  set(showFlash_, false);
+  if (!isCanonPath()) {
+    // A still that comes back after the session moved on belongs to no session.
+    c_.captureWebcamStill(guarded<const QImage&>([this](const QImage& image) {
+      if (image.isNull())
+        triggerError(localized("Erreur de la Webcam."), errorDismissDelay);
+      else
+        handlePhotoReceived(image);
+    }));
+    return;
+  }
+  c_.scheduler.cancel(securityTimeout_);
+  securityTimeout_ = c_.scheduler.after(safetyTimeout, guarded<>([this] { safetyTimerFired(); }));
+  awaitingCanonShot_ = true;
+  c_.camera.takePhoto();
+}
+
+void PhotoSessionModel::onCanonPhoto() {
+  const QImage image = c_.camera.lastCapturedPhoto();
+  if (image.isNull() || currentStep_ != PhotoStep::activeCapture || !awaitingCanonShot_) return;
+  awaitingCanonShot_ = false;
+  handlePhotoReceived(image);
+}
+
+void PhotoSessionModel::safetyTimerFired() {
+  securityTimeout_ = 0;
+  if (!c_.camera.isTakingPhoto() && currentStep_ != PhotoStep::activeCapture) return;
+  c_.camera.setIsTakingPhoto(false);
+  c_.runCameraRecovery();
+  triggerError(cameraRestartMessage(), errorDismissDelay);
+}
+
+void PhotoSessionModel::handlePhotoReceived(const QImage& image) {
+  c_.scheduler.cancel(securityTimeout_);
+  securityTimeout_ = 0;
+  set(isZoomedIntoSlot_, false);
+  set(showLiveCameraInSlot_, false);
+
+  // Everything the background work needs is read here, on the main thread.
+  const EventConfig& event = config();
+  ShotOrientation wanted{event.isPortrait, event.isCameraInverted};
+  if (const std::optional<PrintDesign> design = selectedDesign())
+    if (const std::optional<CanvasElement> slot = findPhotoSlot(*design, currentShotIndex_))
+      wanted = slotOrientation(*slot, event.isCameraInverted);
+  const QString source = event.photoSource;
+  const bool mirror = event.isMirrorEffectEnabled;
+  const bool blackAndWhite = event.isCaptureBlackAndWhite;
+  const QString eventName = c_.settings.activeEvent().safeFolderName();
+  PrintManager* printManager = &c_.printManager;
+
+  auto store = guarded<const QImage&>([this](const QImage& shot) { storeShot(shot); });
+  imageQueue_.async([=] {
+    QImage shot = rotateImageToMatchOrientation(image, wanted, source, mirror);
+    printManager->saveOriginalPhoto(shot, eventName);
+    if (blackAndWhite) shot = applyBlackAndWhiteFilter(shot);
+    SerialQueue::toMain([store, shot] { store(shot); });
+  });
+}
+
+void PhotoSessionModel::storeShot(const QImage& shot) {
+  capturedPhotos_.append(shot);
+  emit stateChanged();
+  const bool more = currentShotIndex_ < totalShots_;
+  later(800ms, [this, more] {
+    if (currentStep_ != PhotoStep::activeCapture) return;
+    if (!more)
+      finalizeAndPrint();
+    else if (isCanonPath())
+      checkCameraAndProceed(false);
+    else
+      prepareNextShot();
+  });
+}
+
+void PhotoSessionModel::finalizeAndPrint() {
+  set(isProcessingPhoto_, true);
+  const std::optional<PrintDesign> design = selectedDesign();
+  if (!design) {
+    triggerError(localized("Erreur de modèle."), std::nullopt);
+    return;
+  }
+  c_.printManager.processAndPrint(*design, capturedPhotos_, guarded<const ProcessedDesign&>([this](const ProcessedDesign& processed) {
+    designProcessed(processed);
+  }));
+}
+
+void PhotoSessionModel::designProcessed(const ProcessedDesign& processed) {
+  if (!processed.design || processed.design->isNull()) {
+    triggerError(localized("Erreur génération d'image."), errorDismissDelay);
+    return;
+  }
+  finalGeneratedImage_ = *processed.design;
+  originalImageBackup_ = *processed.design;
+  set(currentFilter_, PhotoFilterType::normal);
+  const BoothEvent& event = c_.settings.activeEvent();
+  if (processed.digitalPath) {
+    set(savedLocalURL_, *processed.digitalPath);
+    c_.cloudSync.addToQueue(*processed.digitalPath, event.id, event.safeFolderName(), c_.currentSessionID());
+  }
+  c_.reportPhotoCapture(event.safeFolderName());
+  set(isProcessingPhoto_, false);
+  set(currentStep_, PhotoStep::result);
+  // An untouched result must not stay on a public booth.
+  resetIdleTimer();
+}
+
+void PhotoSessionModel::triggerError(const QString& message, std::optional<Duration> autoDismissDelay) {
+  dropPendingSteps();
+  cancelIdleTimer();
+  set(errorMessage_, message);
+  set(isProcessingPhoto_, false);
+  set(currentStep_, PhotoStep::error);
+  if (autoDismissDelay)
+    later(*autoDismissDelay, [this] {
+      if (currentStep_ == PhotoStep::error) resetAndGoHome();
+    });
+}
+
+void PhotoSessionModel::cancelCaptureSequence() {
+  dropPendingSteps();
+  capturedPhotos_.clear();
+  set(showFlash_, false);
+  set(currentStep_, PhotoStep::templateSelection);
+  set(isZoomedIntoSlot_, false);
+  set(showLiveCameraInSlot_, false);
+}
+
+void PhotoSessionModel::resetAndGoHome() {
+  dropPendingSteps();
+  cancelIdleTimer();
+  set(showPrintPopup_, false);
+  set(showPrintConfirmation_, false);
+  set(showFilterPopup_, false);
+  set(showIGConfirmation_, false);
+  set(showIGSuccessPopup_, false);
+  set(savedLocalURL_, QString());
+  set(isAirDropLoading_, false);
+  set(showTimeoutWarning_, false);
+  c_.navigateHome();
+}
+
+void PhotoSessionModel::viewDisappeared() {
+  dropPendingSteps();
+  cancelIdleTimer();
+}
+
+// --------------------------------------------------------------- result actions
+
+void PhotoSessionModel::resetIdleTimer() {
+  cancelIdleTimer();
+  set(showTimeoutWarning_, false);
+  if (isSharingToIG_) return;
+  set(idleTimeRemaining_, resultTimeoutSeconds);
+  idleTimer_ = c_.scheduler.every(1s, guarded<>([this] { idleTick(); }));
+}
+
+void PhotoSessionModel::cancelIdleTimer() {
+  c_.scheduler.cancel(idleTimer_);
+  idleTimer_ = 0;
+}
+
+void PhotoSessionModel::idleTick() {
+  set(idleTimeRemaining_, idleTimeRemaining_ - 1);
+  if (idleTimeRemaining_ == 5) set(showTimeoutWarning_, true);
+  if (idleTimeRemaining_ < 1) resetAndGoHome();
+}
+
+namespace {
+
+// Sheets this design may still print: what both the event and the design file have left.
+qint64 sheetsAllowed(const EventConfig& config, qint64 printedOfDesign) {
+  const qint64 eventAllowance = config.effectivePrintLimit() - config.currentPrintCount;
+  const qint64 mediaAllowance = config.effectiveMaxPrintsPerSession() - printedOfDesign;
+  return std::min(eventAllowance, mediaAllowance);
+}
+
+}  // namespace
+
+void PhotoSessionModel::openPrintPopup() {
+  const std::optional<PrintDesign> design = selectedDesign();
+  if (!design) return;
+  if (sheetsAllowed(config(), c_.printTracker.getCount(savedLocalURL_)) < 1) return;
+  set(printCopiesWanted_, copiesPerSheet(design->format));
+  set(showPrintPopup_, true);
+}
+
+void PhotoSessionModel::adjustPrintCopies(bool increase) {
+  resetIdleTimer();
+  const std::optional<PrintDesign> design = selectedDesign();
+  if (!design) return;
+  const int step = copiesPerSheet(design->format);
+  const qint64 maximum = sheetsAllowed(config(), c_.printTracker.getCount(savedLocalURL_)) * step;
+  if (increase && printCopiesWanted_ + step <= maximum) set(printCopiesWanted_, printCopiesWanted_ + step);
+  if (!increase && printCopiesWanted_ - step >= step) set(printCopiesWanted_, printCopiesWanted_ - step);
+}
+
+void PhotoSessionModel::confirmPrint() {
+  const std::optional<PrintDesign> design = selectedDesign();
+  if (!design) return;
+  const int sheets = printCopiesWanted_ / copiesPerSheet(design->format);
+  const QString path = savedLocalURL_;
+  // Sheets count for the design only when the print queue took them.
+  auto done = guarded<PrintOutcome>([this, path, sheets](PrintOutcome outcome) {
+    lastPrintOutcome_ = outcome;
+    if (outcome == PrintOutcome::sent) c_.printTracker.addCount(path, sheets);
+    set(lastPrintCopiesConfirmed_, printCopiesWanted_);
+    set(showPrintConfirmation_, true);
+    resetIdleTimer();
+    later(4s, [this] {
+      set(showPrintPopup_, false);
+      set(showPrintConfirmation_, false);
+    });
+  });
+  if (!path.isEmpty())
+    c_.printManager.executeSilentPrint(path, design->format, sheets, design->customFormatID, done);
+  else if (!finalGeneratedImage_.isNull())
+    c_.printManager.executeSilentPrint(finalGeneratedImage_, design->format, sheets, design->customFormatID, done);
+}
+
+void PhotoSessionModel::triggerDirectAirDrop() {
+  if (isAirDropLoading_ || !c_.airDrop) return;
+  set(isAirDropLoading_, true);
+  resetIdleTimer();
+  const QImage image = finalGeneratedImage_;
+  later(150ms, [this, image] {
+    c_.airDrop->perform(image);
+    later(3500ms, [this] { set(isAirDropLoading_, false); });
+  });
+}
+
+QImage PhotoSessionModel::qrCodeImage() const {
+  const QString link = c_.cloudSync.uploadedMedias().value(savedLocalURL_).toString();
+  if (savedLocalURL_.isEmpty() || link.isEmpty()) return {};
+  return generateQRCode(link).value_or(QImage());
+}
+
+void PhotoSessionModel::deleteCurrentMedia() {
+  dropPendingSteps();
+  cancelIdleTimer();
+  set(showPrintPopup_, false);
+  set(showPrintConfirmation_, false);
+  set(showIGConfirmation_, false);
+  set(showTimeoutWarning_, false);
+  if (!savedLocalURL_.isEmpty()) {
+    QFile::remove(savedLocalURL_);
+    c_.cloudSync.deleteMedia(savedLocalURL_, c_.settings.activeEvent().safeFolderName());
+  }
+  set(savedLocalURL_, QString());
+  finalGeneratedImage_ = QImage();
+  originalImageBackup_ = QImage();
+  emit stateChanged();
+  c_.navigateHome();
+}
+
+void PhotoSessionModel::previewFilter(PhotoFilterType filter) {
+  set(currentFilter_, filter);
+  if (originalImageBackup_.isNull()) return;
+  const QImage original = originalImageBackup_;
+  auto show = guarded<const QImage&>([this](const QImage& filtered) {
+    finalGeneratedImage_ = filtered;
+    emit stateChanged();
+  });
+  imageQueue_.async([show, original, filter] {
+    const QImage filtered = applyPhotoFilter(filter, original);
+    SerialQueue::toMain([show, filtered] { show(filtered); });
+  });
+}
+
+void PhotoSessionModel::openFilterPopup() {
+  resetIdleTimer();
+  filterAtPopupOpen_ = currentFilter_;
+  set(showFilterPopup_, true);
+}
+
+void PhotoSessionModel::closeAndSaveFilterPopup() {
+  set(showFilterPopup_, false);
+  resetIdleTimer();
+  if (currentFilter_ == filterAtPopupOpen_ || savedLocalURL_.isEmpty() || originalImageBackup_.isNull()) return;
+  const QString path = savedLocalURL_;
+  const QImage original = originalImageBackup_;
+  const PhotoFilterType filter = currentFilter_;
+  auto queueAgain = guarded<>([this, path] {
+    if (savedLocalURL_ != path) return;
+    const BoothEvent& event = c_.settings.activeEvent();
+    c_.cloudSync.removeUploadedMedia(path);
+    c_.cloudSync.addToQueue(path, event.id, event.safeFolderName(), QString());
+  });
+  // Filtered from the unfiltered design, on the same queue as the previews,
+  // so the file gets the filter chosen last.
+  imageQueue_.async([queueAgain, original, filter, path] {
+    if (!writeJpegFile(applyPhotoFilter(filter, original), path)) return;
+    SerialQueue::toMain(queueAgain);
+  });
+}
+
+void PhotoSessionModel::shareToInstagram() {
+  if (finalGeneratedImage_.isNull() || isSharingToIG_) return;
+  const EventConfig& event = config();
+  const InstagramSettings settings{event.instagramAccountID, event.instagramAccessToken, event.instagramShareType,
+                                   event.instagramOverlayPath};
+  if (settings.accountID.isEmpty() || settings.accessToken.isEmpty()) {
+    triggerError(localized("Identifiants Instagram manquants dans la configuration."), errorDismissDelay);
+    return;
+  }
+  set(isSharingToIG_, true);
+  cancelIdleTimer();
+  // A guest who left takes the design with them: nothing is uploaded then.
+  c_.instagram.share(
+      finalGeneratedImage_, settings,
+      [this, alive = std::weak_ptr<bool>(alive_), generation = generation_] {
+        const auto lock = alive.lock();
+        return lock && *lock && generation == generation_ && !finalGeneratedImage_.isNull();
+      },
+      guarded<std::optional<IGError>>([this](std::optional<IGError> error) { instagramFinished(error); }));
+}
+
+void PhotoSessionModel::instagramFinished(const std::optional<IGError>& error) {
+  if (finalGeneratedImage_.isNull()) return;
+  set(isSharingToIG_, false);
+  set(showIGConfirmation_, false);
+  if (error) {
+    triggerError(localized("Erreur Instagram : ") + error->description, errorDismissDelay);
+    return;
+  }
+  set(showIGSuccessPopup_, true);
+  resetIdleTimer();
+}
+
+}  // namespace lumora

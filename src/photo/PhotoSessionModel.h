@@ -1,0 +1,244 @@
+#pragma once
+
+#include "cloud/CloudSyncManager.h"
+#include "core/Scheduler.h"
+#include "core/SerialQueue.h"
+#include "devices/canon/CanonCameraManager.h"
+#include "photo/InstagramPublisher.h"
+#include "photo/PrintManager.h"
+#include "photo/PrintTracker.h"
+#include "photo/ShotOrientation.h"
+#include "platform/sharing/SharingService.h"
+#include "settings/AppSettings.h"
+#include "settings/PhotoFilterType.h"
+
+#include <QImage>
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <type_traits>
+
+namespace lumora {
+
+// The photo mode's state and its capture sequence: for every photo slot of
+// the chosen template a countdown, a flash and a shot from the Canon body or
+// the webcam, turned to its slot and kept as an original; then the design is
+// composed, saved, printed when the event asks for it, queued for upload and
+// reported; then the result actions under an idle countdown.
+//
+// Every delayed step carries the session's generation: a cancel, an error,
+// leaving the screen or going home drops all pending steps at once.
+class PhotoSessionModel : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(PhotoStep currentStep READ currentStep NOTIFY stateChanged)
+  Q_PROPERTY(QString selectedDesignID READ selectedDesignID WRITE setSelectedDesignID NOTIFY stateChanged)
+  Q_PROPERTY(int currentShotIndex READ currentShotIndex NOTIFY stateChanged)
+  Q_PROPERTY(int totalShots READ totalShots NOTIFY stateChanged)
+  Q_PROPERTY(int countdownValue READ countdownValue NOTIFY stateChanged)
+  Q_PROPERTY(bool showFlash READ showFlash NOTIFY stateChanged)
+  Q_PROPERTY(bool borderBlink READ borderBlink NOTIFY stateChanged)
+  Q_PROPERTY(int capturedPhotoCount READ capturedPhotoCount NOTIFY stateChanged)
+  Q_PROPERTY(bool isZoomedIntoSlot READ isZoomedIntoSlot NOTIFY stateChanged)
+  Q_PROPERTY(bool showLiveCameraInSlot READ showLiveCameraInSlot NOTIFY stateChanged)
+  Q_PROPERTY(bool isProcessingPhoto READ isProcessingPhoto NOTIFY stateChanged)
+  Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY stateChanged)
+  Q_PROPERTY(QString savedLocalURL READ savedLocalURL NOTIFY stateChanged)
+  Q_PROPERTY(bool showPrintPopup READ showPrintPopup NOTIFY stateChanged)
+  Q_PROPERTY(bool showPrintConfirmation READ showPrintConfirmation NOTIFY stateChanged)
+  Q_PROPERTY(int printCopiesWanted READ printCopiesWanted NOTIFY stateChanged)
+  Q_PROPERTY(int lastPrintCopiesConfirmed READ lastPrintCopiesConfirmed NOTIFY stateChanged)
+  Q_PROPERTY(int idleTimeRemaining READ idleTimeRemaining NOTIFY stateChanged)
+  Q_PROPERTY(bool showTimeoutWarning READ showTimeoutWarning NOTIFY stateChanged)
+  Q_PROPERTY(bool isAirDropLoading READ isAirDropLoading NOTIFY stateChanged)
+  Q_PROPERTY(bool isAirDropAvailable READ isAirDropAvailable CONSTANT)
+  Q_PROPERTY(bool showFilterPopup READ showFilterPopup NOTIFY stateChanged)
+  Q_PROPERTY(bool isSharingToIG READ isSharingToIG NOTIFY stateChanged)
+  Q_PROPERTY(bool showIGConfirmation READ showIGConfirmation WRITE setShowIGConfirmation NOTIFY stateChanged)
+  Q_PROPERTY(bool showIGSuccessPopup READ showIGSuccessPopup NOTIFY stateChanged)
+
+ public:
+  enum class PhotoStep { templateSelection, filterSelection, activeCapture, result, error };
+  Q_ENUM(PhotoStep)
+
+  using Duration = Scheduler::Duration;
+  using WebcamStill = std::function<void(std::function<void(const QImage&)>)>;
+
+  struct Collaborators {
+    Scheduler& scheduler;
+    AppSettings& settings;
+    CanonCameraManager& camera;
+    // Takes one webcam still (LiveViewManager::captureSinglePhoto).
+    WebcamStill captureWebcamStill;
+    PrintManager& printManager;
+    PrintTracker& printTracker;
+    CloudSyncManager& cloudSync;
+    // Starts the camera recovery that powers the body off and on again.
+    std::function<void()> runCameraRecovery;
+    // The lead-capture session a design belongs to, empty for none.
+    std::function<QString()> currentSessionID;
+    // Reports one photo capture for the event's folder name.
+    std::function<void(const QString& eventName)> reportPhotoCapture;
+    std::function<void()> navigateHome;
+    // The system's AirDrop service, none where the system has none.
+    std::unique_ptr<sharing::SharingService> airDrop;
+    InstagramPublisher& instagram;
+  };
+
+  explicit PhotoSessionModel(Collaborators collaborators, QObject* parent = nullptr);
+  ~PhotoSessionModel() override;
+
+  static constexpr Duration safetyTimeout{5000};
+  static constexpr Duration errorDismissDelay{5000};
+  static constexpr int resultTimeoutSeconds = 20;
+
+  PhotoStep currentStep() const { return currentStep_; }
+  QString selectedDesignID() const { return selectedDesignID_; }
+  void setSelectedDesignID(const QString& id);
+  int currentShotIndex() const { return currentShotIndex_; }
+  int totalShots() const { return totalShots_; }
+  int countdownValue() const { return countdownValue_; }
+  bool showFlash() const { return showFlash_; }
+  bool borderBlink() const { return borderBlink_; }
+  const QList<QImage>& capturedPhotos() const { return capturedPhotos_; }
+  int capturedPhotoCount() const { return int(capturedPhotos_.size()); }
+  bool isZoomedIntoSlot() const { return isZoomedIntoSlot_; }
+  bool showLiveCameraInSlot() const { return showLiveCameraInSlot_; }
+  bool isProcessingPhoto() const { return isProcessingPhoto_; }
+  QString errorMessage() const { return errorMessage_; }
+  QString savedLocalURL() const { return savedLocalURL_; }
+  const QImage& finalGeneratedImage() const { return finalGeneratedImage_; }
+  PhotoFilterType currentFilter() const { return currentFilter_; }
+  bool showFilterPopup() const { return showFilterPopup_; }
+  bool showPrintPopup() const { return showPrintPopup_; }
+  bool showPrintConfirmation() const { return showPrintConfirmation_; }
+  int printCopiesWanted() const { return printCopiesWanted_; }
+  int lastPrintCopiesConfirmed() const { return lastPrintCopiesConfirmed_; }
+  int idleTimeRemaining() const { return idleTimeRemaining_; }
+  bool showTimeoutWarning() const { return showTimeoutWarning_; }
+  bool isAirDropLoading() const { return isAirDropLoading_; }
+  bool isAirDropAvailable() const { return bool(c_.airDrop); }
+  std::optional<PrintOutcome> lastPrintOutcome() const { return lastPrintOutcome_; }
+  bool isSharingToIG() const { return isSharingToIG_; }
+  bool showIGConfirmation() const { return showIGConfirmation_; }
+  void setShowIGConfirmation(bool shown) { set(showIGConfirmation_, shown); }
+  bool showIGSuccessPopup() const { return showIGSuccessPopup_; }
+
+  // The queue that turns, saves and filters shots; work that must follow it goes there.
+  SerialQueue& imageQueue() { return imageQueue_; }
+
+  // --- The capture sequence.
+  Q_INVOKABLE void initiateCaptureProcess();
+  Q_INVOKABLE void cancelCaptureSequence();
+  Q_INVOKABLE void resetAndGoHome();
+  void triggerError(const QString& message, std::optional<Duration> autoDismissDelay);
+  // The screen went away: nothing pending may fire any more.
+  Q_INVOKABLE void viewDisappeared();
+
+  // --- The result actions.
+  Q_INVOKABLE void resetIdleTimer();
+  Q_INVOKABLE void cancelIdleTimer();
+  Q_INVOKABLE void openPrintPopup();
+  Q_INVOKABLE void adjustPrintCopies(bool increase);
+  Q_INVOKABLE void confirmPrint();
+  Q_INVOKABLE void triggerDirectAirDrop();
+  // The QR code of the design's public link, none while it has no link.
+  QImage qrCodeImage() const;
+  Q_INVOKABLE void deleteCurrentMedia();
+  void previewFilter(PhotoFilterType filter);
+  // The screen opened the filter popup: the filter in force is remembered.
+  Q_INVOKABLE void openFilterPopup();
+  Q_INVOKABLE void closeAndSaveFilterPopup();
+  // Publishes the design shown on the event's Instagram account; the idle
+  // countdown waits while it runs.
+  Q_INVOKABLE void shareToInstagram();
+
+ signals:
+  void stateChanged();
+
+ private:
+  template <class T>
+  void set(T& field, const T& value);
+  // Runs `task` after `delay` unless the session moved on (a new generation).
+  void later(Duration delay, std::function<void()> task);
+  // `task`, made to do nothing once the model is gone or the session moved on.
+  // Called on the main thread only.
+  template <class... Args>
+  std::function<void(Args...)> guarded(std::type_identity_t<std::function<void(Args...)>> task) {
+    return [this, alive = std::weak_ptr<bool>(alive_), generation = generation_, task = std::move(task)](Args... args) {
+      const auto lock = alive.lock();
+      if (lock && *lock && generation == generation_) task(args...);
+    };
+  }
+  void invalidateCaptureTimers();
+  void dropPendingSteps();
+
+  const EventConfig& config() const { return c_.settings.activeEvent().config; }
+  std::optional<PrintDesign> selectedDesign() const;
+  bool isCanonPath() const;
+
+  void checkCameraAndProceed(bool isFirstShot);
+  void startCaptureSequence();
+  void prepareNextShot();
+  void zoomAndCount();
+  void runCountdown();
+  void countdownTick();
+  void triggerBorderBlink();
+  void triggerFlashAndCapture();
+  void fireShutter();
+  void onCanonPhoto();
+  void safetyTimerFired();
+  void handlePhotoReceived(const QImage& image);
+  void storeShot(const QImage& shot);
+  void finalizeAndPrint();
+  void designProcessed(const ProcessedDesign& processed);
+  void idleTick();
+  void instagramFinished(const std::optional<IGError>& error);
+
+  Collaborators c_;
+  // Checked by every hand-back: the model may be gone when one arrives.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  quint64 generation_ = 0;
+
+  PhotoStep currentStep_ = PhotoStep::templateSelection;
+  QString selectedDesignID_;
+  int currentShotIndex_ = 1;
+  int totalShots_ = 1;
+  int countdownValue_ = 0;
+  bool showFlash_ = false;
+  bool borderBlink_ = false;
+  QList<QImage> capturedPhotos_;
+  bool isZoomedIntoSlot_ = false;
+  bool showLiveCameraInSlot_ = false;
+  bool isProcessingPhoto_ = false;
+  bool isAirDropLoading_ = false;
+  bool showPrintPopup_ = false;
+  bool showPrintConfirmation_ = false;
+  int lastPrintCopiesConfirmed_ = 0;
+  int printCopiesWanted_ = 1;
+  bool showFilterPopup_ = false;
+  QImage originalImageBackup_;
+  PhotoFilterType currentFilter_ = PhotoFilterType::normal;
+  PhotoFilterType filterAtPopupOpen_ = PhotoFilterType::normal;
+  QImage finalGeneratedImage_;
+  QString savedLocalURL_;
+  QString errorMessage_;
+  int idleTimeRemaining_ = resultTimeoutSeconds;
+  bool showTimeoutWarning_ = false;
+  std::optional<PrintOutcome> lastPrintOutcome_;
+  bool isSharingToIG_ = false;
+  bool showIGConfirmation_ = false;
+  bool showIGSuccessPopup_ = false;
+
+  Scheduler::TaskId timer_ = 0;
+  Scheduler::TaskId securityTimeout_ = 0;
+  Scheduler::TaskId idleTimer_ = 0;
+  // The shutter went off and the Canon image is awaited.
+  bool awaitingCanonShot_ = false;
+
+  // Last member: it finishes its work before the rest goes away.
+  SerialQueue imageQueue_{QStringLiteral("com.lumora.photoSessionQueue")};
+};
+
+}  // namespace lumora

@@ -1,0 +1,521 @@
+#include "devices/canon/CanonTestRig.h"
+#include "devices/webcam/LiveViewRig.h"
+#include "photo/PhotoSessionModel.h"
+#include "photo/PrintedPdf.h"
+#include "support/DesignElements.h"
+#include "support/InMemorySecureStore.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+namespace lumora::test {
+namespace {
+
+using namespace std::chrono_literals;
+using canon::SimulatedCanonSdk;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using Step = PhotoSessionModel::PhotoStep;
+using Duration = std::chrono::milliseconds;
+
+const QString cameraMessage =
+    QStringLiteral("Oops... Quelque chose ne s'est pas bien déroulé.\nRedémarrage de l'appareil photo en cours...");
+
+// A portrait 10x15 page with `slotCount` photo slotCount stacked from the top.
+PrintDesign threeSlotDesign(int slotCount = 3) {
+  PrintDesign d;
+  d.id = QStringLiteral("D1");
+  d.name = QStringLiteral("Trois");
+  d.format = PrintFormat::portrait10x15;
+  for (int i = 0; i < slotCount; ++i)
+    d.elements << element(ElementType::photo(i + 1), QRectF(100, 100 + i * 580, 1040, 560), i);
+  return d;
+}
+
+// The photo session on the simulated Canon body and the synthetic webcam, in
+// the Canon rig's virtual time, with the real print pipeline.
+class PhotoSessionTest : public CanonTestRig {
+ protected:
+  void SetUp() override {
+    start();
+    configure([](EventConfig& config) {
+      config.designs = {threeSlotDesign()};
+      config.firstPhotoCountdown = 5;
+      config.nextPhotoCountdown = 3;
+    });
+    makeModel();
+  }
+  void TearDown() override {
+    model.reset();
+    CanonTestRig::TearDown();
+  }
+
+  void makeModel() {
+    model.reset();
+    model = std::make_unique<PhotoSessionModel>(PhotoSessionModel::Collaborators{
+        scheduler, settings, *manager,
+        [this](std::function<void(const QImage&)> done) {
+          stills << scheduler.elapsed();
+          webcam.manager->captureSinglePhoto(std::move(done));
+        },
+        printManager, tracker, cloud, [this] { ++recoveries; }, [] { return QStringLiteral("S1"); },
+        [this](const QString& name) { reports << name; }, [this] { homes << scheduler.elapsed(); },
+        sharing::SharingService::named(sharing::sendViaAirDrop), instagram});
+    model->setSelectedDesignID(QStringLiteral("D1"));
+    QObject::connect(model.get(), &PhotoSessionModel::stateChanged, &observer, [this] {
+      if (model->showFlash() && !flashOn) flashes << scheduler.elapsed();
+      if (model->currentStep() == Step::error && errors.value(errors.size() - 1) != scheduler.elapsed())
+        errors << scheduler.elapsed();
+      flashOn = model->showFlash();
+    });
+    QObject::connect(manager.get(), &CanonCameraManager::isTakingPhotoChanged, &observer, [this] {
+      if (manager->isTakingPhoto()) shutters << scheduler.elapsed();
+    });
+  }
+  void configure(const std::function<void(EventConfig&)>& change) {
+    settings.updateActiveEvent([&](BoothEvent& e) { change(e.config); });
+  }
+  void useWebcam() {
+    configure([](EventConfig& config) { config.photoSource = QStringLiteral("webcam-1"); });
+    webcam.startPreview();
+  }
+  void settleAll() {
+    for (int round = 0; round < 3; ++round) {
+      CanonTestRig::settle();
+      webcam.settle(Duration(500));
+      model->imageQueue().sync([] {});
+      QCoreApplication::processEvents();
+    }
+  }
+  // Advances virtual time in 10 ms steps, letting every queue hand its work back.
+  void runFor(Duration span) {
+    for (Duration done{0}; done < span; done += 10ms) {
+      scheduler.advance(std::min<Duration>(10ms, span - done));
+      settleAll();
+    }
+  }
+  // Stills and designs are made on other threads in real time: virtual time
+  // moves on in 10 ms steps while they are awaited, and stops at the step.
+  bool waitForStep(Step step) {
+    const QDeadlineTimer deadline(120000);
+    while (!deadline.hasExpired()) {
+      if (QTest::qWaitFor([&] { return model->currentStep() == step; }, 5)) return true;
+      runFor(10ms);
+    }
+    return false;
+  }
+  QStringList filesIn(const QString& folder) {
+    return QDir(pictures.filePath(EventFolders::eventsRoot + settings.activeEvent().safeFolderName() +
+                                  QLatin1Char('/') + folder))
+        .entryList(QDir::Files);
+  }
+  QStringList originals() { return filesIn(EventFolders::photosOriginales); }
+  // A one-shot webcam session of `design` that ends on its result screen.
+  void reachResult(PrintDesign design = threeSlotDesign(1)) {
+    useWebcam();
+    configure([&](EventConfig& config) {
+      config.designs = {design};
+      config.firstPhotoCountdown = 0;
+    });
+    makeModel();
+    homes.clear();
+    model->initiateCaptureProcess();
+    runFor(4200ms);
+    ASSERT_TRUE(waitForStep(Step::result));
+  }
+
+  QTemporaryDir dir;
+  QTemporaryDir pictures;
+  UserDefaults defaults{dir.filePath(QStringLiteral("settings.ini"))};
+  InMemorySecureStore secrets;
+  AppSettings settings{defaults, secrets};
+  BackendClient backend{QUrl(QStringLiteral("https://backend.test")), QStringLiteral("key")};
+  PrintManager printManager{
+      settings, defaults, [this]() -> BackendClient& { return backend; }, pictures.path(),
+      QUrl(QStringLiteral("https://site.test"))};
+  PrintTracker tracker{defaults};
+  QNetworkAccessManager network;
+  InstagramPublisher instagram{{scheduler, network, backend, QUrl(QStringLiteral("http://127.0.0.1:9")), dir.path()}};
+  CloudSyncManager cloud{nullptr};
+  LiveViewRig webcam;
+  std::unique_ptr<PhotoSessionModel> model;
+  int recoveries = 0;
+  QStringList reports;
+  QList<Duration> homes, flashes, shutters, stills, errors;
+  bool flashOn = false;
+};
+
+TEST_F(PhotoSessionTest, CountdownsShootAtTheirSecond) {
+  struct Case {
+    const char* shows;
+    qint64 countdown;
+    Duration shutter;  // after the session began
+  };
+  const Case cases[] = {
+      {"five seconds", 5, 7350ms},
+      {"three seconds", 3, 5350ms},
+      {"one second", 1, 3350ms},
+      {"zero shoots on the first tick", 0, 3350ms},
+      {"a negative value shoots on the first tick", -2, 3350ms},
+  };
+  useWebcam();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shows);
+    configure([&](EventConfig& config) {
+      config.firstPhotoCountdown = c.countdown;
+      config.designs = {threeSlotDesign(1)};
+    });
+    makeModel();
+    stills.clear();
+    flashes.clear();
+    const Duration begin = scheduler.elapsed();
+    model->initiateCaptureProcess();
+    EXPECT_EQ(model->currentStep(), Step::activeCapture);
+    runFor(2200ms);
+    EXPECT_EQ(model->countdownValue(), c.countdown) << "the countdown shows its first value";
+    EXPECT_TRUE(model->isZoomedIntoSlot());
+    runFor(c.shutter - 2200ms - 10ms);
+    EXPECT_THAT(stills, IsEmpty());
+    runFor(10ms);
+    ASSERT_THAT(stills, ElementsAre(begin + c.shutter));
+    EXPECT_THAT(flashes, ElementsAre(begin + c.shutter - 150ms));
+    runFor(800ms);
+    ASSERT_TRUE(waitForStep(Step::result));
+    model->viewDisappeared();
+  }
+}
+
+TEST_F(PhotoSessionTest, ThreeCanonShotsMakeOneDesignPrintedQueuedAndReportedOnce) {
+  LUMORA_REQUIRE_PRINT_QUEUE();
+  configure([](EventConfig& config) {
+    config.printerBrand = PrinterBrand::dnp;
+    config.setPrinterName(testPrinter(), PrintFormat::portrait10x15);
+    config.isAutoPrintEnabled = true;
+    config.autoPrintCopies = 1;
+  });
+  const QStringList before = printedPdfs();
+  model->initiateCaptureProcess();
+  // First shutter at 2.2 + 5 + 0.15 s; each later one 0.8 + 1.2 + 3 + 0.15 s after the shot arrived.
+  runFor(7350ms);
+  EXPECT_THAT(shutters, ElementsAre(7350ms));
+  runFor(20s);
+  ASSERT_EQ(shutters.size(), 3);
+  EXPECT_EQ(model->capturedPhotoCount(), 3);
+  ASSERT_TRUE(waitForStep(Step::result));
+
+  EXPECT_EQ(originals().size(), 3);
+  EXPECT_TRUE(QFile::exists(model->savedLocalURL()));
+  EXPECT_THAT(cloud.pendingUploads(), ElementsAre(model->savedLocalURL()));
+  EXPECT_THAT(reports, ElementsAre(settings.activeEvent().safeFolderName()));
+  EXPECT_TRUE(waitForNewPdf(before).has_value());
+  EXPECT_EQ(recoveries, 0);
+  EXPECT_THAT(homes, IsEmpty());
+}
+
+TEST_F(PhotoSessionTest, CameraFailuresReachTheErrorStepAndGoHomeAfterFiveSeconds) {
+  struct Case {
+    const char* shows;
+    std::function<void()> arrange;
+    QString message;
+    Duration error;  // when the error step shows, after the session began
+    int recoveries;
+  };
+  const Case cases[] = {
+      {"camera not connected",
+       [this] {
+         body->unplugCamera();
+         run(200ms);
+       },
+       cameraMessage, 0ms, 1},
+      {"camera busy", [this] { manager->setIsTakingPhoto(true); }, cameraMessage, 0ms, 1},
+      {"no image within 5 s of the shutter",
+       [this] { body->setNextShot(SimulatedCanonSdk::ShotOutcome::lost); }, cameraMessage,
+       7350ms + 5s, 1},
+      {"webcam without image",
+       [this] { configure([](EventConfig& config) { config.photoSource = QStringLiteral("webcam-1"); }); },
+       QStringLiteral("Erreur de la Webcam."), 7350ms, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shows);
+    freshRig();
+    start();
+    c.arrange();
+    makeModel();
+    recoveries = 0;
+    homes.clear();
+    const Duration begin = scheduler.elapsed();
+    model->initiateCaptureProcess();
+    runFor(c.error);
+    EXPECT_EQ(model->currentStep(), Step::error);
+    EXPECT_EQ(model->errorMessage(), c.message);
+    EXPECT_EQ(recoveries, c.recoveries);
+    runFor(5s - 10ms);
+    EXPECT_THAT(homes, IsEmpty());
+    runFor(10ms);
+    EXPECT_THAT(homes, ElementsAre(begin + c.error + 5s));
+    runFor(20s);
+    EXPECT_EQ(homes.size(), 1) << "nothing more fires";
+  }
+}
+
+TEST_F(PhotoSessionTest, ACanonImageAt4900MsBeatsTheSafetyTimer) {
+  configure([](EventConfig& config) { config.designs = {threeSlotDesign(1)}; });
+  body->setNextShot(SimulatedCanonSdk::ShotOutcome::delivered, 49);
+  model->initiateCaptureProcess();
+  runFor(7350ms + 5s);
+  EXPECT_EQ(model->capturedPhotoCount(), 1);
+  runFor(1s);
+  EXPECT_EQ(recoveries, 0);
+  EXPECT_NE(model->currentStep(), Step::error);
+  ASSERT_TRUE(waitForStep(Step::result));
+}
+
+TEST_F(PhotoSessionTest, BlackAndWhiteShotsKeepTheirOriginalsInColour) {
+  configure([](EventConfig& config) { config.isCaptureBlackAndWhite = true; });
+  reachResult();
+  ASSERT_EQ(model->capturedPhotoCount(), 1);
+  const QImage shot = model->capturedPhotos()[0];
+  const QImage original(QDir(pictures.filePath(EventFolders::eventsRoot + settings.activeEvent().safeFolderName() +
+                                               QLatin1Char('/') + EventFolders::photosOriginales))
+                            .filePath(originals().value(0)));
+  ASSERT_FALSE(original.isNull());
+  EXPECT_FALSE(original.isGrayscale());
+  EXPECT_TRUE(shot.convertToFormat(QImage::Format_RGB32).isGrayscale());
+}
+
+TEST_F(PhotoSessionTest, MissingDesignAndFailedCompositionReachTheirErrors) {
+  model->setSelectedDesignID(QStringLiteral("nope"));
+  model->initiateCaptureProcess();
+  runFor(10s);
+  EXPECT_EQ(model->currentStep(), Step::templateSelection) << "a session without its design does not start";
+
+  // The design disappears while the shots are taken: no automatic return.
+  useWebcam();
+  configure([](EventConfig& config) { config.designs = {threeSlotDesign(1)}; });
+  makeModel();
+  model->initiateCaptureProcess();
+  runFor(7350ms);
+  configure([](EventConfig& config) { config.designs = {}; });
+  runFor(1s);
+  EXPECT_EQ(model->currentStep(), Step::error);
+  EXPECT_EQ(model->errorMessage(), QStringLiteral("Erreur de modèle."));
+  runFor(30s);
+  EXPECT_THAT(homes, IsEmpty());
+
+  // A canvas too large to draw gives no design image.
+  PrintDesign huge = threeSlotDesign(1);
+  huge.format = PrintFormat::custom;
+  huge.customWidthMM = huge.customHeightMM = 100000;
+  configure([&](EventConfig& config) { config.designs = {huge}; });
+  makeModel();
+  model->initiateCaptureProcess();
+  errors.clear();
+  runFor(8200ms);
+  ASSERT_TRUE(waitForStep(Step::error));
+  EXPECT_EQ(model->errorMessage(), QStringLiteral("Erreur génération d'image."));
+  runFor(5s);
+  ASSERT_EQ(errors.size(), 1);
+  EXPECT_THAT(homes, ElementsAre(errors[0] + 5s));
+}
+
+TEST_F(PhotoSessionTest, CancelAndLeavingMidCountdownFireNothingMore) {
+  for (const bool leave : {false, true}) {
+    SCOPED_TRACE(leave ? "leaving the screen" : "cancel");
+    makeModel();
+    shutters.clear();
+    model->initiateCaptureProcess();
+    runFor(4s);
+    if (leave)
+      model->viewDisappeared();
+    else
+      model->cancelCaptureSequence();
+    const std::size_t pending = scheduler.pendingCount();
+    runFor(30s);
+    EXPECT_THAT(shutters, IsEmpty());
+    EXPECT_THAT(homes, IsEmpty());
+    EXPECT_EQ(model->capturedPhotoCount(), 0);
+    EXPECT_LE(scheduler.pendingCount(), pending);
+    if (!leave) {
+      EXPECT_EQ(model->currentStep(), Step::templateSelection);
+    }
+  }
+}
+
+// --- result actions --------------------------------------------------------------
+
+TEST_F(PhotoSessionTest, PrintCopiesMoveBySheetsWithinBothLimits) {
+  struct Case {
+    const char* shows;
+    PrintFormat format;
+    qint64 maxPerDesign, printLimit, printed;
+    QList<bool> presses;  // true: up
+    QList<int> copies;    // after opening, then after each press
+  };
+  const Case cases[] = {
+      {"10x15 stopped by the event's limit", PrintFormat::portrait10x15, 3, 400, 398, {true, true}, {1, 2, 2}},
+      {"strips go by two up to the design's limit", PrintFormat::strip5x15, 3, 0, 0, {true, true, true}, {2, 4, 6, 6}},
+      {"down never goes below one sheet", PrintFormat::portrait10x15, 3, 0, 0, {true, false, false}, {1, 2, 1, 1}},
+      {"a strip stays at one sheet", PrintFormat::strip5x15, 3, 0, 0, {false}, {2, 2}},
+      {"zero limits mean none", PrintFormat::portrait10x15, 0, 0, 5000, {true, true, true, true}, {1, 2, 3, 4, 5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shows);
+    PrintDesign design = threeSlotDesign(1);
+    design.format = c.format;
+    configure([&](EventConfig& config) {
+      config.maxPrintsPerSession = c.maxPerDesign;
+      config.printLimit = c.printLimit;
+      config.currentPrintCount = c.printed;
+    });
+    reachResult(design);
+    model->openPrintPopup();
+    EXPECT_TRUE(model->showPrintPopup());
+    QList<int> seen{model->printCopiesWanted()};
+    for (bool up : c.presses) {
+      model->adjustPrintCopies(up);
+      seen << model->printCopiesWanted();
+    }
+    EXPECT_EQ(seen, c.copies);
+    model->viewDisappeared();
+  }
+}
+
+TEST_F(PhotoSessionTest, ThePrintPopupStaysClosedWhenNoSheetIsLeft) {
+  configure([](EventConfig& config) {
+    config.printLimit = 10;
+    config.currentPrintCount = 10;
+  });
+  reachResult();
+  model->openPrintPopup();
+  EXPECT_FALSE(model->showPrintPopup()) << "the event's limit is used up";
+
+  configure([](EventConfig& config) { config.currentPrintCount = 0; });
+  tracker.addCount(model->savedLocalURL(), 3);
+  model->openPrintPopup();
+  EXPECT_FALSE(model->showPrintPopup()) << "this design has had its three sheets";
+}
+
+TEST_F(PhotoSessionTest, APrintCountsItsSheetsOnlyWhenTheQueueTookThem) {
+  reachResult();
+  const QString design = model->savedLocalURL();
+  model->openPrintPopup();
+  model->confirmPrint();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return model->lastPrintOutcome().has_value(); }, 60000));
+  EXPECT_EQ(model->lastPrintOutcome(), PrintOutcome::noPrinter);
+  EXPECT_TRUE(model->showPrintConfirmation()) << "the popup shows what happened";
+  EXPECT_EQ(tracker.getCount(design), 0);
+  runFor(4s);
+  EXPECT_FALSE(model->showPrintPopup());
+
+  if (testPrinter().isEmpty()) return;
+  configure([](EventConfig& config) {
+    config.printerBrand = PrinterBrand::dnp;
+    config.setPrinterName(testPrinter(), PrintFormat::portrait10x15);
+  });
+  const QStringList before = printedPdfs();
+  model->openPrintPopup();
+  model->adjustPrintCopies(true);
+  model->confirmPrint();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return model->lastPrintOutcome() == PrintOutcome::sent; }, 60000));
+  EXPECT_EQ(tracker.getCount(design), 2);
+  EXPECT_EQ(model->lastPrintCopiesConfirmed(), 2);
+  EXPECT_TRUE(waitForNewPdf(before).has_value());
+}
+
+TEST_F(PhotoSessionTest, AnUntouchedResultWarnsAt15SecondsAndGoesHomeAt20) {
+  reachResult();
+  const Duration shown = scheduler.elapsed();
+  runFor(15s - 10ms);
+  EXPECT_FALSE(model->showTimeoutWarning());
+  runFor(10ms);
+  EXPECT_TRUE(model->showTimeoutWarning());
+  EXPECT_EQ(model->idleTimeRemaining(), 5);
+  runFor(2s);
+  model->resetIdleTimer();
+  EXPECT_FALSE(model->showTimeoutWarning()) << "a touch at 3 s left";
+  const Duration touched = scheduler.elapsed();
+  runFor(20s);
+  EXPECT_THAT(homes, ElementsAre(touched + 20s));
+  EXPECT_GT(homes[0], shown + 20s);
+  EXPECT_TRUE(model->savedLocalURL().isEmpty());
+}
+
+TEST_F(PhotoSessionTest, WithoutAirDropNothingIsShownOrBusy) {
+  reachResult();
+  EXPECT_FALSE(model->isAirDropAvailable());
+  model->triggerDirectAirDrop();
+  EXPECT_FALSE(model->isAirDropLoading());
+  EXPECT_TRUE(model->qrCodeImage().isNull()) << "no public link yet";
+}
+
+TEST_F(PhotoSessionTest, ASavedFilterRewritesTheDesignAndQueuesItAgain) {
+  reachResult();
+  const QString path = model->savedLocalURL();
+  const QImage unfiltered(path);
+
+  model->openFilterPopup();
+  model->previewFilter(PhotoFilterType::sepia);
+  model->previewFilter(PhotoFilterType::normal);
+  model->closeAndSaveFilterPopup();
+  settleAll();
+  EXPECT_EQ(QImage(path), unfiltered) << "back to the filter it had: nothing saved";
+
+  model->openFilterPopup();
+  model->previewFilter(PhotoFilterType::sepia);
+  model->closeAndSaveFilterPopup();
+  settleAll();
+  EXPECT_EQ(model->currentFilter(), PhotoFilterType::sepia);
+  EXPECT_NE(QImage(path), unfiltered);
+  EXPECT_THAT(cloud.pendingUploads(), ElementsAre(path)) << "queued once, waiting for its upload";
+}
+
+TEST_F(PhotoSessionTest, InstagramFailuresShowTheirErrorAndGoHome) {
+  struct Case {
+    const char* shows;
+    QString accountID, token;
+    QString message;
+  };
+  const Case cases[] = {
+      {"no token", QStringLiteral("1784"), QString(),
+       QStringLiteral("Identifiants Instagram manquants dans la configuration.")},
+      {"storage not reachable", QStringLiteral("1784"), QStringLiteral("EAAGsecret"),
+       QStringLiteral("Erreur Instagram : Client du backend pas encore relié.")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shows);
+    configure([&](EventConfig& config) {
+      config.instagramAccountID = c.accountID;
+      config.instagramAccessToken = c.token;
+    });
+    reachResult();
+    model->shareToInstagram();
+    EXPECT_EQ(model->currentStep(), Step::error);
+    EXPECT_EQ(model->errorMessage(), c.message);
+    EXPECT_FALSE(model->isSharingToIG());
+    const Duration failed = scheduler.elapsed();
+    runFor(5s);
+    EXPECT_THAT(homes, ElementsAre(failed + 5s));
+  }
+  for (const QString& line : log.lines()) EXPECT_FALSE(line.contains(QStringLiteral("EAAGsecret")));
+}
+
+TEST_F(PhotoSessionTest, DeletingRemovesTheDesignAndKeepsOriginalsAndThePrintReadyPage) {
+  reachResult();
+  const QString path = model->savedLocalURL();
+  ASSERT_TRUE(QFile::exists(path));
+  model->deleteCurrentMedia();
+  EXPECT_FALSE(QFile::exists(path));
+  EXPECT_THAT(cloud.pendingUploads(), IsEmpty());
+  EXPECT_EQ(originals().size(), 1);
+  EXPECT_EQ(filesIn(EventFolders::impressionsPretes).size(), 1);
+  EXPECT_EQ(homes.size(), 1);
+  runFor(30s);
+  EXPECT_EQ(homes.size(), 1) << "no idle countdown left behind";
+}
+
+}  // namespace
+}  // namespace lumora::test
