@@ -1,0 +1,544 @@
+#include "modes/gif/GifViewModel.h"
+
+#include "core/Localization.h"
+#include "devices/canon/CameraNotifications.h"
+#include "photo/PhotoFilters.h"
+#include "photo/QRCode.h"
+#include "photo/ShotOrientation.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <climits>
+
+namespace lumora {
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto canonSource = QLatin1String("canon");
+const QString arduinoPowerKey = QStringLiteral("enableArduinoPower");
+
+QString cameraLostMessage() {
+  return localized("L'appareil photo s'est déconnecté et n'a pas pu être relancé automatiquement.");
+}
+QString gifFailedMessage() { return localized("Erreur lors de la création du fichier GIF."); }
+
+// A template without photo slotTotal still takes its shots into one slot.
+int slotCount(const PrintDesign& design) { return std::max(1, design.numberOfShots()); }
+
+}  // namespace
+
+GifViewModel::GifViewModel(Collaborators collaborators, QObject* parent)
+    : QObject(parent), c_(std::move(collaborators)) {
+  connect(&c_.camera, &CanonCameraManager::lastCapturedPhotoChanged, this, &GifViewModel::onCanonPhoto);
+  connect(&c_.cloudSync, &CloudSyncManager::uploadedMediasChanged, this, &GifViewModel::stateChanged);
+  connect(&c_.cloudSync, &CloudSyncManager::isOnlineChanged, this, &GifViewModel::stateChanged);
+  connect(&c_.settings, &AppSettings::activeEventChanged, this, &GifViewModel::stateChanged);
+  repairObserver_ = c_.notifications.addObserver(CameraNotification::cameraRepairFailed, this,
+                                                 [this](const QVariantMap&) { cameraRepairFailed(); });
+}
+
+GifViewModel::~GifViewModel() {
+  *alive_ = false;
+  c_.notifications.removeObserver(repairObserver_);
+  dropPendingSteps();
+  cancelIdleTimer();
+}
+
+template <class T>
+void GifViewModel::set(T& field, const T& value) {
+  if (field == value) return;
+  field = value;
+  emit stateChanged();
+}
+
+void GifViewModel::setSelectedDesignID(const QString& id) { set(selectedDesignID_, id); }
+
+void GifViewModel::later(Duration delay, std::function<void()> task) {
+  c_.scheduler.after(delay, guarded<>(std::move(task)));
+}
+
+void GifViewModel::invalidateCaptureTimers() {
+  c_.scheduler.cancel(timer_);
+  c_.scheduler.cancel(securityTimeout_);
+  timer_ = securityTimeout_ = 0;
+}
+
+void GifViewModel::dropPendingSteps() {
+  invalidateCaptureTimers();
+  awaitingCanonShot_ = false;
+  ++generation_;
+}
+
+std::optional<PrintDesign> GifViewModel::selectedDesign() const {
+  if (selectedDesignID_.isEmpty()) return std::nullopt;
+  for (const PrintDesign& design : config().designs)
+    if (design.id == selectedDesignID_) return design;
+  return std::nullopt;
+}
+
+bool GifViewModel::isCanonPath() const { return config().photoSource == canonSource; }
+
+// ------------------------------------------------------ template and filter choice
+
+void GifViewModel::applyDefaultSelection() {
+  if (!selectedDesignID_.isEmpty()) return;
+  for (const PrintDesign& design : config().designs)
+    if (design.isEnabled) return setSelectedDesignID(design.id);
+}
+
+void GifViewModel::startFromTemplate() {
+  if (!config().enablePreCaptureFilterSelection || config().isCaptureBlackAndWhite)
+    startCaptureSequence();
+  else
+    set(currentStep_, GifStep::filterSelection);
+}
+
+void GifViewModel::expandGridDesign(const QString& designID) { set(expandedGridDesignID_, designID); }
+
+void GifViewModel::closeExpandedGrid() { set(expandedGridDesignID_, QString()); }
+
+void GifViewModel::chooseFilter(PhotoFilterType filter) {
+  set(selectedFilter_, filter);
+  c_.settings.setLivePreviewFilter(filter);
+}
+
+void GifViewModel::filterBack() {
+  c_.settings.setLivePreviewFilter(PhotoFilterType::normal);
+  set(currentStep_, GifStep::templateSelection);
+}
+
+// ------------------------------------------------------------- capture sequence
+
+void GifViewModel::startCaptureSequence() {
+  if (isCanonPath() && !c_.camera.cameraConnected()) {
+    triggerError(localized("Canon non détecté."));
+    return;
+  }
+  const std::optional<PrintDesign> design = selectedDesign();
+  if (!design) return;
+  // A new session: steps left over from an earlier one must not act on it.
+  dropPendingSteps();
+  cancelIdleTimer();
+  const int slotTotal = slotCount(*design);
+  set(totalShots_, slotTotal == 1 ? 2 : slotTotal);
+  set(currentShotIndex_, 1);
+  capturedPhotos_.clear();
+  set(currentStep_, GifStep::activeCapture);
+  set(isZoomedIntoSlot_, false);
+  set(showLiveCameraInSlot_, false);
+  emit stateChanged();
+  later(500ms, [this] { set(showLiveCameraInSlot_, true); });
+  later(2200ms, [this] { zoomAndCount(); });
+}
+
+void GifViewModel::prepareNextShot() {
+  set(currentShotIndex_, currentShotIndex_ + 1);
+  set(showLiveCameraInSlot_, true);
+  later(1200ms, [this] { zoomAndCount(); });
+}
+
+void GifViewModel::zoomAndCount() {
+  if (currentStep_ != GifStep::activeCapture) return;
+  set(isZoomedIntoSlot_, true);
+  runCountdown();
+}
+
+void GifViewModel::runCountdown() {
+  const qint64 start = currentShotIndex_ == 1 ? config().firstPhotoCountdown : config().nextPhotoCountdown;
+  set(countdownValue_, int(std::clamp<qint64>(start, INT_MIN, INT_MAX)));
+  triggerBorderBlink();
+  c_.scheduler.cancel(timer_);
+  timer_ = c_.scheduler.every(1s, guarded<>([this] { countdownTick(); }));
+}
+
+void GifViewModel::countdownTick() {
+  if (countdownValue_ < 2) {
+    set(countdownValue_, 0);
+    c_.scheduler.cancel(timer_);
+    timer_ = 0;
+    triggerFlashAndCapture();
+    return;
+  }
+  set(countdownValue_, countdownValue_ - 1);
+  triggerBorderBlink();
+}
+
+void GifViewModel::triggerBorderBlink() {
+  set(borderBlink_, true);
+  later(400ms, [this] { set(borderBlink_, false); });
+}
+
+void GifViewModel::triggerFlashAndCapture() {
+  if (config().enableScreenFlash) set(showFlash_, true);
+  later(150ms, [this] { fireShutter(); });
+}
+
+void GifViewModel::fireShutter() {
+  set(showFlash_, false);
+  if (!isCanonPath()) {
+    // A still that comes back after the session moved on belongs to no session.
+    c_.captureWebcamStill(guarded<const QImage&>([this](const QImage& image) {
+      if (image.isNull())
+        triggerError(localized("Erreur Webcam."));
+      else
+        handlePhotoReceived(image);
+    }));
+    return;
+  }
+  c_.scheduler.cancel(securityTimeout_);
+  securityTimeout_ = c_.scheduler.after(securityTimeoutDelay, guarded<>([this] { securityTimeoutFired(); }));
+  awaitingCanonShot_ = true;
+  c_.camera.takePhoto();
+}
+
+void GifViewModel::onCanonPhoto() {
+  const QImage image = c_.camera.lastCapturedPhoto();
+  if (image.isNull() || currentStep_ != GifStep::activeCapture || !awaitingCanonShot_) return;
+  awaitingCanonShot_ = false;
+  handlePhotoReceived(image);
+}
+
+// Whatever the body did meanwhile (busy, refused, its own watchdog), no still
+// came within 12 s: the guest is told instead of waiting on a zero.
+void GifViewModel::securityTimeoutFired() {
+  securityTimeout_ = 0;
+  if (awaitingCanonShot_) triggerError(localized("La capture a pris trop de temps."));
+}
+
+void GifViewModel::handlePhotoReceived(const QImage& image) {
+  c_.scheduler.cancel(securityTimeout_);
+  securityTimeout_ = 0;
+  set(isZoomedIntoSlot_, false);
+  set(showLiveCameraInSlot_, false);
+
+  // Everything the background work needs is read here, on the main thread.
+  const EventConfig& event = config();
+  ShotOrientation wanted{event.isPortrait, event.isCameraInverted};
+  if (const std::optional<PrintDesign> design = selectedDesign()) {
+    const int slot = (currentShotIndex_ - 1) % slotCount(*design) + 1;
+    if (const std::optional<CanvasElement> element = findPhotoSlot(*design, slot))
+      wanted = slotOrientation(*element, event.isCameraInverted);
+  }
+  const QString source = event.photoSource;
+  const bool blackAndWhite = event.isCaptureBlackAndWhite;
+  const PhotoFilterType filter = selectedFilter_;
+  const QString eventName = c_.settings.activeEvent().safeFolderName();
+  PrintManager* printManager = &c_.printManager;
+
+  auto store = guarded<const QImage&>([this](const QImage& shot) { storeShot(shot); });
+  imageQueue_.async([=] {
+    // GIF shots are never mirrored.
+    const QImage rotated = rotateImageToMatchOrientation(image, wanted, source, false);
+    printManager->saveOriginalPhoto(rotated, eventName);
+    QImage shot = rotated;
+    if (blackAndWhite)
+      shot = applyBlackAndWhiteFilter(rotated);
+    else if (filter != PhotoFilterType::normal)
+      shot = applyPhotoFilter(filter, rotated);
+    SerialQueue::toMain([store, shot] { store(shot); });
+  });
+}
+
+void GifViewModel::storeShot(const QImage& shot) {
+  capturedPhotos_.append(shot);
+  emit stateChanged();
+  const bool more = currentShotIndex_ < totalShots_;
+  later(800ms, [this, more] {
+    if (currentStep_ != GifStep::activeCapture) return;
+    if (!more)
+      finalizeGif();
+    else if (isCanonPath())
+      checkCameraAndProceed(false);
+    else
+      prepareNextShot();
+  });
+}
+
+void GifViewModel::triggerError(const QString& message) {
+  dropPendingSteps();
+  cancelIdleTimer();
+  set(isRecoveringCamera_, false);
+  set(showFlash_, false);
+  set(errorMessage_, message);
+  set(currentStep_, GifStep::error);
+}
+
+void GifViewModel::cancelCaptureSequence() {
+  dropPendingSteps();
+  capturedPhotos_.clear();
+  c_.settings.setLivePreviewFilter(PhotoFilterType::normal);
+  set(isRecoveringCamera_, false);
+  set(showFlash_, false);
+  set(countdownValue_, 0);
+  set(currentStep_, GifStep::templateSelection);
+  set(isZoomedIntoSlot_, false);
+  set(showLiveCameraInSlot_, false);
+  emit stateChanged();
+}
+
+void GifViewModel::resetAndGoHome() {
+  dropPendingSteps();
+  cancelIdleTimer();
+  set(showQRCode_, false);
+  capturedPhotos_.clear();
+  set(savedLocalURL_, QString());
+  c_.settings.setLivePreviewFilter(PhotoFilterType::normal);
+  set(showTimeoutWarning_, false);
+  set(showB2BSessionPopup_, false);
+  set(showCameraRepairFailedAlert_, false);
+  emit stateChanged();
+  c_.navigateHome();
+}
+
+void GifViewModel::viewDisappeared() {
+  dropPendingSteps();
+  cancelIdleTimer();
+}
+
+void GifViewModel::dismissCameraRepairFailedAlert() {
+  set(showCameraRepairFailedAlert_, false);
+  resetAndGoHome();
+}
+
+// ------------------------------------------------------------------ camera check
+
+// Stages, from the call: 1.5 s wait, software reconnect, verdict at 4 s; on
+// booths with the power microcontroller, a power cycle and a last detection,
+// verdict at 15 s. Each stage is a step of this session: a cancel drops it.
+void GifViewModel::checkCameraAndProceed(bool isFirstShot) {
+  if (c_.camera.cameraConnected() && !c_.camera.isTakingPhoto()) return finishRecovery(true, isFirstShot);
+  set(isRecoveringCamera_, true);
+  set(recoveryMessage_, localized("Vérification de la connexion..."));
+  later(1500ms, [this, isFirstShot] { recoveryAfterSoftwareWait(isFirstShot); });
+}
+
+void GifViewModel::recoveryAfterSoftwareWait(bool isFirstShot) {
+  if (c_.camera.cameraConnected()) return finishRecovery(true, isFirstShot);
+  set(recoveryMessage_, localized("Connexion logicielle en cours..."));
+  c_.camera.detectCamera();
+  later(2500ms, [this, isFirstShot] { recoveryAfterDetection(isFirstShot); });
+}
+
+void GifViewModel::recoveryAfterDetection(bool isFirstShot) {
+  if (c_.camera.cameraConnected()) return finishRecovery(true, isFirstShot);
+  if (!c_.defaults.boolValue(arduinoPowerKey)) {
+    finishRecovery(false, isFirstShot);
+    triggerError(cameraLostMessage());
+    return;
+  }
+  set(recoveryMessage_, localized("Redémarrage électrique de l'appareil (Arduino)..."));
+  c_.restartCameraPower();
+  later(9000ms, [this, isFirstShot] {
+    if (!c_.camera.cameraConnected()) c_.camera.detectCamera();
+    later(2000ms, [this, isFirstShot] { recoveryVerdict(isFirstShot); });
+  });
+}
+
+void GifViewModel::recoveryVerdict(bool isFirstShot) {
+  const bool connected = c_.camera.cameraConnected();
+  finishRecovery(connected, isFirstShot);
+  if (!connected) triggerError(cameraLostMessage());
+}
+
+void GifViewModel::finishRecovery(bool success, bool isFirstShot) {
+  set(isRecoveringCamera_, false);
+  if (!success) return;
+  if (isFirstShot)
+    startCaptureSequence();
+  else
+    prepareNextShot();
+}
+
+void GifViewModel::cameraRepairFailed() {
+  set(isRecoveringCamera_, false);
+  set(showCameraRepairFailedAlert_, true);
+}
+
+// --------------------------------------------------------------------- assembly
+
+void GifViewModel::finalizeGif() {
+  set(currentStep_, GifStep::processing);
+  const std::optional<PrintDesign> design = selectedDesign();
+  if (!design) {
+    triggerError(gifFailedMessage());
+    return;
+  }
+  generateFrame(0, *design, std::make_shared<QList<QImage>>());
+}
+
+// Frame i holds the shots i, i+1, ... in slotTotal 1, 2, ...: the window turns by
+// one shot per frame. Renders run one after another.
+void GifViewModel::generateFrame(int index, const PrintDesign& design, std::shared_ptr<QList<QImage>> frames) {
+  const int count = int(capturedPhotos_.size());
+  if (index >= count) {
+    createFinalGif(*frames);
+    return;
+  }
+  const int slotTotal = slotCount(design);
+  QList<QImage> photos;
+  for (int j = 0; j < slotTotal; ++j) photos.append(capturedPhotos_[(index + j) % count]);
+  c_.printManager.processAndPrint(
+      design, photos, guarded<const ProcessedDesign&>([this, index, design, frames](const ProcessedDesign& processed) {
+        // A frame that did not render is left out; the others still make the GIF.
+        if (processed.design && !processed.design->isNull()) frames->append(*processed.design);
+        generateFrame(index + 1, design, frames);
+      }));
+}
+
+void GifViewModel::createFinalGif(const QList<QImage>& frames) {
+  if (frames.isEmpty()) {
+    triggerError(gifFailedMessage());
+    return;
+  }
+  const double delay = config().gifInterval;
+  GalleryManager* gallery = &c_.gallery;
+  auto written = guarded<const QString&>([this, frames](const QString& path) { gifWritten(frames, path); });
+  imageQueue_.async([=] {
+    const QString path = gallery->saveGif(frames, delay);
+    SerialQueue::toMain([written, path] { written(path); });
+  });
+}
+
+void GifViewModel::gifWritten(const QList<QImage>& frames, const QString& path) {
+  if (path.isEmpty()) {
+    triggerError(gifFailedMessage());
+    return;
+  }
+  finalGeneratedFrames_ = frames;
+  set(finalGifURL_, path);
+  set(savedLocalURL_, path);
+  const BoothEvent& event = c_.settings.activeEvent();
+  c_.cloudSync.addToQueue(path, event.id, event.safeFolderName(), QString());
+  c_.reportGifCapture(event.safeFolderName());
+  set(currentStep_, GifStep::result);
+  resetIdleTimer();
+}
+
+// ---------------------------------------------------------------- result actions
+
+void GifViewModel::resetIdleTimer() {
+  cancelIdleTimer();
+  set(showTimeoutWarning_, false);
+  set(timeoutProgress_, 1.0);
+  if (isSharingToIG_) return;
+  set(idleTimeRemaining_, resultTimeoutSeconds);
+  const quint64 id = ++timeoutId_;
+  later(100ms, [this, id] {
+    if (id == timeoutId_ && !isSharingToIG_) set(timeoutProgress_, 0.0);
+  });
+  idleTimer_ = c_.scheduler.every(1s, guarded<>([this] { idleTick(); }));
+}
+
+void GifViewModel::cancelIdleTimer() {
+  c_.scheduler.cancel(idleTimer_);
+  idleTimer_ = 0;
+}
+
+void GifViewModel::idleTick() {
+  set(idleTimeRemaining_, idleTimeRemaining_ - 1);
+  if (idleTimeRemaining_ == 5) set(showTimeoutWarning_, true);
+  if (idleTimeRemaining_ > 0) return;
+  cancelIdleTimer();
+  resetAndGoHome();
+}
+
+void GifViewModel::triggerDirectAirDrop() {
+  resetIdleTimer();
+  if (!c_.airDrop || finalGifURL_.isEmpty()) return;
+  c_.airDrop->perform(QImage(finalGifURL_));
+}
+
+void GifViewModel::openQRCode() {
+  resetIdleTimer();
+  set(showQRCode_, true);
+}
+
+void GifViewModel::closeQRCode() {
+  set(showQRCode_, false);
+  resetIdleTimer();
+}
+
+QImage GifViewModel::qrCodeImage() const {
+  if (savedLocalURL_.isEmpty()) return {};
+  const QString link = c_.cloudSync.uploadedMedias().value(savedLocalURL_).toString();
+  if (link.isEmpty()) return {};
+  return generateQRCode(link).value_or(QImage());
+}
+
+GifViewModel::QrPanel GifViewModel::qrPanel() const {
+  if (!qrCodeImage().isNull()) return QrPanel::link;
+  return c_.cloudSync.isOnline() ? QrPanel::uploading : QrPanel::offline;
+}
+
+void GifViewModel::openDeleteConfirmation() {
+  resetIdleTimer();
+  set(showDeleteConfirmation_, true);
+}
+
+void GifViewModel::cancelDeleteConfirmation() {
+  set(showDeleteConfirmation_, false);
+  resetIdleTimer();
+}
+
+void GifViewModel::deleteCurrentMedia() {
+  set(showDeleteConfirmation_, false);
+  dropPendingSteps();
+  cancelIdleTimer();
+  if (!savedLocalURL_.isEmpty()) {
+    QFile::remove(savedLocalURL_);
+    c_.cloudSync.deleteMedia(savedLocalURL_, c_.settings.activeEvent().safeFolderName());
+  }
+  set(savedLocalURL_, QString());
+  set(finalGifURL_, QString());
+  set(showQRCode_, false);
+  c_.settings.setLivePreviewFilter(PhotoFilterType::normal);
+  c_.navigateHome();
+}
+
+void GifViewModel::finish() {
+  cancelIdleTimer();
+  if (!config().leadCapture.isEnabled) {
+    resetAndGoHome();
+    return;
+  }
+  set(showB2BSessionPopup_, true);
+  set(showTimeoutWarning_, false);
+  // A guest who walks away from the popup must not hold the booth: the idle
+  // countdown runs and ends the lead session as "J'ai fini" would.
+  resetIdleTimer();
+}
+
+void GifViewModel::anotherAnimation() {
+  set(showB2BSessionPopup_, false);
+  cancelIdleTimer();
+  // A publication still running belongs to the animation left behind.
+  dropPendingSteps();
+  capturedPhotos_.clear();
+  finalGeneratedFrames_.clear();
+  set(savedLocalURL_, QString());
+  set(selectedFilter_, PhotoFilterType::normal);
+  clearResultPopups();
+  set(isSharingToIG_, false);
+  set(currentShotIndex_, 1);
+  set(currentStep_, GifStep::templateSelection);
+  emit stateChanged();
+}
+
+void GifViewModel::clearResultPopups() {
+  set(showQRCode_, false);
+  set(showIGConfirmation_, false);
+  set(showIGSuccess_, false);
+  set(showIGSuccessPopup_, false);
+  set(showDeleteConfirmation_, false);
+  set(showTimeoutWarning_, false);
+}
+
+void GifViewModel::endLeadSession() {
+  set(showB2BSessionPopup_, false);
+  resetAndGoHome();
+}
+
+}  // namespace lumora

@@ -1,0 +1,283 @@
+#pragma once
+
+#include "cloud/CloudSyncManager.h"
+#include "core/NotificationCenter.h"
+#include "core/Scheduler.h"
+#include "core/SerialQueue.h"
+#include "core/UserDefaults.h"
+#include "devices/canon/CanonCameraManager.h"
+#include "gallery/GalleryManager.h"
+#include "photo/PrintManager.h"
+#include "platform/sharing/SharingService.h"
+#include "settings/AppSettings.h"
+#include "settings/PhotoFilterType.h"
+
+#include <QImage>
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <type_traits>
+
+namespace lumora {
+
+// The GIF mode's state and its operations: template and filter choice, a
+// series of stills with countdowns from the Canon body or the webcam (the
+// Canon checked and, if need be, brought back between shots), one frame per
+// shot rendered into the template, one looping GIF written, queued and
+// reported, then the result actions under an idle countdown.
+//
+// Every delayed step, hand-back and still carries the session's generation:
+// a cancel, an error, leaving the screen or going home drops them all.
+class GifViewModel : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(GifStep currentStep READ currentStep NOTIFY stateChanged)
+  Q_PROPERTY(QString selectedDesignID READ selectedDesignID WRITE setSelectedDesignID NOTIFY stateChanged)
+  Q_PROPERTY(bool showDeleteConfirmation READ showDeleteConfirmation NOTIFY stateChanged)
+  Q_PROPERTY(int currentShotIndex READ currentShotIndex NOTIFY stateChanged)
+  Q_PROPERTY(int totalShots READ totalShots NOTIFY stateChanged)
+  Q_PROPERTY(int countdownValue READ countdownValue NOTIFY stateChanged)
+  Q_PROPERTY(bool showFlash READ showFlash NOTIFY stateChanged)
+  Q_PROPERTY(bool borderBlink READ borderBlink NOTIFY stateChanged)
+  Q_PROPERTY(int capturedPhotoCount READ capturedPhotoCount NOTIFY stateChanged)
+  Q_PROPERTY(bool isZoomedIntoSlot READ isZoomedIntoSlot NOTIFY stateChanged)
+  Q_PROPERTY(bool showLiveCameraInSlot READ showLiveCameraInSlot NOTIFY stateChanged)
+  Q_PROPERTY(QString finalGifURL READ finalGifURL NOTIFY stateChanged)
+  Q_PROPERTY(bool isRecoveringCamera READ isRecoveringCamera NOTIFY stateChanged)
+  Q_PROPERTY(QString recoveryMessage READ recoveryMessage NOTIFY stateChanged)
+  Q_PROPERTY(bool isSharingToIG READ isSharingToIG NOTIFY stateChanged)
+  Q_PROPERTY(bool showIGSuccess READ showIGSuccess NOTIFY stateChanged)
+  Q_PROPERTY(bool showIGConfirmation READ showIGConfirmation NOTIFY stateChanged)
+  Q_PROPERTY(bool showIGSuccessPopup READ showIGSuccessPopup NOTIFY stateChanged)
+  Q_PROPERTY(bool showQRCode READ showQRCode NOTIFY stateChanged)
+  Q_PROPERTY(QString savedLocalURL READ savedLocalURL NOTIFY stateChanged)
+  Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY stateChanged)
+  Q_PROPERTY(bool showB2BSessionPopup READ showB2BSessionPopup NOTIFY stateChanged)
+  Q_PROPERTY(QString expandedGridDesignID READ expandedGridDesignID NOTIFY stateChanged)
+  Q_PROPERTY(int idleTimeRemaining READ idleTimeRemaining NOTIFY stateChanged)
+  Q_PROPERTY(double timeoutProgress READ timeoutProgress NOTIFY stateChanged)
+  Q_PROPERTY(bool showTimeoutWarning READ showTimeoutWarning NOTIFY stateChanged)
+  Q_PROPERTY(bool showCameraRepairFailedAlert READ showCameraRepairFailedAlert NOTIFY stateChanged)
+  Q_PROPERTY(bool isAirDropAvailable READ isAirDropAvailable CONSTANT)
+  Q_PROPERTY(QrPanel qrPanel READ qrPanel NOTIFY stateChanged)
+  Q_PROPERTY(bool showAirDropAction READ showAirDropAction NOTIFY stateChanged)
+  Q_PROPERTY(bool showQRCodeAction READ showQRCodeAction NOTIFY stateChanged)
+  Q_PROPERTY(bool showInstagramAction READ showInstagramAction NOTIFY stateChanged)
+  Q_PROPERTY(bool showActionDivider READ showActionDivider NOTIFY stateChanged)
+
+ public:
+  enum class GifStep { templateSelection, filterSelection, activeCapture, processing, result, error };
+  Q_ENUM(GifStep)
+
+  using Duration = Scheduler::Duration;
+  using WebcamStill = std::function<void(std::function<void(const QImage&)>)>;
+
+  struct Collaborators {
+    Scheduler& scheduler;
+    AppSettings& settings;
+    UserDefaults& defaults;
+    NotificationCenter& notifications;
+    CanonCameraManager& camera;
+    // Takes one webcam still (LiveViewManager::captureSinglePhoto).
+    WebcamStill captureWebcamStill;
+    PrintManager& printManager;
+    GalleryManager& gallery;
+    CloudSyncManager& cloudSync;
+    // Reports one finished GIF for the event's folder name.
+    std::function<void(const QString& eventName)> reportGifCapture;
+    // Cuts the camera's power and restores it 3 s later (ArduinoController::restart);
+    // the controller holds the turn-on, so the camera is never left unpowered.
+    std::function<void()> restartCameraPower;
+    std::function<void()> navigateHome;
+    // The system's AirDrop service, none where the system has none.
+    std::unique_ptr<sharing::SharingService> airDrop;
+  };
+
+  explicit GifViewModel(Collaborators collaborators, QObject* parent = nullptr);
+  ~GifViewModel() override;
+
+  static constexpr Duration securityTimeoutDelay{12000};
+  static constexpr int resultTimeoutSeconds = 20;
+
+  GifStep currentStep() const { return currentStep_; }
+  QString selectedDesignID() const { return selectedDesignID_; }
+  void setSelectedDesignID(const QString& id);
+  bool showDeleteConfirmation() const { return showDeleteConfirmation_; }
+  int currentShotIndex() const { return currentShotIndex_; }
+  int totalShots() const { return totalShots_; }
+  int countdownValue() const { return countdownValue_; }
+  bool showFlash() const { return showFlash_; }
+  bool borderBlink() const { return borderBlink_; }
+  const QList<QImage>& capturedPhotos() const { return capturedPhotos_; }
+  int capturedPhotoCount() const { return int(capturedPhotos_.size()); }
+  bool isZoomedIntoSlot() const { return isZoomedIntoSlot_; }
+  bool showLiveCameraInSlot() const { return showLiveCameraInSlot_; }
+  QString finalGifURL() const { return finalGifURL_; }
+  PhotoFilterType selectedFilter() const { return selectedFilter_; }
+  bool isRecoveringCamera() const { return isRecoveringCamera_; }
+  QString recoveryMessage() const { return recoveryMessage_; }
+  bool isSharingToIG() const { return isSharingToIG_; }
+  bool showIGSuccess() const { return showIGSuccess_; }
+  bool showIGConfirmation() const { return showIGConfirmation_; }
+  bool showIGSuccessPopup() const { return showIGSuccessPopup_; }
+  const QList<QImage>& finalGeneratedFrames() const { return finalGeneratedFrames_; }
+  bool showQRCode() const { return showQRCode_; }
+  QString savedLocalURL() const { return savedLocalURL_; }
+  QString errorMessage() const { return errorMessage_; }
+  bool showB2BSessionPopup() const { return showB2BSessionPopup_; }
+  QString expandedGridDesignID() const { return expandedGridDesignID_; }
+  int idleTimeRemaining() const { return idleTimeRemaining_; }
+  double timeoutProgress() const { return timeoutProgress_; }
+  bool showTimeoutWarning() const { return showTimeoutWarning_; }
+  bool showCameraRepairFailedAlert() const { return showCameraRepairFailedAlert_; }
+  bool isAirDropAvailable() const { return bool(c_.airDrop); }
+  // The result's action bar. AirDrop shows only where the system has the
+  // service; the divider follows the event's AirDrop and QR switches.
+  bool showAirDropAction() const { return config().enableAirdrop && isAirDropAvailable(); }
+  bool showQRCodeAction() const { return config().enableQRCode; }
+  bool showInstagramAction() const { return config().enableInstagramShare; }
+  bool showActionDivider() const { return config().enableAirdrop || config().enableQRCode; }
+
+  // The queue that turns, saves and filters shots and writes the GIF; work
+  // that must follow it goes there.
+  SerialQueue& imageQueue() { return imageQueue_; }
+
+  // --- Template and filter choice.
+  Q_INVOKABLE void applyDefaultSelection();
+  // "Commencer l'animation": the filter step when the event offers it, else the capture.
+  Q_INVOKABLE void startFromTemplate();
+  Q_INVOKABLE void expandGridDesign(const QString& designID);
+  Q_INVOKABLE void closeExpandedGrid();
+  void chooseFilter(PhotoFilterType filter);
+  Q_INVOKABLE void filterBack();
+
+  // --- The capture sequence.
+  Q_INVOKABLE void startCaptureSequence();
+  Q_INVOKABLE void cancelCaptureSequence();
+  Q_INVOKABLE void resetAndGoHome();
+  void triggerError(const QString& message);
+  // The screen went away: nothing pending may fire any more.
+  Q_INVOKABLE void viewDisappeared();
+  Q_INVOKABLE void dismissCameraRepairFailedAlert();
+
+  // --- The result actions.
+  Q_INVOKABLE void resetIdleTimer();
+  Q_INVOKABLE void cancelIdleTimer();
+  Q_INVOKABLE void triggerDirectAirDrop();
+  Q_INVOKABLE void openQRCode();
+  Q_INVOKABLE void closeQRCode();
+  // The QR code of the GIF's public link, none while it has no link.
+  QImage qrCodeImage() const;
+  // What the QR popup shows: the code once the upload queue holds the link,
+  // else the sending state while online, else the offline notice.
+  enum class QrPanel { link, uploading, offline };
+  Q_ENUM(QrPanel)
+  QrPanel qrPanel() const;
+  Q_INVOKABLE void openDeleteConfirmation();
+  Q_INVOKABLE void cancelDeleteConfirmation();
+  Q_INVOKABLE void deleteCurrentMedia();
+  Q_INVOKABLE void finish();
+  Q_INVOKABLE void anotherAnimation();
+  Q_INVOKABLE void endLeadSession();
+
+ signals:
+  void stateChanged();
+
+ private:
+  template <class T>
+  void set(T& field, const T& value);
+  // Runs `task` after `delay` unless the session moved on (a new generation).
+  void later(Duration delay, std::function<void()> task);
+  // `task`, made to do nothing once the model is gone or the session moved on.
+  // Called on the main thread only.
+  template <class... Args>
+  std::function<void(Args...)> guarded(std::type_identity_t<std::function<void(Args...)>> task) {
+    return [this, alive = std::weak_ptr<bool>(alive_), generation = generation_, task = std::move(task)](Args... args) {
+      const auto lock = alive.lock();
+      if (lock && *lock && generation == generation_) task(args...);
+    };
+  }
+  void invalidateCaptureTimers();
+  void dropPendingSteps();
+
+  const EventConfig& config() const { return c_.settings.activeEvent().config; }
+  std::optional<PrintDesign> selectedDesign() const;
+  bool isCanonPath() const;
+
+  void prepareNextShot();
+  void zoomAndCount();
+  void runCountdown();
+  void countdownTick();
+  void triggerBorderBlink();
+  void triggerFlashAndCapture();
+  void fireShutter();
+  void onCanonPhoto();
+  void securityTimeoutFired();
+  void handlePhotoReceived(const QImage& image);
+  void storeShot(const QImage& shot);
+
+  void checkCameraAndProceed(bool isFirstShot);
+  void recoveryAfterSoftwareWait(bool isFirstShot);
+  void recoveryAfterDetection(bool isFirstShot);
+  void recoveryVerdict(bool isFirstShot);
+  void finishRecovery(bool success, bool isFirstShot);
+  void cameraRepairFailed();
+
+  void finalizeGif();
+  void generateFrame(int index, const PrintDesign& design, std::shared_ptr<QList<QImage>> frames);
+  void createFinalGif(const QList<QImage>& frames);
+  void gifWritten(const QList<QImage>& frames, const QString& path);
+
+  void idleTick();
+  void clearResultPopups();
+
+  Collaborators c_;
+  // Checked by every hand-back: the model may be gone when one arrives.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  quint64 generation_ = 0;
+
+  GifStep currentStep_ = GifStep::templateSelection;
+  QString selectedDesignID_;
+  bool showDeleteConfirmation_ = false;
+  int currentShotIndex_ = 1;
+  int totalShots_ = 4;
+  int countdownValue_ = 0;
+  bool showFlash_ = false;
+  bool borderBlink_ = false;
+  QList<QImage> capturedPhotos_;
+  bool isZoomedIntoSlot_ = false;
+  bool showLiveCameraInSlot_ = false;
+  QString finalGifURL_;
+  PhotoFilterType selectedFilter_ = PhotoFilterType::normal;
+  bool isRecoveringCamera_ = false;
+  QString recoveryMessage_;
+  bool isSharingToIG_ = false;
+  bool showIGSuccess_ = false;
+  bool showIGConfirmation_ = false;
+  bool showIGSuccessPopup_ = false;
+  QList<QImage> finalGeneratedFrames_;
+  bool showQRCode_ = false;
+  QString savedLocalURL_;
+  QString errorMessage_;
+  bool showB2BSessionPopup_ = false;
+  QString expandedGridDesignID_;
+  int idleTimeRemaining_ = resultTimeoutSeconds;
+  double timeoutProgress_ = 1.0;
+  bool showTimeoutWarning_ = false;
+  // Identifies the latest idle restart: only that one starts the bar.
+  quint64 timeoutId_ = 0;
+  bool showCameraRepairFailedAlert_ = false;
+
+  Scheduler::TaskId timer_ = 0;
+  Scheduler::TaskId securityTimeout_ = 0;
+  Scheduler::TaskId idleTimer_ = 0;
+  // The shutter went off for this session and its Canon still is awaited.
+  bool awaitingCanonShot_ = false;
+  NotificationCenter::ObserverId repairObserver_ = 0;
+
+  // Last member: it finishes its work before the rest goes away.
+  SerialQueue imageQueue_{QStringLiteral("com.lumora.gifQueue")};
+};
+
+}  // namespace lumora

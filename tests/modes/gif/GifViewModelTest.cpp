@@ -1,0 +1,546 @@
+#include "devices/canon/CameraNotifications.h"
+#include "devices/canon/CanonTestRig.h"
+#include "devices/webcam/LiveViewRig.h"
+#include "modes/gif/GifViewModel.h"
+#include "photo/EventFolders.h"
+#include "photo/PrintedPdf.h"
+#include "platform/ffmpeg/MediaProbe.h"
+#include "support/DesignElements.h"
+#include "support/FixedClock.h"
+#include "support/InMemorySecureStore.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QMovie>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+namespace lumora::test {
+namespace {
+
+using namespace std::chrono_literals;
+using canon::SimulatedCanonSdk;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using Step = GifViewModel::GifStep;
+using Duration = std::chrono::milliseconds;
+
+const QString cameraLost =
+    QStringLiteral("L'appareil photo s'est déconnecté et n'a pas pu être relancé automatiquement.");
+const QString gifFailed = QStringLiteral("Erreur lors de la création du fichier GIF.");
+
+// A portrait 10x15 page with `slotCount` photo slots stacked from the top.
+PrintDesign stackedDesign(int slotCount) {
+  PrintDesign d;
+  d.id = QStringLiteral("G1");
+  d.name = QStringLiteral("Pile");
+  d.format = PrintFormat::portrait10x15;
+  for (int i = 0; i < slotCount; ++i)
+    d.elements << element(ElementType::photo(i + 1), QRectF(100, 100 + i * 580, 1040, 560), i);
+  return d;
+}
+
+QImage solid(Qt::GlobalColor colour) {
+  QImage image(640, 480, QImage::Format_RGB32);
+  image.fill(colour);
+  return image;
+}
+
+// The GIF mode on the simulated Canon body and the synthetic webcam, in the
+// Canon rig's virtual time, with the real print pipeline and gallery.
+class GifViewModelTest : public CanonTestRig {
+ protected:
+  void SetUp() override {
+    start();
+    configure([](EventConfig& config) {
+      config.designs = {stackedDesign(3)};
+      config.firstPhotoCountdown = 5;
+      config.nextPhotoCountdown = 3;
+    });
+    gallery.setActiveEventFolderName(settings.activeEvent().safeFolderName());
+    makeModel();
+  }
+  void TearDown() override {
+    model.reset();
+    CanonTestRig::TearDown();
+  }
+
+  void makeModel() {
+    model.reset();
+    model = std::make_unique<GifViewModel>(GifViewModel::Collaborators{
+        scheduler, settings, defaults, notifications, *manager,
+        [this](std::function<void(const QImage&)> done) {
+          stills << scheduler.elapsed();
+          if (!stillColours.isEmpty())
+            done(solid(stillColours.takeFirst()));
+          else
+            webcam.manager->captureSinglePhoto(std::move(done));
+        },
+        printManager, *galleryInUse, cloud,
+        [this](const QString& name) {
+          reports << name;
+          queuedBeforeReport = cloud.pendingUploads().contains(model->savedLocalURL());
+          stepAtReport = model->currentStep();
+        },
+        [this] { powerCycles << scheduler.elapsed(); }, [this] { homes << scheduler.elapsed(); },
+        sharing::SharingService::named(sharing::sendViaAirDrop)});
+    model->setSelectedDesignID(QStringLiteral("G1"));
+    QObject::connect(model.get(), &GifViewModel::stateChanged, &observer, [this] {
+      if (model->countdownValue() != lastCountdown) countdowns << model->countdownValue();
+      lastCountdown = model->countdownValue();
+      if (model->recoveryMessage() != messages.value(messages.size() - 1)) messages << model->recoveryMessage();
+      if (model->timeoutProgress() == 0.0 && barFull) barStarts << scheduler.elapsed();
+      barFull = model->timeoutProgress() == 1.0;
+      if (model->currentStep() == Step::error && errors.value(errors.size() - 1) != scheduler.elapsed())
+        errors << scheduler.elapsed();
+    });
+    QObject::connect(manager.get(), &CanonCameraManager::isTakingPhotoChanged, &observer, [this] {
+      if (manager->isTakingPhoto()) shutters << scheduler.elapsed();
+    });
+  }
+  void configure(const std::function<void(EventConfig&)>& change) {
+    settings.updateActiveEvent([&](BoothEvent& e) { change(e.config); });
+  }
+  void useWebcam() {
+    configure([](EventConfig& config) { config.photoSource = QStringLiteral("webcam-1"); });
+    webcam.startPreview();
+  }
+  void settleAll() {
+    for (int round = 0; round < 3; ++round) {
+      CanonTestRig::settle();
+      webcam.settle(Duration(500));
+      model->imageQueue().sync([] {});
+      QCoreApplication::processEvents();
+    }
+  }
+  void runFor(Duration span) {
+    for (Duration done{0}; done < span; done += 10ms) {
+      scheduler.advance(std::min<Duration>(10ms, span - done));
+      settleAll();
+    }
+  }
+  // Stills, frames and the GIF are made on other threads in real time:
+  // virtual time moves on in 10 ms steps while they are awaited.
+  bool waitForStep(Step step) {
+    const QDeadlineTimer deadline(180000);
+    while (!deadline.hasExpired()) {
+      if (QTest::qWaitFor([&] { return model->currentStep() == step; }, 5)) return true;
+      runFor(10ms);
+    }
+    return false;
+  }
+  QStringList filesIn(const QString& folder) {
+    return QDir(pictures.filePath(EventFolders::eventsRoot + settings.activeEvent().safeFolderName() +
+                                  QLatin1Char('/') + folder))
+        .entryList(QDir::Files);
+  }
+  // A webcam session with `slotTotal` photo slots and no countdown, up to its result.
+  void reachResult(int slotTotal = 1) {
+    useWebcam();
+    configure([&](EventConfig& config) {
+      config.designs = {stackedDesign(slotTotal)};
+      config.firstPhotoCountdown = 0;
+      config.nextPhotoCountdown = 0;
+    });
+    makeModel();
+    model->startCaptureSequence();
+    ASSERT_TRUE(waitForStep(Step::result));
+  }
+
+  QTemporaryDir dir;
+  QTemporaryDir pictures;
+  UserDefaults defaults{dir.filePath(QStringLiteral("settings.ini"))};
+  InMemorySecureStore secrets;
+  AppSettings settings{defaults, secrets};
+  BackendClient backend{QUrl(QStringLiteral("https://backend.test")), QStringLiteral("key")};
+  PrintManager printManager{
+      settings, defaults, [this]() -> BackendClient& { return backend; }, pictures.path(),
+      QUrl(QStringLiteral("https://site.test"))};
+  FixedClock clock;
+  GalleryManager gallery{pictures.path(), defaults, clock};
+  GalleryManager* galleryInUse = &gallery;
+  CloudSyncManager cloud{nullptr};
+  LiveViewRig webcam;
+  std::unique_ptr<GifViewModel> model;
+  QList<Qt::GlobalColor> stillColours;
+  QStringList reports;
+  bool queuedBeforeReport = false;
+  Step stepAtReport = Step::templateSelection;
+  QList<Duration> homes, shutters, stills, errors, powerCycles, barStarts;
+  QList<int> countdowns;
+  int lastCountdown = 0;
+  QStringList messages;
+  bool barFull = true;
+};
+
+TEST_F(GifViewModelTest, ShotsFollowTheTemplateSlotsAndEachMakesAFrame) {
+  struct Case {
+    const char* shows;
+    int slotCount;
+    int shots;
+  };
+  const Case cases[] = {
+      {"no photo slot counts as one", 0, 2},
+      {"one slot takes two shots", 1, 2},
+      {"two slots", 2, 2},
+      {"four slots", 4, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shows);
+    stills.clear();
+    reachResult(c.slotCount);
+    EXPECT_EQ(model->totalShots(), c.shots);
+    EXPECT_EQ(stills.size(), c.shots);
+    EXPECT_EQ(model->finalGeneratedFrames().size(), c.shots);
+    EXPECT_TRUE(model->finalGifURL().endsWith(QStringLiteral(".gif")));
+    EXPECT_EQ(model->finalGifURL(), model->savedLocalURL());
+    model->viewDisappeared();
+  }
+}
+
+TEST_F(GifViewModelTest, CountdownsRunFiveThenThreeAndZeroShootsOnTheFirstTick) {
+  useWebcam();
+  configure([](EventConfig& config) { config.designs = {stackedDesign(2)}; });
+  makeModel();
+  model->startCaptureSequence();
+  runFor(7350ms - 10ms);
+  EXPECT_THAT(stills, IsEmpty());
+  runFor(10ms);
+  EXPECT_THAT(stills, ElementsAre(7350ms)) << "2.2 s to the zoom, 5 s of countdown, 0.15 s of flash";
+  ASSERT_TRUE(waitForStep(Step::processing));
+  EXPECT_THAT(countdowns, ElementsAre(5, 4, 3, 2, 1, 0, 3, 2, 1, 0));
+  ASSERT_EQ(stills.size(), 2);
+  model->viewDisappeared();
+
+  configure([](EventConfig& config) { config.firstPhotoCountdown = 0; });
+  makeModel();
+  stills.clear();
+  const Duration begin = scheduler.elapsed();
+  model->startCaptureSequence();
+  runFor(3350ms);
+  EXPECT_THAT(stills, ElementsAre(begin + 3350ms));
+}
+
+TEST_F(GifViewModelTest, ACanonStillMissingFor12SecondsEndsInTheTimeoutError) {
+  struct Case {
+    const char* shows;
+    std::function<void()> arrange;
+  };
+  const Case cases[] = {
+      {"the body is busy", [this] { manager->setIsTakingPhoto(true); }},
+      {"the body refuses the shutter", [this] { body->queueTakePictureResults({0x00008D01, 0x00008D01, 0x00008D01,
+                                                                                0x00008D01, 0x00008D01, 0x00008D01}); }},
+      {"the still never comes", [this] { body->setNextShot(SimulatedCanonSdk::ShotOutcome::lost); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shows);
+    freshRig();
+    start();
+    makeModel();
+    errors.clear();
+    const Duration begin = scheduler.elapsed();
+    model->startCaptureSequence();
+    runFor(7300ms);
+    c.arrange();
+    runFor(50ms + 12s - 10ms);
+    EXPECT_NE(model->currentStep(), Step::error);
+    runFor(10ms);
+    EXPECT_EQ(model->currentStep(), Step::error);
+    EXPECT_EQ(model->errorMessage(), QStringLiteral("La capture a pris trop de temps."));
+    EXPECT_THAT(errors, ElementsAre(begin + 7350ms + 12s));
+    model.reset();
+    manager->setIsTakingPhoto(false);
+  }
+}
+
+TEST_F(GifViewModelTest, ALateCanonStillAfterCancelNeverFillsTheNextSession) {
+  body->setNextShot(SimulatedCanonSdk::ShotOutcome::delivered, 300);
+  model->startCaptureSequence();
+  runFor(7400ms);
+  ASSERT_TRUE(manager->isTakingPhoto()) << "the still is on its way";
+  model->cancelCaptureSequence();
+  EXPECT_EQ(model->currentStep(), Step::templateSelection);
+  model->startCaptureSequence();
+  runFor(4s);
+  EXPECT_EQ(model->capturedPhotoCount(), 0) << "the cancelled session's still is dropped";
+  EXPECT_EQ(model->currentStep(), Step::activeCapture);
+}
+
+TEST_F(GifViewModelTest, TheCameraCheckRunsItsStagesBetweenCanonShots) {
+  struct Case {
+    const char* shows;
+    bool unplug;
+    bool busy;
+    bool arduino;
+    bool comesBack;
+    QStringList messages;
+    std::optional<Duration> powerCycle;  // from the start of the check
+    std::optional<Duration> error;       // from the start of the check
+  };
+  const QString checking = QStringLiteral("Vérification de la connexion...");
+  const QString software = QStringLiteral("Connexion logicielle en cours...");
+  const QString power = QStringLiteral("Redémarrage électrique de l'appareil (Arduino)...");
+  const Case cases[] = {
+      {"connected and idle: no overlay", false, false, false, false, {}, {}, {}},
+      {"busy: waited for 1.5 s", false, true, false, false, {checking}, {}, {}},
+      {"gone, no microcontroller: error at 4 s", true, false, false, false, {checking, software}, {}, 4000ms},
+      {"gone for good: power cycled, error at 15 s", true, false, true, false, {checking, software, power}, 4000ms,
+       15000ms},
+      {"back after the power cycle", true, false, true, true, {checking, software, power}, 4000ms, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shows);
+    freshRig();
+    start();
+    defaults.setValue(QStringLiteral("enableArduinoPower"), c.arduino);
+    configure([](EventConfig& config) { config.designs = {stackedDesign(2)}; });
+    makeModel();
+    messages.clear();
+    powerCycles.clear();
+    errors.clear();
+    model->startCaptureSequence();
+    runFor(7350ms);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+      runFor(10ms);
+      return model->capturedPhotoCount() == 1;
+    }, 30000));
+    // The check runs 0.8 s after the still was stored.
+    const Duration check = scheduler.elapsed() + 800ms;
+    if (c.unplug) body->unplugCamera();
+    if (c.busy) manager->setIsTakingPhoto(true);
+    runFor(800ms);
+    if (c.comesBack) {
+      runFor(5s);
+      body->replugCamera();
+    }
+    if (c.busy) {
+      runFor(1500ms);
+      manager->setIsTakingPhoto(false);
+    }
+    runFor(16s);
+    EXPECT_EQ(messages, c.messages);
+    EXPECT_FALSE(model->isRecoveringCamera());
+    if (c.powerCycle) {
+      EXPECT_THAT(powerCycles, ElementsAre(check + *c.powerCycle));
+    } else {
+      EXPECT_THAT(powerCycles, IsEmpty());
+    }
+    if (c.error) {
+      EXPECT_THAT(errors, ElementsAre(check + *c.error));
+      EXPECT_EQ(model->errorMessage(), cameraLost);
+    } else {
+      EXPECT_THAT(errors, IsEmpty());
+      EXPECT_EQ(model->currentShotIndex(), 2) << "the next shot followed";
+    }
+    model.reset();
+  }
+}
+
+TEST_F(GifViewModelTest, AFailedRepairRaisesTheAlertOnTheTemplateStepAndOkGoesHome) {
+  notifications.post(CameraNotification::cameraRepairFailed);
+  EXPECT_TRUE(model->showCameraRepairFailedAlert());
+  EXPECT_EQ(model->currentStep(), Step::templateSelection);
+  model->dismissCameraRepairFailedAlert();
+  EXPECT_EQ(homes.size(), 1);
+}
+
+TEST_F(GifViewModelTest, FramesTurnTheShotsPrintAndAreQueuedAndReportedBeforeTheResult) {
+  LUMORA_REQUIRE_PRINT_QUEUE();
+  configure([](EventConfig& config) {
+    config.printerBrand = PrinterBrand::dnp;
+    config.setPrinterName(testPrinter(), PrintFormat::portrait10x15);
+    config.isAutoPrintEnabled = true;
+    config.autoPrintCopies = 1;
+    config.gifInterval = 0.3;
+  });
+  const QStringList before = printedPdfs();
+  stillColours = {Qt::red, Qt::green, Qt::blue};
+  reachResult(3);
+
+  const PrintDesign design = stackedDesign(3);
+  const QSizeF canvas = design.canvasSizeInPixels();
+  QStringList orders;
+  for (const QImage& frame : model->finalGeneratedFrames()) {
+    QString order;
+    for (int slot = 0; slot < 3; ++slot) {
+      const QPointF centre = QRectF(100, 100 + slot * 580, 1040, 560).center();
+      const QColor colour =
+          frame.pixelColor(int(centre.x() * frame.width() / canvas.width()), int(centre.y() * frame.height() / canvas.height()));
+      order += colour.red() > 200 ? 'R' : colour.green() > 200 ? 'G' : colour.blue() > 200 ? 'B' : '?';
+    }
+    orders << order;
+  }
+  EXPECT_THAT(orders, ElementsAre("RGB", "GBR", "BRG"));
+
+  EXPECT_THAT(reports, ElementsAre(settings.activeEvent().safeFolderName()));
+  EXPECT_TRUE(queuedBeforeReport);
+  EXPECT_EQ(stepAtReport, Step::processing) << "the result shows after the queue and the report";
+  EXPECT_EQ(filesIn(EventFolders::photosOriginales).size(), 3);
+  EXPECT_EQ(filesIn(EventFolders::designsDigitaux).size(), 3);
+  EXPECT_EQ(filesIn(EventFolders::impressionsPretes).size(), 3);
+
+  const std::optional<media::MediaInfo> gif = media::MediaProbe::probe(model->finalGifURL());
+  ASSERT_TRUE(gif.has_value());
+  const media::MediaStreamInfo* video = gif->first(media::MediaStreamInfo::Kind::video);
+  ASSERT_NE(video, nullptr);
+  EXPECT_EQ(video->codec, QStringLiteral("gif"));
+  ASSERT_EQ(video->pts.size(), 3);
+  EXPECT_NEAR(double(video->pts[1] - video->pts[0]) * video->timeBaseNum / video->timeBaseDen, 0.3, 0.011);
+  QMovie movie(model->finalGifURL());
+  EXPECT_EQ(movie.loopCount(), -1) << "loops forever";
+
+  if (testPrinter().isEmpty()) return;
+  EXPECT_TRUE(QTest::qWaitFor([&] { return printedPdfs().size() >= before.size() + 3; }, 120000));
+  EXPECT_EQ(printedPdfs().size(), before.size() + 3) << "one page per frame";
+}
+
+TEST_F(GifViewModelTest, AssemblyFailuresEndInTheGifError) {
+  struct Case {
+    const char* shows;
+    std::function<void()> beforeStart;
+    std::function<void()> afterLastShot;
+  };
+  GalleryManager unwritable{QString(), defaults, clock};
+  PrintDesign huge = stackedDesign(1);
+  huge.format = PrintFormat::custom;
+  huge.customWidthMM = huge.customHeightMM = 100000;
+  const Case cases[] = {
+      {"the GIF cannot be written", [&] { galleryInUse = &unwritable; }, [] {}},
+      {"the template is gone before the assembly", [] {},
+       [&] { configure([](EventConfig& config) { config.designs = {}; }); }},
+      {"no frame renders", [&] { configure([&](EventConfig& config) { config.designs = {huge}; }); }, [] {}},
+  };
+  useWebcam();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shows);
+    galleryInUse = &gallery;
+    configure([](EventConfig& config) {
+      config.designs = {stackedDesign(1)};
+      config.firstPhotoCountdown = 0;
+      config.nextPhotoCountdown = 0;
+    });
+    c.beforeStart();
+    makeModel();
+    model->startCaptureSequence();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+      runFor(10ms);
+      return model->capturedPhotoCount() == 2;
+    }, 60000));
+    c.afterLastShot();
+    ASSERT_TRUE(waitForStep(Step::error));
+    EXPECT_EQ(model->errorMessage(), gifFailed);
+    EXPECT_TRUE(model->finalGifURL().isEmpty());
+    EXPECT_THAT(reports, IsEmpty());
+    model->viewDisappeared();
+  }
+}
+
+// --- result actions ----------------------------------------------------------------
+
+TEST_F(GifViewModelTest, TheActionBarFollowsTheEventSwitches) {
+  struct Case {
+    const char* shows;
+    bool airdrop, qr, instagram;
+    bool showsQR, showsInstagram, divider;
+  };
+  const Case cases[] = {
+      {"all off: delete and finish only", false, false, false, false, false, false},
+      {"Instagram alone has no divider", false, false, true, false, true, false},
+      {"QR code with its divider", false, true, false, true, false, true},
+      {"AirDrop switched on brings the divider even without its service", true, false, false, false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shows);
+    configure([&](EventConfig& config) {
+      config.enableAirdrop = c.airdrop;
+      config.enableQRCode = c.qr;
+      config.enableInstagramShare = c.instagram;
+    });
+    EXPECT_FALSE(model->showAirDropAction()) << "no AirDrop service on this system";
+    EXPECT_EQ(model->showQRCodeAction(), c.showsQR);
+    EXPECT_EQ(model->showInstagramAction(), c.showsInstagram);
+    EXPECT_EQ(model->showActionDivider(), c.divider);
+  }
+}
+
+TEST_F(GifViewModelTest, AnUntouchedResultWarnsAt15SecondsAndGoesHomeAt20) {
+  reachResult();
+  barStarts.clear();
+  const Duration shown = scheduler.elapsed();
+  runFor(15s - 10ms);
+  EXPECT_FALSE(model->showTimeoutWarning());
+  runFor(10ms);
+  EXPECT_TRUE(model->showTimeoutWarning());
+  EXPECT_EQ(model->idleTimeRemaining(), 5);
+  runFor(5s);
+  EXPECT_THAT(homes, ElementsAre(shown + 20s));
+  EXPECT_TRUE(model->savedLocalURL().isEmpty());
+}
+
+TEST_F(GifViewModelTest, TwoTouchesCloseTogetherStartTheBarOnce) {
+  reachResult();
+  runFor(1s);
+  barStarts.clear();
+  model->resetIdleTimer();
+  runFor(50ms);
+  model->resetIdleTimer();
+  const Duration second = scheduler.elapsed();
+  runFor(1s);
+  EXPECT_THAT(barStarts, ElementsAre(second + 100ms));
+}
+
+TEST_F(GifViewModelTest, DeletingRemovesTheGifOnlyAndGoesHome) {
+  reachResult();
+  const QString gif = model->savedLocalURL();
+  ASSERT_TRUE(QFile::exists(gif));
+  model->openDeleteConfirmation();
+  model->deleteCurrentMedia();
+  EXPECT_FALSE(QFile::exists(gif));
+  EXPECT_FALSE(cloud.pendingUploads().contains(gif)) << "the upload queue forgot it";
+  EXPECT_EQ(filesIn(EventFolders::photosOriginales).size(), 2);
+  EXPECT_EQ(filesIn(EventFolders::designsDigitaux).size(), 2);
+  EXPECT_THAT(homes, ElementsAre(scheduler.elapsed()));
+  runFor(30s);
+  EXPECT_EQ(homes.size(), 1) << "no idle countdown left behind";
+}
+
+TEST_F(GifViewModelTest, LeadSessionEndEitherStartsAnotherAnimationOrTimesOutAsDone) {
+  configure([](EventConfig& config) { config.leadCapture.isEnabled = true; });
+  reachResult();
+  const QString gif = model->savedLocalURL();
+  model->openQRCode();
+  model->finish();
+  EXPECT_TRUE(model->showB2BSessionPopup());
+  EXPECT_THAT(homes, IsEmpty());
+  model->anotherAnimation();
+  EXPECT_EQ(model->currentStep(), Step::templateSelection);
+  EXPECT_EQ(model->selectedDesignID(), QStringLiteral("G1"));
+  EXPECT_EQ(model->currentShotIndex(), 1);
+  EXPECT_FALSE(model->showQRCode());
+  EXPECT_TRUE(QFile::exists(gif)) << "the finished GIF stays in the gallery";
+  runFor(30s);
+  EXPECT_THAT(homes, IsEmpty()) << "the template choice has no countdown";
+
+  model->startCaptureSequence();
+  ASSERT_TRUE(waitForStep(Step::result));
+  model->finish();
+  const Duration left = scheduler.elapsed();
+  runFor(20s);
+  EXPECT_THAT(homes, ElementsAre(left + 20s)) << "a walked-away guest is done";
+  EXPECT_FALSE(model->showB2BSessionPopup());
+}
+
+TEST_F(GifViewModelTest, TheQrPopupWaitsForTheLinkWhileOnline) {
+  reachResult();
+  model->openQRCode();
+  EXPECT_TRUE(model->showQRCode());
+  EXPECT_TRUE(model->qrCodeImage().isNull()) << "no link yet";
+  EXPECT_EQ(model->qrPanel(), GifViewModel::QrPanel::uploading);
+  model->closeQRCode();
+  EXPECT_FALSE(model->showQRCode());
+}
+
+}  // namespace
+}  // namespace lumora::test
