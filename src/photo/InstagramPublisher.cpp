@@ -49,8 +49,27 @@ IGError failure(const char* frenchText) { return {0, localized(frenchText)}; }
 
 }  // namespace
 
+struct InstagramPublisher::MediaKind {
+  const char* urlKey;
+  const char* storyType;  // "media_type" of a story
+  const char* postType;   // "media_type" of a feed post, none for a picture
+  const char* caption;
+  int maxPolls;
+  Scheduler::Duration pollInterval;
+  const char* rejectedText;
+  const char* timeoutText;
+};
+
+namespace {
+
+const InstagramPublisher::MediaKind* imageKind();
+const InstagramPublisher::MediaKind* videoKind();
+
+}  // namespace
+
 struct InstagramPublisher::Publication {
-  QString imageURL;
+  const MediaKind* kind = nullptr;
+  QString mediaURL;
   QString accountID;
   QString token;
   bool isStory = false;
@@ -122,12 +141,23 @@ void InstagramPublisher::share(const QImage& design, const InstagramSettings& se
 
 void InstagramPublisher::publishToInstagram(const QString& imageURL, const QString& accountID, const QString& token,
                                             bool isStory, Completion completion) {
+  start(*imageKind(), imageURL, accountID, token, isStory, std::move(completion));
+}
+
+void InstagramPublisher::publishVideoToInstagram(const QString& videoURL, const QString& accountID,
+                                                 const QString& token, bool isStory, Completion completion) {
+  start(*videoKind(), videoURL, accountID, token, isStory, std::move(completion));
+}
+
+void InstagramPublisher::start(const MediaKind& kind, const QString& mediaURL, const QString& accountID,
+                               const QString& token, bool isStory, Completion completion) {
   if (!isGraphID(accountID)) {
     completion(failure("Identifiant de compte Instagram invalide."));
     return;
   }
   auto publication = std::make_shared<Publication>();
-  publication->imageURL = imageURL;
+  publication->kind = &kind;
+  publication->mediaURL = mediaURL;
   publication->accountID = accountID;
   publication->token = token;
   publication->isStory = isStory;
@@ -136,12 +166,15 @@ void InstagramPublisher::publishToInstagram(const QString& imageURL, const QStri
 }
 
 void InstagramPublisher::createContainer(std::shared_ptr<Publication> publication) {
+  const MediaKind& kind = *publication->kind;
   QUrlQuery query;
-  query.addQueryItem(QStringLiteral("image_url"), publication->imageURL);
-  if (publication->isStory)
-    query.addQueryItem(QStringLiteral("media_type"), QStringLiteral("STORIES"));
-  else
-    query.addQueryItem(QStringLiteral("caption"), localized("Nouvelle photo depuis la borne Lumora ! 📸✨"));
+  query.addQueryItem(QLatin1String(kind.urlKey), publication->mediaURL);
+  if (publication->isStory) {
+    query.addQueryItem(QStringLiteral("media_type"), QLatin1String(kind.storyType));
+  } else {
+    if (kind.postType) query.addQueryItem(QStringLiteral("media_type"), QLatin1String(kind.postType));
+    query.addQueryItem(QStringLiteral("caption"), localized(kind.caption));
+  }
   sendJson(QNetworkAccessManager::PostOperation, publication->accountID + QStringLiteral("/media"), query,
            publication->token, [this, publication](std::optional<QJsonObject> body, std::optional<IGError> error) {
              if (error) return publication->completion(error);
@@ -157,7 +190,7 @@ void InstagramPublisher::createContainer(std::shared_ptr<Publication> publicatio
 }
 
 void InstagramPublisher::pollStatus(std::shared_ptr<Publication> publication) {
-  c_.scheduler.after(pollInterval, [this, alive = std::weak_ptr<bool>(alive_), publication] {
+  c_.scheduler.after(publication->kind->pollInterval, [this, alive = std::weak_ptr<bool>(alive_), publication] {
     const auto lock = alive.lock();
     if (!lock || !*lock) return;
     QUrlQuery query;
@@ -167,11 +200,11 @@ void InstagramPublisher::pollStatus(std::shared_ptr<Publication> publication) {
                if (error) return publication->completion(error);
                const IGContainerStatus status{text(*body, "status_code")};
                if (status.status_code == QLatin1String("FINISHED")) return publish(publication);
+               const MediaKind& kind = *publication->kind;
                if (status.status_code == QLatin1String("ERROR"))
-                 return publication->completion(IGError{4, localized("Instagram a rejeté le format de l'image.")});
-               if (++publication->polls >= maxStatusPolls)
-                 return publication->completion(
-                     IGError{5, localized("Délai d'attente dépassé du côté d'Instagram.")});
+                 return publication->completion(IGError{4, localized(kind.rejectedText)});
+               if (++publication->polls >= kind.maxPolls)
+                 return publication->completion(IGError{5, localized(kind.timeoutText)});
                pollStatus(publication);
              });
   });
@@ -228,5 +261,25 @@ void InstagramPublisher::sendJson(QNetworkAccessManager::Operation operation, co
     done(document.object(), std::nullopt);
   });
 }
+
+namespace {
+
+const InstagramPublisher::MediaKind* imageKind() {
+  static const InstagramPublisher::MediaKind kind{
+      "image_url", "STORIES", nullptr, "Nouvelle photo depuis la borne Lumora ! 📸✨",
+      InstagramPublisher::maxStatusPolls, InstagramPublisher::pollInterval,
+      "Instagram a rejeté le format de l'image.", "Délai d'attente dépassé du côté d'Instagram."};
+  return &kind;
+}
+
+const InstagramPublisher::MediaKind* videoKind() {
+  static const InstagramPublisher::MediaKind kind{
+      "video_url", "STORIES", "REELS", "Nouvelle animation depuis la borne Lumora ! 🎉✨",
+      InstagramPublisher::maxVideoStatusPolls, InstagramPublisher::videoPollInterval,
+      "Format vidéo rejeté par Instagram.", "Délai d'attente dépassé côté Instagram."};
+  return &kind;
+}
+
+}  // namespace
 
 }  // namespace lumora

@@ -48,6 +48,8 @@ struct InstagramSettings {
 // Publishes a design on the event's Instagram account through the Graph API:
 // the JPEG goes to the backend's public storage, a media container names it,
 // its status is polled every 2 s at most 10 times, then it is published.
+// Videos already in public storage take the same road as stories or reels,
+// polled every 3 s at most 15 times.
 //
 // The access token travels only in the Authorization header: it never shows
 // in an address, a log line or an error text.
@@ -56,6 +58,8 @@ class InstagramPublisher : public QObject {
 
  public:
   using Completion = std::function<void(std::optional<IGError>)>;
+  // What differs between publishing a picture and a video.
+  struct MediaKind;
 
   struct Collaborators {
     Scheduler& scheduler;
@@ -70,6 +74,8 @@ class InstagramPublisher : public QObject {
   static constexpr int maxStatusPolls = 10;
   static constexpr Scheduler::Duration pollInterval{2000};
   static constexpr Scheduler::Duration requestTimeout{60000};
+  static constexpr int maxVideoStatusPolls = 15;
+  static constexpr Scheduler::Duration videoPollInterval{3000};
 
   explicit InstagramPublisher(Collaborators collaborators, QObject* parent = nullptr);
   ~InstagramPublisher() override;
@@ -85,9 +91,14 @@ class InstagramPublisher : public QObject {
   // The Graph API sequence alone, for an image already at a public address.
   void publishToInstagram(const QString& imageURL, const QString& accountID, const QString& token, bool isStory,
                           Completion completion);
+  // The Graph API sequence for a video at a public address: a story, or a reel.
+  void publishVideoToInstagram(const QString& videoURL, const QString& accountID, const QString& token, bool isStory,
+                               Completion completion);
 
  private:
   struct Publication;
+  void start(const MediaKind& kind, const QString& mediaURL, const QString& accountID, const QString& token,
+             bool isStory, Completion completion);
   void sendJson(const QNetworkAccessManager::Operation operation, const QString& path, const QUrlQuery& query,
                 const QString& token, std::function<void(std::optional<QJsonObject>, std::optional<IGError>)> done);
   void createContainer(std::shared_ptr<Publication> publication);

@@ -43,6 +43,8 @@ void PhotoSessionModel::set(T& field, const T& value) {
 
 void PhotoSessionModel::setSelectedDesignID(const QString& id) { set(selectedDesignID_, id); }
 
+void PhotoSessionModel::setShowIGConfirmation(bool shown) { set(showIGConfirmation_, shown); }
+
 void PhotoSessionModel::later(Duration delay, std::function<void()> task) {
   c_.scheduler.after(delay, guarded<>(std::move(task)));
 }

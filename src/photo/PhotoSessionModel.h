@@ -122,7 +122,7 @@ class PhotoSessionModel : public QObject {
   std::optional<PrintOutcome> lastPrintOutcome() const { return lastPrintOutcome_; }
   bool isSharingToIG() const { return isSharingToIG_; }
   bool showIGConfirmation() const { return showIGConfirmation_; }
-  void setShowIGConfirmation(bool shown) { set(showIGConfirmation_, shown); }
+  void setShowIGConfirmation(bool shown);
   bool showIGSuccessPopup() const { return showIGSuccessPopup_; }
 
   // The queue that turns, saves and filters shots; work that must follow it goes there.

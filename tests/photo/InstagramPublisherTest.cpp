@@ -1,6 +1,7 @@
 #include "core/Log.h"
 #include "photo/InstagramPublisher.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/RecordingStorage.h"
 #include "support/VirtualScheduler.h"
 
 #include <QDir>
@@ -16,24 +17,6 @@ using namespace std::chrono_literals;
 using ::testing::IsEmpty;
 
 const QString token = QStringLiteral("EAAGsecretToken123");
-
-// A backend whose storage takes every upload and records it.
-class RecordingStorage final : public BackendClient {
- public:
-  RecordingStorage() : BackendClient(QUrl(QStringLiteral("https://backend.test")), QStringLiteral("key")) {}
-  struct Upload {
-    QString bucket, path;
-    QByteArray data;
-    StorageUploadOptions options;
-  };
-  void uploadToStorage(const QString& bucket, const QString& path, const QByteArray& data,
-                       const StorageUploadOptions& options,
-                       std::function<void(std::optional<QString>)> completion) override {
-    uploads.append({bucket, path, data, options});
-    completion(std::nullopt);
-  }
-  QList<Upload> uploads;
-};
 
 class InstagramPublisherTest : public ::testing::Test {
  protected:

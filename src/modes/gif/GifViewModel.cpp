@@ -541,4 +541,65 @@ void GifViewModel::endLeadSession() {
   resetAndGoHome();
 }
 
+// ---------------------------------------------------------------------- Instagram
+
+QString GifViewModel::instagramHandle() const {
+  const QString handle = config().instagramAccountHandle;
+  return handle.isEmpty() ? localized("notre page") : handle;
+}
+
+QString GifViewModel::instagramShareTypeText() const {
+  return config().instagramShareType == QLatin1String("story") ? localized("en Story") : localized("en Reel");
+}
+
+void GifViewModel::instagramAction() {
+  if (isSharingToIG_ || showIGSuccess_) return;
+  resetIdleTimer();
+  set(showIGConfirmation_, true);
+}
+
+void GifViewModel::dismissIGConfirmation() {
+  if (isSharingToIG_) return;
+  set(showIGConfirmation_, false);
+  resetIdleTimer();
+}
+
+void GifViewModel::shareToInstagram() {
+  if (finalGeneratedFrames_.isEmpty() || isSharingToIG_) return;
+  const EventConfig& event = config();
+  const InstagramSettings settings{event.instagramAccountID, event.instagramAccessToken, event.instagramShareType,
+                                   event.instagramOverlayPath};
+  if (settings.accountID.isEmpty() || settings.accessToken.isEmpty()) {
+    triggerError(localized("Identifiants Instagram manquants."));
+    return;
+  }
+  set(isSharingToIG_, true);
+  cancelIdleTimer();
+  // Bound to this screen: a guest who left takes the animation with them.
+  c_.instagram.share(
+      finalGeneratedFrames_, event.gifInterval, settings,
+      [alive = std::weak_ptr<bool>(alive_)] {
+        const auto lock = alive.lock();
+        return lock && *lock;
+      },
+      guarded<std::optional<IGError>>([this](std::optional<IGError> error) { instagramFinished(error); }));
+}
+
+void GifViewModel::instagramFinished(const std::optional<IGError>& error) {
+  set(isSharingToIG_, false);
+  set(showIGConfirmation_, false);
+  if (error) {
+    triggerError(localized("Erreur Instagram : ") + error->description);
+    return;
+  }
+  set(showIGSuccess_, true);
+  set(showIGSuccessPopup_, true);
+  resetIdleTimer();
+}
+
+void GifViewModel::closeIGSuccessPopup() {
+  set(showIGSuccessPopup_, false);
+  resetIdleTimer();
+}
+
 }  // namespace lumora

@@ -7,6 +7,7 @@
 #include "core/UserDefaults.h"
 #include "devices/canon/CanonCameraManager.h"
 #include "gallery/GalleryManager.h"
+#include "modes/gif/InstagramVideoPublisher.h"
 #include "photo/PrintManager.h"
 #include "platform/sharing/SharingService.h"
 #include "settings/AppSettings.h"
@@ -65,6 +66,8 @@ class GifViewModel : public QObject {
   Q_PROPERTY(bool showQRCodeAction READ showQRCodeAction NOTIFY stateChanged)
   Q_PROPERTY(bool showInstagramAction READ showInstagramAction NOTIFY stateChanged)
   Q_PROPERTY(bool showActionDivider READ showActionDivider NOTIFY stateChanged)
+  Q_PROPERTY(QString instagramHandle READ instagramHandle NOTIFY stateChanged)
+  Q_PROPERTY(QString instagramShareTypeText READ instagramShareTypeText NOTIFY stateChanged)
 
  public:
   enum class GifStep { templateSelection, filterSelection, activeCapture, processing, result, error };
@@ -92,6 +95,7 @@ class GifViewModel : public QObject {
     std::function<void()> navigateHome;
     // The system's AirDrop service, none where the system has none.
     std::unique_ptr<sharing::SharingService> airDrop;
+    InstagramVideoPublisher& instagram;
   };
 
   explicit GifViewModel(Collaborators collaborators, QObject* parent = nullptr);
@@ -138,6 +142,10 @@ class GifViewModel : public QObject {
   bool showQRCodeAction() const { return config().enableQRCode; }
   bool showInstagramAction() const { return config().enableInstagramShare; }
   bool showActionDivider() const { return config().enableAirdrop || config().enableQRCode; }
+  // The account named in the Instagram popups, "notre page" when none is set.
+  QString instagramHandle() const;
+  // "en Story" or "en Reel", as the event publishes.
+  QString instagramShareTypeText() const;
 
   // The queue that turns, saves and filters shots and writes the GIF; work
   // that must follow it goes there.
@@ -180,6 +188,16 @@ class GifViewModel : public QObject {
   Q_INVOKABLE void finish();
   Q_INVOKABLE void anotherAnimation();
   Q_INVOKABLE void endLeadSession();
+
+  // --- Instagram.
+  // The result's Instagram action: opens the confirmation unless a
+  // publication runs or this GIF was already published.
+  Q_INVOKABLE void instagramAction();
+  // "Refuser" and the popup's backdrop; nothing while a publication runs.
+  Q_INVOKABLE void dismissIGConfirmation();
+  // "Oui, publier": the GIF's frames as a video on the event's account.
+  Q_INVOKABLE void shareToInstagram();
+  Q_INVOKABLE void closeIGSuccessPopup();
 
  signals:
   void stateChanged();
@@ -230,6 +248,7 @@ class GifViewModel : public QObject {
   void gifWritten(const QList<QImage>& frames, const QString& path);
 
   void idleTick();
+  void instagramFinished(const std::optional<IGError>& error);
   void clearResultPopups();
 
   Collaborators c_;

@@ -44,6 +44,7 @@ bool Mp4ClipWriter::open(const QString& path) {
   const QSize size = settings_.size;
   if (size.width() < 2 || size.height() < 2 || size.width() % 2 || size.height() % 2)
     return fail(QStringLiteral("Taille de clip invalide"), AVERROR(EINVAL));
+  if (settings_.ticksPerSecond < 1) return fail(QStringLiteral("Base de temps invalide"), AVERROR(EINVAL));
 
   const QByteArray file = path.toUtf8();
   int result = avformat_alloc_output_context2(&format_, nullptr, "mp4", file.constData());
@@ -57,7 +58,7 @@ bool Mp4ClipWriter::open(const QString& path) {
   encoder_->width = size.width();
   encoder_->height = size.height();
   encoder_->pix_fmt = AV_PIX_FMT_YUV420P;
-  encoder_->time_base = AVRational{1, timescale};
+  encoder_->time_base = AVRational{1, settings_.ticksPerSecond};
   if (format_->oformat->flags & AVFMT_GLOBALHEADER) encoder_->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
   av_opt_set(encoder_->priv_data, "preset", settings_.preset.toUtf8().constData(), 0);
   if ((result = avcodec_open2(encoder_, codec, nullptr)) < 0) return fail(QStringLiteral("Encodeur H.264"), result);
@@ -77,7 +78,7 @@ bool Mp4ClipWriter::open(const QString& path) {
     return fail(QStringLiteral("Ouverture du fichier"), result);
   AVDictionary* options = nullptr;
   // Without it the MP4 muxer multiplies the track's time scale past 10000.
-  av_dict_set_int(&options, "video_track_timescale", timescale, 0);
+  av_dict_set_int(&options, "video_track_timescale", settings_.ticksPerSecond, 0);
   av_dict_set(&options, "movflags", "+faststart", 0);
   result = avformat_write_header(format_, &options);
   av_dict_free(&options);
@@ -97,6 +98,17 @@ bool Mp4ClipWriter::append(const QImage& image, qint64 pts) {
   if (error_ || finished_) return false;
   if (pts <= lastPts_ || image.isNull()) return true;
   if (!convert(image)) return false;
+  hasPicture_ = true;
+  return encode(pts);
+}
+
+bool Mp4ClipWriter::repeatLast(qint64 pts) {
+  if (error_ || finished_) return false;
+  if (pts <= lastPts_ || !hasPicture_) return true;
+  return encode(pts);
+}
+
+bool Mp4ClipWriter::encode(qint64 pts) {
   frame_->pts = pts;
   const int result = avcodec_send_frame(encoder_, frame_);
   if (result < 0) return fail(QStringLiteral("Encodage"), result);

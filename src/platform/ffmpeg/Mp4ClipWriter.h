@@ -17,8 +17,9 @@ struct SwsContext;
 namespace lumora::media {
 
 // An MP4 file with one H.264 video track, written frame by frame from images.
-// Frame times count in 1/600 s, which is also the track's time base, so any
-// arrival rhythm is kept exactly. Not thread-safe: one thread drives a writer.
+// Frame times count in 1/600 s by default, which is also the track's time
+// base, so any arrival rhythm is kept exactly; a fixed-rate export counts in
+// its own frames. Not thread-safe: one thread drives a writer.
 class Mp4ClipWriter {
  public:
   struct Settings {
@@ -26,6 +27,7 @@ class Mp4ClipWriter {
     int rotationDegrees = 0;  // clockwise display rotation stored with the track
     // libx264 preset: fast enough to keep up with a live camera on the booth's processor.
     QString preset = QStringLiteral("veryfast");
+    int ticksPerSecond = 600;  // the time base of frame times and of the track
   };
 
   static constexpr int timescale = 600;
@@ -38,10 +40,13 @@ class Mp4ClipWriter {
 
   QSize size() const { return settings_.size; }
 
-  // Scales `image` into the clip's size and encodes it at `pts` (1/600 s).
+  // Scales `image` into the clip's size and encodes it at `pts` (in ticks).
   // A frame not later than the previous one is dropped. False once the
   // encoder or the file has failed; the failure is reported by finish().
   bool append(const QImage& image, qint64 pts);
+  // Encodes the picture last appended once more at `pts`, without scaling it
+  // again: a still held for several frames.
+  bool repeatLast(qint64 pts);
   // Flushes the encoder and closes the file; the first failure met, if any.
   // A writer dropped without finish() is finished by its destructor.
   std::optional<QString> finish();
@@ -50,6 +55,7 @@ class Mp4ClipWriter {
   explicit Mp4ClipWriter(Settings settings);
   bool open(const QString& path);
   bool convert(const QImage& image);
+  bool encode(qint64 pts);
   bool drain();
   bool fail(const QString& step, int code);
 
@@ -61,6 +67,7 @@ class Mp4ClipWriter {
   AVPacket* packet_ = nullptr;
   SwsContext* scaler_ = nullptr;
   qint64 lastPts_ = -1;
+  bool hasPicture_ = false;
   bool headerWritten_ = false;
   bool finished_ = false;
   std::optional<QString> error_;

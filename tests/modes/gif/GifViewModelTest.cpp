@@ -8,6 +8,8 @@
 #include "support/DesignElements.h"
 #include "support/FixedClock.h"
 #include "support/InMemorySecureStore.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/RecordingStorage.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -85,7 +87,7 @@ class GifViewModelTest : public CanonTestRig {
           stepAtReport = model->currentStep();
         },
         [this] { powerCycles << scheduler.elapsed(); }, [this] { homes << scheduler.elapsed(); },
-        sharing::SharingService::named(sharing::sendViaAirDrop)});
+        sharing::SharingService::named(sharing::sendViaAirDrop), instagram});
     model->setSelectedDesignID(QStringLiteral("G1"));
     QObject::connect(model.get(), &GifViewModel::stateChanged, &observer, [this] {
       if (model->countdownValue() != lastCountdown) countdowns << model->countdownValue();
@@ -154,7 +156,7 @@ class GifViewModelTest : public CanonTestRig {
   UserDefaults defaults{dir.filePath(QStringLiteral("settings.ini"))};
   InMemorySecureStore secrets;
   AppSettings settings{defaults, secrets};
-  BackendClient backend{QUrl(QStringLiteral("https://backend.test")), QStringLiteral("key")};
+  RecordingStorage backend;
   PrintManager printManager{
       settings, defaults, [this]() -> BackendClient& { return backend; }, pictures.path(),
       QUrl(QStringLiteral("https://site.test"))};
@@ -162,6 +164,11 @@ class GifViewModelTest : public CanonTestRig {
   GalleryManager gallery{pictures.path(), defaults, clock};
   GalleryManager* galleryInUse = &gallery;
   CloudSyncManager cloud{nullptr};
+  LoopbackHttpServer graphServer;
+  QNetworkAccessManager network;
+  InstagramPublisher graph{{scheduler, network, backend, QUrl(graphServer.baseUrl()), dir.path()}};
+  QTemporaryDir videoFolder;
+  InstagramVideoPublisher instagram{{scheduler, backend, graph, videoFolder.path()}};
   LiveViewRig webcam;
   std::unique_ptr<GifViewModel> model;
   QList<Qt::GlobalColor> stillColours;
@@ -540,6 +547,75 @@ TEST_F(GifViewModelTest, TheQrPopupWaitsForTheLinkWhileOnline) {
   EXPECT_EQ(model->qrPanel(), GifViewModel::QrPanel::uploading);
   model->closeQRCode();
   EXPECT_FALSE(model->showQRCode());
+}
+
+// --- Instagram ---------------------------------------------------------------------
+
+TEST_F(GifViewModelTest, MissingInstagramCredentialsShowTheirErrorAndWriteNoVideo) {
+  configure([](EventConfig& config) {
+    config.instagramAccountID = QStringLiteral("1784");
+    config.instagramAccessToken.clear();
+  });
+  reachResult();
+  model->instagramAction();
+  EXPECT_TRUE(model->showIGConfirmation());
+  model->shareToInstagram();
+  EXPECT_EQ(model->currentStep(), Step::error);
+  EXPECT_EQ(model->errorMessage(), QStringLiteral("Identifiants Instagram manquants."));
+  model->imageQueue().sync([] {});
+  EXPECT_THAT(QDir(videoFolder.path()).entryList(QDir::Files), IsEmpty());
+  EXPECT_THAT(backend.uploads, IsEmpty());
+}
+
+TEST_F(GifViewModelTest, APublicationHoldsTheResultThenShowsItsSuccessOrItsError) {
+  configure([](EventConfig& config) {
+    config.instagramAccountID = QStringLiteral("1784");
+    config.instagramAccessToken = QStringLiteral("EAAGsecret");
+    config.instagramAccountHandle.clear();
+    config.instagramShareType = QStringLiteral("post");
+  });
+  reachResult();
+  EXPECT_EQ(model->instagramHandle(), QStringLiteral("notre page"));
+  EXPECT_EQ(model->instagramShareTypeText(), QStringLiteral("en Reel"));
+  const auto publishUntilDone = [&] {
+    model->instagramAction();
+    model->shareToInstagram();
+    EXPECT_TRUE(model->isSharingToIG());
+    model->dismissIGConfirmation();
+    model->instagramAction();
+    EXPECT_TRUE(model->showIGConfirmation()) << "the popup stays while it publishes";
+    const Duration began = scheduler.elapsed();
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+      runFor(10ms);
+      return !model->isSharingToIG();
+    }, 120000));
+    EXPECT_THAT(homes, IsEmpty()) << "no idle countdown while it publishes";
+    return scheduler.elapsed() - began;
+  };
+
+  graphServer.queueResponse(200, R"({"id":"17900"})");
+  graphServer.queueResponse(200, R"({"status_code":"FINISHED"})");
+  graphServer.queueResponse(200, R"({"id":"555"})");
+  EXPECT_GE(publishUntilDone(), 3s);
+  EXPECT_TRUE(model->showIGSuccess());
+  EXPECT_TRUE(model->showIGSuccessPopup());
+  EXPECT_FALSE(model->showIGConfirmation());
+  const Duration done = scheduler.elapsed();
+  model->closeIGSuccessPopup();
+  model->instagramAction();
+  EXPECT_FALSE(model->showIGConfirmation()) << "one publication per GIF";
+  runFor(20s);
+  EXPECT_THAT(homes, ElementsAre(done + 20s)) << "the countdown started again";
+
+  reachResult();
+  graphServer.queueResponse(200, R"({"id":"17901"})");
+  graphServer.queueResponse(200, R"({"status_code":"ERROR"})");
+  homes.clear();
+  publishUntilDone();
+  EXPECT_EQ(model->currentStep(), Step::error);
+  EXPECT_EQ(model->errorMessage(), QStringLiteral("Erreur Instagram : Format vidéo rejeté par Instagram."));
+  EXPECT_FALSE(model->showIGConfirmation());
+  for (const QString& line : log.lines()) EXPECT_FALSE(line.contains(QStringLiteral("EAAGsecret")));
 }
 
 }  // namespace
