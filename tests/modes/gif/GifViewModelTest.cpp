@@ -203,6 +203,7 @@ TEST_F(GifViewModelTest, ShotsFollowTheTemplateSlotsAndEachMakesAFrame) {
     EXPECT_EQ(model->finalGeneratedFrames().size(), c.shots);
     EXPECT_TRUE(model->finalGifURL().endsWith(QStringLiteral(".gif")));
     EXPECT_EQ(model->finalGifURL(), model->savedLocalURL());
+    EXPECT_THAT(messages, IsEmpty()) << "no camera check for the webcam";
     model->viewDisappeared();
   }
 }
@@ -343,6 +344,74 @@ TEST_F(GifViewModelTest, TheCameraCheckRunsItsStagesBetweenCanonShots) {
     }
     model.reset();
   }
+}
+
+TEST_F(GifViewModelTest, ACancelledCameraCheckStopsActingOnScreen) {
+  defaults.setValue(QStringLiteral("enableArduinoPower"), true);
+  configure([](EventConfig& config) { config.designs = {stackedDesign(2)}; });
+  makeModel();
+  model->startCaptureSequence();
+  runFor(7350ms);
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    runFor(10ms);
+    return model->capturedPhotoCount() == 1;
+  }, 30000));
+  body->unplugCamera();
+  runFor(800ms + 4s);
+  ASSERT_EQ(powerCycles.size(), 1) << "the power cycle began";
+  model->cancelCaptureSequence();
+  EXPECT_FALSE(model->isRecoveringCamera());
+  runFor(15s);
+  EXPECT_EQ(model->currentStep(), Step::templateSelection);
+  EXPECT_THAT(errors, IsEmpty());
+  EXPECT_EQ(model->currentShotIndex(), 1) << "no next shot";
+  EXPECT_EQ(powerCycles.size(), 1);
+}
+
+TEST_F(GifViewModelTest, TheStartNeedsTheCanonAndOffersTheFilterStepWhenTheEventDoes) {
+  body->unplugCamera();
+  run(200ms);
+  model->startCaptureSequence();
+  EXPECT_EQ(model->currentStep(), Step::error);
+  EXPECT_EQ(model->errorMessage(), QStringLiteral("Canon non détecté."));
+
+  configure([](EventConfig& config) {
+    PrintDesign off = stackedDesign(1);
+    off.id = QStringLiteral("OFF");
+    off.isEnabled = false;
+    config.designs = {off, stackedDesign(2)};
+  });
+  makeModel();
+  model->setSelectedDesignID(QString());
+  model->applyDefaultSelection();
+  EXPECT_EQ(model->selectedDesignID(), QStringLiteral("G1")) << "the first enabled design";
+
+  struct Case {
+    const char* shows;
+    bool offered, blackAndWhite;
+    Step step;
+  };
+  const Case cases[] = {
+      {"filter step offered", true, false, Step::filterSelection},
+      {"black and white skips it", true, true, Step::error},
+      {"not offered", false, false, Step::error},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shows);
+    configure([&](EventConfig& config) {
+      config.enablePreCaptureFilterSelection = c.offered;
+      config.isCaptureBlackAndWhite = c.blackAndWhite;
+    });
+    makeModel();
+    model->startFromTemplate();
+    EXPECT_EQ(model->currentStep(), c.step) << "the capture itself stops at the missing Canon";
+  }
+  model->chooseFilter(PhotoFilterType::sepia);
+  EXPECT_EQ(settings.livePreviewFilter(), PhotoFilterType::sepia);
+  model->filterBack();
+  EXPECT_EQ(settings.livePreviewFilter(), PhotoFilterType::normal);
+  EXPECT_EQ(model->selectedFilter(), PhotoFilterType::sepia) << "the choice is kept for the next start";
+  EXPECT_EQ(model->currentStep(), Step::templateSelection);
 }
 
 TEST_F(GifViewModelTest, AFailedRepairRaisesTheAlertOnTheTemplateStepAndOkGoesHome) {
