@@ -255,5 +255,9 @@
         <source>Visée Canon en arrière-plan</source>
         <translation>Canon-Livebild im Hintergrund</translation>
     </message>
+    <message>
+        <source>VALIDER</source>
+        <translation>BESTÄTIGEN</translation>
+    </message>
 </context>
 </TS>

@@ -255,5 +255,9 @@
         <source>Visée Canon en arrière-plan</source>
         <translation>Canon live view in the background</translation>
     </message>
+    <message>
+        <source>VALIDER</source>
+        <translation>CONFIRM</translation>
+    </message>
 </context>
 </TS>

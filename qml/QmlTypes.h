@@ -17,6 +17,7 @@
 #include "home/ExternalMonitorModel.h"
 #include "home/ScreensaverModel.h"
 #include "home/SystemPauseManager.h"
+#include "modes/video/VirtualKeyboardModel.h"
 #include "settings/AppSettings.h"
 
 #include <QtQml/qqml.h>
@@ -165,6 +166,12 @@ struct LivePreviewViewItem {
   Q_GADGET
   QML_FOREIGN(lumora::LivePreviewView)
   QML_NAMED_ELEMENT(LivePreviewView)
+};
+
+struct VirtualKeyboardModelType {
+  Q_GADGET
+  QML_FOREIGN(lumora::VirtualKeyboardModel)
+  QML_NAMED_ELEMENT(VirtualKeyboardModel)
 };
 
 struct LiveFilterEffectsValue {

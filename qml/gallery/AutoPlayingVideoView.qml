@@ -1,16 +1,19 @@
 import QtQuick
 import QtMultimedia
 
-// Plays a video file once, with its sound, from the moment it is on screen;
-// black until the first picture. Leaving the screen stops it; coming back
-// starts over.
+// Plays a video file from the moment it is on screen, once and with its sound
+// unless told to loop or keep quiet; black until the first picture. Leaving the
+// screen stops it; coming back starts over.
 Rectangle {
-    property url source
+    property alias source: player.source
+    property alias loops: player.loops
+    property alias muted: player.muted
+    property alias fillMode: player.fillMode
     color: "black"
     Video {
+        id: player
         objectName: "videoPlayer"
         anchors.fill: parent
-        source: parent.source
         fillMode: VideoOutput.PreserveAspectFit
         Component.onCompleted: play()
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtMultimedia
 import Lumora
 
 // The crowd-facing slideshow on the second display. A screen mounted a
@@ -11,21 +12,6 @@ Rectangle {
 
     Component.onCompleted: SecondDisplay.appear()
     Component.onDestruction: SecondDisplay.disappear()
-
-    // Videos and animated GIFs are not played here yet: a video stays black, a
-    // GIF shows its first frame.
-    component Media: Item {
-        property url source
-        property bool isVideo: false
-        property int fillMode: Image.PreserveAspectFit
-        Image {
-            anchors.fill: parent
-            visible: !parent.isVideo
-            source: parent.isVideo ? "" : parent.source
-            fillMode: parent.fillMode
-            cache: false
-        }
-    }
 
     Item {
         id: frame
@@ -41,38 +27,47 @@ Rectangle {
             visible: !SecondDisplay.showCustomSlide && !SecondDisplay.showsWaiting
             property url shown: SecondDisplay.slideSource
             property bool frontIsA: true
+            // The slide that has faded out stops playing.
+            function release() { if (fadeOut.target) fadeOut.target.source = "" }
+            function load(slot) {
+                slot.isVideo = SecondDisplay.slideIsAnimated
+                slot.isGif = SecondDisplay.slideIsGif
+                slot.source = shown
+            }
+            // The first slide shows at once; the ones after it come in with the transition.
+            property bool started: false
             onShownChanged: {
+                if (!started) return
                 const incoming = frontIsA ? b : a
                 const outgoing = frontIsA ? a : b
-                incoming.source = shown
-                incoming.isVideo = SecondDisplay.slideSource.toString().toLowerCase().endsWith(".mp4")
+                if (outgoing.source.toString() === shown.toString()) return
+                load(incoming)
                 frontIsA = !frontIsA
                 fadeIn.target = incoming
                 fadeOut.target = outgoing
                 change.restart()
             }
-            Media { id: a; objectName: "externalSlideA"; anchors.fill: parent }
-            Media { id: b; objectName: "externalSlideB"; anchors.fill: parent; opacity: 0 }
-            Component.onCompleted: {
-                a.source = shown
-                a.isVideo = SecondDisplay.slideSource.toString().toLowerCase().endsWith(".mp4")
-            }
+            SlideMedia { id: a; objectName: "externalSlideA"; anchors.fill: parent }
+            SlideMedia { id: b; objectName: "externalSlideB"; anchors.fill: parent; opacity: 0 }
+            Component.onCompleted: { load(a); started = true }
             ParallelAnimation {
                 id: change
+                onFinished: slides.release()
                 NumberAnimation { id: fadeIn; property: "opacity"; from: 0; to: 1; duration: 1000; easing.type: Easing.InOutQuad }
                 NumberAnimation { id: fadeOut; property: "opacity"; to: 0; duration: 1000; easing.type: Easing.InOutQuad }
             }
         }
 
-        Media {
+        SlideMedia {
             objectName: "externalCustomSlide"
             anchors.fill: parent
             visible: opacity > 0
             opacity: SecondDisplay.showCustomSlide ? 1 : 0
             Behavior on opacity { NumberAnimation { duration: 1000; easing.type: Easing.InOutQuad } }
-            source: SecondDisplay.customSlideSource
+            source: visible ? SecondDisplay.customSlideSource : ""
             isVideo: SecondDisplay.customSlideIsVideo
             fillMode: Image.PreserveAspectCrop
+            videoFillMode: VideoOutput.PreserveAspectCrop
         }
 
         Column {
@@ -95,7 +90,7 @@ Rectangle {
             }
         }
 
-        Media {
+        SlideMedia {
             objectName: "externalBranding"
             z: 10
             width: 400
@@ -103,8 +98,10 @@ Rectangle {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: 50
-            source: SecondDisplay.brandingSource
+            source: visible ? SecondDisplay.brandingSource : ""
             isVideo: SecondDisplay.brandingIsVideo
+            videoFillMode: VideoOutput.PreserveAspectCrop
+            backdrop: "transparent"
             visible: opacity > 0
             opacity: SecondDisplay.showBranding ? 1 : 0
             scale: SecondDisplay.showBranding ? 1 : 0.8

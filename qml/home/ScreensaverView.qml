@@ -21,21 +21,6 @@ Rectangle {
     Component.onCompleted: Screensaver.appear()
     Component.onDestruction: Screensaver.disappear()
 
-    // Videos are not played here yet: they stay black.
-    component Media: Item {
-        property url source
-        property bool isVideo: false
-        property int fillMode: Image.PreserveAspectCrop
-        Image {
-            anchors.fill: parent
-            visible: !parent.isVideo
-            source: parent.isVideo ? "" : parent.source
-            fillMode: parent.fillMode
-            cache: false
-            asynchronous: false
-        }
-    }
-
     Item {
         objectName: "screensaverSlideshow"
         anchors.fill: parent
@@ -46,12 +31,18 @@ Rectangle {
             anchors.fill: parent
             visible: !Screensaver.showsPlaceholder
             property url shown: Screensaver.slideSource
+            // The slide that has faded out stops playing.
+            function release() { if (fadeOut.target) fadeOut.target.source = "" }
             property bool frontIsA: true
+            // The first slide shows at once; the ones after it come in with the transition.
+            property bool started: false
             onShownChanged: {
+                if (!started) return
                 const incoming = frontIsA ? b : a
                 const outgoing = frontIsA ? a : b
-                incoming.source = shown
+                if (outgoing.source.toString() === shown.toString()) return
                 incoming.isVideo = Screensaver.slideIsVideo
+                incoming.source = shown
                 incoming.z = 1
                 outgoing.z = 0
                 frontIsA = !frontIsA
@@ -62,11 +53,12 @@ Rectangle {
                 moveOut.target = sliding ? outgoing : null
                 change.restart()
             }
-            Media { id: a; objectName: "slideA"; width: parent.width; height: parent.height; scale: saver.zoom(Screensaver.slideZoom) }
-            Media { id: b; objectName: "slideB"; width: parent.width; height: parent.height; opacity: 0; scale: saver.zoom(Screensaver.slideZoom) }
-            Component.onCompleted: { a.source = shown; a.isVideo = Screensaver.slideIsVideo }
+            SlideMedia { id: a; objectName: "slideA"; fillMode: Image.PreserveAspectCrop; width: parent.width; height: parent.height; scale: saver.zoom(Screensaver.slideZoom) }
+            SlideMedia { id: b; objectName: "slideB"; fillMode: Image.PreserveAspectCrop; width: parent.width; height: parent.height; opacity: 0; scale: saver.zoom(Screensaver.slideZoom) }
+            Component.onCompleted: { a.isVideo = Screensaver.slideIsVideo; a.source = shown; started = true }
             ParallelAnimation {
                 id: change
+                onFinished: slides.release()
                 NumberAnimation { id: fadeIn; property: "opacity"; from: 0; to: 1; duration: 1500; easing.type: Easing.InOutQuad }
                 NumberAnimation { id: fadeOut; property: "opacity"; to: 0; duration: 1500; easing.type: Easing.InOutQuad }
                 NumberAnimation { id: moveIn; property: "x"; from: slides.width; to: 0; duration: 1500; easing.type: Easing.InOutQuad }
@@ -78,8 +70,9 @@ Rectangle {
             objectName: "screensaverPlaceholder"
             anchors.fill: parent
             visible: Screensaver.showsPlaceholder
-            Media {
+            SlideMedia {
                 anchors.fill: parent
+                fillMode: Image.PreserveAspectCrop
                 visible: Screensaver.placeholderSource.toString() !== ""
                 source: Screensaver.placeholderSource
                 isVideo: Screensaver.placeholderIsVideo
@@ -97,16 +90,19 @@ Rectangle {
         }
     }
 
-    Media {
+    SlideMedia {
         objectName: "screensaverCustomVideo"
         anchors.fill: parent
         visible: Screensaver.mode === "video"
+        source: Screensaver.customSource
         isVideo: true
+        isGif: Screensaver.customIsGif
     }
 
-    Media {
+    SlideMedia {
         objectName: "screensaverCustomImage"
         anchors.fill: parent
+        fillMode: Image.PreserveAspectCrop
         visible: Screensaver.mode === "image"
         source: Screensaver.mode === "image" ? Screensaver.customSource : ""
         scale: saver.zoom(1.1)
@@ -120,12 +116,11 @@ Rectangle {
         visible: opacity > 0
         opacity: Screensaver.showBranding ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 800; easing.type: Easing.InOutQuad } }
-        Media {
+        SlideMedia {
             anchors.fill: parent
             anchors.margins: Screensaver.brandingIsVideo ? 0 : 60
             source: Screensaver.brandingSource
             isVideo: Screensaver.brandingIsVideo
-            fillMode: Image.PreserveAspectFit
         }
     }
 

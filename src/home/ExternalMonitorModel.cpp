@@ -3,7 +3,6 @@
 #include "core/Log.h"
 #include "home/ScreensaverModel.h"
 
-#include <QFileInfo>
 #include <QPointer>
 
 namespace lumora {
@@ -40,8 +39,12 @@ QUrl ExternalMonitorModel::slideSource() const {
 }
 
 bool ExternalMonitorModel::slideIsAnimated() const {
-  const QString suffix = QFileInfo(slideSource().toLocalFile()).suffix().toLower();
-  return suffix == QLatin1String("gif") || suffix == QLatin1String("mp4");
+  const QString path = slideSource().toLocalFile();
+  return ScreensaverModel::isGif(path) || ScreensaverModel::isGalleryVideo(path);
+}
+
+bool ExternalMonitorModel::slideIsGif() const {
+  return ScreensaverModel::isGif(slideSource().toLocalFile());
 }
 
 bool ExternalMonitorModel::showCustomSlide() const {

@@ -22,6 +22,8 @@ class ExternalMonitorModel : public QObject {
   Q_PROPERTY(QUrl slideSource READ slideSource NOTIFY slideChanged)
   // GIFs and videos need the player; other media are still images.
   Q_PROPERTY(bool slideIsAnimated READ slideIsAnimated NOTIFY slideChanged)
+  // Of the animated media, GIFs play their own frames and videos go to the video player.
+  Q_PROPERTY(bool slideIsGif READ slideIsGif NOTIFY slideChanged)
   Q_PROPERTY(bool showCustomSlide READ showCustomSlide NOTIFY slideChanged)
   Q_PROPERTY(QUrl customSlideSource READ customSlideSource NOTIFY contentChanged)
   Q_PROPERTY(bool customSlideIsVideo READ customSlideIsVideo NOTIFY contentChanged)
@@ -46,6 +48,7 @@ class ExternalMonitorModel : public QObject {
   bool showsWaiting() const { return !showCustomSlide() && medias_.isEmpty(); }
   QUrl slideSource() const;
   bool slideIsAnimated() const;
+  bool slideIsGif() const;
   bool showCustomSlide() const;
   QUrl customSlideSource() const;
   bool customSlideIsVideo() const;

@@ -15,11 +15,6 @@ Scheduler::Duration seconds(double value) {
   return Scheduler::Duration(qMax<qint64>(100, qint64(value * 1000)));
 }
 
-// The gallery's videos are its .mp4 video messages.
-bool isGalleryVideo(const QString& path) {
-  return QFileInfo(path).suffix().compare(QLatin1String("mp4"), Qt::CaseInsensitive) == 0;
-}
-
 QUrl fileUrl(const QString& path) {
   return path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path);
 }
@@ -50,6 +45,14 @@ bool ScreensaverModel::isVideo(const QString& path) {
   return videoSuffixes.contains(QFileInfo(path).suffix().toLower());
 }
 
+bool ScreensaverModel::isGalleryVideo(const QString& path) {
+  return QFileInfo(path).suffix().compare(QLatin1String("mp4"), Qt::CaseInsensitive) == 0;
+}
+
+bool ScreensaverModel::isGif(const QString& path) {
+  return QFileInfo(path).suffix().compare(QLatin1String("gif"), Qt::CaseInsensitive) == 0;
+}
+
 QString ScreensaverModel::mode() const {
   return rawValue(config().screensaverMode);
 }
@@ -60,6 +63,10 @@ QString ScreensaverModel::transition() const {
 
 QUrl ScreensaverModel::customSource() const {
   return fileUrl(config().customScreensaverPath);
+}
+
+bool ScreensaverModel::customIsGif() const {
+  return isGif(config().customScreensaverPath);
 }
 
 double ScreensaverModel::slideZoom() const {

@@ -22,6 +22,8 @@ class ScreensaverModel : public QObject {
   // "crossfade", "slide" or "kenBurns".
   Q_PROPERTY(QString transition READ transition NOTIFY contentChanged)
   Q_PROPERTY(QUrl customSource READ customSource NOTIFY contentChanged)
+  // The custom video's player animates a GIF handed to it rather than leaving it black.
+  Q_PROPERTY(bool customIsGif READ customIsGif NOTIFY contentChanged)
   // How far slideshow images zoom at the far end of the slow zoom.
   Q_PROPERTY(double slideZoom READ slideZoom NOTIFY contentChanged)
   Q_PROPERTY(int currentIndex READ currentIndex NOTIFY slideChanged)
@@ -46,10 +48,14 @@ class ScreensaverModel : public QObject {
   void setMedias(const QStringList& paths);
   // By the file's extension, whatever its case.
   static bool isVideo(const QString& path);
+  // The gallery's videos are its .mp4 video messages.
+  static bool isGalleryVideo(const QString& path);
+  static bool isGif(const QString& path);
 
   QString mode() const;
   QString transition() const;
   QUrl customSource() const;
+  bool customIsGif() const;
   double slideZoom() const;
   int currentIndex() const { return currentIndex_; }
   // The media the slideshow runs over, in the gallery's order.

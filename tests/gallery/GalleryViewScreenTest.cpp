@@ -39,22 +39,6 @@ QImage card(QColor colour, const QString& label, QSize size = QSize(1240, 1843))
   return image;
 }
 
-// What a screen reported, less what this machine's missing sound server, Qt's
-// animation timer and GStreamer's video sink say on their own: the test
-// machine has no PulseAudio, the timer notes a stop between two windows, and
-// under a full parallel test run the sink may give up waiting for the main
-// thread, which draws in software here (the video then stays black).
-QStringList screenWarnings(const test::ScreenShot& shot) {
-  QStringList warnings = shot.warnings;
-  warnings.removeIf([](const QString& warning) {
-    return warning.startsWith(QStringLiteral("PulseAudioService:")) ||
-           warning.contains(QStringLiteral("Failed to connect: Connection refused")) ||
-           warning == QStringLiteral("QUnifiedTimer::stopAnimationDriver: driver is not running") ||
-           warning == QStringLiteral("Failed to start video surface due to main thread blocked.");
-  });
-  return warnings;
-}
-
 class GalleryViewScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -151,7 +135,7 @@ TEST_F(GalleryViewScreenTest, AnEmptyGallerySaysSo) {
   };
   const test::ScreenShot shot = test::captureScreen(QStringLiteral("gallery/GalleryView.qml"),
                                                     QStringLiteral("gallery-empty"), options);
-  EXPECT_EQ(screenWarnings(shot), QStringList{});
+  EXPECT_EQ(test::screenWarnings(shot), QStringList{});
 }
 
 TEST_F(GalleryViewScreenTest, DesignsGifsAndVideosShowNewestFirstWithTheirBadges) {
@@ -176,7 +160,7 @@ TEST_F(GalleryViewScreenTest, DesignsGifsAndVideosShowNewestFirstWithTheirBadges
   };
   const test::ScreenShot shot = test::captureScreen(QStringLiteral("gallery/GalleryView.qml"),
                                                     QStringLiteral("gallery-media"), options);
-  EXPECT_EQ(screenWarnings(shot), QStringList{});
+  EXPECT_EQ(test::screenWarnings(shot), QStringList{});
 }
 
 TEST_F(GalleryViewScreenTest, AnUntouchedGuestIsAskedWhetherTheyAreStillThere) {
@@ -192,7 +176,7 @@ TEST_F(GalleryViewScreenTest, AnUntouchedGuestIsAskedWhetherTheyAreStillThere) {
   };
   const test::ScreenShot shot = test::captureScreen(QStringLiteral("gallery/GalleryView.qml"),
                                                     QStringLiteral("gallery-idle-warning"), options);
-  EXPECT_EQ(screenWarnings(shot), QStringList{});
+  EXPECT_EQ(test::screenWarnings(shot), QStringList{});
   EXPECT_EQ(model.idleTimeRemaining(), 20) << "the button restarts the countdown";
   EXPECT_FALSE(model.showTimeoutWarning());
 }
@@ -230,7 +214,7 @@ TEST_F(GalleryViewScreenTest, EachKindOpensInItsOwnViewerWithItsActions) {
     };
     const test::ScreenShot shot =
         test::captureScreen(QStringLiteral("gallery/GalleryView.qml"), QString::fromUtf8(c.file), options);
-    EXPECT_EQ(screenWarnings(shot), QStringList{});
+    EXPECT_EQ(test::screenWarnings(shot), QStringList{});
   }
 }
 
@@ -252,7 +236,7 @@ TEST_F(GalleryViewScreenTest, TheQRCodeWaitsForTheUploadWhileOnline) {
   };
   const test::ScreenShot shot =
       test::captureScreen(QStringLiteral("gallery/GalleryView.qml"), QStringLiteral("gallery-qr-uploading"), options);
-  EXPECT_EQ(screenWarnings(shot), QStringList{});
+  EXPECT_EQ(test::screenWarnings(shot), QStringList{});
 }
 
 TEST_F(GalleryViewScreenTest, TheReprintPopupAsksHowManyCopiesThenConfirms) {
@@ -282,7 +266,7 @@ TEST_F(GalleryViewScreenTest, TheReprintPopupAsksHowManyCopiesThenConfirms) {
     const test::ScreenShot shot = test::captureScreen(
         QStringLiteral("gallery/GalleryView.qml"),
         confirmed ? QStringLiteral("gallery-reprint-confirmed") : QStringLiteral("gallery-reprint"), options);
-    EXPECT_EQ(screenWarnings(shot), QStringList{});
+    EXPECT_EQ(test::screenWarnings(shot), QStringList{});
   }
   EXPECT_EQ(sheetsSent, 1);
 }

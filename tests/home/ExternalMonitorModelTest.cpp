@@ -25,14 +25,18 @@ TEST_F(ExternalMonitorModelTest, MediaTurnAtTheirIntervalOfAtLeastTwoSecondsAndR
   EXPECT_EQ(reloads, 1);
   EXPECT_EQ(slide(), "/e/c.jpg");
   EXPECT_FALSE(model.slideIsAnimated());
+  EXPECT_FALSE(model.slideIsGif());
   scheduler.advance(1999ms);
   EXPECT_EQ(slide(), "/e/c.jpg");
   scheduler.advance(1ms);
   EXPECT_EQ(slide(), "/e/b.gif");
   EXPECT_TRUE(model.slideIsAnimated());
+  EXPECT_TRUE(model.slideIsGif());
   scheduler.advance(8s);
   EXPECT_EQ(model.currentIndex(), 5);
   EXPECT_EQ(slide(), "/e/a.mp4") << "index 5 of three";
+  EXPECT_TRUE(model.slideIsAnimated());
+  EXPECT_FALSE(model.slideIsGif()) << "a video goes to the video player";
   scheduler.advance(5s);
   EXPECT_EQ(reloads, 2);
   model.disappear();

@@ -1,5 +1,6 @@
 #include "QmlInstances.h"
 #include "app/ShellRig.h"
+#include "MediaFixtures.h"
 #include "home/ExternalMonitorModel.h"
 #include "support/ScreenTest.h"
 
@@ -29,9 +30,12 @@ class ExternalMonitorViewScreenTest : public ::testing::Test, protected test::Sh
     image.save(path);
     return path;
   }
-  test::ScreenShot capture(const QString& name, std::function<void(QQuickItem*, const QImage&)> inspect) {
+  // `settle`, when given, runs once the screen is up and before the screenshot.
+  test::ScreenShot capture(const QString& name, std::function<void(QQuickItem*, const QImage&)> inspect,
+                           std::function<void(QQuickItem*)> settle = {}) {
     test::ScreenOptions options;
     options.size = {1920, 1080};
+    if (settle) options.afterLoad = [&](QQuickView& view) { settle(view.rootObject()); };
     options.inspect = [&](QQuickView& view, const QImage& image) { inspect(view.rootObject(), image); };
     return test::captureScreen(QStringLiteral("home/ExternalMonitorView.qml"), name, options);
   }
@@ -69,6 +73,53 @@ TEST_F(ExternalMonitorViewScreenTest, LandscapeAndPortrait) {
     EXPECT_GT(bottom.red(), bottom.blue());
   });
   EXPECT_EQ(shot.warnings, QStringList{});
+}
+
+TEST_F(ExternalMonitorViewScreenTest, GifsAnimateAndVideosPlayMutedOnALoop) {
+  const QString gif = test::writeGif(dir.filePath("anim.gif"), {QColor(30, 120, 200), QColor(220, 150, 30)});
+  const QString clip = test::writeClip(dir.filePath("message.mp4"), QColor(170, 40, 120), 600);
+  ASSERT_FALSE(gif.isEmpty());
+  ASSERT_FALSE(clip.isEmpty());
+  model.setMedias({gif, clip});
+  test::ScreenShot shot = capture("second-display-gif", [](QQuickItem* root, const QImage&) {
+    QQuickItem* slide = test::findItem(root, "externalSlideA");
+    ASSERT_TRUE(test::isShown(slide));
+    EXPECT_TRUE(test::gifAdvances(slide));
+  });
+  EXPECT_EQ(shot.warnings, QStringList{});
+
+  model.setMedias({clip, gif});
+  shot = capture(
+      "second-display-video",
+      [&](QQuickItem* root, const QImage&) {
+        test::expectLoopingMutedPlayer(test::findItem(root, "externalSlideA"), clip);
+      },
+      [](QQuickItem* root) { test::awaitPicture(test::findItem(root, "externalSlideA")); });
+  EXPECT_EQ(test::screenWarnings(shot), QStringList{});
+}
+
+TEST_F(ExternalMonitorViewScreenTest, AVideoCustomSlidePlaysWhileItShows) {
+  const QString clip = test::writeClip(dir.filePath("promo.mov"), QColor(30, 160, 90), 600);
+  ASSERT_FALSE(clip.isEmpty());
+  editConfig([&](EventConfig& c) {
+    c.extMonitorCustomSlidePath = clip;
+    c.extMonitorCustomSlideInterval = 7;
+  });
+  model.setMedias({design()});
+  const test::ScreenShot shot = capture(
+      "second-display-custom-video",
+      [&](QQuickItem* root, const QImage&) {
+        EXPECT_TRUE(test::isShown(test::findItem(root, "externalCustomSlide")));
+        test::expectLoopingMutedPlayer(test::findItem(root, "externalCustomSlide"), clip);
+        EXPECT_FALSE(test::isShown(test::findItem(root, "externalSlideA")));
+      },
+      [this](QQuickItem* root) {
+        EXPECT_EQ(test::findItem(test::findItem(root, "externalCustomSlide"), "videoPlayer"), nullptr)
+            << "no player runs behind the slideshow";
+        scheduler.advance(std::chrono::seconds(7));
+        test::awaitPicture(test::findItem(root, "externalCustomSlide"));
+      });
+  EXPECT_EQ(test::screenWarnings(shot), QStringList{});
 }
 
 }  // namespace

@@ -156,6 +156,8 @@ TEST_F(ScreensaverModelTest, OnlyTheCanonSourceWithTheMirrorRestRestsTheCamera) 
 TEST_F(ScreensaverModelTest, TheFileExtensionDecidesWhatIsAVideo) {
   for (const char* path : {"/a.mp4", "/a.MOV", "/a.m4v", "/a.avi", "/a.mkv"}) EXPECT_TRUE(ScreensaverModel::isVideo(path)) << path;
   for (const char* path : {"/a.webm", "/a.gif", "/a.jpg", "/mp4", ""}) EXPECT_FALSE(ScreensaverModel::isVideo(path)) << path;
+  for (const char* path : {"/a.gif", "/a.GIF"}) EXPECT_TRUE(ScreensaverModel::isGif(path)) << path;
+  for (const char* path : {"/a.mp4", "/a.jpg", "/gif", ""}) EXPECT_FALSE(ScreensaverModel::isGif(path)) << path;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "QmlInstances.h"
 #include "app/ShellRig.h"
+#include "MediaFixtures.h"
 #include "home/ScreensaverModel.h"
 #include "support/ScreenTest.h"
 
@@ -34,9 +35,12 @@ class ScreensaverViewScreenTest : public ::testing::Test, protected test::ShellR
     image.save(path);
     return path;
   }
-  test::ScreenShot capture(const QString& name, std::function<void(QQuickItem*, const QImage&)> inspect) {
+  // `settle`, when given, runs once the screen is up and before the screenshot.
+  test::ScreenShot capture(const QString& name, std::function<void(QQuickItem*, const QImage&)> inspect,
+                           std::function<void(QQuickItem*)> settle = {}) {
     test::ScreenOptions options;
     options.size = {1920, 1080};
+    if (settle) options.afterLoad = [&](QQuickView& view) { settle(view.rootObject()); };
     options.inspect = [&](QQuickView& view, const QImage& image) { inspect(view.rootObject(), image); };
     return test::captureScreen(QStringLiteral("home/ScreensaverView.qml"), name, options);
   }
@@ -86,6 +90,83 @@ TEST_F(ScreensaverViewScreenTest, ImageModeAndVideoMode) {
   shot = capture("screensaver-video", [](QQuickItem* root, const QImage& image) {
     EXPECT_TRUE(test::isShown(test::findItem(root, "screensaverCustomVideo")));
     EXPECT_EQ(image.pixelColor(200, 300), QColor(Qt::black)) << "a video that cannot play stays black";
+  });
+  EXPECT_EQ(test::screenWarnings(shot), QStringList{"Unable to set the pipeline to the paused state."})
+      << "only the player's own note on a file it cannot open";
+}
+
+TEST_F(ScreensaverViewScreenTest, VideosPlayMutedOnALoopAndACustomGifAnimates) {
+  const QString clip = test::writeClip(dir.filePath("film.mp4"), QColor(170, 40, 120), 600);
+  const QString gif = test::writeGif(dir.filePath("anim.gif"), {QColor(30, 120, 200), QColor(220, 150, 30)});
+  ASSERT_FALSE(clip.isEmpty());
+  ASSERT_FALSE(gif.isEmpty());
+  const QString design = picture("Design", QColor(40, 90, 160));
+  enum class Plays { video, gif };
+  struct Case {
+    const char* name;
+    std::function<void(EventConfig&)> configure;
+    QStringList medias;
+    const char* holder;
+    Plays plays;
+  };
+  const Case cases[] = {
+      {"screensaver-custom-video",
+       [&](EventConfig& c) {
+         c.screensaverMode = ScreensaverMode::video;
+         c.customScreensaverPath = clip;
+       },
+       {}, "screensaverCustomVideo", Plays::video},
+      {"screensaver-custom-gif",
+       [&](EventConfig& c) {
+         c.screensaverMode = ScreensaverMode::video;
+         c.customScreensaverPath = gif;
+       },
+       {}, "screensaverCustomVideo", Plays::gif},
+      {"screensaver-slideshow-video", [](EventConfig& c) { c.slideshowIncludeVideo = true; }, {clip, design},
+       "slideA", Plays::video},
+      {"screensaver-placeholder-video",
+       [&](EventConfig& c) {
+         c.screensaverPlaceholderEnabled = true;
+         c.screensaverPlaceholderPath = clip;
+       },
+       {}, "screensaverPlaceholder", Plays::video},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    editConfig([&](EventConfig& config) {
+      config = EventConfig{};
+      config.photoSource = "webcam";
+      c.configure(config);
+    });
+    model.setMedias(c.medias);
+      const test::ScreenShot shot = capture(
+        c.name,
+        [&](QQuickItem* root, const QImage&) {
+          QQuickItem* holder = test::findItem(root, c.holder);
+          ASSERT_TRUE(test::isShown(holder));
+          if (c.plays == Plays::gif) {
+            EXPECT_TRUE(test::gifAdvances(holder));
+            return;
+          }
+          test::expectLoopingMutedPlayer(holder, clip);
+        },
+        [&](QQuickItem* root) {
+          if (c.plays == Plays::video) test::awaitPicture(test::findItem(root, c.holder));
+        });
+    EXPECT_EQ(test::screenWarnings(shot), QStringList{});
+  }
+}
+
+TEST_F(ScreensaverViewScreenTest, AGifInTheSlideshowIsAStillOfItsFirstFrame) {
+  const QString gif = test::writeGif(dir.filePath("anim.gif"), {QColor(30, 120, 200), QColor(220, 150, 30)});
+  ASSERT_FALSE(gif.isEmpty());
+  model.setMedias({gif});
+  const test::ScreenShot shot = capture("screensaver-slideshow-gif", [](QQuickItem* root, const QImage& image) {
+    QQuickItem* slide = test::findItem(root, "slideA");
+    ASSERT_TRUE(test::isShown(slide));
+    EXPECT_EQ(test::findItem(slide, "gifPlayer"), nullptr);
+    const QColor centre = image.pixelColor(200, 300);
+    EXPECT_GT(centre.blue(), centre.red()) << "the first frame is the blue one";
   });
   EXPECT_EQ(shot.warnings, QStringList{});
 }

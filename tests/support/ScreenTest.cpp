@@ -38,6 +38,21 @@ QUrl moduleUrl(const QString& modulePath) {
   return QUrl(QStringLiteral("qrc:/qt/qml/Lumora/") + modulePath);
 }
 
+// The test machine has no PulseAudio, Qt's animation timer notes a stop
+// between two windows, and under a full parallel test run GStreamer's video
+// sink may give up waiting for the main thread, which draws in software here
+// (the video then stays black).
+QStringList screenWarnings(const ScreenShot& shot) {
+  QStringList warnings = shot.warnings;
+  warnings.removeIf([](const QString& warning) {
+    return warning.startsWith(QStringLiteral("PulseAudioService:")) ||
+           warning.contains(QStringLiteral("Failed to connect: Connection refused")) ||
+           warning == QStringLiteral("QUnifiedTimer::stopAnimationDriver: driver is not running") ||
+           warning == QStringLiteral("Failed to start video surface due to main thread blocked.");
+  });
+  return warnings;
+}
+
 QQuickItem* findItem(QQuickItem* root, const QString& objectName) {
   if (!root) return nullptr;
   if (root->objectName() == objectName) return root;

@@ -34,6 +34,10 @@ ScreenShot captureScreen(const QString& modulePath, const QString& name, const S
 
 QUrl moduleUrl(const QString& modulePath);
 
+// What a screen reported, less what a playing video makes the machine say on
+// its own (see the definition).
+QStringList screenWarnings(const ScreenShot& shot);
+
 // The item named `objectName` anywhere below `root` in the visual tree (items
 // made by repeaters are not QObject children, so findChild misses them).
 QQuickItem* findItem(QQuickItem* root, const QString& objectName);
