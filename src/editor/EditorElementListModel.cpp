@@ -2,6 +2,7 @@
 
 #include "core/Localization.h"
 #include "editor/EditorGeometry.h"
+#include "settings/Color.h"
 
 #include <algorithm>
 
@@ -67,6 +68,7 @@ QVariant EditorElementListModel::data(const QModelIndex& index, int role) const 
       if (image) return image->path;
       return background ? background->imagePath.value_or(QString()) : QString();
     case colorHexRole: return background ? background->colorHex : QString();
+    case fillColorRole: return background ? colorFromHex(background->colorHex) : QColor(Qt::transparent);
     case xRole: return e.x;
     case yRole: return e.y;
     case widthRole: return e.width;
@@ -93,12 +95,13 @@ QHash<int, QByteArray> EditorElementListModel::roleNames() const {
       {photoIndexRole, "photoIndex"},
       {imagePathRole, "imagePath"},
       {colorHexRole, "colorHex"},
+      {fillColorRole, "fillColor"},
       {xRole, "elementX"},
       {yRole, "elementY"},
       {widthRole, "elementWidth"},
       {heightRole, "elementHeight"},
       {rotationRole, "elementRotation"},
-      {zIndexRole, "layer"},
+      {zIndexRole, "stackOrder"},
       {isLockedRole, "isLocked"},
       {isSelectedRole, "isSelected"},
       {expectedOrientationRole, "expectedOrientation"},

@@ -20,6 +20,7 @@ class EditorElementListModel : public QAbstractListModel {
     photoIndexRole,
     imagePathRole,
     colorHexRole,
+    fillColorRole,  // a background's colour, transparent for "clear"
     xRole,
     yRole,
     widthRole,

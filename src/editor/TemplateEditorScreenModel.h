@@ -50,6 +50,8 @@ class TemplateEditorScreenModel : public QObject {
   Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY errorMessageChanged)
   // The double sheet of a strip without photos, and where the cutter falls on it.
   Q_PROPERTY(QImage previewSheet READ previewSheet NOTIFY previewChanged)
+  Q_PROPERTY(double previewSheetWidth READ previewSheetWidth NOTIFY previewChanged)
+  Q_PROPERTY(double previewSheetHeight READ previewSheetHeight NOTIFY previewChanged)
   Q_PROPERTY(double previewCutterX READ previewCutterX NOTIFY previewChanged)
   Q_PROPERTY(double previewBandWidth READ previewBandWidth NOTIFY previewChanged)
 
@@ -95,6 +97,8 @@ class TemplateEditorScreenModel : public QObject {
   QString formatChangeMessage() const;
   QString errorMessage() const { return errorMessage_; }
   QImage previewSheet() const { return previewSheet_; }
+  double previewSheetWidth() const { return previewSheet_.width(); }
+  double previewSheetHeight() const { return previewSheet_.height(); }
   double previewCutterX() const { return previewCutterX_; }
   double previewBandWidth() const { return previewBandWidth_; }
 
