@@ -204,21 +204,30 @@ TEST_F(TemplateEditorViewScreenTest, StripPreviewShowsTheCutterOffAndTheBands) {
   });
 }
 
-TEST_F(TemplateEditorViewScreenTest, LeavingAndChangingFormatAskFirst) {
+TEST_F(TemplateEditorViewScreenTest, ChangingFormatAndLeavingAskFirst) {
   test::EditorRig rig(test::postcardDesign());
-  show(rig, QStringLiteral("editor-close-question"), [&](QQuickView& view, const QImage&) {
-    QQuickItem* root = view.rootObject();
-    EXPECT_TRUE(tap(view, QStringLiteral("closeButton")));
-    EXPECT_TRUE(isShown(findItem(root, QStringLiteral("closeConfirmation"))));
-    EXPECT_EQ(textOf(root, QStringLiteral("closeConfirmationTitle")), QStringLiteral("Fermer sans sauvegarder ?"));
-    EXPECT_TRUE(tap(view, QStringLiteral("closeConfirmationCancel")));
-    EXPECT_TRUE(rig.editor.isOpen());
+  show(
+      rig, QStringLiteral("editor-format-question"),
+      [&](QQuickView& view, const QImage& image) {
+        QQuickItem* root = view.rootObject();
+        EXPECT_EQ(textOf(root, QStringLiteral("formatConfirmationTitle")), QStringLiteral("Changer de format ?"));
+        EXPECT_TRUE(textOf(root, QStringLiteral("formatConfirmationMessage"))
+                        .endsWith(QStringLiteral("(13x18 cm Portrait).")));
+        EXPECT_TRUE(test::drawsOver(image, findItem(root, QStringLiteral("formatConfirmationTitle"))));
+        EXPECT_TRUE(tap(view, QStringLiteral("formatConfirmationCancel")));
+        EXPECT_FALSE(rig.editor.showFormatChangeConfirmation());
+        EXPECT_EQ(rig.model().design().format, PrintFormat::landscape10x15);
 
-    rig.editor.selectFormat(static_cast<int>(PrintFormat::portrait13x18));
-    QTest::qWait(50);
-    EXPECT_EQ(textOf(root, QStringLiteral("formatConfirmationTitle")), QStringLiteral("Changer de format ?"));
-    EXPECT_TRUE(textOf(root, QStringLiteral("formatConfirmationMessage")).endsWith(QStringLiteral("(13x18 cm Portrait).")));
-  }, [&](QQuickView&) {});
+        EXPECT_TRUE(tap(view, QStringLiteral("closeButton")));
+        EXPECT_TRUE(isShown(findItem(root, QStringLiteral("closeConfirmation"))));
+        EXPECT_EQ(textOf(root, QStringLiteral("closeConfirmationTitle")), QStringLiteral("Fermer sans sauvegarder ?"));
+        EXPECT_TRUE(tap(view, QStringLiteral("closeConfirmationCancel")));
+        EXPECT_TRUE(rig.editor.isOpen());
+        EXPECT_TRUE(tap(view, QStringLiteral("closeButton")));
+        EXPECT_TRUE(tap(view, QStringLiteral("closeConfirmationConfirm")));
+        EXPECT_FALSE(rig.editor.isOpen());
+      },
+      [&](QQuickView&) { rig.editor.selectFormat(static_cast<int>(PrintFormat::portrait13x18)); });
 }
 
 }  // namespace
