@@ -230,5 +230,29 @@ TEST_F(TemplateEditorViewScreenTest, ChangingFormatAndLeavingAskFirst) {
       [&](QQuickView&) { rig.editor.selectFormat(static_cast<int>(PrintFormat::portrait13x18)); });
 }
 
+TEST_F(TemplateEditorViewScreenTest, TheAdminScreenOpensTheEditorOnAnEventTemplate) {
+  test::EditorRig rig(test::postcardDesign());
+  rig.editor.closeWithoutSaving();
+  QmlInstances::templateEditor = &rig.editor;
+  QmlInstances::settings = &rig.settings;
+  test::ScreenOptions options;
+  options.size = {1600, 1000};
+  options.afterLoad = [&](QQuickView& view) {
+    EXPECT_EQ(textOf(view.rootObject(), QStringLiteral("editTemplate0")), QStringLiteral("Carte postale"));
+    EXPECT_TRUE(tap(view, QStringLiteral("editTemplate0")));
+  };
+  options.inspect = [&](QQuickView& view, const QImage&) {
+    QQuickItem* root = view.rootObject();
+    EXPECT_TRUE(isShown(findItem(root, QStringLiteral("templateEditorView"))));
+    EXPECT_TRUE(tap(view, QStringLiteral("addQRCodeButton")));
+    EXPECT_TRUE(tap(view, QStringLiteral("saveButton")));
+    EXPECT_FALSE(findItem(root, QStringLiteral("templateEditorContainer"))->isVisible());
+    EXPECT_EQ(rig.storedDesign().elements.size(), 5) << "the saved template is the event's";
+  };
+  const test::ScreenShot shot =
+      test::captureScreen(QStringLiteral("admin/AdminView.qml"), QStringLiteral("admin-opens-editor"), options);
+  EXPECT_EQ(shot.warnings, QStringList{});
+}
+
 }  // namespace
 }  // namespace lumora
