@@ -28,7 +28,7 @@ Rectangle {
     }
     Loader {
         anchors.fill: parent
-        active: TemplateEditor.designFound
+        active: TemplateEditor.isOpen && TemplateEditor.designFound
         sourceComponent: TemplateEditorView {}
     }
 }

@@ -230,6 +230,43 @@ TEST_F(TemplateEditorViewScreenTest, ChangingFormatAndLeavingAskFirst) {
       [&](QQuickView&) { rig.editor.selectFormat(static_cast<int>(PrintFormat::portrait13x18)); });
 }
 
+TEST_F(TemplateEditorViewScreenTest, ALockedBackgroundShowsItsColourAndRefusesTheArrows) {
+  PrintDesign design = test::postcardDesign();
+  design.elements[0].type = ElementType::background(QStringLiteral("ffffff"));
+  design.elements[0].isLocked = true;
+  test::EditorRig rig(design);
+  rig.editor.select(rig.idOf(0));
+  show(rig, QStringLiteral("editor-locked-background"), [&](QQuickView& view, const QImage&) {
+    QQuickItem* root = view.rootObject();
+    EXPECT_FALSE(findItem(root, QStringLiteral("field_x"))->isEnabled()) << "a locked element's numbers are greyed";
+    EXPECT_EQ(findItem(root, QStringLiteral("transparencyButton"))->childItems().value(0)->property("text"),
+              QStringLiteral("Fond transparent"));
+    EXPECT_TRUE(isShown(findItem(root, QStringLiteral("swatchCheck_FFFFFF"))));
+    EXPECT_FALSE(findItem(root, QStringLiteral("swatchCheck_000000"))->isVisible());
+    EXPECT_FALSE(findItem(root, QStringLiteral("photoOrientationSection"))->isVisible());
+    EXPECT_FALSE(isShown(findItem(findItem(root, QStringLiteral("canvasElement_background")),
+                                  QStringLiteral("resizeHandle"))))
+        << "a locked element has no handles";
+
+    view.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    QTest::keyClick(&view, Qt::Key_Right);
+    EXPECT_EQ(rig.model().design().elements[0].x, 0) << "the arrows leave a locked element in place";
+    EXPECT_TRUE(tap(view, QStringLiteral("swatch_000000")));
+    EXPECT_EQ(rig.model().design().elements[0].type, ElementType::background(QStringLiteral("000000")));
+    EXPECT_TRUE(isShown(findItem(root, QStringLiteral("swatchCheck_000000"))));
+
+    rig.editor.toggleLock(rig.idOf(0));
+    QTest::keyClick(&view, Qt::Key_Right);
+    QTest::keyClick(&view, Qt::Key_Down);
+    EXPECT_EQ(rig.model().design().elements[0].x, 1);
+    EXPECT_EQ(rig.model().design().elements[0].y, 1);
+    QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(rig.model().design().elements[0].x, 0) << "the nudges were one step";
+    EXPECT_FALSE(rig.model().design().elements[0].isLocked);
+  });
+}
+
 TEST_F(TemplateEditorViewScreenTest, TheAdminScreenOpensTheEditorOnAnEventTemplate) {
   test::EditorRig rig(test::postcardDesign());
   rig.editor.closeWithoutSaving();
