@@ -12,13 +12,20 @@ Row {
     Rectangle {
         id: panel
         objectName: "layerPanel"
-        visible: TemplateEditor.isLayersPanelExpanded
-        width: 280
+        // Slides in from the left edge and fades, as the strip's toggle asks.
+        width: TemplateEditor.isLayersPanelExpanded ? 280 : 0
+        opacity: TemplateEditor.isLayersPanelExpanded ? 1 : 0
+        visible: width > 0
+        clip: true
         height: sidebar.height
         color: Qt.rgba(0.1, 0.1, 0.1, 1)
+        Behavior on width { NumberAnimation { duration: 250; easing.type: Easing.InOutQuad } }
+        Behavior on opacity { NumberAnimation { duration: 250; easing.type: Easing.InOutQuad } }
 
         ColumnLayout {
-            anchors.fill: parent
+            anchors.right: parent.right
+            width: 280
+            height: parent.height
             spacing: 0
             Text {
                 objectName: "layersTitle"
@@ -34,7 +41,7 @@ Row {
                 Layout.fillWidth: true
                 Layout.leftMargin: 6
                 Layout.rightMargin: 6
-                Layout.preferredHeight: Math.min(contentHeight, panel.height * 0.4)
+                Layout.preferredHeight: Math.min(contentHeight, sidebar.height * 0.4)
                 clip: true
                 spacing: 2
                 model: TemplateEditor.layers
@@ -48,7 +55,7 @@ Row {
                 Layout.fillHeight: true
                 clip: true
                 ScrollBar.vertical.policy: ScrollBar.AlwaysOn
-                PropertiesPanel { width: panel.width - 16 }
+                PropertiesPanel { width: 264 }
             }
             Item { Layout.fillHeight: true; visible: TemplateEditor.selected.exists === undefined }
         }

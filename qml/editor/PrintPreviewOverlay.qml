@@ -58,7 +58,15 @@ Rectangle {
                 text: qsTranslate("Lumora", "Centrer / Réinitialiser")
                 color: "#007AFF"
                 font.pixelSize: 13
-                MouseArea { anchors.fill: parent; onClicked: TemplateEditor.previewZoom = 1 }
+                MouseArea { anchors.fill: parent; onClicked: resetZoom.start() }
+                NumberAnimation {
+                    id: resetZoom
+                    target: TemplateEditor
+                    property: "previewZoom"
+                    to: 1
+                    duration: 250
+                    easing.type: Easing.InOutQuad
+                }
             }
         }
         Flickable {

@@ -264,6 +264,11 @@ TEST_F(TemplateEditorViewScreenTest, ALockedBackgroundShowsItsColourAndRefusesTh
     QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(rig.model().design().elements[0].x, 0) << "the nudges were one step";
     EXPECT_FALSE(rig.model().design().elements[0].isLocked);
+
+    EXPECT_TRUE(tap(view, QStringLiteral("layersToggle")));
+    QQuickItem* panel = findItem(root, QStringLiteral("layerPanel"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !panel->isVisible(); }, 2000)) << "the panel folds away";
+    EXPECT_EQ(rig.model().selectedElementID(), rig.model().design().elements[0].id) << "the selection stays";
   });
 }
 
