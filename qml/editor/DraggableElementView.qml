@@ -9,7 +9,7 @@ Item {
     required property string elementId
     required property string kind
     required property int photoIndex
-    required property string imagePath
+    required property url imageUrl
     required property color fillColor
     required property real elementX
     required property real elementY
@@ -130,12 +130,13 @@ Item {
             Image {
                 id: file
                 anchors.fill: parent
-                source: view.imagePath !== "" ? "file://" + view.imagePath : ""
+                source: view.imageUrl
                 fillMode: Image.PreserveAspectFit
                 cache: false
                 asynchronous: false
             }
             Rectangle {
+                objectName: "imageError"
                 anchors.fill: parent
                 visible: file.status !== Image.Ready
                 color: "grey"
@@ -149,7 +150,7 @@ Item {
             color: view.fillColor
             Image {
                 anchors.fill: parent
-                source: view.imagePath !== "" ? "file://" + view.imagePath : ""
+                source: view.imageUrl
                 fillMode: Image.PreserveAspectCrop
                 cache: false
             }

@@ -4,6 +4,9 @@
 #include "editor/EditorGeometry.h"
 #include "settings/Color.h"
 
+#include <QFileInfo>
+#include <QUrl>
+
 #include <algorithm>
 
 namespace lumora {
@@ -67,6 +70,10 @@ QVariant EditorElementListModel::data(const QModelIndex& index, int role) const 
     case imagePathRole:
       if (image) return image->path;
       return background ? background->imagePath.value_or(QString()) : QString();
+    case imageUrlRole: {
+      const QString path = data(index, imagePathRole).toString();
+      return QFileInfo(path).isReadable() ? QUrl::fromLocalFile(path) : QUrl();
+    }
     case colorHexRole: return background ? background->colorHex : QString();
     case fillColorRole: return background ? colorFromHex(background->colorHex) : QColor(Qt::transparent);
     case xRole: return e.x;
@@ -94,6 +101,7 @@ QHash<int, QByteArray> EditorElementListModel::roleNames() const {
       {kindRole, "kind"},
       {photoIndexRole, "photoIndex"},
       {imagePathRole, "imagePath"},
+      {imageUrlRole, "imageUrl"},
       {colorHexRole, "colorHex"},
       {fillColorRole, "fillColor"},
       {xRole, "elementX"},

@@ -19,6 +19,7 @@ class EditorElementListModel : public QAbstractListModel {
     kindRole,  // "photo", "image", "background" or "qrCode"
     photoIndexRole,
     imagePathRole,
+    imageUrlRole,  // the image file as a URL, whatever its path holds; empty when it cannot be read
     colorHexRole,
     fillColorRole,  // a background's colour, transparent for "clear"
     xRole,

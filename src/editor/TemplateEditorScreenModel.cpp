@@ -357,7 +357,8 @@ void TemplateEditorScreenModel::nudge(double dx, double dy) {
 void TemplateEditorScreenModel::setSelectedField(const QString& field, const QString& text) {
   const CanvasElement* e = viewModel_ ? viewModel_->selectedElement() : nullptr;
   bool ok = false;
-  const double value = QLocale().toDouble(text.trimmed(), &ok);
+  double value = QLocale().toDouble(text.trimmed(), &ok);
+  if (!ok) value = QLocale::c().toDouble(text.trimmed(), &ok);
   if (!e || !ok || !std::isfinite(value)) return;
   double CanvasElement::*member = nullptr;
   if (field == QStringLiteral("x")) member = &CanvasElement::x;

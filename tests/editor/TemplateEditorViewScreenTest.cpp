@@ -4,6 +4,7 @@
 
 #include <QQuickItem>
 #include <QQuickView>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -270,6 +271,29 @@ TEST_F(TemplateEditorViewScreenTest, ALockedBackgroundShowsItsColourAndRefusesTh
     EXPECT_TRUE(QTest::qWaitFor([&] { return !panel->isVisible(); }, 2000)) << "the panel folds away";
     EXPECT_EQ(rig.model().selectedElementID(), rig.model().design().elements[0].id) << "the selection stays";
   });
+}
+
+TEST_F(TemplateEditorViewScreenTest, ImageElementsShowTheirFileOrAnError) {
+  QTemporaryDir folder;
+  const QString picture = folder.filePath(QStringLiteral("logo #1 100%.png"));
+  QImage logo(40, 40, QImage::Format_RGB32);
+  logo.fill(Qt::darkCyan);
+  ASSERT_TRUE(logo.save(picture));
+  struct Case {
+    QString path;
+    bool error;
+  };
+  for (const Case& c : {Case{picture, false}, Case{folder.filePath(QStringLiteral("gone.png")), true}}) {
+    PrintDesign design = test::postcardDesign();
+    design.elements.append(test::element(ElementType::image(c.path), {1000, 800, 400, 400}, 9));
+    test::EditorRig rig(design);
+    show(rig, QStringLiteral("editor-image-%1").arg(c.error ? QStringLiteral("missing") : QStringLiteral("shown")),
+         [&](QQuickView& view, const QImage&) {
+           QQuickItem* image = findItem(view.rootObject(), QStringLiteral("canvasElement_image"));
+           ASSERT_NE(image, nullptr);
+           EXPECT_EQ(findItem(image, QStringLiteral("imageError"))->isVisible(), c.error) << c.path.toStdString();
+         });
+  }
 }
 
 TEST_F(TemplateEditorViewScreenTest, TheAdminScreenOpensTheEditorOnAnEventTemplate) {
