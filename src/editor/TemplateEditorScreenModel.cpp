@@ -77,11 +77,16 @@ void TemplateEditorScreenModel::save() {
   if (!viewModel_) return close();
   const PrintDesign final = viewModel_->getFinalDesign();
   settings_.updateActiveEvent([&](BoothEvent& event) {
-    for (PrintDesign& design : event.config.designs) {
-      if (design.id != final.id) continue;
-      design = final;
+    QList<PrintDesign>& designs = event.config.designs;
+    const auto stored = std::find_if(designs.begin(), designs.end(), [&](const PrintDesign& d) { return d.id == final.id; });
+    if (stored != designs.end()) {
+      *stored = final;
       return;
     }
+    // Removed from the event while the editor was open: the operator's work is kept as a template of its own.
+    logLine(QStringLiteral("⚠️ Éditeur : modèle \"") + final.name +
+            QStringLiteral("\" absent de l'événement, enregistré à la fin de la liste"));
+    designs.append(final);
   });
   close();
 }

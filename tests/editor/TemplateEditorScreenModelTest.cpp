@@ -37,6 +37,15 @@ TEST(TemplateEditorScreenModelTest, OnlySavingWritesTheActiveEvent) {
   EXPECT_EQ(rig.storedDesign(), edited);
 }
 
+TEST(TemplateEditorScreenModelTest, SavingATemplateRemovedMeanwhileKeepsTheWork) {
+  EditorRig rig(test::postcardDesign());
+  rig.editor.addQRCode();
+  const PrintDesign edited = rig.model().design();
+  rig.settings.updateActiveEvent([](BoothEvent& event) { event.config.designs.clear(); });
+  rig.editor.save();
+  EXPECT_EQ(rig.settings.activeEvent().config.designs, QList<PrintDesign>{edited});
+}
+
 TEST(TemplateEditorScreenModelTest, AMissingTemplateOpensNoEditor) {
   EditorRig rig(test::postcardDesign());
   rig.editor.open(QStringLiteral("gone"));
