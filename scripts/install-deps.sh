@@ -20,6 +20,8 @@ packages=(
   # the QML module build tools, layouts, graphical effects and translations
   qt6-declarative-dev-tools qml6-module-qtquick-layouts qml6-module-qtqml-models qml6-module-qtqml
   qml6-module-qt5compat-graphicaleffects qt6-translations-l10n qt6-shadertools-dev qt6-shader-baker
+  # the template editor's image file chooser (Qt Quick's own file dialog lists folders through the folder model)
+  qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel
   # the booth's microcontroller on its serial line
   qt6-serialport-dev
   # real Canon bodies over USB (its camera drivers include Directory Browse, which the tests use), and its

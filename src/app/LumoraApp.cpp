@@ -9,6 +9,7 @@
 #include "core/NotificationCenter.h"
 #include "devices/canon/CanonCameraManager.h"
 #include "devices/sony/SonyCameraManager.h"
+#include "editor/TemplateEditorScreenModel.h"
 #include "gallery/GalleryManager.h"
 #include "photo/PrintManager.h"
 #include "photo/PrintTracker.h"
@@ -141,6 +142,7 @@ QQuickWindow* LumoraApp::loadRootWindow(bool previousCrashReported) {
   QmlInstances::eventSelection = &eventSelection_;
   QmlInstances::screensaver = &screensaver_;
   QmlInstances::secondDisplay = &secondDisplay_;
+  QmlInstances::templateEditor = &TemplateEditorScreenModel::shared();
   engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
   engine_.load(QUrl(QStringLiteral("qrc:/qt/qml/Lumora/app/Main.qml")));
 

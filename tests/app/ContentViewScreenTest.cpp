@@ -1,5 +1,6 @@
 #include "QmlInstances.h"
 #include "app/ShellRig.h"
+#include "editor/TemplateEditorScreenModel.h"
 #include "cloud/AuthManager.h"
 #include "cloud/CloudSyncManager.h"
 #include "gallery/GalleryManager.h"
@@ -36,6 +37,7 @@ class ContentViewScreenTest : public ::testing::Test, protected test::ShellRig {
     QmlInstances::mediaDetail = &mediaDetail;
     QmlInstances::eventSelection = &eventSelection;
     QmlInstances::screensaver = &screensaver;
+    QmlInstances::templateEditor = &templateEditor;
     // The preview shows the webcam controller's test pattern, as on a booth without a camera.
     LiveViewManager::shared().startPreview(QString(), false);
   }
@@ -46,6 +48,7 @@ class ContentViewScreenTest : public ::testing::Test, protected test::ShellRig {
   ArduinoController arduino{defaults, scheduler};
   SystemPauseManager pauses{{scheduler, notifications, clock, defaults, arduino}};
   ScreensaverModel screensaver{settings, scheduler, notifications};
+  TemplateEditorScreenModel templateEditor{settings, defaults};
   EventSelectionModel eventSelection{{settings, router, services, auth, ValueSources::system(), {}, {}}};
   GalleryManager galleryStore{dir.filePath(QStringLiteral("Pictures")), defaults, clock};
   CloudSyncManager cloud{nullptr};

@@ -1,6 +1,8 @@
 #include "support/ScreenTest.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QMouseEvent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -94,6 +96,40 @@ bool tapItem(QQuickView& view, const QString& objectName) {
   const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
   QTest::mouseClick(&view, Qt::LeftButton, {}, centre.toPoint());
   return true;
+}
+
+QPointF sceneCentre(const QQuickItem* item) {
+  return item ? item->mapToScene(QPointF(item->width() / 2, item->height() / 2)) : QPointF();
+}
+
+namespace {
+
+// Delivered straight to the window, as the platform would: the button state
+// travels with each event, so moves between press and release are drags.
+void sendMouse(QQuickView& view, QEvent::Type type, QPointF point, Qt::MouseButton button, Qt::MouseButtons held) {
+  QMouseEvent event(type, point, view.mapToGlobal(point), button, held, Qt::NoModifier);
+  QCoreApplication::sendEvent(&view, &event);
+  QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+void pressAt(QQuickView& view, QPointF point) {
+  sendMouse(view, QEvent::MouseButtonPress, point, Qt::LeftButton, Qt::LeftButton);
+}
+
+void moveTo(QQuickView& view, QPointF point) {
+  sendMouse(view, QEvent::MouseMove, point, Qt::NoButton, Qt::LeftButton);
+}
+
+void releaseAt(QQuickView& view, QPointF point) {
+  sendMouse(view, QEvent::MouseButtonRelease, point, Qt::LeftButton, Qt::NoButton);
+}
+
+void dragFromTo(QQuickView& view, QPointF from, QPointF to, int steps) {
+  pressAt(view, from);
+  for (int step = 1; step <= steps; ++step) moveTo(view, from + (to - from) * step / steps);
+  releaseAt(view, to);
 }
 
 ScreenShot captureScreen(const QString& modulePath, const QString& name, const ScreenOptions& options) {

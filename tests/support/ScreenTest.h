@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPointF>
 #include <QSize>
 #include <QStringList>
 #include <QUrl>
@@ -51,5 +52,16 @@ QString textOf(QQuickItem* root, const QString& objectName);
 bool drawsOver(const QImage& shot, const QQuickItem* item);
 // Taps the centre of the item named `objectName`; false when there is none.
 bool tapItem(QQuickView& view, const QString& objectName);
+
+// The centre of `item` in the window.
+QPointF sceneCentre(const QQuickItem* item);
+// A pointer gesture with the left button, in window coordinates: press, any
+// number of moves with the button held, release. Each step lets the window
+// handle the event before it returns.
+void pressAt(QQuickView& view, QPointF point);
+void moveTo(QQuickView& view, QPointF point);
+void releaseAt(QQuickView& view, QPointF point);
+// Press at `from`, move there in `steps` even steps, release at `to`.
+void dragFromTo(QQuickView& view, QPointF from, QPointF to, int steps = 8);
 
 }  // namespace lumora::test

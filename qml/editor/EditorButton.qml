@@ -1,0 +1,50 @@
+import QtQuick
+
+// A bordered editor button: tinted outline and text, or filled when prominent.
+Rectangle {
+    id: button
+    property string text
+    property color tint: "grey"
+    property bool prominent: false
+    property bool checked: false
+    property int fontSize: 13
+    property bool bold: false
+    property string toolTip
+    signal clicked()
+
+    implicitWidth: label.implicitWidth + 20
+    implicitHeight: 28
+    radius: 6
+    opacity: enabled ? 1 : 0.35
+    color: prominent || checked ? tint : Qt.rgba(tint.r, tint.g, tint.b, area.pressed ? 0.45 : 0.22)
+    border.color: Qt.rgba(tint.r, tint.g, tint.b, 0.8)
+    border.width: prominent ? 0 : 1
+
+    Text {
+        id: label
+        anchors.centerIn: parent
+        text: button.text
+        color: "white"
+        font.pixelSize: button.fontSize
+        font.bold: button.bold
+        elide: Text.ElideNone
+    }
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: button.toolTip !== ""
+        onClicked: button.clicked()
+    }
+    Rectangle {
+        visible: area.containsMouse && button.toolTip !== ""
+        anchors.top: parent.bottom
+        anchors.topMargin: 4
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: tip.implicitWidth + 12
+        height: tip.implicitHeight + 6
+        radius: 4
+        color: "#333"
+        z: 10
+        Text { id: tip; anchors.centerIn: parent; text: button.toolTip; color: "white"; font.pixelSize: 11 }
+    }
+}

@@ -1,0 +1,87 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lumora
+
+// The left side of the editor: the layers front-most first, the selected
+// slot's orientation and the properties of the selection, with the strip
+// that folds it all away.
+Row {
+    id: sidebar
+
+    Rectangle {
+        id: panel
+        objectName: "layerPanel"
+        // Slides in from the left edge and fades, as the strip's toggle asks.
+        width: TemplateEditor.isLayersPanelExpanded ? 280 : 0
+        opacity: TemplateEditor.isLayersPanelExpanded ? 1 : 0
+        visible: width > 0
+        clip: true
+        height: sidebar.height
+        color: Qt.rgba(0.1, 0.1, 0.1, 1)
+        Behavior on width { NumberAnimation { duration: 250; easing.type: Easing.InOutQuad } }
+        Behavior on opacity { NumberAnimation { duration: 250; easing.type: Easing.InOutQuad } }
+
+        ColumnLayout {
+            anchors.right: parent.right
+            width: 280
+            height: parent.height
+            spacing: 0
+            Text {
+                objectName: "layersTitle"
+                Layout.margins: 10
+                text: qsTranslate("Lumora", "Calques")
+                color: "white"
+                font.pixelSize: 16
+                font.bold: true
+            }
+            ListView {
+                id: layerList
+                objectName: "layerList"
+                Layout.fillWidth: true
+                Layout.leftMargin: 6
+                Layout.rightMargin: 6
+                Layout.preferredHeight: Math.min(contentHeight, sidebar.height * 0.4)
+                clip: true
+                spacing: 2
+                model: TemplateEditor.layers
+                delegate: LayerRow {}
+            }
+            PhotoOrientationSection { Layout.fillWidth: true }
+            ScrollView {
+                objectName: "propertiesScroll"
+                visible: TemplateEditor.selected.exists !== undefined
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                clip: true
+                ScrollBar.vertical.policy: ScrollBar.AlwaysOn
+                PropertiesPanel { width: 264 }
+            }
+            Item { Layout.fillHeight: true; visible: TemplateEditor.selected.exists === undefined }
+        }
+    }
+    Rectangle {
+        width: 22
+        height: sidebar.height
+        color: Qt.rgba(0.12, 0.12, 0.12, 1)
+        Rectangle {
+            objectName: "layersToggle"
+            anchors.centerIn: parent
+            width: 16
+            height: 34
+            radius: 4
+            color: Qt.rgba(0.25, 0.25, 0.25, 1)
+            Text {
+                anchors.centerIn: parent
+                text: TemplateEditor.isLayersPanelExpanded ? "‹" : "›"
+                color: "white"
+                font.pixelSize: 14
+                font.bold: true
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: TemplateEditor.isLayersPanelExpanded = !TemplateEditor.isLayersPanelExpanded
+            }
+        }
+    }
+}

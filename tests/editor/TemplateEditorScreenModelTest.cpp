@@ -1,0 +1,190 @@
+#include "EditorRig.h"
+#include "photo/PrintManager.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace lumora {
+namespace {
+
+using test::EditorRig;
+
+int choiceOf(PrintFormat format) {
+  return static_cast<int>(format);
+}
+
+TEST(TemplateEditorScreenModelTest, OnlySavingWritesTheActiveEvent) {
+  EditorRig rig(test::postcardDesign());
+  const PrintDesign opened = rig.storedDesign();
+  rig.editor.addPhotoSlot();
+  rig.editor.setSelectedField(QStringLiteral("x"), QStringLiteral("120"));
+  EXPECT_EQ(rig.storedDesign(), opened);
+
+  rig.editor.requestClose();
+  EXPECT_TRUE(rig.editor.showCloseConfirmation());
+  rig.editor.cancelClose();
+  EXPECT_EQ(rig.model().design().elements.size(), 5) << "cancel keeps the work";
+  rig.editor.closeWithoutSaving();
+  EXPECT_FALSE(rig.editor.isOpen());
+  EXPECT_EQ(rig.storedDesign(), opened);
+
+  rig.editor.open(opened.id);
+  rig.editor.addQRCode();
+  const PrintDesign edited = rig.model().design();
+  rig.editor.save();
+  EXPECT_FALSE(rig.editor.isOpen());
+  EXPECT_EQ(rig.storedDesign(), edited);
+}
+
+TEST(TemplateEditorScreenModelTest, SavingATemplateRemovedMeanwhileKeepsTheWork) {
+  EditorRig rig(test::postcardDesign());
+  rig.editor.addQRCode();
+  const PrintDesign edited = rig.model().design();
+  rig.settings.updateActiveEvent([](BoothEvent& event) { event.config.designs.clear(); });
+  rig.editor.save();
+  EXPECT_EQ(rig.settings.activeEvent().config.designs, QList<PrintDesign>{edited});
+}
+
+TEST(TemplateEditorScreenModelTest, AMissingTemplateOpensNoEditor) {
+  EditorRig rig(test::postcardDesign());
+  rig.editor.open(QStringLiteral("gone"));
+  EXPECT_TRUE(rig.editor.isOpen());
+  EXPECT_FALSE(rig.editor.designFound());
+}
+
+TEST(TemplateEditorScreenModelTest, FormatChangesAskOnADesignWithElements) {
+  EditorRig rig(test::postcardDesign());
+  rig.editor.selectFormat(choiceOf(PrintFormat::landscape10x15));
+  EXPECT_FALSE(rig.editor.showFormatChangeConfirmation()) << "the current format asks nothing";
+
+  rig.editor.selectFormat(choiceOf(PrintFormat::portrait13x18));
+  ASSERT_TRUE(rig.editor.showFormatChangeConfirmation());
+  EXPECT_TRUE(rig.editor.formatChangeMessage().endsWith(QStringLiteral("(13x18 cm Portrait).")));
+  rig.editor.cancelFormatChange();
+  EXPECT_EQ(rig.model().design().format, PrintFormat::landscape10x15);
+
+  const int carte = choiceOf(PrintFormat::custom);
+  EXPECT_EQ(rig.editor.formatChoices().value(carte).toMap().value(QStringLiteral("label")),
+            QStringLiteral("Carte (100×150mm)"));
+  rig.editor.selectFormat(carte);
+  EXPECT_TRUE(rig.editor.formatChangeMessage().endsWith(QStringLiteral("(Carte).")));
+  rig.editor.confirmFormatChange();
+  EXPECT_EQ(rig.model().design().format, PrintFormat::custom);
+  EXPECT_EQ(rig.model().design().customWidthMM, 100.4);
+  EXPECT_EQ(rig.editor.currentFormatLabel(), QStringLiteral("Carte"));
+  EXPECT_EQ(rig.model().design().elements, rig.storedDesign().elements) << "elements stay where they are";
+
+  rig.editor.undo();
+  EXPECT_EQ(rig.model().design().format, PrintFormat::landscape10x15) << "a format change is an undo step";
+}
+
+TEST(TemplateEditorScreenModelTest, AnEmptyDesignChangesFormatAtOnce) {
+  PrintDesign empty;
+  EditorRig rig(empty);
+  rig.editor.selectFormat(choiceOf(PrintFormat::strip5x15));
+  EXPECT_FALSE(rig.editor.showFormatChangeConfirmation());
+  EXPECT_EQ(rig.model().design().format, PrintFormat::strip5x15);
+}
+
+TEST(TemplateEditorScreenModelTest, UnusablePaperSizesAreRefused) {
+  struct Case {
+    int customIndex;
+    const char* why;
+  };
+  for (const Case& c : {Case{1, "a side of 0 mm"}, Case{2, "a page beyond the image limit"}}) {
+    EditorRig rig(PrintDesign{});
+    rig.editor.selectFormat(choiceOf(PrintFormat::custom) + c.customIndex);
+    EXPECT_EQ(rig.model().design().format, PrintFormat::portrait10x15) << c.why;
+    EXPECT_FALSE(rig.editor.errorMessage().isEmpty()) << c.why;
+    EXPECT_FALSE(rig.model().canUndo()) << c.why;
+  }
+
+  // A custom page that fits at 300 dpi but not at 600.
+  EditorRig rig(PrintDesign{});
+  rig.settings.updateActiveEvent([](BoothEvent& event) {
+    event.config.customFormats = {{QStringLiteral("grand"), QStringLiteral("Grand"), 1300, 1300}};
+  });
+  rig.editor.selectFormat(choiceOf(PrintFormat::custom));
+  ASSERT_EQ(rig.model().design().format, PrintFormat::custom);
+  rig.editor.setResolutionIndex(1);
+  EXPECT_EQ(rig.model().design().resolution, PrintResolution::standard300);
+  EXPECT_FALSE(rig.editor.errorMessage().isEmpty());
+}
+
+TEST(TemplateEditorScreenModelTest, OrientationIsStoredAndUndoneWithItsOwnStep) {
+  EditorRig rig(test::postcardDesign());
+  rig.editor.select(rig.idOf(1));
+  EXPECT_EQ(rig.editor.selected().value(QStringLiteral("orientation")), QStringLiteral("auto"));
+  rig.editor.setSelectedOrientation(QStringLiteral("landscape"));
+  rig.editor.toggleLock(rig.idOf(3));
+  EXPECT_EQ(rig.model().design().elements[1].expectedOrientation, QStringLiteral("landscape"));
+  rig.editor.undo();
+  EXPECT_TRUE(rig.model().design().elements[1].expectedOrientation.has_value());
+  rig.editor.undo();
+  EXPECT_FALSE(rig.model().design().elements[1].expectedOrientation.has_value());
+
+  rig.editor.select(rig.idOf(0));
+  rig.editor.setSelectedOrientation(QStringLiteral("portrait"));
+  EXPECT_FALSE(rig.model().design().elements[0].expectedOrientation.has_value()) << "only photo slots have one";
+}
+
+TEST(TemplateEditorScreenModelTest, PreviewSheetAndCutterAtBothResolutions) {
+  struct Case {
+    PrintFormat format;
+    PrintResolution resolution;
+    double offsetMm;
+    QSize sheet;
+    double cutterX;
+    double band;
+  };
+  const Case cases[] = {
+      {PrintFormat::strip5x15, PrintResolution::standard300, 0, {1240, 1843}, 620, 24},
+      {PrintFormat::landscape5x15, PrintResolution::standard300, 2, {1240, 1843}, 620 + 23.62, 24},
+      {PrintFormat::strip5x15, PrintResolution::highQuality600, -2, {2480, 3686}, 1240 - 47.24, 48},
+  };
+  for (const Case& c : cases) {
+    PrintDesign design = test::stripDesign();
+    design.format = c.format;
+    design.resolution = c.resolution;
+    EditorRig rig(design);
+    rig.defaults.setValue(QStringLiteral("printerCutOffset"), c.offsetMm);
+    rig.editor.setShowPrintPreview(true);
+    ASSERT_TRUE(rig.editor.printPreviewShown());
+    EXPECT_EQ(rig.editor.previewSheet().size(), c.sheet);
+    EXPECT_NEAR(rig.editor.previewCutterX(), c.cutterX, 1e-9);
+    EXPECT_EQ(rig.editor.previewBandWidth(), c.band);
+  }
+
+  EditorRig rig(test::stripDesign());
+  rig.editor.setShowPrintPreview(true);
+  rig.editor.selectFormat(choiceOf(PrintFormat::landscape10x15));
+  rig.editor.confirmFormatChange();
+  EXPECT_FALSE(rig.editor.printPreviewShown()) << "only strips have the preview";
+  EXPECT_TRUE(rig.editor.showPrintPreview());
+}
+
+TEST(TemplateEditorScreenModelTest, ASavedTemplatePrintsWhereTheCanvasShowedIt) {
+  EditorRig rig(test::postcardDesign());
+  const double scale = rig.editor.fitScale(1000, 700);
+  const QString slot = rig.idOf(1);
+  rig.editor.commitGesture(slot, {50, 25}, {}, 0, scale);  // a drag of 50 x 25 points
+  rig.editor.save();
+
+  const PrintDesign saved = rig.storedDesign();
+  const CanvasElement& placed = saved.elements[1];
+  EXPECT_NEAR(placed.x, 100 + 50 / scale, 1e-9);
+  EXPECT_NEAR(placed.y, 120 + 25 / scale, 1e-9);
+
+  QImage red(40, 30, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  const std::optional<QImage> page = PrintManager::renderDesign(saved, {red}, std::nullopt, nullptr);
+  ASSERT_TRUE(page);
+  const QRectF frame(placed.x, placed.y, placed.width, placed.height);
+  EXPECT_EQ(page->pixelColor(frame.topLeft().toPoint() + QPoint(2, 2)), QColor(Qt::red));
+  EXPECT_EQ(page->pixelColor(frame.bottomRight().toPoint() - QPoint(2, 2)), QColor(Qt::red));
+  EXPECT_EQ(page->pixelColor(frame.topLeft().toPoint() - QPoint(2, 2)), QColor(Qt::white));
+}
+
+}  // namespace
+}  // namespace lumora

@@ -1,0 +1,324 @@
+#include "EditorRig.h"
+#include "QmlInstances.h"
+#include "support/ScreenTest.h"
+
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace lumora {
+namespace {
+
+using test::findItem;
+using test::isShown;
+using test::textOf;
+
+const QString editorScreen = QStringLiteral("editor/TemplateEditorView.qml");
+
+bool tap(QQuickView& view, const QString& objectName) {
+  QQuickItem* item = findItem(view.rootObject(), objectName);
+  if (!item) return false;
+  test::pressAt(view, test::sceneCentre(item));
+  test::releaseAt(view, test::sceneCentre(item));
+  return true;
+}
+
+class TemplateEditorViewScreenTest : public ::testing::Test {
+ protected:
+  void show(test::EditorRig& rig, const QString& name, std::function<void(QQuickView&, const QImage&)> inspect,
+            std::function<void(QQuickView&)> afterLoad = {}) {
+    QmlInstances::templateEditor = &rig.editor;
+    test::ScreenOptions options;
+    options.size = {1600, 1000};
+    options.afterLoad = std::move(afterLoad);
+    options.inspect = std::move(inspect);
+    const test::ScreenShot shot = test::captureScreen(editorScreen, name, options);
+    EXPECT_EQ(shot.warnings, QStringList{});
+  }
+
+  static double canvasScale(QQuickItem* root) {
+    return findItem(root, QStringLiteral("editorCanvas"))->property("s").toDouble();
+  }
+  static QPointF paperOrigin(QQuickItem* root) {
+    return findItem(root, QStringLiteral("editorPaper"))->mapToScene(QPointF(0, 0));
+  }
+  // Where a print pixel of the paper lies in the window.
+  static QPointF onPaper(QQuickItem* root, QPointF printPixel) {
+    return paperOrigin(root) + printPixel * canvasScale(root);
+  }
+};
+
+TEST_F(TemplateEditorViewScreenTest, ASelectedPhotoSlotShowsToolbarLayersOrientationAndProperties) {
+  test::EditorRig rig(test::postcardDesign());
+  rig.editor.select(rig.idOf(2));
+  show(rig, QStringLiteral("editor-selected-slot"), [&](QQuickView& view, const QImage& image) {
+    QQuickItem* root = view.rootObject();
+    EXPECT_EQ(textOf(root, QStringLiteral("editorDesignName")), QStringLiteral("Carte postale"));
+    EXPECT_TRUE(textOf(root, QStringLiteral("formatMenuButton")).startsWith(QStringLiteral("10x15 cm Paysage")));
+    for (const char* name : {"addBackgroundButton", "addImageButton", "addPhotoButton", "addQRCodeButton",
+                             "closeButton", "saveButton", "gridToggle", "editorZoomSlider"})
+      EXPECT_TRUE(isShown(findItem(root, QString::fromLatin1(name)))) << name;
+    for (const char* name : {"undoButton", "redoButton", "printPreviewButton"})
+      ASSERT_NE(findItem(root, QString::fromLatin1(name)), nullptr) << name;
+    EXPECT_FALSE(findItem(root, QStringLiteral("printPreviewButton"))->isVisible()) << "postcards have no strip preview";
+    EXPECT_FALSE(findItem(root, QStringLiteral("undoButton"))->isEnabled()) << "nothing to undo yet";
+    EXPECT_FALSE(findItem(root, QStringLiteral("redoButton"))->isEnabled());
+
+    // Layers front-most first, the landscape slot with its badge.
+    const QStringList rows{QStringLiteral("QR Code"), QStringLiteral("Photo 2"), QStringLiteral("Photo 1"),
+                           QStringLiteral("Fond Uni")};
+    for (int i = 0; i < rows.size(); ++i) EXPECT_EQ(textOf(root, QStringLiteral("layerLabel%1").arg(i)), rows[i]);
+    EXPECT_TRUE(isShown(findItem(root, QStringLiteral("layerBadge1"))));
+    EXPECT_FALSE(findItem(root, QStringLiteral("layerBadge2"))->isVisible());
+
+    EXPECT_EQ(textOf(root, QStringLiteral("orientationTitle")), QStringLiteral("Orientation physique de l'appareil"));
+    EXPECT_EQ(findItem(root, QStringLiteral("orientationPicker"))->property("currentText"),
+              QStringLiteral("Forcer Paysage"));
+    EXPECT_EQ(textOf(root, QStringLiteral("field_x")), QStringLiteral("950"));
+    EXPECT_EQ(textOf(root, QStringLiteral("field_width")), QStringLiteral("800"));
+    EXPECT_FALSE(findItem(root, QStringLiteral("transparencyButton"))->isVisible());
+    EXPECT_TRUE(isShown(findItem(root, QStringLiteral("deleteButton"))));
+
+    // The slot's frame on the canvas at its print position.
+    QQuickItem* slot = findItem(root, QStringLiteral("canvasElement_photo2"));
+    ASSERT_NE(slot, nullptr);
+    const QPointF topLeft = slot->mapToScene(QPointF(0, 0));
+    const QPointF expected = onPaper(root, {950, 120});
+    EXPECT_NEAR(topLeft.x(), expected.x(), 0.5);
+    EXPECT_NEAR(topLeft.y(), expected.y(), 0.5);
+    EXPECT_NEAR(slot->width(), 800 * canvasScale(root), 0.5);
+    EXPECT_EQ(textOf(root, QStringLiteral("slotOrientation2")), QStringLiteral("Paysage"));
+    EXPECT_TRUE(isShown(findItem(slot, QStringLiteral("resizeHandle"))));
+    EXPECT_TRUE(test::drawsOver(image, findItem(root, QStringLiteral("centreGuideLabel"))));
+
+    EXPECT_TRUE(tap(view, QStringLiteral("addPhotoButton")));
+    EXPECT_EQ(textOf(root, QStringLiteral("layerLabel0")), QStringLiteral("Photo 3"));
+    EXPECT_TRUE(findItem(root, QStringLiteral("undoButton"))->isEnabled());
+  });
+}
+
+TEST_F(TemplateEditorViewScreenTest, GridAndGuidesAtTwoZoomLevels) {
+  for (const double zoom : {1.0, 2.0}) {
+    test::EditorRig rig(test::postcardDesign());
+    rig.editor.setShowGrid(true);
+    rig.editor.setEditorZoom(zoom);
+    show(rig, QStringLiteral("editor-grid-zoom-%1").arg(zoom), [&](QQuickView& view, const QImage&) {
+      QQuickItem* root = view.rootObject();
+      QQuickItem* canvas = findItem(root, QStringLiteral("editorCanvas"));
+      const double fit = rig.editor.fitScale(canvas->width(), canvas->height()) / zoom;
+      EXPECT_NEAR(canvasScale(root), fit * zoom, 1e-9);
+      EXPECT_NEAR(findItem(root, QStringLiteral("editorPaper"))->width(), 1843 * fit * zoom, 1e-6);
+      EXPECT_TRUE(isShown(findItem(root, QStringLiteral("editorGrid"))));
+      EXPECT_NEAR(findItem(root, QStringLiteral("editorGrid"))->property("spacing").toDouble(), 100 * canvasScale(root),
+                  1e-9);
+      EXPECT_NEAR(findItem(root, QStringLiteral("safeZone"))->x(), 55 * canvasScale(root), 1e-9);
+      EXPECT_NEAR(findItem(root, QStringLiteral("marginBand"))->property("band").toDouble(), 24 * canvasScale(root),
+                  1e-9);
+      EXPECT_TRUE(isShown(findItem(root, QStringLiteral("centreGuide"))));
+    });
+  }
+}
+
+TEST_F(TemplateEditorViewScreenTest, MoveResizeAndRotateAreOneUndoStepEach) {
+  test::EditorRig rig(test::postcardDesign());
+  const QString slot = rig.idOf(1);
+  rig.editor.select(slot);
+  show(rig, QStringLiteral("editor-after-gestures"), [&](QQuickView& view, const QImage&) {
+    QQuickItem* root = view.rootObject();
+    const double s = canvasScale(root);
+    const auto element = [&] { return rig.model().design().elements[1]; };
+
+    // Move: 60 points right and 30 down from inside the slot.
+    const QPointF grip = onPaper(root, {300, 300});
+    test::dragFromTo(view, grip, grip + QPointF(60, 30));
+    EXPECT_NEAR(element().x, 100 + 60 / s, 0.01);
+    EXPECT_NEAR(element().y, 120 + 30 / s, 0.01);
+    rig.editor.undo();
+    EXPECT_EQ(element().x, 100) << "the move was one step";
+    EXPECT_FALSE(rig.model().canUndo());
+    QTest::qWait(50);
+
+    // Resize from the bottom-right handle.
+    const QPointF corner = test::sceneCentre(findItem(findItem(root, QStringLiteral("canvasElement_photo1")),
+                                                      QStringLiteral("resizeHandle")));
+    test::dragFromTo(view, corner, corner + QPointF(40, 20));
+    EXPECT_NEAR(element().width, 800 + 40 / s, 0.01);
+    EXPECT_NEAR(element().height, 600 + 20 / s, 0.01);
+    EXPECT_EQ(element().x, 100) << "a resize keeps the top-left corner";
+    rig.editor.undo();
+    EXPECT_FALSE(rig.model().canUndo());
+    QTest::qWait(50);
+
+    // Rotate: the pointer straight right of the centre turns the slot a quarter.
+    const QPointF knob = test::sceneCentre(findItem(findItem(root, QStringLiteral("canvasElement_photo1")),
+                                                    QStringLiteral("rotationHandle")));
+    const QPointF centre = onPaper(root, {100 + 400, 120 + 300});
+    test::pressAt(view, knob);
+    test::moveTo(view, knob + QPointF(20, 0));
+    test::moveTo(view, centre + QPointF(200, 0));
+    EXPECT_TRUE(isShown(findItem(findItem(root, QStringLiteral("canvasElement_photo1")), QStringLiteral("angleLabel"))));
+    test::releaseAt(view, centre + QPointF(200, 0));
+    EXPECT_NEAR(element().rotation, 90, 0.5);
+    rig.editor.undo();
+    EXPECT_EQ(element().rotation, 0);
+    EXPECT_FALSE(rig.model().canUndo());
+
+    // A locked slot is selected by a drag but stays where it is.
+    rig.editor.toggleLock(slot);
+    rig.editor.clearSelection();
+    QTest::qWait(50);
+    test::dragFromTo(view, grip, grip + QPointF(60, 30));
+    EXPECT_EQ(element().x, 100);
+    EXPECT_EQ(rig.model().selectedElementID(), element().id);
+    rig.editor.undo();
+    EXPECT_FALSE(rig.model().canUndo()) << "only the lock was a step";
+  });
+}
+
+TEST_F(TemplateEditorViewScreenTest, StripPreviewShowsTheCutterOffAndTheBands) {
+  test::EditorRig rig(test::stripDesign());
+  rig.defaults.setValue(QStringLiteral("printerCutOffset"), 2.0);
+  rig.editor.setShowPrintPreview(true);
+  show(rig, QStringLiteral("editor-strip-preview-cut-2mm"), [&](QQuickView& view, const QImage& image) {
+    QQuickItem* root = view.rootObject();
+    EXPECT_EQ(textOf(root, QStringLiteral("previewTitle")), QStringLiteral("Aperçu Réel de l'Impression (Papier 10x15cm)"));
+    QQuickItem* sheet = findItem(root, QStringLiteral("previewSheet"));
+    ASSERT_TRUE(isShown(sheet));
+    EXPECT_NEAR(sheet->height(), 600, 1e-9);
+    EXPECT_NEAR(sheet->width(), 600 * 1240.0 / 1843.0, 1e-6);
+    const double k = sheet->width() / 1240;
+    QQuickItem* line = findItem(root, QStringLiteral("cutterLine"));
+    EXPECT_NEAR(line->x() + line->width() / 2, (620 + 23.62) * k, 1e-6);
+    EXPECT_NEAR(findItem(root, QStringLiteral("leftBand"))->width(), 24 * k, 1e-9);
+    EXPECT_TRUE(isShown(findItem(root, QStringLiteral("rightBand"))));
+    // The line is drawn red on the sheet.
+    const QPointF onLine = line->mapToScene(QPointF(1, 2));
+    const QColor drawn = image.pixelColor(onLine.toPoint());
+    EXPECT_GT(drawn.red(), 150);
+    EXPECT_LT(drawn.green(), 100);
+
+    EXPECT_TRUE(tap(view, QStringLiteral("backToEditingButton")));
+    EXPECT_FALSE(rig.editor.showPrintPreview());
+  });
+}
+
+TEST_F(TemplateEditorViewScreenTest, ChangingFormatAndLeavingAskFirst) {
+  test::EditorRig rig(test::postcardDesign());
+  show(
+      rig, QStringLiteral("editor-format-question"),
+      [&](QQuickView& view, const QImage& image) {
+        QQuickItem* root = view.rootObject();
+        EXPECT_EQ(textOf(root, QStringLiteral("formatConfirmationTitle")), QStringLiteral("Changer de format ?"));
+        EXPECT_TRUE(textOf(root, QStringLiteral("formatConfirmationMessage"))
+                        .endsWith(QStringLiteral("(13x18 cm Portrait).")));
+        EXPECT_TRUE(test::drawsOver(image, findItem(root, QStringLiteral("formatConfirmationTitle"))));
+        EXPECT_TRUE(tap(view, QStringLiteral("formatConfirmationCancel")));
+        EXPECT_FALSE(rig.editor.showFormatChangeConfirmation());
+        EXPECT_EQ(rig.model().design().format, PrintFormat::landscape10x15);
+
+        EXPECT_TRUE(tap(view, QStringLiteral("closeButton")));
+        EXPECT_TRUE(isShown(findItem(root, QStringLiteral("closeConfirmation"))));
+        EXPECT_EQ(textOf(root, QStringLiteral("closeConfirmationTitle")), QStringLiteral("Fermer sans sauvegarder ?"));
+        EXPECT_TRUE(tap(view, QStringLiteral("closeConfirmationCancel")));
+        EXPECT_TRUE(rig.editor.isOpen());
+        EXPECT_TRUE(tap(view, QStringLiteral("closeButton")));
+        EXPECT_TRUE(tap(view, QStringLiteral("closeConfirmationConfirm")));
+        EXPECT_FALSE(rig.editor.isOpen());
+      },
+      [&](QQuickView&) { rig.editor.selectFormat(static_cast<int>(PrintFormat::portrait13x18)); });
+}
+
+TEST_F(TemplateEditorViewScreenTest, ALockedBackgroundShowsItsColourAndRefusesTheArrows) {
+  PrintDesign design = test::postcardDesign();
+  design.elements[0].type = ElementType::background(QStringLiteral("ffffff"));
+  design.elements[0].isLocked = true;
+  test::EditorRig rig(design);
+  rig.editor.select(rig.idOf(0));
+  show(rig, QStringLiteral("editor-locked-background"), [&](QQuickView& view, const QImage&) {
+    QQuickItem* root = view.rootObject();
+    EXPECT_FALSE(findItem(root, QStringLiteral("field_x"))->isEnabled()) << "a locked element's numbers are greyed";
+    EXPECT_EQ(findItem(root, QStringLiteral("transparencyButton"))->childItems().value(0)->property("text"),
+              QStringLiteral("Fond transparent"));
+    EXPECT_TRUE(isShown(findItem(root, QStringLiteral("swatchCheck_FFFFFF"))));
+    EXPECT_FALSE(findItem(root, QStringLiteral("swatchCheck_000000"))->isVisible());
+    EXPECT_FALSE(findItem(root, QStringLiteral("photoOrientationSection"))->isVisible());
+    EXPECT_FALSE(isShown(findItem(findItem(root, QStringLiteral("canvasElement_background")),
+                                  QStringLiteral("resizeHandle"))))
+        << "a locked element has no handles";
+
+    view.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    QTest::keyClick(&view, Qt::Key_Right);
+    EXPECT_EQ(rig.model().design().elements[0].x, 0) << "the arrows leave a locked element in place";
+    EXPECT_TRUE(tap(view, QStringLiteral("swatch_000000")));
+    EXPECT_EQ(rig.model().design().elements[0].type, ElementType::background(QStringLiteral("000000")));
+    EXPECT_TRUE(isShown(findItem(root, QStringLiteral("swatchCheck_000000"))));
+
+    rig.editor.toggleLock(rig.idOf(0));
+    QTest::keyClick(&view, Qt::Key_Right);
+    QTest::keyClick(&view, Qt::Key_Down);
+    EXPECT_EQ(rig.model().design().elements[0].x, 1);
+    EXPECT_EQ(rig.model().design().elements[0].y, 1);
+    QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(rig.model().design().elements[0].x, 0) << "the nudges were one step";
+    EXPECT_FALSE(rig.model().design().elements[0].isLocked);
+
+    EXPECT_TRUE(tap(view, QStringLiteral("layersToggle")));
+    QQuickItem* panel = findItem(root, QStringLiteral("layerPanel"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !panel->isVisible(); }, 2000)) << "the panel folds away";
+    EXPECT_EQ(rig.model().selectedElementID(), rig.model().design().elements[0].id) << "the selection stays";
+  });
+}
+
+TEST_F(TemplateEditorViewScreenTest, ImageElementsShowTheirFileOrAnError) {
+  QTemporaryDir folder;
+  const QString picture = folder.filePath(QStringLiteral("logo #1 100%.png"));
+  QImage logo(40, 40, QImage::Format_RGB32);
+  logo.fill(Qt::darkCyan);
+  ASSERT_TRUE(logo.save(picture));
+  struct Case {
+    QString path;
+    bool error;
+  };
+  for (const Case& c : {Case{picture, false}, Case{folder.filePath(QStringLiteral("gone.png")), true}}) {
+    PrintDesign design = test::postcardDesign();
+    design.elements.append(test::element(ElementType::image(c.path), {1000, 800, 400, 400}, 9));
+    test::EditorRig rig(design);
+    show(rig, QStringLiteral("editor-image-%1").arg(c.error ? QStringLiteral("missing") : QStringLiteral("shown")),
+         [&](QQuickView& view, const QImage&) {
+           QQuickItem* image = findItem(view.rootObject(), QStringLiteral("canvasElement_image"));
+           ASSERT_NE(image, nullptr);
+           EXPECT_EQ(findItem(image, QStringLiteral("imageError"))->isVisible(), c.error) << c.path.toStdString();
+         });
+  }
+}
+
+TEST_F(TemplateEditorViewScreenTest, TheAdminScreenOpensTheEditorOnAnEventTemplate) {
+  test::EditorRig rig(test::postcardDesign());
+  rig.editor.closeWithoutSaving();
+  QmlInstances::templateEditor = &rig.editor;
+  QmlInstances::settings = &rig.settings;
+  test::ScreenOptions options;
+  options.size = {1600, 1000};
+  options.afterLoad = [&](QQuickView& view) {
+    EXPECT_EQ(textOf(view.rootObject(), QStringLiteral("editTemplate0")), QStringLiteral("Carte postale"));
+    EXPECT_TRUE(tap(view, QStringLiteral("editTemplate0")));
+  };
+  options.inspect = [&](QQuickView& view, const QImage&) {
+    QQuickItem* root = view.rootObject();
+    EXPECT_TRUE(isShown(findItem(root, QStringLiteral("templateEditorView"))));
+    EXPECT_TRUE(tap(view, QStringLiteral("addQRCodeButton")));
+    EXPECT_TRUE(tap(view, QStringLiteral("saveButton")));
+    EXPECT_FALSE(findItem(root, QStringLiteral("templateEditorContainer"))->isVisible());
+    EXPECT_EQ(rig.storedDesign().elements.size(), 5) << "the saved template is the event's";
+  };
+  const test::ScreenShot shot =
+      test::captureScreen(QStringLiteral("admin/AdminView.qml"), QStringLiteral("admin-opens-editor"), options);
+  EXPECT_EQ(shot.warnings, QStringList{});
+}
+
+}  // namespace
+}  // namespace lumora
