@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMetaEnum>
 
 #include <chrono>
 #include <cmath>
@@ -52,7 +53,8 @@ VideoViewModel::VideoViewModel(Collaborators collaborators, QObject* parent)
 }
 
 VideoViewModel::~VideoViewModel() {
-  viewDisappeared();
+  // Once gone from the screen, the microphone may already serve the next visit.
+  if (!disappeared_) viewDisappeared();
   *alive_ = false;
 }
 
@@ -70,6 +72,10 @@ void VideoViewModel::set(T& field, const T& value) {
 
 void VideoViewModel::setSelectedDuration(double seconds) {
   set(selectedDuration_, std::clamp(std::round(seconds), minimumDuration, maximumDuration));
+}
+
+QString VideoViewModel::stepName() const {
+  return QString::fromLatin1(QMetaEnum::fromType<VideoStep>().valueToKey(int(currentStep_)));
 }
 
 QUrl VideoViewModel::finalVideoFileUrl() const {
@@ -155,6 +161,7 @@ void VideoViewModel::resetAndGoHome() {
 }
 
 void VideoViewModel::viewDisappeared() {
+  disappeared_ = true;
   dropPendingSteps();
   if (takeRunning_) {
     takeRunning_ = false;

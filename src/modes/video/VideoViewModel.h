@@ -32,6 +32,7 @@ namespace lumora {
 class VideoViewModel : public QObject {
   Q_OBJECT
   Q_PROPERTY(VideoStep currentStep READ currentStep NOTIFY stateChanged)
+  Q_PROPERTY(QString stepName READ stepName NOTIFY stateChanged)
   Q_PROPERTY(double selectedDuration READ selectedDuration WRITE setSelectedDuration NOTIFY stateChanged)
   Q_PROPERTY(int countdownValue READ countdownValue NOTIFY stateChanged)
   Q_PROPERTY(bool borderBlink READ borderBlink NOTIFY stateChanged)
@@ -102,6 +103,8 @@ class VideoViewModel : public QObject {
   static SerialQueue& exportQueue();
 
   VideoStep currentStep() const { return currentStep_; }
+  // The step's name as the screen tells its layers apart ("intro" ... "error").
+  QString stepName() const;
   double selectedDuration() const { return selectedDuration_; }
   // Whole seconds from 5 to 30, as the slider offers them.
   void setSelectedDuration(double seconds);
@@ -203,6 +206,7 @@ class VideoViewModel : public QObject {
   Scheduler::TaskId audioWait_ = 0;
   // A take runs: the clip and the microphone are recording.
   bool takeRunning_ = false;
+  bool disappeared_ = false;
 };
 
 }  // namespace lumora

@@ -1,13 +1,9 @@
 #include "modes/video/VideoViewModel.h"
 
 #include "TestClips.h"
+#include "VideoRig.h"
 #include "core/Log.h"
 #include "platform/ffmpeg/MediaProbe.h"
-#include "support/FixedClock.h"
-#include "support/InMemorySecureStore.h"
-#include "support/OwnTemporaryFolder.h"
-#include "support/SequentialUuidSource.h"
-#include "support/VirtualScheduler.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,121 +22,15 @@ using media::MediaStreamInfo;
 using Step = VideoViewModel::VideoStep;
 using ::testing::ElementsAre;
 
-// A clip recorder that ends each clip as the test scripts it, on the main
-// thread like the booth's recorders: a one-second clip, an error, or nothing.
-class ScriptedRecorder final : public VideoRecordingSource {
- public:
-  enum class Ending { clip, notAClip, error, nothing };
-
-  void startRecording(const QString& file, Completion completion) override {
-    ++starts;
-    file_ = file;
-    pending_ = std::move(completion);
-  }
-  void stopRecording() override {
-    ++stops;
-    if (!pending_) return;
-    Completion done = std::move(pending_);
-    pending_ = nullptr;
-    const QString file = file_;
-    std::optional<RecordingError> error;
-    QString delivered = file;
-    switch (ending) {
-      case Ending::clip: writeQuadrantClip(file, {480, 270}, 1.0); break;
-      case Ending::notAClip: writeToneWav(file, 0.5); break;
-      case Ending::error:
-        error = RecordingError{QStringLiteral("LiveViewManager"), 1, QStringLiteral("Connexion vidéo introuvable.")};
-        delivered.clear();
-        break;
-      case Ending::nothing: delivered.clear(); break;
-    }
-    SerialQueue::toMain([done, delivered, error] { done(delivered, error); });
-  }
-
-  Ending ending = Ending::clip;
-  int starts = 0;
-  int stops = 0;
-
- private:
-  QString file_;
-  Completion pending_;
-};
-
-// A microphone whose takes end as the test scripts them, joined by the real mux.
-class ScriptedMicrophone {
- public:
-  enum class Ending { whenStopped, byTest, never };
-
-  VideoViewModel::Microphone microphone() {
-    return {[this](const QString& id) { prepared << id; },
-            [this](const QString& id, VideoViewModel::Completion done) {
-              started << id;
-              if (id.isEmpty()) {
-                done({}, std::nullopt);
-                return;
-              }
-              pending_ = std::move(done);
-            },
-            [this] {
-              ++stopRecordings;
-              if (ending == Ending::whenStopped) SerialQueue::toMain([this] { finishTake(); });
-            },
-            [this] {
-              ++stops;
-              pending_ = nullptr;
-            },
-            [this](const QString& video, const QString& audio, VideoViewModel::Completion done) {
-              ++muxes;
-              AudioCaptureManager::mux(video, audio, std::move(done));
-            },
-            [](const QString& file) { AudioCaptureManager::discardTemporaryFile(file); }};
-  }
-
-  void finishTake() {
-    if (!pending_) return;
-    const QString file = QDir::tempPath() + QStringLiteral("/audio_") + uuidText(QUuid::createUuid()) + QStringLiteral(".wav");
-    writeToneWav(file, toneSeconds);
-    VideoViewModel::Completion done = std::move(pending_);
-    pending_ = nullptr;
-    done(file, std::nullopt);
-  }
-
-  Ending ending = Ending::whenStopped;
-  double toneSeconds = 0.6;
-  QStringList prepared;
-  QStringList started;
-  int stopRecordings = 0;
-  int stops = 0;
-  int muxes = 0;
-
- private:
-  VideoViewModel::Completion pending_;
-};
-
-class VideoViewModelTest : public ::testing::Test {
+class VideoViewModelTest : public ::testing::Test, protected VideoRig {
  protected:
-  VideoViewModelTest() {
-    configure([](EventConfig& c) {
-      c.audioInputDeviceID = QStringLiteral("usb-microphone");
-      c.firstPhotoCountdown = 3;
-      c.videoDuration = 12;
-    });
-    gallery.setActiveEventFolderName(settings.activeEvent().safeFolderName());
-    defaults.setValue(QStringLiteral("enableArduinoPower"), true);
-  }
   ~VideoViewModelTest() override {
     model.reset();
     settle();
   }
 
-  void configure(const std::function<void(EventConfig&)>& change) {
-    settings.updateActiveEvent([&](BoothEvent& e) { change(e.config); });
-  }
-
   VideoViewModel& makeModel(GalleryManager& store) {
-    model = std::make_unique<VideoViewModel>(VideoViewModel::Collaborators{
-        scheduler, settings, defaults, [this] { ++servoTurns; }, canon, webcam, mic.microphone(), store, cloud,
-        [this](const QString& eventName) { reports << eventName; }, [this] { ++homes; }, uuids});
+    model = newVisit(store);
     model->introAppeared();
     return *model;
   }
@@ -176,22 +66,6 @@ class VideoViewModelTest : public ::testing::Test {
     return temporary.files();
   }
 
-  OwnTemporaryFolder temporary;
-  QTemporaryDir dir;
-  VirtualScheduler scheduler;
-  SequentialUuidSource uuids;
-  FixedClock clock;
-  UserDefaults defaults{dir.filePath(QStringLiteral("settings.ini"))};
-  InMemorySecureStore secrets;
-  AppSettings settings{defaults, secrets};
-  GalleryManager gallery{dir.filePath(QStringLiteral("Pictures")), defaults, clock};
-  CloudSyncManager cloud{nullptr};
-  ScriptedRecorder canon;
-  ScriptedRecorder webcam;
-  ScriptedMicrophone mic;
-  int servoTurns = 0;
-  int homes = 0;
-  QStringList reports;
   std::unique_ptr<VideoViewModel> model;
 };
 
