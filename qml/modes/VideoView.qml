@@ -352,6 +352,17 @@ Item {
         }
     }
 
+    // ----------------------------------------------------------- result
+    Loader {
+        objectName: "resultStep"
+        anchors.fill: parent
+        active: screen.step === "result" && screen.model.finalVideoURL !== ""
+        sourceComponent: Component {
+            VideoResultView { model: screen.model }
+        }
+        onLoaded: screen.model.startResultTimer()
+    }
+
     // The white border that flashes with each number of the countdown.
     Rectangle {
         objectName: "blinkBorder"

@@ -39,21 +39,7 @@ QImage card(QColor colour, const QString& label, QSize size = QSize(1240, 1843))
   return image;
 }
 
-// What a screen reported, less what this machine's missing sound server, Qt's
-// animation timer and GStreamer's video sink say on their own: the test
-// machine has no PulseAudio, the timer notes a stop between two windows, and
-// under a full parallel test run the sink may give up waiting for the main
-// thread, which draws in software here (the video then stays black).
-QStringList screenWarnings(const test::ScreenShot& shot) {
-  QStringList warnings = shot.warnings;
-  warnings.removeIf([](const QString& warning) {
-    return warning.startsWith(QStringLiteral("PulseAudioService:")) ||
-           warning.contains(QStringLiteral("Failed to connect: Connection refused")) ||
-           warning == QStringLiteral("QUnifiedTimer::stopAnimationDriver: driver is not running") ||
-           warning == QStringLiteral("Failed to start video surface due to main thread blocked.");
-  });
-  return warnings;
-}
+QStringList screenWarnings(const test::ScreenShot& shot) { return test::warningsBesidesMediaNoise(shot); }
 
 class GalleryViewScreenTest : public ::testing::Test {
  protected:

@@ -81,6 +81,17 @@ bool tapItem(QQuickView& view, const QString& objectName) {
   return true;
 }
 
+QStringList warningsBesidesMediaNoise(const ScreenShot& shot) {
+  QStringList warnings = shot.warnings;
+  warnings.removeIf([](const QString& warning) {
+    return warning.startsWith(QStringLiteral("PulseAudioService:")) ||
+           warning.contains(QStringLiteral("Failed to connect: Connection refused")) ||
+           warning == QStringLiteral("QUnifiedTimer::stopAnimationDriver: driver is not running") ||
+           warning == QStringLiteral("Failed to start video surface due to main thread blocked.");
+  });
+  return warnings;
+}
+
 ScreenShot captureScreen(const QString& modulePath, const QString& name, const ScreenOptions& options) {
   ScreenShot shot;
   messageSink = &shot.warnings;

@@ -30,6 +30,13 @@ struct ScreenOptions {
 
 // Loads one file of the Lumora QML module in a real window, lets it settle,
 // and saves what it draws as "<name>.png" in the screenshot folder.
+// What a screen reported, less what this machine's missing sound server, Qt's
+// animation timer and GStreamer's video sink say on their own: the test
+// machine has no PulseAudio, the timer notes a stop between two windows, and
+// under a full parallel test run the sink may give up waiting for the main
+// thread, which draws in software here (the video then stays black).
+QStringList warningsBesidesMediaNoise(const ScreenShot& shot);
+
 ScreenShot captureScreen(const QString& modulePath, const QString& name, const ScreenOptions& options = {});
 
 QUrl moduleUrl(const QString& modulePath);

@@ -3,6 +3,7 @@
 #include "modes/video/VideoViewFactory.h"
 #include "support/ScreenTest.h"
 
+#include <QFile>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
@@ -23,13 +24,13 @@ class VideoViewScreenTest : public ::testing::Test, protected VideoRig {
   }
 
   // Loads the screen, lets `drive` move its model on, and checks what shows.
-  ScreenShot capture(const char* name, const std::function<void(VideoViewModel&)>& drive,
+  ScreenShot capture(const char* name, const std::function<void(VideoViewModel&, QQuickView&)>& drive,
                      const std::function<void(QQuickItem*, const QImage&)>& inspect) {
     ScreenOptions options;
     options.size = QSize(1920, 1080);
-    options.afterLoad = [&](QQuickView&) {
+    options.afterLoad = [&](QQuickView& view) {
       ASSERT_NE(visit, nullptr);
-      drive(*visit);
+      drive(*visit, view);
     };
     options.inspect = [&](QQuickView& view, const QImage& image) {
       QQuickItem* screen = findItem(view.rootObject(), QStringLiteral("videoView"));
@@ -55,7 +56,7 @@ class VideoViewScreenTest : public ::testing::Test, protected VideoRig {
 
 TEST_F(VideoViewScreenTest, IntroOffersTheLengthAndTheRecordButton) {
   const ScreenShot shot = capture(
-      "video-intro", [](VideoViewModel&) {},
+      "video-intro", [](VideoViewModel&, QQuickView&) {},
       [&](QQuickItem* screen, const QImage& image) {
         EXPECT_EQ(textOf(screen, QStringLiteral("screenTitle")), QStringLiteral("Laissez un Message Vidéo"));
         EXPECT_TRUE(drawsOver(image, findItem(screen, QStringLiteral("screenTitle"))));
@@ -121,7 +122,7 @@ TEST_F(VideoViewScreenTest, RecordingProcessingAndErrorSteps) {
     webcam.ending = c.ending;
     const ScreenShot shot = capture(
         c.name,
-        [&](VideoViewModel& model) {
+        [&](VideoViewModel& model, QQuickView&) {
           model.startCountdown();
           scheduler.advance(std::chrono::seconds(c.advanceSeconds));
           ASSERT_TRUE(waitForStep(c.step));
@@ -137,6 +138,73 @@ TEST_F(VideoViewScreenTest, RecordingProcessingAndErrorSteps) {
         });
     EXPECT_EQ(shot.warnings, QStringList{});
   }
+}
+
+TEST_F(VideoViewScreenTest, ResultPlaysTheVideoAndOffersItsActionsAndPopups) {
+  configure([](EventConfig& c) { c.audioInputDeviceID.clear(); });
+  struct Case {
+    const char* name;
+    std::function<void(VideoViewModel&, QQuickView&)> open;
+    QStringList shown;
+    QList<std::pair<QString, QString>> texts;
+  };
+  const Case cases[] = {
+      {"video-result",
+       [](VideoViewModel&, QQuickView& view) {
+         EXPECT_TRUE(tapItem(view, QStringLiteral("playButton")));
+         QTest::qWait(700);
+       },
+       {"timeoutBar", "resultPlayer", "qrButton", "deleteButton", "actionDivider", "finishButton"},
+       {}},
+      {"video-result-qr-popup", [](VideoViewModel& model, QQuickView&) { model.openQRCode(); },
+       {"qrPopup", "qrUploadingPanel"},
+       {{"qrTitle", "Récupérez votre Vidéo"}, {"qrUploadingText", "Envoi vers le Cloud..."}}},
+      {"video-result-delete-popup", [](VideoViewModel& model, QQuickView&) { model.openDeleteConfirmation(); },
+       {"deletePopup", "deleteCancelButton", "deleteConfirmButton"},
+       {{"deleteTitle", "Supprimer cette vidéo ?"},
+        {"deleteMessage",
+         "Êtes-vous sûr de vouloir supprimer cette vidéo ?\nCette action est irréversible et le fichier sera effacé "
+         "de la galerie."}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ScreenShot shot = capture(
+        c.name,
+        [&](VideoViewModel& model, QQuickView& view) {
+          model.startCountdown();
+          scheduler.advance(15s);
+          ASSERT_TRUE(waitForStep(Step::result)) << model.errorMessage().toStdString();
+          QTest::qWait(300);
+          c.open(model, view);
+        },
+        [&](QQuickItem* screen, const QImage&) {
+          for (const QString& name : c.shown) EXPECT_TRUE(isShown(findItem(screen, name))) << name.toStdString();
+          for (const auto& [name, text] : c.texts) EXPECT_EQ(textOf(screen, name), text);
+        });
+    EXPECT_EQ(warningsBesidesMediaNoise(shot), QStringList{});
+  }
+}
+
+TEST_F(VideoViewScreenTest, ConfirmingTheDeletionRemovesTheVideoAndGoesHome) {
+  configure([](EventConfig& c) { c.audioInputDeviceID.clear(); });
+  QString saved;
+  const ScreenShot shot = capture(
+      "video-result-deleted",
+      [&](VideoViewModel& model, QQuickView& view) {
+        model.startCountdown();
+        scheduler.advance(15s);
+        ASSERT_TRUE(waitForStep(Step::result));
+        saved = model.finalVideoURL();
+        QTest::qWait(300);
+        EXPECT_TRUE(tapItem(view, QStringLiteral("deleteButton")));
+        QTest::qWait(300);
+        EXPECT_TRUE(tapItem(view, QStringLiteral("deleteConfirmButton")));
+      },
+      [](QQuickItem*, const QImage&) {});
+  EXPECT_EQ(warningsBesidesMediaNoise(shot), QStringList{});
+  EXPECT_EQ(homes, 1);
+  EXPECT_FALSE(saved.isEmpty());
+  EXPECT_FALSE(QFile::exists(saved));
 }
 
 }  // namespace
