@@ -13,6 +13,8 @@ extern "C" {
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace lumora::media {
 
 namespace {
@@ -42,6 +44,9 @@ struct ExportJob {
   AVPacket* packet = nullptr;
   AVFrame* decoded = nullptr;
   AVFrame* filtered = nullptr;
+  // Where the last picture ends, in the source's time base: the frame-rate
+  // filter keeps showing it until then instead of dropping it at the end.
+  int64_t endPts = AV_NOPTS_VALUE;
 
   ~ExportJob() {
     av_frame_free(&filtered);
@@ -63,7 +68,9 @@ struct ExportJob {
 
  private:
   void decode(const AVPacket* input);
-  void filter(const AVFrame* frame);
+  void filter(AVFrame* frame);
+  void drainFilters();
+  int64_t frameDuration(const AVFrame* frame) const;
   void encode(const AVFrame* frame);
 };
 
@@ -167,7 +174,10 @@ void ExportJob::run() {
   }
   av_packet_free(&read);
   decode(nullptr);
-  filter(nullptr);
+  check(endPts == AV_NOPTS_VALUE ? av_buffersrc_add_frame(source, nullptr)
+                                 : av_buffersrc_close(source, endPts, AV_BUFFERSRC_FLAG_PUSH),
+        Kind::failed, "Filtres");
+  drainFilters();
   encode(nullptr);
   check(av_write_trailer(output), Kind::failed, "Fin du fichier");
   check(avio_closep(&output->pb), Kind::failed, "Fermeture du fichier");
@@ -181,14 +191,25 @@ void ExportJob::decode(const AVPacket* packetIn) {
     if (result == AVERROR(EAGAIN) || result == AVERROR_EOF) return;
     check(result, Kind::failed, "Décodage");
     decoded->pts = decoded->best_effort_timestamp;
+    if (decoded->pts != AV_NOPTS_VALUE) endPts = std::max(endPts, decoded->pts + frameDuration(decoded));
     filter(decoded);
     av_frame_unref(decoded);
   }
 }
 
-void ExportJob::filter(const AVFrame* frame) {
-  check(av_buffersrc_add_frame_flags(source, const_cast<AVFrame*>(frame), AV_BUFFERSRC_FLAG_KEEP_REF), Kind::failed,
-        "Filtres");
+void ExportJob::filter(AVFrame* frame) {
+  check(av_buffersrc_add_frame_flags(source, frame, AV_BUFFERSRC_FLAG_KEEP_REF), Kind::failed, "Filtres");
+  drainFilters();
+}
+
+int64_t ExportJob::frameDuration(const AVFrame* frame) const {
+  if (frame->pkt_duration > 0) return frame->pkt_duration;
+  const AVStream* stream = input->streams[videoIndex];
+  const AVRational rate = stream->avg_frame_rate.num > 0 ? stream->avg_frame_rate : stream->r_frame_rate;
+  return rate.num > 0 ? av_rescale_q(1, av_inv_q(rate), stream->time_base) : 0;
+}
+
+void ExportJob::drainFilters() {
   for (;;) {
     const int result = av_buffersink_get_frame(sink, filtered);
     if (result == AVERROR(EAGAIN) || result == AVERROR_EOF) return;
