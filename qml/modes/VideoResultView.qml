@@ -217,6 +217,7 @@ Item {
                             running: parent.visible
                             scale: 2
                             palette.dark: "white"
+                            palette.text: "white"
                         }
                         Text {
                             objectName: "qrUploadingText"

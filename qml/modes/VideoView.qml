@@ -289,6 +289,7 @@ Item {
                 running: parent.visible
                 scale: 2.5
                 palette.dark: "red"
+                palette.text: "red"
             }
             Text {
                 objectName: "processingText"

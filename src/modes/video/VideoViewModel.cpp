@@ -10,7 +10,9 @@
 #include <QFile>
 #include <QMetaEnum>
 
+#include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cmath>
 
 namespace lumora {
