@@ -73,6 +73,26 @@ TEST_F(VideoViewScreenTest, IntroOffersTheLengthAndTheRecordButton) {
   EXPECT_EQ(mic.stops, 1) << "the microphone closes when the screen goes";
 }
 
+TEST_F(VideoViewScreenTest, TheSliderSetsTheLengthInWholeSeconds) {
+  const ScreenShot shot = capture(
+      "video-intro-slider",
+      [](VideoViewModel&, QQuickView& view) {
+        QQuickItem* slider = findItem(view.rootObject(), QStringLiteral("durationSlider"));
+        ASSERT_NE(slider, nullptr);
+        // Three fifths along the track: 5 + 0.6 × 25 seconds.
+        const qreal left = slider->property("leftPadding").toReal();
+        const qreal track = slider->property("availableWidth").toReal() - 32;
+        const QPointF point = slider->mapToScene(QPointF(left + 16 + 0.6 * track, slider->height() / 2));
+        QTest::mouseClick(&view, Qt::LeftButton, {}, point.toPoint());
+      },
+      [&](QQuickItem* screen, const QImage&) {
+        EXPECT_EQ(visit->selectedDuration(), 20);
+        EXPECT_EQ(textOf(screen, QStringLiteral("durationText")),
+                  QStringLiteral("Durée de l'enregistrement : 20 secondes"));
+      });
+  EXPECT_EQ(shot.warnings, QStringList{});
+}
+
 TEST_F(VideoViewScreenTest, RetourGoesHome) {
   ScreenOptions options;
   options.afterLoad = [](QQuickView& view) { EXPECT_TRUE(tapItem(view, QStringLiteral("backButton"))); };
@@ -148,6 +168,7 @@ TEST_F(VideoViewScreenTest, ResultPlaysTheVideoAndOffersItsActionsAndPopups) {
     QStringList shown;
     QList<std::pair<QString, QString>> texts;
   };
+  int homesBefore = 0;
   const Case cases[] = {
       {"video-result",
        [](VideoViewModel&, QQuickView& view) {
@@ -180,6 +201,10 @@ TEST_F(VideoViewScreenTest, ResultPlaysTheVideoAndOffersItsActionsAndPopups) {
         [&](QQuickItem* screen, const QImage&) {
           for (const QString& name : c.shown) EXPECT_TRUE(isShown(findItem(screen, name))) << name.toStdString();
           for (const auto& [name, text] : c.texts) EXPECT_EQ(textOf(screen, name), text);
+          // The result started its 30 s when it came on screen; the popup's opening restarted them.
+          homesBefore = homes;
+          scheduler.advance(30s);
+          EXPECT_EQ(homes, homesBefore + 1);
         });
     EXPECT_EQ(warningsBesidesMediaNoise(shot), QStringList{});
   }
