@@ -212,6 +212,7 @@ Item {
 
     // -------------------------------------------------------- recording
     Rectangle {
+        id: recordingPanel
         objectName: "recordingStep"
         visible: screen.step === "recording"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 80 }
@@ -264,7 +265,7 @@ Item {
                 color: "#4dffffff"
                 Rectangle {
                     objectName: "recordingProgressFill"
-                    width: parent.width * parent.parent.parent.shownProgress
+                    width: parent.width * recordingPanel.shownProgress
                     height: parent.height
                     radius: 10
                     color: "red"
