@@ -1,7 +1,7 @@
+#include "PeerTiming.h"
 #include "platform/ffmpeg/MediaProbe.h"
 #include "platform/ffmpeg/Mp4ClipWriter.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLinearGradient>
 #include <QPainter>
@@ -104,34 +104,18 @@ void BM_ClipWriterVsFfmpegCommand(benchmark::State& state) {
   }
   const QString ours = clip.output("writer.mp4");
   const QString peer = clip.output("command.mp4");
-  double oursTotal = 0;
-  double peerTotal = 0;
-  for (auto _ : state) {
-    QElapsedTimer timer;
-    timer.start();
-    if (!runFfmpegCommand(clip, program, peer)) {
-      state.SkipWithError("the ffmpeg command failed");
-      return;
-    }
-    const double peerSeconds = double(timer.nsecsElapsed()) / 1e9;
-    timer.restart();
-    if (!runClipWriter(clip, ours)) {
-      state.SkipWithError("the clip writer failed");
-      return;
-    }
-    const double oursSeconds = double(timer.nsecsElapsed()) / 1e9;
-    state.SetIterationTime(oursSeconds);
-    oursTotal += oursSeconds;
-    peerTotal += peerSeconds;
-  }
+  const std::optional<PeerTotals> totals =
+      timeAgainstPeer(state, [&] { return runFfmpegCommand(clip, program, peer); }, "the ffmpeg command failed",
+                      [&] { return runClipWriter(clip, ours); }, "the clip writer failed");
+  if (!totals) return;
   if (!isTenSecondsAt720p(ours) || !isTenSecondsAt720p(peer)) {
     state.SkipWithError("a clip is not 300 frames of 1280x720");
     return;
   }
-  state.counters["ffmpeg_s"] = peerTotal / double(state.iterations());
-  state.counters["vs_ffmpeg"] = oursTotal / peerTotal;
+  state.counters["ffmpeg_s"] = totals->peer / double(state.iterations());
+  state.counters["vs_ffmpeg"] = totals->ours / totals->peer;
   state.counters["fps"] =
-      benchmark::Counter(double(kDistinctFrames * kRounds) * double(state.iterations()) / oursTotal);
+      benchmark::Counter(double(kDistinctFrames * kRounds) * double(state.iterations()) / totals->ours);
 }
 BENCHMARK(BM_ClipWriterVsFfmpegCommand)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 

@@ -18,6 +18,7 @@ class ScreensaverModel;
 class SystemPauseManager;
 class RootController;
 class TemplateEditorScreenModel;
+class VideoViewFactory;
 
 // The objects the QML singletons stand for. The application sets them to its
 // shared instances before it loads the first screen; screen tests set fixtures.
@@ -33,6 +34,7 @@ struct QmlInstances {
   static inline ScreensaverModel* screensaver = nullptr;
   static inline ExternalMonitorModel* secondDisplay = nullptr;
   static inline TemplateEditorScreenModel* templateEditor = nullptr;
+  static inline VideoViewFactory* videoMessages = nullptr;
 
   // Hands `object` to QML without giving QML its ownership.
   static QObject* expose(QObject* object);

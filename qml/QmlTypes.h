@@ -18,6 +18,7 @@
 #include "home/ScreensaverModel.h"
 #include "home/SystemPauseManager.h"
 #include "modes/video/VirtualKeyboardModel.h"
+#include "modes/video/VideoViewFactory.h"
 #include "settings/AppSettings.h"
 
 #include <QtQml/qqml.h>
@@ -178,6 +179,25 @@ struct LiveFilterEffectsValue {
   Q_GADGET
   QML_FOREIGN(lumora::LiveFilterEffects)
   QML_ANONYMOUS
+};
+
+struct VideoMessagesSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::VideoViewFactory)
+  QML_NAMED_ELEMENT(VideoMessages)
+  QML_SINGLETON
+
+ public:
+  static VideoViewFactory* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<VideoViewFactory*>(QmlInstances::expose(QmlInstances::videoMessages));
+  }
+};
+
+struct VideoViewModelType {
+  Q_GADGET
+  QML_FOREIGN(lumora::VideoViewModel)
+  QML_NAMED_ELEMENT(VideoViewModel)
+  QML_UNCREATABLE("Made per visit by VideoMessages.newVisit()")
 };
 
 }  // namespace lumora

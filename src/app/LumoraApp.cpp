@@ -7,7 +7,11 @@
 #include "cloud/backend/SupabaseManager.h"
 #include "core/Log.h"
 #include "core/NotificationCenter.h"
+#include "devices/audio/AudioCaptureManager.h"
 #include "devices/canon/CanonCameraManager.h"
+#include "devices/canon/CanonEvfRecorder.h"
+#include "devices/serial/ArduinoController.h"
+#include "devices/webcam/LiveViewManager.h"
 #include "devices/sony/SonyCameraManager.h"
 #include "editor/TemplateEditorScreenModel.h"
 #include "gallery/GalleryManager.h"
@@ -16,6 +20,7 @@
 #include "home/InactivityManager.h"
 #include "home/SystemPauseManager.h"
 #include "settings/AppSettings.h"
+#include "supervision/MonitoringManager.h"
 
 #include <QGuiApplication>
 #include <QProcess>
@@ -59,6 +64,19 @@ bool toggleFirstWindowFullScreen() {
   return true;
 }
 
+// A visit of the video message mode on the booth's own devices and services.
+std::unique_ptr<VideoViewModel> newVideoVisit(AppSettings& settings, AppRouter& router) {
+  return std::make_unique<VideoViewModel>(VideoViewModel::Collaborators{
+      Scheduler::shared(), settings, UserDefaults::shared(), [] { ArduinoController::shared().turnVideo(); },
+      CanonEvfRecorder::shared(), LiveViewManager::shared(),
+      VideoViewModel::Microphone::of(AudioCaptureManager::shared()), GalleryManager::shared(),
+      CloudSyncManager::shared(),
+      [](const QString& eventName) {
+        MonitoringManager::shared().reportCapture(MonitoringManager::CaptureType::video, eventName);
+      },
+      [&router] { router.navigate(AppMode::home); }, UuidSource::random()});
+}
+
 }  // namespace
 
 LumoraApp::LumoraApp(Options options)
@@ -82,7 +100,8 @@ LumoraApp::LumoraApp(Options options)
                          QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
                        }}),
       screensaver_(appSettings_, Scheduler::shared(), NotificationCenter::shared()),
-      secondDisplay_(appSettings_, Scheduler::shared(), [] { GalleryManager::shared().loadMedias(); }) {
+      secondDisplay_(appSettings_, Scheduler::shared(), [] { GalleryManager::shared().loadMedias(); }),
+      videoMessages_([this] { return newVideoVisit(appSettings_, router_); }) {
   logLine(QStringLiteral("☁️ Backend : %1").arg(SupabaseManager::shared().client().baseUrl().host()));
 
   const QString marker = fatalSignalMarkerPath();
@@ -143,6 +162,7 @@ QQuickWindow* LumoraApp::loadRootWindow(bool previousCrashReported) {
   QmlInstances::screensaver = &screensaver_;
   QmlInstances::secondDisplay = &secondDisplay_;
   QmlInstances::templateEditor = &TemplateEditorScreenModel::shared();
+  QmlInstances::videoMessages = &videoMessages_;
   engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
   engine_.load(QUrl(QStringLiteral("qrc:/qt/qml/Lumora/app/Main.qml")));
 

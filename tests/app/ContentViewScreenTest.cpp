@@ -13,7 +13,10 @@
 #include "home/EventSelectionModel.h"
 #include "home/ScreensaverModel.h"
 #include "home/SystemPauseManager.h"
+#include "modes/video/ScriptedDevices.h"
+#include "modes/video/VideoViewFactory.h"
 #include "support/FixedClock.h"
+#include "support/SequentialUuidSource.h"
 #include "support/ScreenTest.h"
 
 #include <QQuickView>
@@ -38,6 +41,7 @@ class ContentViewScreenTest : public ::testing::Test, protected test::ShellRig {
     QmlInstances::eventSelection = &eventSelection;
     QmlInstances::screensaver = &screensaver;
     QmlInstances::templateEditor = &templateEditor;
+    QmlInstances::videoMessages = &videoMessages;
     // The preview shows the webcam controller's test pattern, as on a booth without a camera.
     LiveViewManager::shared().startPreview(QString(), false);
   }
@@ -55,6 +59,14 @@ class ContentViewScreenTest : public ::testing::Test, protected test::ShellRig {
   GalleryViewModel gallery{galleryStore, settings, cloud, scheduler, {}};
   PrintTracker tracker{defaults};
   MediaDetailModel mediaDetail{settings, cloud, tracker, scheduler, {}, false};
+  test::ScriptedRecorder recorder;
+  test::ScriptedMicrophone microphone;
+  test::SequentialUuidSource uuids;
+  VideoViewFactory videoMessages{[this] {
+    return std::make_unique<VideoViewModel>(VideoViewModel::Collaborators{
+        scheduler, settings, defaults, [] {}, recorder, recorder, microphone.microphone(), galleryStore, cloud,
+        [](const QString&) {}, [] {}, uuids});
+  }};
 };
 
 // Every routed screen, by the objectName of its root item.
@@ -111,7 +123,7 @@ TEST_F(ContentViewScreenTest, EachModeShowsItsOwnScreenOverTheLivePreview) {
       {AppMode::photo, "photo", "photoView", "Photo", homeButton},
       {AppMode::gif, "gif", "gifView", "GIF", homeButton},
       {AppMode::boomerang, "boomerang", "boomerangView", "Boomerang", homeButton},
-      {AppMode::video, "video", "videoView", "Message vidéo", homeButton},
+      {AppMode::video, "video", "videoView", "Laissez un Message Vidéo", {"backButton", "recordButton"}},
       {AppMode::videoGuestbook, "video-guestbook", "videoGuestbookView", "Livre d'or vidéo", homeButton},
       {AppMode::admin, "admin", "adminView", "Administration", {"photoSourceChoice", "canonLiveViewSwitch", "homeButton"}},
       {AppMode::gallery, "gallery", "galleryView", "Galerie de l'Événement", homeButton},

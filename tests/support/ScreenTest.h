@@ -35,8 +35,11 @@ ScreenShot captureScreen(const QString& modulePath, const QString& name, const S
 
 QUrl moduleUrl(const QString& modulePath);
 
-// What a screen reported, less what a playing video makes the machine say on
-// its own (see the definition).
+// What a screen reported, less what this machine's missing sound server, Qt's
+// animation timer and GStreamer's video sink say on their own: the test
+// machine has no PulseAudio, the timer notes a stop between two windows, and
+// under a full parallel test run the sink may give up waiting for the main
+// thread, which draws in software here (the video then stays black).
 QStringList screenWarnings(const ScreenShot& shot);
 
 // The item named `objectName` anywhere below `root` in the visual tree (items

@@ -5,6 +5,7 @@
 #include "devices/recording/ClipOutcomes.h"
 #include "platform/ffmpeg/MediaProbe.h"
 #include "platform/ffmpeg/Mp4ClipWriter.h"
+#include "support/OwnTemporaryFolder.h"
 #include "support/SequentialUuidSource.h"
 #include "support/VirtualScheduler.h"
 
@@ -29,17 +30,6 @@ using media::MediaProbe;
 using media::MediaStreamInfo;
 
 const QString kMicrophone = QStringLiteral("synthetic-microphone");
-
-// Points the user's temporary folder at a folder of the test's own.
-class OwnTemporaryFolder {
- public:
-  OwnTemporaryFolder() : previous_(qgetenv("TMPDIR")) { qputenv("TMPDIR", folder_.path().toUtf8()); }
-  ~OwnTemporaryFolder() { qputenv("TMPDIR", previous_); }
-
- private:
-  QTemporaryDir folder_;
-  QByteArray previous_;
-};
 
 class AudioCaptureManagerTest : public ::testing::Test {
  public:

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/ffmpeg/ClipCropExporter.h"
+
+#include <QRect>
+#include <QSize>
+
+namespace lumora {
+
+// The largest 3:2 rectangle inside the centre 1/zoom of a picture, its sides
+// brought to even numbers about the centre (a zoom below 1 counts as 1).
+QRect centredThreeByTwoCrop(QSize source, double zoom);
+
+// A video message's export: the centred 3:2 crop at the event's zoom, turned
+// a quarter clockwise in portrait (anticlockwise with the camera upside down),
+// a half turn in landscape with the camera upside down.
+media::ClipExportGeometry videoMessageGeometry(QSize source, double zoom, bool isPortrait, bool isCameraInverted);
+
+}  // namespace lumora

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace lumora::media {
+
+// Where each source pixel of a clip goes in an exported clip: the kept
+// rectangle, then the turn, then the mirror, at one output pixel per source
+// pixel.
+struct ClipExportGeometry {
+  QRect crop;                     // in source pixels; even size
+  int clockwiseQuarterTurns = 0;  // 0 to 3, each a quarter turn clockwise on screen
+  bool mirrored = false;          // flipped left to right after the turn
+
+  QSize outputSize() const { return clockwiseQuarterTurns % 2 ? crop.size().transposed() : crop.size(); }
+  bool operator==(const ClipExportGeometry&) const = default;
+};
+
+// Re-encodes a clip's picture through a geometry into an MP4 file: H.264 at a
+// fixed high quality, 30 frames per second, no sound.
+class ClipCropExporter {
+ public:
+  enum class FailureKind {
+    noVideoTrack,  // the source cannot be read or holds no picture
+    cannotStart,   // the coders or the output file could not be set up
+    failed,        // the export broke off
+  };
+  struct Failure {
+    FailureKind kind;
+    QString detail;
+  };
+
+  static constexpr int framesPerSecond = 30;
+  // x264's constant quality and speed preset used for every export; the
+  // benchmark runs the ffmpeg command with the same two.
+  static constexpr int constantRateFactor = 18;
+  static constexpr const char* preset = "fast";
+
+  // `geometryFor` receives the source picture's size. A partial output is removed.
+  static std::optional<Failure> exportClip(const QString& source, const std::function<ClipExportGeometry(QSize)>& geometryFor,
+                                           const QString& output);
+  // The filter chain that applies `geometry`, as libavfilter (and the ffmpeg command) spell it.
+  static QString filterChain(const ClipExportGeometry& geometry);
+};
+
+}  // namespace lumora::media

@@ -1,0 +1,147 @@
+#include "modes/video/VideoExportGeometry.h"
+
+#include "TestClips.h"
+#include "platform/ffmpeg/ClipCropExporter.h"
+#include "platform/ffmpeg/MediaProbe.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace lumora::test {
+namespace {
+
+using media::ClipCropExporter;
+using media::MediaProbe;
+using media::MediaStreamInfo;
+
+// Source clips of each size, made once for the whole suite.
+class VideoExportGeometryTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder = new QTemporaryDir;
+    for (const QSize size : {QSize(1920, 1080), QSize(1080, 1080)})
+      ASSERT_TRUE(writeQuadrantClip(source(size), size, clipSeconds));
+  }
+  static void TearDownTestSuite() {
+    delete folder;
+    folder = nullptr;
+  }
+  static QString source(QSize size) {
+    return folder->filePath(QStringLiteral("source_%1x%2.mp4").arg(size.width()).arg(size.height()));
+  }
+  static QString output(const char* name) { return folder->filePath(QString::fromUtf8(name) + QStringLiteral(".mp4")); }
+
+  static inline QTemporaryDir* folder = nullptr;
+  static constexpr double clipSeconds = 0.5;
+};
+
+struct Corners {
+  QColor topLeft, topRight, bottomLeft, bottomRight;
+};
+
+const Corners upright{topLeftColour, topRightColour, bottomLeftColour, bottomRightColour};
+const Corners clockwise{bottomLeftColour, topLeftColour, bottomRightColour, topRightColour};
+const Corners anticlockwise{topRightColour, bottomRightColour, topLeftColour, bottomLeftColour};
+const Corners halfTurn{bottomRightColour, bottomLeftColour, topRightColour, topLeftColour};
+
+void expectCorners(const QImage& frame, const Corners& expected) {
+  const int left = frame.width() / 10, right = frame.width() - 1 - left;
+  const int top = frame.height() / 10, bottom = frame.height() - 1 - top;
+  EXPECT_TRUE(closeColours(frame.pixelColor(left, top), expected.topLeft)) << frame.pixelColor(left, top).name().toStdString();
+  EXPECT_TRUE(closeColours(frame.pixelColor(right, top), expected.topRight))
+      << frame.pixelColor(right, top).name().toStdString();
+  EXPECT_TRUE(closeColours(frame.pixelColor(left, bottom), expected.bottomLeft))
+      << frame.pixelColor(left, bottom).name().toStdString();
+  EXPECT_TRUE(closeColours(frame.pixelColor(right, bottom), expected.bottomRight))
+      << frame.pixelColor(right, bottom).name().toStdString();
+}
+
+TEST_F(VideoExportGeometryTest, CropsTheCentred3By2RegionAtOnePixelPerPixelTurnedForTheCamera) {
+  struct Case {
+    const char* name;
+    QSize source;
+    double zoom;
+    bool portrait;
+    bool inverted;
+    QSize expected;
+    Corners corners;
+    bool unscaledMarker;  // the marker line keeps its distance from the centre
+  };
+  const Case cases[] = {
+      {"landscape zoom 1", {1920, 1080}, 1, false, false, {1620, 1080}, upright, true},
+      {"portrait turns clockwise", {1920, 1080}, 1, true, false, {1080, 1620}, clockwise, false},
+      {"portrait inverted turns anticlockwise", {1920, 1080}, 1, true, true, {1080, 1620}, anticlockwise, false},
+      {"landscape inverted turns half", {1920, 1080}, 1, false, true, {1620, 1080}, halfTurn, false},
+      {"zoom 2 keeps the centre unscaled", {1920, 1080}, 2, false, false, {810, 540}, upright, true},
+      {"square source is bounded by its width", {1080, 1080}, 1, false, false, {1080, 720}, upright, true},
+      {"zoom below 1 counts as 1", {1920, 1080}, 0.5, false, false, {1620, 1080}, upright, true},
+      {"zoom 1.3 is made even about the centre", {1920, 1080}, 1.3, false, false, {1246, 830}, upright, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString out = output(c.name);
+    const auto failure = ClipCropExporter::exportClip(
+        source(c.source), [&](QSize size) { return videoMessageGeometry(size, c.zoom, c.portrait, c.inverted); }, out);
+    ASSERT_FALSE(failure) << failure->detail.toStdString();
+
+    const auto info = MediaProbe::probe(out);
+    ASSERT_TRUE(info);
+    const MediaStreamInfo* video = info->first(MediaStreamInfo::Kind::video);
+    ASSERT_NE(video, nullptr);
+    EXPECT_EQ(video->size, c.expected);
+    EXPECT_EQ(video->codec, QStringLiteral("h264"));
+    EXPECT_EQ(info->first(MediaStreamInfo::Kind::audio), nullptr);
+
+    const QImage frame = MediaProbe::firstVideoFrame(out);
+    ASSERT_EQ(frame.size(), c.expected);
+    expectCorners(frame, c.corners);
+    if (c.unscaledMarker) {
+      EXPECT_NEAR(brightestColumn(frame), c.expected.width() / 2 + markerOffset, 2);
+    }
+  }
+}
+
+TEST_F(VideoExportGeometryTest, WritesThirtyFramesPerSecondWhateverTheSourceRate) {
+  const QString out = output("rate");
+  ASSERT_FALSE(ClipCropExporter::exportClip(
+      source({1920, 1080}), [](QSize size) { return videoMessageGeometry(size, 2, false, false); }, out));
+  const auto info = MediaProbe::probe(out);
+  ASSERT_TRUE(info);
+  const MediaStreamInfo* video = info->first(MediaStreamInfo::Kind::video);
+  ASSERT_NE(video, nullptr);
+  ASSERT_GE(video->pts.size(), 14);
+  EXPECT_LE(video->pts.size(), 16);
+  QList<qint64> times = video->pts;
+  std::sort(times.begin(), times.end());
+  for (qsizetype i = 1; i < times.size(); ++i)
+    EXPECT_NEAR(double(times[i] - times[i - 1]) * video->timeBaseNum / video->timeBaseDen, 1.0 / 30, 1e-6);
+  EXPECT_NEAR(video->durationSeconds, clipSeconds, 0.05);
+}
+
+TEST_F(VideoExportGeometryTest, SaysWhyNoClipWasMade) {
+  const QString notAClip = output("not-a-clip");
+  ASSERT_TRUE(writeToneWav(notAClip, 0.5));
+  const QString out = output("nothing");
+  const auto geometry = [](QSize size) { return videoMessageGeometry(size, 1, false, false); };
+  const auto soundOnly = ClipCropExporter::exportClip(notAClip, geometry, out);
+  ASSERT_TRUE(soundOnly);
+  EXPECT_EQ(soundOnly->kind, ClipCropExporter::FailureKind::noVideoTrack);
+
+  const auto outside = ClipCropExporter::exportClip(
+      source({1920, 1080}), [](QSize) { return media::ClipExportGeometry{QRect(0, 0, 4000, 100), 0, false}; }, out);
+  ASSERT_TRUE(outside);
+  EXPECT_EQ(outside->kind, ClipCropExporter::FailureKind::cannotStart);
+
+  const auto unwritable = ClipCropExporter::exportClip(source({1920, 1080}), geometry,
+                                                       folder->filePath(QStringLiteral("missing/folder/out.mp4")));
+  ASSERT_TRUE(unwritable);
+  EXPECT_EQ(unwritable->kind, ClipCropExporter::FailureKind::cannotStart);
+  EXPECT_FALSE(QFile::exists(out));
+}
+
+}  // namespace
+}  // namespace lumora::test
