@@ -15,6 +15,7 @@ class MediaDetailModel;
 class EventSelectionModel;
 class ExternalMonitorModel;
 class ScreensaverModel;
+class HomeController;
 class SystemPauseManager;
 class RootController;
 
@@ -31,6 +32,7 @@ struct QmlInstances {
   static inline EventSelectionModel* eventSelection = nullptr;
   static inline ScreensaverModel* screensaver = nullptr;
   static inline ExternalMonitorModel* secondDisplay = nullptr;
+  static inline HomeController* home = nullptr;
 
   // Hands `object` to QML without giving QML its ownership.
   static QObject* expose(QObject* object);

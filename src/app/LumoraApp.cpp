@@ -13,6 +13,9 @@
 #include "photo/PrintManager.h"
 #include "photo/PrintTracker.h"
 #include "home/InactivityManager.h"
+#include "supervision/AutoShutdownManager.h"
+#include "cloud/LeadSessionManager.h"
+#include "supervision/RecoveryManager.h"
 #include "home/SystemPauseManager.h"
 #include "settings/AppSettings.h"
 
@@ -81,7 +84,10 @@ LumoraApp::LumoraApp(Options options)
                          QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
                        }}),
       screensaver_(appSettings_, Scheduler::shared(), NotificationCenter::shared()),
-      secondDisplay_(appSettings_, Scheduler::shared(), [] { GalleryManager::shared().loadMedias(); }) {
+      secondDisplay_(appSettings_, Scheduler::shared(), [] { GalleryManager::shared().loadMedias(); }),
+      home_({appSettings_, router_, UserDefaults::shared(), Scheduler::shared(), NotificationCenter::shared(),
+             LeadSessionManager::shared(), RecoveryManager::shared(),
+             [this] { AutoShutdownManager::shared().startMonitoring(appSettings_); }, PrintManager::shared().siteBase()}) {
   logLine(QStringLiteral("☁️ Backend : %1").arg(SupabaseManager::shared().client().baseUrl().host()));
 
   const QString marker = fatalSignalMarkerPath();
@@ -106,6 +112,9 @@ void LumoraApp::connectServiceStates() {
   SystemPauseManager& pauses = SystemPauseManager::shared();
   connect(&pauses, &SystemPauseManager::isPausedChanged, this, [this, &pauses] { root_.setPaused(pauses.isPaused()); });
   root_.setAuthenticated(auth.isAuthenticated());
+  connect(&cameraManager_, &CanonCameraManager::cameraConnectedChanged, this,
+          [this] { home_.setCameraConnected(cameraManager_.cameraConnected()); });
+  home_.setCameraConnected(cameraManager_.cameraConnected());
   GalleryManager& gallery = GalleryManager::shared();
   const auto shareMedias = [this, &gallery] {
     QStringList paths;
@@ -141,6 +150,7 @@ QQuickWindow* LumoraApp::loadRootWindow(bool previousCrashReported) {
   QmlInstances::eventSelection = &eventSelection_;
   QmlInstances::screensaver = &screensaver_;
   QmlInstances::secondDisplay = &secondDisplay_;
+  QmlInstances::home = &home_;
   engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
   engine_.load(QUrl(QStringLiteral("qrc:/qt/qml/Lumora/app/Main.qml")));
 

@@ -11,6 +11,7 @@
 #include "gallery/MediaDetailModel.h"
 #include "home/EventSelectionModel.h"
 #include "home/ExternalMonitorModel.h"
+#include "home/HomeController.h"
 #include "home/ScreensaverModel.h"
 
 #include <QQmlApplicationEngine>
@@ -64,6 +65,7 @@ class LumoraApp : public QObject {
   EventSelectionModel eventSelection_;
   ScreensaverModel screensaver_;
   ExternalMonitorModel secondDisplay_;
+  HomeController home_;
   QuitSignals quitSignals_;
   QQmlApplicationEngine engine_;
   std::unique_ptr<KioskWindow> kioskWindow_;
