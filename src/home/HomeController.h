@@ -48,6 +48,7 @@ class HomeController : public QObject {
   Q_PROPERTY(QString leadSubtitle READ leadSubtitle NOTIFY configChanged)
   Q_PROPERTY(QString leadFormUrl READ leadFormUrl NOTIFY gateChanged)
   Q_PROPERTY(QImage leadQrImage READ leadQrImage NOTIFY gateChanged)
+  Q_PROPERTY(bool hasLeadQrCode READ hasLeadQrCode NOTIFY gateChanged)
 
   Q_PROPERTY(bool showsLockscreen READ showsLockscreen NOTIFY configChanged)
   Q_PROPERTY(QString lockscreenMessage READ lockscreenMessage NOTIFY configChanged)
@@ -109,6 +110,7 @@ class HomeController : public QObject {
   QString leadSubtitle() const { return config().leadCapture.boothSubtitle; }
   QString leadFormUrl() const;
   QImage leadQrImage() const;
+  bool hasLeadQrCode() const { return !leadQrImage().isNull(); }
 
   bool showsLockscreen() const { return config().lockscreen.isLocked; }
   QString lockscreenMessage() const { return config().lockscreen.message; }
