@@ -2,6 +2,7 @@ import QtQuick
 
 // A small white spinner for status pills.
 Item {
+    id: dot
     width: 16
     height: 16
     Rectangle {
@@ -20,5 +21,11 @@ Item {
         y: 0
         transformOrigin: Item.Center
     }
-    RotationAnimation on rotation { from: 0; to: 360; duration: 900; loops: Animation.Infinite }
+    RotationAnimation on rotation {
+        running: dot.visible
+        from: 0
+        to: 360
+        duration: 900
+        loops: Animation.Infinite
+    }
 }

@@ -41,6 +41,7 @@ Item {
         anchors.fill: parent
         z: 100
         opacity: Home.dockEnabled ? 1 : 0
+        visible: opacity > 0
         enabled: Home.dockEnabled
         Behavior on opacity { NumberAnimation { duration: 800; easing.type: Easing.InOutQuad } }
     }

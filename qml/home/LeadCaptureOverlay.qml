@@ -86,7 +86,7 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 28
                     height: 28
-                    running: true
+                    running: gate.visible
                 }
                 Text {
                     objectName: "leadWaiting"

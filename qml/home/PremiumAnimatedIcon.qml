@@ -29,6 +29,9 @@ Item {
     width: size
     height: size
 
+    // Motion only while the icon can be seen: a hidden dock costs no drawing.
+    readonly property bool moving: visible && opacity > 0
+
     Item {
         id: shaded
         anchors.fill: parent
@@ -145,7 +148,7 @@ Item {
 
     // The camera and the arrows breathe; the video's record dot blinks.
     SequentialAnimation on pulse {
-        running: icon.title === "camera" || icon.title === "arrow.clockwise" || icon.title === "video"
+        running: icon.moving && (icon.title === "camera" || icon.title === "arrow.clockwise" || icon.title === "video")
         loops: Animation.Infinite
         NumberAnimation { to: icon.title === "camera" ? 1.05 : icon.title === "video" ? 0.2 : 1.03
                           duration: icon.title === "camera" ? 2000 : icon.title === "video" ? 800 : 1200
@@ -157,7 +160,7 @@ Item {
 
     // A flash every 4 s; its fade runs into the next wait.
     SequentialAnimation {
-        running: icon.title === "camera"
+        running: icon.moving && icon.title === "camera"
         loops: Animation.Infinite
         ParallelAnimation {
             NumberAnimation { target: icon; property: "flashOpacity"; to: 0; duration: 300; easing.type: Easing.OutQuad }
@@ -168,7 +171,7 @@ Item {
     }
 
     SequentialAnimation on floatX {
-        running: icon.title === "film"
+        running: icon.moving && icon.title === "film"
         loops: Animation.Infinite
         NumberAnimation { to: -3; duration: 1000; easing.type: Easing.InOutQuad }
         NumberAnimation { to: 0; duration: 1000; easing.type: Easing.InOutQuad }
@@ -176,21 +179,21 @@ Item {
 
     // A full clockwise turn every 5 s.
     SequentialAnimation on spin {
-        running: icon.title === "arrow.clockwise"
+        running: icon.moving && icon.title === "arrow.clockwise"
         loops: Animation.Infinite
         PauseAnimation { duration: 5000 }
         NumberAnimation { from: 0; to: 360; duration: 1000; easing.type: Easing.InOutQuad }
     }
 
     SequentialAnimation {
-        running: icon.title === "envelope.open.fill"
+        running: icon.moving && icon.title === "envelope.open.fill"
         loops: Animation.Infinite
         PauseAnimation { duration: 5000 }
         ScriptAction { script: icon.isEnvelopeOpen = !icon.isEnvelopeOpen }
     }
 
     NumberAnimation on shineOffset {
-        running: icon.title === "photo.on.rectangle"
+        running: icon.moving && icon.title === "photo.on.rectangle"
         loops: Animation.Infinite
         from: -1
         to: 1
