@@ -79,7 +79,7 @@ LumoraApp::LumoraApp(Options options)
       // This platform has no AirDrop service: the detail screen hides the action.
       mediaDetail_(appSettings_, CloudSyncManager::shared(), PrintTracker::shared(), Scheduler::shared(),
                    galleryReprint(), false),
-      eventSelection_({appSettings_, router_, services_, AuthManager::shared(), ValueSources::system(),
+      eventSelection_({appSettings_, router_, services_, AuthManager::shared(), Scheduler::shared(), ValueSources::system(),
                        toggleFirstWindowFullScreen, [] {
                          QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
                        }}),

@@ -72,9 +72,11 @@ void PinPadModel::cancel() {
 void PinPadModel::check() {
   const QString expected = kind_ == Kind::lockscreen ? shownCode_ : c_.expectedCode();
   if (matches(expected)) {
-    if (kind_ != Kind::recovery) c_.dismiss();
+    // The success acts before the pad closes, so a host that forgets what
+    // the pad was for on closing still knows it.
     setEntry({});
     c_.onSuccess();
+    if (kind_ != Kind::recovery) c_.dismiss();
     return;
   }
   if (!isWrong(expected)) return;

@@ -48,7 +48,7 @@ class ContentViewScreenTest : public ::testing::Test, protected test::HomeRig {
   ArduinoController arduino{defaults, scheduler};
   SystemPauseManager pauses{{scheduler, notifications, clock, defaults, arduino}};
   ScreensaverModel screensaver{settings, scheduler, notifications};
-  EventSelectionModel eventSelection{{settings, router, services, auth, ValueSources::system(), {}, {}}};
+  EventSelectionModel eventSelection{{settings, router, services, auth, scheduler, ValueSources::system(), {}, {}}};
   GalleryManager galleryStore{dir.filePath(QStringLiteral("Pictures")), defaults, clock};
   CloudSyncManager cloud{nullptr};
   GalleryViewModel gallery{galleryStore, settings, cloud, scheduler, {}};
