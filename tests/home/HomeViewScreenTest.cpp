@@ -69,6 +69,33 @@ TEST_F(HomeViewScreenTest, DefaultDockWithItsEnabledModes) {
   });
 }
 
+TEST_F(HomeViewScreenTest, BackgroundOverlayAndLogoFromTheEventsFiles) {
+  const auto picture = [this](const QString& name, QSize size, QColor colour) {
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(colour);
+    const QString path = dir.filePath(name);
+    image.save(path, "PNG");
+    return path;
+  };
+  const QString background = picture(QStringLiteral("background.png"), {400, 400}, QColor(30, 90, 200));
+  const QString logo = picture(QStringLiteral("logo.png"), {400, 100}, QColor(240, 200, 0));
+  editConfig([&](EventConfig& c) {
+    c.showLiveViewOnHome = false;
+    c.homeBackgroundPath = background;
+    c.homeOverlayPath = dir.filePath(QStringLiteral("missing.png"));
+    c.homeLogoPath = logo;
+  });
+  capture(QStringLiteral("home-background-and-logo"), nullptr, [](QQuickItem* root, const QImage& image) {
+    QQuickItem* logoItem = test::findItem(root, QStringLiteral("homeLogo"));
+    ASSERT_TRUE(test::isShown(logoItem));
+    EXPECT_EQ(logoItem->size(), QSizeF(200, 50)) << "a 4:1 logo fits 200 points wide";
+    EXPECT_EQ(logoItem->y(), 40);
+    const QColor corner = image.pixelColor(20, image.height() - 20);
+    EXPECT_GT(corner.blue(), 150) << "the square background fills the window";
+    EXPECT_EQ(image.pixelColor(image.width() / 2, 65), QColor(240, 200, 0));
+  });
+}
+
 TEST_F(HomeViewScreenTest, EveryAnimatedIconAndThePhotoButton) {
   editConfig([](EventConfig& c) {
     c.isVideoEnabled = true;
