@@ -116,15 +116,21 @@ Item {
         }
     }
 
-    Symbol {
+    // The gear with its padding: the whole square answers a tap.
+    Item {
         objectName: "gearButton"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: 40
         z: 1000
-        name: "gearshape.fill"
-        font.pixelSize: 32
-        color: Qt.rgba(1, 1, 1, 0.3)
+        width: gear.implicitWidth + 80
+        height: gear.implicitHeight + 80
+        Symbol {
+            id: gear
+            anchors.centerIn: parent
+            name: "gearshape.fill"
+            font.pixelSize: 32
+            color: Qt.rgba(1, 1, 1, 0.3)
+        }
         TapHandler { onTapped: Home.openAdmin() }
     }
 

@@ -55,12 +55,13 @@ RecoveryManager& RecoveryManager::shared() {
 }
 
 AutoShutdownManager& AutoShutdownManager::shared() {
-  static AutoShutdownManager manager({Scheduler::shared(), Clock::system(), [] { ArduinoController::shared().turnOff(); },
-                                      [] {
-                                        if (!power::requestPowerOff()) {
-                                          logLine(QStringLiteral("❌ Extinction programmée : l'ordinateur a refusé de s'éteindre"));
-                                        }
-                                      }});
+  static AutoShutdownManager manager(
+      {Scheduler::shared(), Clock::system(), [] { ArduinoController::shared().turnOff(); },
+       [] {
+         if (!power::requestPowerOff()) {
+           logLine(QStringLiteral("❌ Extinction programmée : l'ordinateur a refusé de s'éteindre"));
+         }
+       }});
   return manager;
 }
 

@@ -10,8 +10,9 @@ namespace lumora {
 EventSelectionModel::EventSelectionModel(Collaborators collaborators, QObject* parent)
     : QObject(parent),
       c_(std::move(collaborators)),
-      adminPad_(PinPadModel::Kind::admin, {c_.scheduler, [this] { return c_.settings.activeEvent().config.adminPinCode; },
-                                           [this] { cancelAdminCode(); }, [this] { runPendingAction(); }}) {
+      adminPad_(PinPadModel::Kind::admin,
+                {c_.scheduler, [this] { return c_.settings.activeEvent().config.adminPinCode; },
+                 [this] { cancelAdminCode(); }, [this] { runPendingAction(); }}) {
   connect(&c_.settings, &AppSettings::allEventsChanged, this, &EventSelectionModel::eventsChanged);
   reset();
 }

@@ -29,12 +29,12 @@ bool isInteger(const QVariant& value) {
 HomeController::HomeController(Collaborators collaborators, QObject* parent)
     : QObject(parent),
       c_(std::move(collaborators)),
-      adminPad_(PinPadModel::Kind::admin, {c_.scheduler, [this] { return config().adminPinCode; },
-                                           [this] { setPad(showsAdminPad_, false); },
-                                           [this] {
-                                             c_.router.setIsAdmin(true);
-                                             c_.router.navigate(AppMode::admin);
-                                           }}),
+      adminPad_(PinPadModel::Kind::admin,
+                {c_.scheduler, [this] { return config().adminPinCode; }, [this] { setPad(showsAdminPad_, false); },
+                 [this] {
+                   c_.router.setIsAdmin(true);
+                   c_.router.navigate(AppMode::admin);
+                 }}),
       bypassPad_(PinPadModel::Kind::bypass,
                  {c_.scheduler, [this] { return c_.defaults.value(bypassPinCodeKey, defaultBypassPinCode).toString(); },
                   [this] { setPad(showsBypassPad_, false); }, [this] { c_.leads.setIsUnlocked(true); }}),
@@ -231,8 +231,9 @@ void HomeController::followLockFlag() {
   }
   logLine(QStringLiteral("👁️ Lockscreen désactivé : Ouverture du miroir Canon"));
   c_.notifications.post(CameraNotification::cameraShouldWake);
-  c_.scheduler.after(liveViewRestartAfterUnlock,
-                     [&notifications = c_.notifications] { notifications.post(CameraNotification::liveViewShouldRestart); });
+  c_.scheduler.after(liveViewRestartAfterUnlock, [&notifications = c_.notifications] {
+    notifications.post(CameraNotification::liveViewShouldRestart);
+  });
 }
 
 void HomeController::unlockBooth() {

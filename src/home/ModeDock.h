@@ -11,8 +11,8 @@ namespace lumora {
 // The home screen's dock: one button per mode the event switched on, always
 // in the same order, the gallery last behind a separator.
 struct DockButton {
-  QString title;     // the caption, a French source text
-  QString iconName;  // the mode's symbol, which picks the animated glyph
+  QString title;       // the caption, a French source text
+  QString iconName;    // the mode's symbol, which picks the animated glyph
   QString customPath;  // the configured face image, possibly empty
   AppMode mode;
 

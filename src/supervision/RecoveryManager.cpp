@@ -106,8 +106,9 @@ void RecoveryManager::openMirrorAfterReboot() {
         finish(false);
         return;
       }
-      c_.notifications.post(RecoveryNotification::cameraDidRecover,
-                            {{RecoveryNotification::messageKey, localized("L'APN a bien été redémarré et reconnecté !")}});
+      c_.notifications.post(
+          RecoveryNotification::cameraDidRecover,
+          {{RecoveryNotification::messageKey, localized("L'APN a bien été redémarré et reconnecté !")}});
       finish(true);
     });
   });
@@ -127,10 +128,9 @@ void RecoveryManager::liveViewFix() {
     after(seconds(1), [this] {
       const bool connected = c_.cameraConnected();
       if (connected) {
-        c_.notifications.post(
-            RecoveryNotification::liveViewDidRecover,
-            {{RecoveryNotification::messageKey,
-              localized("Cam Link a bien été reconnecté suite à l'ouverture du miroir !")}});
+        c_.notifications.post(RecoveryNotification::liveViewDidRecover,
+                              {{RecoveryNotification::messageKey,
+                                localized("Cam Link a bien été reconnecté suite à l'ouverture du miroir !")}});
       }
       finish(connected);
     });

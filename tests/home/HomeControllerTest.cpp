@@ -201,10 +201,14 @@ TEST_F(HomeControllerTest, RecoveryCommandTable) {
   };
   const QString prefix = QStringLiteral("🛠️ Commande distante : Lancement du RecoveryManager pour ");
   const Case cases[] = {
-      {"a scenario by case name", {{QStringLiteral("scenario"), QStringLiteral("bugLivePreview")}},
-       {prefix + "bugLivePreview"}, true},
-      {"a raw value is not a case name", {{QStringLiteral("scenario"), QStringLiteral("Bug d'affichage LivePreview")}},
-       {prefix + "Bug d'affichage LivePreview"}, false},
+      {"a scenario by case name",
+       {{QStringLiteral("scenario"), QStringLiteral("bugLivePreview")}},
+       {prefix + "bugLivePreview"},
+       true},
+      {"a raw value is not a case name",
+       {{QStringLiteral("scenario"), QStringLiteral("Bug d'affichage LivePreview")}},
+       {prefix + "Bug d'affichage LivePreview"},
+       false},
       {"no scenario", {}, {}, false},
       {"a number is not a scenario", {{QStringLiteral("scenario"), 3}}, {}, false},
   };
@@ -253,8 +257,8 @@ TEST_F(HomeControllerTest, DockContentsPerConfiguration) {
   EventConfig config = settings.activeEvent().config;
   config.isVideoEnabled = true;
   config.islivredorEnabled = true;
-  const QList<AppMode> modes{AppMode::photo, AppMode::gif,           AppMode::boomerang,
-                             AppMode::video, AppMode::videoGuestbook, AppMode::gallery};
+  const QList<AppMode> modes{AppMode::photo,          AppMode::gif,    AppMode::boomerang, AppMode::video,
+                             AppMode::videoGuestbook, AppMode::gallery};
   const QStringList icons{"camera", "film", "arrow.clockwise", "video", "envelope.open.fill", "photo.on.rectangle"};
   for (int i = 0; i < modes.size(); ++i) {
     EXPECT_EQ(dockButtons(config).at(i).mode, modes.at(i));

@@ -211,10 +211,13 @@ TEST_F(HomeViewScreenTest, RecoveryPadThenItsMenu) {
       },
       [](QQuickItem* root, const QImage&) {
         expectText(root, QStringLiteral("recoveryHeading"), QStringLiteral("Résolution des problèmes"));
-        expectText(root, QStringLiteral("recoveryActionTitle:reconnectCamera"), QStringLiteral("Reconnecter la caméra"));
+        expectText(root, QStringLiteral("recoveryActionTitle:reconnectCamera"),
+                   QStringLiteral("Reconnecter la caméra"));
         expectText(root, QStringLiteral("recoveryActionTitle:openMirror"), QStringLiteral("Ouvrir le miroir"));
-        expectText(root, QStringLiteral("recoveryActionTitle:restartLiveView"), QStringLiteral("Relancer le Live View"));
-        expectText(root, QStringLiteral("recoveryActionTitle:liveViewBug"), QStringLiteral("Bug d'affichage LivePreview"));
+        expectText(root, QStringLiteral("recoveryActionTitle:restartLiveView"),
+                   QStringLiteral("Relancer le Live View"));
+        expectText(root, QStringLiteral("recoveryActionTitle:liveViewBug"),
+                   QStringLiteral("Bug d'affichage LivePreview"));
         EXPECT_EQ(test::findItem(root, QStringLiteral("recoveryAction:rebootCamera")), nullptr);
         expectText(root, QStringLiteral("recoveryCancel"), QStringLiteral("Annuler"));
       });

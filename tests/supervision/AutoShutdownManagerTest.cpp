@@ -22,8 +22,8 @@ TEST(AutoShutdownManagerTest, ShutsDownOnceAtTheEventsTime) {
   test::VirtualScheduler scheduler;
   test::FixedClock clock(at(22, 58, 50));
   QStringList calls;
-  AutoShutdownManager manager({scheduler, clock, [&] { calls << QStringLiteral("camera"); },
-                               [&] { calls << QStringLiteral("computer"); }});
+  AutoShutdownManager manager(
+      {scheduler, clock, [&] { calls << QStringLiteral("camera"); }, [&] { calls << QStringLiteral("computer"); }});
   settings.updateActiveEvent([](BoothEvent& e) { e.config.scheduledShutdownTime = at(23, 0); });
   manager.startMonitoring(settings);
   manager.startMonitoring(settings);  // replaces the timer rather than adding one

@@ -84,8 +84,8 @@ TEST(MonitoringManagerTest, EachReportPostsItsTitleBodyPriorityAndTagToTheTopic)
       {"recovery", [&](auto& m) { m.reportRecovery(QStringLiteral("Bug d'affichage LivePreview"), false, event); },
        "⚙️ Recovery – Bug d'affichage LivePreview", "❌ · Événement : " + event, "4", "wrench"},
       {"recovery menu action", [&](auto& m) { m.reportRecoveryMenuAction(QStringLiteral("Ouvrir le miroir"), event); },
-       "🛠️ Menu de récupération – Ouvrir le miroir", "Action lancée depuis l'écran d'accueil · Événement : " + event,
-       "3", "wrench"},
+       "🛠️ Menu de récupération – Ouvrir le miroir",
+       "Action lancée depuis l'écran d'accueil · Événement : " + event, "3", "wrench"},
       {"organizer alert", [&](auto& m) { m.reportOrganizerAlert(event); }, "🚨 Lumora – Problème signalé",
        "Un utilisateur signale que le photobooth ne fonctionne pas · Borne : " + QSysInfo::machineHostName() +
            " · Événement : " + event,

@@ -10,8 +10,8 @@ namespace {
 class RecoveryManagerTest : public ::testing::Test {
  protected:
   RecoveryManagerTest() {
-    for (const char* name : {"cameraShouldWake", "liveViewShouldRestart", "cameraDidRecover", "liveViewDidRecover",
-                             "recoveryDidFail"}) {
+    for (const char* name :
+         {"cameraShouldWake", "liveViewShouldRestart", "cameraDidRecover", "liveViewDidRecover", "recoveryDidFail"}) {
       const QString text = QString::fromLatin1(name);
       notifications.addObserver(text, nullptr, [this, text](const QVariantMap&) { calls << text; });
     }
@@ -83,7 +83,7 @@ TEST_F(RecoveryManagerTest, FullRebootPowerCyclesWaitsForTheCameraAndReports) {
   EXPECT_EQ(calls.last(), QStringLiteral("cameraShouldWake"));
   scheduler.advance(Scheduler::Duration(6000));
   EXPECT_EQ(calls.mid(4), (QStringList{"liveViewShouldRestart", "cameraDidRecover",
-                                        "report Éteindre et rallumer l'appareil photo 1 Gala"}));
+                                       "report Éteindre et rallumer l'appareil photo 1 Gala"}));
   EXPECT_EQ(recovery.currentMessage(), QStringLiteral("Récupération terminée avec succès !"));
   EXPECT_TRUE(recovery.isRecovering());
   scheduler.advance(RecoveryManager::resultShownFor);

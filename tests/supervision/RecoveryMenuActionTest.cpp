@@ -1,5 +1,5 @@
-#include "support/InMemorySecureStore.h"
 #include "supervision/RecoveryMenuAction.h"
+#include "support/InMemorySecureStore.h"
 
 #include <QTemporaryDir>
 
@@ -19,7 +19,9 @@ TEST(RecoveryMenuActionTest, AvailableActionsByCameraSourcePowerControlAndMonito
   };
   const Case cases[] = {
       {"canon", false, false, {A::reconnectCamera, A::openMirror, A::restartLiveView, A::liveViewBug}},
-      {"canon", true, true,
+      {"canon",
+       true,
+       true,
        {A::reconnectCamera, A::openMirror, A::restartLiveView, A::liveViewBug, A::blackLivePreview, A::cameraStuck,
         A::rebootCamera, A::alertOrganizer}},
       {"webcam", true, false, {A::reconnectCamera, A::restartLiveView}},
