@@ -15,6 +15,7 @@ class MediaDetailModel;
 class EventSelectionModel;
 class ExternalMonitorModel;
 class ScreensaverModel;
+class HomeController;
 class SystemPauseManager;
 class RootController;
 class TemplateEditorScreenModel;
@@ -35,6 +36,7 @@ struct QmlInstances {
   static inline ExternalMonitorModel* secondDisplay = nullptr;
   static inline TemplateEditorScreenModel* templateEditor = nullptr;
   static inline VideoViewFactory* videoMessages = nullptr;
+  static inline HomeController* home = nullptr;
 
   // Hands `object` to QML without giving QML its ownership.
   static QObject* expose(QObject* object);

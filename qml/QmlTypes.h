@@ -15,6 +15,7 @@
 #include "gallery/view/MediaThumbnailView.h"
 #include "home/EventSelectionModel.h"
 #include "home/ExternalMonitorModel.h"
+#include "home/HomeController.h"
 #include "home/ScreensaverModel.h"
 #include "home/SystemPauseManager.h"
 #include "modes/video/VirtualKeyboardModel.h"
@@ -155,6 +156,30 @@ struct SecondDisplaySingleton {
   static ExternalMonitorModel* create(QQmlEngine*, QJSEngine*) {
     return static_cast<ExternalMonitorModel*>(QmlInstances::expose(QmlInstances::secondDisplay));
   }
+};
+
+struct HomeSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::HomeController)
+  QML_NAMED_ELEMENT(Home)
+  QML_SINGLETON
+
+ public:
+  static HomeController* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<HomeController*>(QmlInstances::expose(QmlInstances::home));
+  }
+};
+
+struct PinPadModelType {
+  Q_GADGET
+  QML_FOREIGN(lumora::PinPadModel)
+  QML_ANONYMOUS
+};
+
+struct RecoveryMenuModelType {
+  Q_GADGET
+  QML_FOREIGN(lumora::RecoveryMenuModel)
+  QML_ANONYMOUS
 };
 
 struct CanonEvfPreviewViewItem {

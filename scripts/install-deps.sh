@@ -33,6 +33,8 @@ packages=(
   # webcams, capture cards, the microphone and the gallery's video player: Qt Multimedia over GStreamer (V4L2 capture, encoders)
   qt6-multimedia-dev qml6-module-qtmultimedia gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly
   gstreamer1.0-libav
+  # the symbols of the home screen's buttons and overlays, drawn from an icon font by name
+  fonts-material-design-icons-iconfont
   # clips, muxing and GIFs: the FFmpeg libraries (libavcodec brings libx264, libavfilter the GIF palette), and the ffmpeg command for the benchmark
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev libavfilter-dev ffmpeg
 )

@@ -311,10 +311,17 @@ Rectangle {
         }
     }
 
-    AdminCodePad {
+    Loader {
         anchors.fill: parent
-        visible: EventSelection.askingAdminCode
-        onSubmitted: (code) => EventSelection.submitAdminCode(code)
-        onCancelled: EventSelection.cancelAdminCode()
+        active: EventSelection.askingAdminCode
+        sourceComponent: Rectangle {
+            objectName: "adminCodePad"
+            color: Qt.rgba(0, 0, 0, 0.8)
+            Popover {
+                anchors.fill: parent
+                onDismissed: EventSelection.cancelAdminCode()
+                PinPad { model: EventSelection.adminPad }
+            }
+        }
     }
 }

@@ -1,29 +1,169 @@
 import QtQuick
-import QtQuick.Controls
 import Lumora
 
-PlaceholderScreen {
+// The screen guests meet between sessions. Bottom to top: the background (or
+// the live preview showing through), the overlay media, the dock, the
+// lead-capture gate, the logo and camera status, the recovery button and the
+// gear, and the lock screen over everything.
+Item {
+    id: home
     objectName: "homeView"
-    title: qsTranslate("Lumora", "Accueil")
-    subtitle: Settings.activeEventName
-    showsHomeButton: false
 
-    Repeater {
-        model: [
-            { label: qsTranslate("Lumora", "Photo"), mode: Router.AppMode.photo },
-            { label: qsTranslate("Lumora", "GIF"), mode: Router.AppMode.gif },
-            { label: qsTranslate("Lumora", "Boomerang"), mode: Router.AppMode.boomerang },
-            { label: qsTranslate("Lumora", "Vidéo"), mode: Router.AppMode.video },
-            { label: qsTranslate("Lumora", "Livre d'or"), mode: Router.AppMode.videoGuestbook },
-            { label: qsTranslate("Lumora", "Galerie"), mode: Router.AppMode.gallery },
-            { label: qsTranslate("Lumora", "Administration"), mode: Router.AppMode.admin }
-        ]
-        delegate: Button {
-            required property var modelData
-            objectName: "modeButton:" + modelData.label
-            text: modelData.label
-            font.pixelSize: 20
-            onClicked: Router.navigate(modelData.mode)
+    Component.onCompleted: Home.appear()
+
+    Shortcut {
+        sequence: "Ctrl+A"
+        context: Qt.ApplicationShortcut
+        onActivated: Home.openAdmin()
+    }
+
+    Rectangle {
+        objectName: "homeBackground"
+        anchors.fill: parent
+        color: Home.showLiveViewOnHome ? "transparent" : "black"
+        HomeMediaRenderer {
+            anchors.fill: parent
+            source: Home.backgroundSource
+            isVideo: Home.backgroundIsVideo
+        }
+    }
+
+    HomeMediaRenderer {
+        objectName: "homeOverlay"
+        anchors.fill: parent
+        enabled: false
+        source: Home.overlaySource
+        isVideo: Home.overlayIsVideo
+    }
+
+    CentralDockComponent {
+        objectName: "modeDock"
+        anchors.fill: parent
+        z: 100
+        opacity: Home.dockEnabled ? 1 : 0
+        visible: opacity > 0
+        enabled: Home.dockEnabled
+        Behavior on opacity { NumberAnimation { duration: 800; easing.type: Easing.InOutQuad } }
+    }
+
+    LeadCaptureOverlay {
+        anchors.fill: parent
+        z: 150
+        opacity: Home.showsLeadGate ? 1 : 0
+        scale: Home.showsLeadGate ? 1 : 0.95
+        visible: opacity > 0
+        enabled: Home.showsLeadGate
+        Behavior on opacity { NumberAnimation { duration: 600; easing.type: Easing.InOutQuad } }
+        Behavior on scale { NumberAnimation { duration: 600; easing.type: Easing.InOutQuad } }
+    }
+
+    UIElementsLayer {
+        anchors.fill: parent
+        z: 200
+    }
+
+    Item {
+        id: recovery
+        anchors.top: parent.top
+        anchors.topMargin: 20
+        anchors.horizontalCenter: parent.horizontalCenter
+        z: 1000
+        visible: Home.showsRecoveryButton
+        width: Home.isRecovering ? pill.width : button.width
+        height: Home.isRecovering ? pill.height : button.height
+
+        Rectangle {
+            id: button
+            objectName: "recoveryButton"
+            visible: !Home.isRecovering
+            width: buttonText.implicitWidth + 30
+            height: buttonText.implicitHeight + 16
+            radius: 20
+            color: Qt.rgba(1, 1, 1, 0.05)
+            Text {
+                id: buttonText
+                anchors.centerIn: parent
+                text: qsTranslate("Lumora", "Un Problème ?")
+                color: Qt.rgba(1, 1, 1, 0.3)
+                font.pixelSize: 11
+                font.weight: Font.Medium
+            }
+            TapHandler { onTapped: Home.openRecoveryMenu() }
+        }
+
+        Rectangle {
+            id: pill
+            objectName: "recoveryStatus"
+            visible: Home.isRecovering
+            width: pillRow.implicitWidth + 40
+            height: pillRow.implicitHeight + 24
+            radius: 30
+            color: Qt.rgba(0, 0.48, 1, 0.95)
+            Row {
+                id: pillRow
+                anchors.centerIn: parent
+                spacing: 15
+                BusyDot { anchors.verticalCenter: parent.verticalCenter }
+                Text {
+                    objectName: "recoveryStatusText"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: Home.recoveryMessage
+                    color: "white"
+                    font.pixelSize: 14
+                    font.bold: true
+                }
+            }
+        }
+    }
+
+    // The gear with its padding: the whole square answers a tap.
+    Item {
+        objectName: "gearButton"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        z: 1000
+        width: gear.implicitWidth + 80
+        height: gear.implicitHeight + 80
+        Symbol {
+            id: gear
+            anchors.centerIn: parent
+            name: "gearshape.fill"
+            font.pixelSize: 32
+            color: Qt.rgba(1, 1, 1, 0.3)
+        }
+        TapHandler { onTapped: Home.openAdmin() }
+    }
+
+    Loader {
+        anchors.fill: parent
+        z: 1001
+        active: Home.recoveryMenu.isPresented
+        sourceComponent: Popover {
+            panelY: recovery.y + recovery.height + 12
+            onDismissed: Home.recoveryMenu.close()
+            RecoveryPopover { menu: Home.recoveryMenu }
+        }
+    }
+
+    LockscreenOverlay {
+        anchors.fill: parent
+        z: 2000
+        opacity: Home.showsLockscreen ? 1 : 0
+        visible: opacity > 0
+        enabled: Home.showsLockscreen
+        Behavior on opacity { NumberAnimation { duration: 500; easing.type: Easing.InOutQuad } }
+    }
+
+    Loader {
+        anchors.fill: parent
+        z: 3000
+        active: Home.showsAdminPad
+        sourceComponent: Popover {
+            onDismissed: Home.adminPad.cancel()
+            PinPad {
+                objectName: "adminPinPad"
+                model: Home.adminPad
+            }
         }
     }
 }

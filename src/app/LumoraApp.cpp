@@ -18,6 +18,9 @@
 #include "photo/PrintManager.h"
 #include "photo/PrintTracker.h"
 #include "home/InactivityManager.h"
+#include "supervision/AutoShutdownManager.h"
+#include "cloud/LeadSessionManager.h"
+#include "supervision/RecoveryManager.h"
 #include "home/SystemPauseManager.h"
 #include "settings/AppSettings.h"
 #include "supervision/MonitoringManager.h"
@@ -95,13 +98,16 @@ LumoraApp::LumoraApp(Options options)
       // This platform has no AirDrop service: the detail screen hides the action.
       mediaDetail_(appSettings_, CloudSyncManager::shared(), PrintTracker::shared(), Scheduler::shared(),
                    galleryReprint(), false),
-      eventSelection_({appSettings_, router_, services_, AuthManager::shared(), ValueSources::system(),
+      eventSelection_({appSettings_, router_, services_, AuthManager::shared(), Scheduler::shared(), ValueSources::system(),
                        toggleFirstWindowFullScreen, [] {
                          QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
                        }}),
       screensaver_(appSettings_, Scheduler::shared(), NotificationCenter::shared()),
       secondDisplay_(appSettings_, Scheduler::shared(), [] { GalleryManager::shared().loadMedias(); }),
-      videoMessages_([this] { return newVideoVisit(appSettings_, router_); }) {
+      videoMessages_([this] { return newVideoVisit(appSettings_, router_); }),
+      home_({appSettings_, router_, UserDefaults::shared(), Scheduler::shared(), NotificationCenter::shared(),
+             LeadSessionManager::shared(), RecoveryManager::shared(),
+             [this] { AutoShutdownManager::shared().startMonitoring(appSettings_); }, PrintManager::shared().siteBase()}) {
   logLine(QStringLiteral("☁️ Backend : %1").arg(SupabaseManager::shared().client().baseUrl().host()));
 
   const QString marker = fatalSignalMarkerPath();
@@ -126,6 +132,9 @@ void LumoraApp::connectServiceStates() {
   SystemPauseManager& pauses = SystemPauseManager::shared();
   connect(&pauses, &SystemPauseManager::isPausedChanged, this, [this, &pauses] { root_.setPaused(pauses.isPaused()); });
   root_.setAuthenticated(auth.isAuthenticated());
+  connect(&cameraManager_, &CanonCameraManager::cameraConnectedChanged, this,
+          [this] { home_.setCameraConnected(cameraManager_.cameraConnected()); });
+  home_.setCameraConnected(cameraManager_.cameraConnected());
   GalleryManager& gallery = GalleryManager::shared();
   const auto shareMedias = [this, &gallery] {
     QStringList paths;
@@ -163,6 +172,7 @@ QQuickWindow* LumoraApp::loadRootWindow(bool previousCrashReported) {
   QmlInstances::secondDisplay = &secondDisplay_;
   QmlInstances::templateEditor = &TemplateEditorScreenModel::shared();
   QmlInstances::videoMessages = &videoMessages_;
+  QmlInstances::home = &home_;
   engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
   engine_.load(QUrl(QStringLiteral("qrc:/qt/qml/Lumora/app/Main.qml")));
 

@@ -11,6 +11,7 @@
 #include "gallery/MediaDetailModel.h"
 #include "home/EventSelectionModel.h"
 #include "home/ExternalMonitorModel.h"
+#include "home/HomeController.h"
 #include "home/ScreensaverModel.h"
 #include "modes/video/VideoViewFactory.h"
 
@@ -66,6 +67,7 @@ class LumoraApp : public QObject {
   ScreensaverModel screensaver_;
   ExternalMonitorModel secondDisplay_;
   VideoViewFactory videoMessages_;
+  HomeController home_;
   QuitSignals quitSignals_;
   QQmlApplicationEngine engine_;
   std::unique_ptr<KioskWindow> kioskWindow_;

@@ -8,7 +8,11 @@
 namespace lumora {
 
 EventSelectionModel::EventSelectionModel(Collaborators collaborators, QObject* parent)
-    : QObject(parent), c_(std::move(collaborators)) {
+    : QObject(parent),
+      c_(std::move(collaborators)),
+      adminPad_(PinPadModel::Kind::admin,
+                {c_.scheduler, [this] { return c_.settings.activeEvent().config.adminPinCode; },
+                 [this] { cancelAdminCode(); }, [this] { runPendingAction(); }}) {
   connect(&c_.settings, &AppSettings::allEventsChanged, this, &EventSelectionModel::eventsChanged);
   reset();
 }
@@ -106,12 +110,11 @@ void EventSelectionModel::signOut() {
   c_.auth.logout();
 }
 
-bool EventSelectionModel::submitAdminCode(const QString& code) {
-  if (!pendingAction_ || code != c_.settings.activeEvent().config.adminPinCode) return false;
+void EventSelectionModel::runPendingAction() {
+  if (!pendingAction_) return;
   const HeaderAction action = *pendingAction_;
   setPendingAction(std::nullopt);
   run(action);
-  return true;
 }
 
 void EventSelectionModel::cancelAdminCode() {
@@ -123,6 +126,7 @@ void EventSelectionModel::request(HeaderAction action) {
     run(action);
     return;
   }
+  adminPad_.prepare();
   setPendingAction(action);
 }
 

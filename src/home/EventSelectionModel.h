@@ -3,7 +3,9 @@
 #include "app/AppRouter.h"
 #include "app/ShellServices.h"
 #include "cloud/AuthManager.h"
+#include "core/Scheduler.h"
 #include "core/ValueSources.h"
+#include "home/PinPadModel.h"
 #include "settings/AppSettings.h"
 
 #include <QDate>
@@ -32,6 +34,7 @@ class EventSelectionModel : public QObject {
   Q_PROPERTY(QString newEventDateText READ newEventDateText NOTIFY newEventDateChanged)
   Q_PROPERTY(bool canCreate READ canCreate NOTIFY newEventNameChanged)
   Q_PROPERTY(bool askingAdminCode READ askingAdminCode NOTIFY askingAdminCodeChanged)
+  Q_PROPERTY(PinPadModel* adminPad READ adminPad CONSTANT)
 
  public:
   enum class HeaderAction { settings, fullScreen, quit };
@@ -42,6 +45,7 @@ class EventSelectionModel : public QObject {
     // The gallery folder and the cloud publication of a new event.
     ShellServices& services;
     AuthManager& auth;
+    Scheduler& scheduler;
     ValueSources sources;
     // Toggles the main window's full screen; true when it is now full screen.
     std::function<bool()> toggleFullScreen;
@@ -61,6 +65,8 @@ class EventSelectionModel : public QObject {
   QString newEventDateText() const;
   bool canCreate() const;
   bool askingAdminCode() const { return pendingAction_.has_value(); }
+  // The admin code pad; its match runs the waiting action.
+  PinPadModel* adminPad() { return &adminPad_; }
 
   // A fresh screen: form closed, name empty, no code asked.
   Q_INVOKABLE void reset();
@@ -76,8 +82,6 @@ class EventSelectionModel : public QObject {
   Q_INVOKABLE void toggleFullScreen() { request(HeaderAction::fullScreen); }
   Q_INVOKABLE void quitApp() { request(HeaderAction::quit); }
   Q_INVOKABLE void signOut();
-  // True when the code matches; the waiting action then runs.
-  Q_INVOKABLE bool submitAdminCode(const QString& code);
   Q_INVOKABLE void cancelAdminCode();
 
  signals:
@@ -91,6 +95,7 @@ class EventSelectionModel : public QObject {
   void resetForm();
   void request(HeaderAction action);
   void run(HeaderAction action);
+  void runPendingAction();
   void makeActive(const BoothEvent& event);
   void setShowingNewEventForm(bool showing);
   void setPendingAction(std::optional<HeaderAction> action);
@@ -101,6 +106,7 @@ class EventSelectionModel : public QObject {
   QDateTime formOpenedAt_;
   QDate newEventDate_;
   std::optional<HeaderAction> pendingAction_;
+  PinPadModel adminPad_;
 };
 
 }  // namespace lumora

@@ -158,6 +158,10 @@ class PrintManager : public QObject {
   BackendAccess backend_;
   QString picturesFolder_;
   QUrl siteBase_;
+
+ public:
+  // The operator's cloud site, for the other links the booth shows.
+  const QUrl& siteBase() const { return siteBase_; }
   ValueSources sources_;
   // Sheets handed to the print queue and not yet answered: they count
   // against the limit so that two jobs cannot both pass it.

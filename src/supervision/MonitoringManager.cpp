@@ -112,6 +112,28 @@ void MonitoringManager::reportCameraRepairFailed(const QString& eventName) {
        5, QStringLiteral("rotating_light")});
 }
 
+void MonitoringManager::reportRecovery(const QString& scenario, bool success, const QString& eventName) {
+  postWhenOn(&MonitoringConfig::alertOnRecovery,
+             {localized("⚙️ Recovery – ") + scenario,
+              (success ? QStringLiteral("✅") : QStringLiteral("❌")) + localized(" · Événement : ") + eventName,
+              success ? 3 : 4, QStringLiteral("wrench")});
+}
+
+void MonitoringManager::reportRecoveryMenuAction(const QString& action, const QString& eventName) {
+  postWhenOn(&MonitoringConfig::alertOnRecovery,
+             {localized("🛠️ Menu de récupération – ") + action,
+              localized("Action lancée depuis l'écran d'accueil · Événement : ") + eventName, 3, QStringLiteral("wrench")});
+}
+
+void MonitoringManager::reportOrganizerAlert(const QString& eventName) {
+  // The master switch alone: a guest asking for help is always worth a push.
+  postWhenOn(&MonitoringConfig::isEnabled,
+             {localized("🚨 Lumora – Problème signalé"),
+              localized("Un utilisateur signale que le photobooth ne fonctionne pas · Borne : ") +
+                  QSysInfo::machineHostName() + localized(" · Événement : ") + eventName,
+              5, QStringLiteral("rotating_light")});
+}
+
 void MonitoringManager::reportCrashException(const QString& reason) {
   const MonitoringConfig config = currentConfig();
   if (!config.isEnabled || !config.alertOnCrash) return;

@@ -47,6 +47,10 @@ class MonitoringManager : public QObject {
   void reportDirtyLaunch(const QString& eventName);
   void reportCameraDisconnect(const QString& eventName);
   void reportCameraRepairFailed(const QString& eventName);
+  // `scenario` and `action` are the display names the guests saw.
+  void reportRecovery(const QString& scenario, bool success, const QString& eventName);
+  void reportRecoveryMenuAction(const QString& action, const QString& eventName);
+  void reportOrganizerAlert(const QString& eventName);
   // Blocks its caller until the server answered, the request timed out
   // (requestTimeout) or maxWait passed, whichever comes first.
   void reportCrashException(const QString& reason);

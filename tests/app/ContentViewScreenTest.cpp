@@ -1,5 +1,4 @@
 #include "QmlInstances.h"
-#include "app/ShellRig.h"
 #include "editor/TemplateEditorScreenModel.h"
 #include "cloud/AuthManager.h"
 #include "cloud/CloudSyncManager.h"
@@ -11,6 +10,7 @@
 #include "devices/serial/ArduinoController.h"
 #include "devices/webcam/LiveViewManager.h"
 #include "home/EventSelectionModel.h"
+#include "home/HomeRig.h"
 #include "home/ScreensaverModel.h"
 #include "home/SystemPauseManager.h"
 #include "modes/video/ScriptedDevices.h"
@@ -28,7 +28,8 @@
 namespace lumora {
 namespace {
 
-class ContentViewScreenTest : public ::testing::Test, protected test::ShellRig {
+// The home screen over its controller, as the booth shows it.
+class ContentViewScreenTest : public ::testing::Test, protected test::HomeRig {
  protected:
   void SetUp() override {
     QmlInstances::root = &root;
@@ -42,6 +43,7 @@ class ContentViewScreenTest : public ::testing::Test, protected test::ShellRig {
     QmlInstances::screensaver = &screensaver;
     QmlInstances::templateEditor = &templateEditor;
     QmlInstances::videoMessages = &videoMessages;
+    QmlInstances::home = &home;
     // The preview shows the webcam controller's test pattern, as on a booth without a camera.
     LiveViewManager::shared().startPreview(QString(), false);
   }
@@ -53,7 +55,7 @@ class ContentViewScreenTest : public ::testing::Test, protected test::ShellRig {
   SystemPauseManager pauses{{scheduler, notifications, clock, defaults, arduino}};
   ScreensaverModel screensaver{settings, scheduler, notifications};
   TemplateEditorScreenModel templateEditor{settings, defaults};
-  EventSelectionModel eventSelection{{settings, router, services, auth, ValueSources::system(), {}, {}}};
+  EventSelectionModel eventSelection{{settings, router, services, auth, scheduler, ValueSources::system(), {}, {}}};
   GalleryManager galleryStore{dir.filePath(QStringLiteral("Pictures")), defaults, clock};
   CloudSyncManager cloud{nullptr};
   GalleryViewModel gallery{galleryStore, settings, cloud, scheduler, {}};
@@ -114,12 +116,7 @@ TEST_F(ContentViewScreenTest, EachModeShowsItsOwnScreenOverTheLivePreview) {
        "eventSelectionView",
        "SÉLECTION DE L'ÉVÉNEMENT",
        {"settingsButton", "createEventButton"}},
-      {AppMode::home,
-       "home",
-       "homeView",
-       "Accueil",
-       {"modeButton:Photo", "modeButton:GIF", "modeButton:Boomerang", "modeButton:Vidéo", "modeButton:Livre d'or",
-        "modeButton:Galerie", "modeButton:Administration"}},
+      {AppMode::home, "home", "homeView", "", {"dockCaption:PHOTO", "dockCaption:GALERIE", "gearButton"}},
       {AppMode::photo, "photo", "photoView", "Photo", homeButton},
       {AppMode::gif, "gif", "gifView", "GIF", homeButton},
       {AppMode::boomerang, "boomerang", "boomerangView", "Boomerang", homeButton},
@@ -136,14 +133,18 @@ TEST_F(ContentViewScreenTest, EachModeShowsItsOwnScreenOverTheLivePreview) {
     options.afterLoad = [&](QQuickView& view) {
       EXPECT_TRUE(QTest::qWaitFor([&] { return test::isShown(test::findItem(view.rootObject(), c.screen)); }, 3000))
           << "the screen fades in";
+      scheduler.advance(Scheduler::Duration(0));  // the home screen's session reset shows the dock
+      QTest::qWait(900);
     };
     options.inspect = [&](QQuickView& view, const QImage& image) {
       QQuickItem* content = view.rootObject();
       expectOnlyScreen(content, c.screen);
       QQuickItem* screen = test::findItem(content, c.screen);
       ASSERT_NE(screen, nullptr);
-      EXPECT_EQ(test::textOf(screen, QStringLiteral("screenTitle")), c.title);
-      EXPECT_TRUE(test::drawsOver(image, test::findItem(screen, QStringLiteral("screenTitle")))) << "the title is drawn";
+      if (!c.title.isEmpty()) {
+        EXPECT_EQ(test::textOf(screen, QStringLiteral("screenTitle")), c.title);
+        EXPECT_TRUE(test::drawsOver(image, test::findItem(screen, QStringLiteral("screenTitle")))) << "the title is drawn";
+      }
       for (const QString& control : c.controls)
         EXPECT_TRUE(test::isShown(test::findItem(screen, control))) << control.toStdString();
       // Drawn through the capture filter, so looked for by its presence.
@@ -212,15 +213,16 @@ TEST_F(ContentViewScreenTest, TappingAButtonNavigates) {
   };
   const Case cases[] = {
       {AppMode::eventSelection, "settingsButton", AppMode::admin},
-      {AppMode::home, "modeButton:Photo", AppMode::photo},
-      {AppMode::home, "modeButton:Administration", AppMode::admin},
+      {AppMode::home, "dockFace:PHOTO", AppMode::photo},
+      {AppMode::home, "gearButton", AppMode::admin},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
     router.navigate(c.from);
     test::ScreenOptions options;
     options.afterLoad = [&](QQuickView& view) {
-      QTest::qWait(700);  // the screen's fade-in
+      scheduler.advance(Scheduler::Duration(0));
+      QTest::qWait(900);  // the screen's fade-in, and the dock's once the session reset ran
       EXPECT_TRUE(test::tapItem(view, QString::fromLatin1(c.button)));
     };
     const test::ScreenShot shot =

@@ -24,6 +24,9 @@ class EventSelectionModelTest : public ::testing::Test, protected test::ShellRig
     });
   }
   QStringList takeCalls() { return std::exchange(services.calls, {}); }
+  void type(const QString& digits) {
+    for (const QChar digit : digits) model.adminPad()->addDigit(QString(digit));
+  }
 
   BoothEvent event(const QString& id, const QString& name) {
     BoothEvent e;
@@ -43,7 +46,7 @@ class EventSelectionModelTest : public ::testing::Test, protected test::ShellRig
   test::SequentialUuidSource uuids;
   bool fullScreen = true;
   int quits = 0;
-  EventSelectionModel model{{settings, router, services, auth, {clock, uuids},
+  EventSelectionModel model{{settings, router, services, auth, scheduler, {clock, uuids},
                              [this] { return fullScreen = !fullScreen; }, [this] { ++quits; }}};
 };
 
@@ -141,16 +144,19 @@ TEST_F(EventSelectionModelTest, HeaderActionsAskTheAdminCodeWhenOneIsSet) {
     (model.*c.press)();
     EXPECT_TRUE(model.askingAdminCode());
     EXPECT_FALSE(c.ran());
-    EXPECT_FALSE(model.submitAdminCode(QStringLiteral("1234")));
+    type(QStringLiteral("1234"));
     EXPECT_TRUE(model.askingAdminCode()) << "a wrong code leaves the pad open";
-    EXPECT_TRUE(model.submitAdminCode(QStringLiteral("2468")));
+    EXPECT_FALSE(c.ran());
+    scheduler.advance(PinPadModel::wrongEntryClearedAfter);
+    type(QStringLiteral("2468"));
     EXPECT_FALSE(model.askingAdminCode());
     EXPECT_TRUE(c.ran());
   }
   model.quitApp();
-  model.cancelAdminCode();
+  model.adminPad()->cancel();
   EXPECT_FALSE(model.askingAdminCode());
-  EXPECT_FALSE(model.submitAdminCode(QStringLiteral("2468"))) << "nothing waits after a cancel";
+  type(QStringLiteral("2468"));
+  EXPECT_EQ(quits, 1) << "nothing waits after a cancel";
   EXPECT_EQ(quits, 1);
 }
 

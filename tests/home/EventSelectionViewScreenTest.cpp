@@ -34,7 +34,7 @@ class EventSelectionViewScreenTest : public ::testing::Test, protected test::She
   AuthManager auth{defaults};
   test::FixedClock clock{Instant::fromDateTime(QDateTime(QDate(2026, 12, 14), QTime(12, 40)))};
   test::SequentialUuidSource uuids;
-  EventSelectionModel model{{settings, router, services, auth, {clock, uuids}, {}, {}}};
+  EventSelectionModel model{{settings, router, services, auth, scheduler, {clock, uuids}, {}, {}}};
 };
 
 void expectShownWithText(QQuickItem* root, const char* name, const QString& text) {
@@ -118,19 +118,21 @@ TEST_F(EventSelectionViewScreenTest, CreationForm) {
 }
 
 TEST_F(EventSelectionViewScreenTest, AdminCodePadBeforeTheSettings) {
-  editConfig([](EventConfig& c) { c.adminPinCode = QStringLiteral("42"); });
+  editConfig([](EventConfig& c) { c.adminPinCode = QStringLiteral("2468"); });
   test::ScreenOptions options;
   options.size = {1920, 1080};
   options.afterLoad = [this](QQuickView& view) {
     EXPECT_TRUE(test::tapItem(view, QStringLiteral("settingsButton")));
     QTest::qWait(100);
     EXPECT_NE(router.currentMode(), AppRouter::AppMode::admin);
-    for (const char* key : {"adminCodeKey4", "adminCodeKey2"}) EXPECT_TRUE(test::tapItem(view, QString::fromLatin1(key)));
-    EXPECT_EQ(test::textOf(view.rootObject(), QStringLiteral("adminCodeEntry")), QStringLiteral("●●"));
+    for (const char* key : {"pinKey2", "pinKey4"}) EXPECT_TRUE(test::tapItem(view, QString::fromLatin1(key)));
   };
   options.inspect = [this](QQuickView& view, const QImage&) {
-    EXPECT_TRUE(test::isShown(test::findItem(view.rootObject(), QStringLiteral("adminCodePad"))));
-    EXPECT_TRUE(test::tapItem(view, QStringLiteral("adminCodeValidate")));
+    QQuickItem* root = view.rootObject();
+    EXPECT_TRUE(test::isShown(test::findItem(root, QStringLiteral("adminCodePad"))));
+    EXPECT_EQ(test::textOf(root, QStringLiteral("pinPadTitle")), QStringLiteral("Accès Administrateur"));
+    EXPECT_TRUE(test::isShown(test::findItem(root, QStringLiteral("pinDot3"))));
+    for (const char* key : {"pinKey6", "pinKey8"}) EXPECT_TRUE(test::tapItem(view, QString::fromLatin1(key)));
     EXPECT_EQ(router.currentMode(), AppRouter::AppMode::admin);
   };
   const test::ScreenShot shot = test::captureScreen(QStringLiteral("home/EventSelectionView.qml"),

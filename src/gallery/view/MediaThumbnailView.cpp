@@ -53,7 +53,8 @@ void MediaThumbnailView::paint(QPainter* painter) {
       QSizeF(picture.size()).scaled(area, crops_ ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
   const QRectF target((area.width() - scaled.width()) / 2, (area.height() - scaled.height()) / 2, scaled.width(),
                       scaled.height());
-  painter->setRenderHint(QPainter::SmoothPixmapTransform);
+  // Unsmoothed for pictures whose sharp edges matter, such as QR codes.
+  painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth());
   painter->setClipRect(QRectF(QPointF(0, 0), area));
   painter->drawImage(target, picture);
 }

@@ -1,0 +1,45 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+
+// One dock button: its face and, underneath, its caption.
+Column {
+    id: item
+    property string title
+    property string iconName
+    property url customFace
+    property real size: 180
+    property real cornerRadius: 0.2237 * size
+    property real captionSize: 0.13 * size
+    property real captionWidth: 1.2 * size
+    signal tapped()
+
+    spacing: 15
+
+    IosStyleAppIcon {
+        objectName: "dockFace:" + item.title
+        anchors.horizontalCenter: parent.horizontalCenter
+        iconName: item.iconName
+        customFace: item.customFace
+        size: item.size
+        cornerRadius: item.cornerRadius
+        onTapped: item.tapped()
+    }
+    Text {
+        objectName: "dockCaption:" + item.title
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: item.captionWidth
+        text: qsTranslate("Lumora", item.title)
+        color: "white"
+        font.pixelSize: item.captionSize
+        font.bold: true
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        layer.enabled: true
+        layer.effect: DropShadow {
+            color: Qt.rgba(0, 0, 0, 0.5)
+            radius: 4
+            verticalOffset: 2
+            transparentBorder: true
+        }
+    }
+}

@@ -1,0 +1,202 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Lumora
+
+// The glyph on a dock button's built-in face: the mode's symbol shaded dark
+// grey, with a small motion of its own while it is on screen.
+Item {
+    id: icon
+    property string title
+    property real size: 180
+
+    readonly property real glyphSize: 0.46 * size
+    property real flashOpacity: 0
+    property real pulse: 1
+    property real spin: 0
+    property real shineOffset: -1
+    property real floatX: 0
+    property bool isEnvelopeOpen: false
+
+    readonly property var glyphs: ({
+        "camera": "camera.fill",
+        "film": "film.fill",
+        "arrow.clockwise": "arrow.2.squarepath",
+        "video": "video.fill",
+        "photo.on.rectangle": "photo.on.rectangle.fill"
+    })
+    readonly property bool known: glyphs[title] !== undefined || title === "envelope.open.fill"
+
+    width: size
+    height: size
+
+    // Motion only while the icon can be seen: a hidden dock costs no drawing.
+    readonly property bool moving: visible && opacity > 0
+
+    Item {
+        id: shaded
+        anchors.fill: parent
+        layer.enabled: true
+        layer.effect: DropShadow {
+            color: Qt.rgba(0, 0, 0, 0.3)
+            radius: 0.083 * icon.size
+            verticalOffset: 0.044 * icon.size
+            transparentBorder: true
+        }
+
+        Item {
+            id: glyphLayer
+            anchors.fill: parent
+            visible: false
+
+            Symbol {
+                id: mainGlyph
+                anchors.centerIn: parent
+                anchors.horizontalCenterOffset: icon.title === "film" ? icon.floatX : 0
+                name: icon.title === "envelope.open.fill"
+                      ? (icon.isEnvelopeOpen ? "envelope.open.fill" : "envelope.fill")
+                      : (icon.known ? icon.glyphs[icon.title] : "")
+                font.pixelSize: icon.glyphSize
+                font.bold: icon.title === "arrow.clockwise"
+                color: "black"
+                scale: icon.title === "camera" || icon.title === "arrow.clockwise" ? icon.pulse : 1
+                rotation: icon.title === "arrow.clockwise" ? icon.spin : 0
+            }
+        }
+        LinearGradient {
+            objectName: "iconGlyph"
+            anchors.fill: parent
+            source: glyphLayer
+            start: Qt.point(0, 0)
+            end: Qt.point(0, height)
+            gradient: Gradient {
+                GradientStop { position: 0; color: Qt.rgba(0.32, 0.32, 0.32, 1) }
+                GradientStop { position: 1; color: Qt.rgba(0.11, 0.11, 0.11, 1) }
+            }
+            layer.enabled: true
+            layer.effect: DropShadow {
+                color: Qt.rgba(1, 1, 1, 0.95)
+                radius: 0
+                verticalOffset: 1.2
+                transparentBorder: true
+            }
+        }
+
+        Rectangle {
+            objectName: icon.title === "camera" ? "flashDot" : ""
+            visible: icon.title === "camera"
+            width: 0.16 * icon.glyphSize
+            height: width
+            radius: width / 2
+            color: Tints.yellow
+            opacity: icon.flashOpacity
+            scale: icon.pulse
+            x: icon.width / 2 + 0.41 * icon.glyphSize - width / 2
+            y: icon.height / 2 - 0.15 * icon.glyphSize - height / 2
+            layer.enabled: true
+            layer.effect: Glow { color: "white"; radius: 5; spread: 0.3; transparentBorder: true }
+        }
+
+        Rectangle {
+            objectName: icon.title === "video" ? "recordDot" : ""
+            visible: icon.title === "video"
+            width: 0.2 * icon.glyphSize
+            height: width
+            radius: width / 2
+            color: Tints.red
+            opacity: icon.pulse
+            x: icon.width / 2 + 0.15 * icon.glyphSize - width / 2
+            y: icon.height / 2 - 0.2 * icon.glyphSize - height / 2
+            layer.enabled: true
+            layer.effect: Glow { color: Tints.red; radius: 4; spread: 0.3; transparentBorder: true }
+        }
+
+        Item {
+            id: shine
+            anchors.fill: parent
+            visible: false
+            Rectangle {
+                width: 1.5 * icon.glyphSize
+                height: 0.2 * icon.glyphSize
+                anchors.centerIn: parent
+                anchors.horizontalCenterOffset: 2 * icon.glyphSize * icon.shineOffset
+                rotation: -45
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+                    GradientStop { position: 0; color: "transparent" }
+                    GradientStop { position: 0.5; color: Qt.rgba(1, 1, 1, 0.8) }
+                    GradientStop { position: 1; color: "transparent" }
+                }
+            }
+        }
+        OpacityMask {
+            objectName: icon.title === "photo.on.rectangle" ? "shineBand" : ""
+            anchors.fill: parent
+            visible: icon.title === "photo.on.rectangle"
+            source: shine
+            maskSource: glyphLayer
+        }
+    }
+
+    Symbol {
+        objectName: "fallbackGlyph"
+        anchors.centerIn: parent
+        visible: !icon.known
+        name: "questionmark"
+        font.pixelSize: icon.glyphSize
+        color: Qt.rgba(0.2, 0.2, 0.2, 1)
+    }
+
+    // The camera and the arrows breathe; the video's record dot blinks.
+    SequentialAnimation on pulse {
+        running: icon.moving && (icon.title === "camera" || icon.title === "arrow.clockwise" || icon.title === "video")
+        loops: Animation.Infinite
+        NumberAnimation { to: icon.title === "camera" ? 1.05 : icon.title === "video" ? 0.2 : 1.03
+                          duration: icon.title === "camera" ? 2000 : icon.title === "video" ? 800 : 1200
+                          easing.type: Easing.InOutQuad }
+        NumberAnimation { to: 1
+                          duration: icon.title === "camera" ? 2000 : icon.title === "video" ? 800 : 1200
+                          easing.type: Easing.InOutQuad }
+    }
+
+    // A flash every 4 s; its fade runs into the next wait.
+    SequentialAnimation {
+        running: icon.moving && icon.title === "camera"
+        loops: Animation.Infinite
+        ParallelAnimation {
+            NumberAnimation { target: icon; property: "flashOpacity"; to: 0; duration: 300; easing.type: Easing.OutQuad }
+            PauseAnimation { duration: 4000 }
+        }
+        NumberAnimation { target: icon; property: "flashOpacity"; to: 1; duration: 50; easing.type: Easing.InQuad }
+        PauseAnimation { duration: 100 }
+    }
+
+    SequentialAnimation on floatX {
+        running: icon.moving && icon.title === "film"
+        loops: Animation.Infinite
+        NumberAnimation { to: -3; duration: 1000; easing.type: Easing.InOutQuad }
+        NumberAnimation { to: 0; duration: 1000; easing.type: Easing.InOutQuad }
+    }
+
+    // A full clockwise turn every 5 s.
+    SequentialAnimation on spin {
+        running: icon.moving && icon.title === "arrow.clockwise"
+        loops: Animation.Infinite
+        PauseAnimation { duration: 5000 }
+        NumberAnimation { from: 0; to: 360; duration: 1000; easing.type: Easing.InOutQuad }
+    }
+
+    SequentialAnimation {
+        running: icon.moving && icon.title === "envelope.open.fill"
+        loops: Animation.Infinite
+        PauseAnimation { duration: 5000 }
+        ScriptAction { script: icon.isEnvelopeOpen = !icon.isEnvelopeOpen }
+    }
+
+    NumberAnimation on shineOffset {
+        running: icon.moving && icon.title === "photo.on.rectangle"
+        loops: Animation.Infinite
+        from: -1
+        to: 1
+        duration: 4000
+    }
+}

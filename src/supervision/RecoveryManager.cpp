@@ -1,0 +1,184 @@
+#include "supervision/RecoveryManager.h"
+
+#include "core/Localization.h"
+#include "core/Log.h"
+#include "devices/canon/CameraNotifications.h"
+
+#include <QPointer>
+
+namespace lumora {
+
+namespace {
+
+constexpr Scheduler::Duration seconds(int count) {
+  return Scheduler::Duration(count * 1000);
+}
+
+}  // namespace
+
+RecoveryManager::RecoveryManager(Collaborators collaborators, QObject* parent)
+    : QObject(parent), c_(std::move(collaborators)) {}
+
+void RecoveryManager::runRecovery(RecoveryScenario scenario) {
+  if (isRecovering_) return;
+  running_ = scenario;
+  setIsRecovering(true);
+  setProgress(0);
+  setCurrentMessage(localized("Démarrage du processus : ") + displayName(scenario) + QStringLiteral("..."));
+  if (isFullRebootRequired(scenario)) {
+    fullReboot();
+  } else {
+    liveViewFix();
+  }
+}
+
+void RecoveryManager::runMenuAction(RecoveryMenuAction action) {
+  if (const std::optional<RecoveryScenario> mapped = scenario(action)) {
+    runRecovery(*mapped);
+    return;
+  }
+  if (isRecovering_) return;
+  QString message;
+  switch (action) {
+    case RecoveryMenuAction::reconnectCamera:
+      c_.findEventCamera();
+      message = localized("Recherche de l'appareil photo...");
+      break;
+    case RecoveryMenuAction::openMirror:
+      c_.notifications.post(CameraNotification::cameraShouldWake);
+      message = localized("Ouverture du miroir...");
+      break;
+    case RecoveryMenuAction::restartLiveView:
+      c_.notifications.post(CameraNotification::liveViewShouldRestart);
+      message = localized("Rechargement du Live Preview...");
+      break;
+    default:
+      c_.reportOrganizerAlert(c_.eventName());
+      message = localized("L'organisateur a été prévenu.");
+      break;
+  }
+  if (action != RecoveryMenuAction::alertOrganizer) c_.reportMenuAction(displayName(action), c_.eventName());
+  setIsRecovering(true);
+  setProgress(1.0);
+  setCurrentMessage(message);
+  after(resultShownFor, [this] { setIsRecovering(false); });
+}
+
+void RecoveryManager::fullReboot() {
+  updateState(localized("Extinction de l'appareil photo via Arduino..."), 0.1);
+  c_.cameraPowerOff();
+  after(seconds(4), [this] {
+    updateState(localized("Allumage de l'appareil photo via Arduino..."), 0.2);
+    c_.cameraPowerOn();
+    after(seconds(4), [this] {
+      updateState(localized("Recherche de l'appareil photo..."), 0.4);
+      c_.detectCanonCamera();
+      updateState(localized("Vérification de la connexion (attente max 10s)..."), 0.5);
+      waitForCamera(0);
+    });
+  });
+}
+
+void RecoveryManager::waitForCamera(int check) {
+  if (c_.cameraConnected()) {
+    openMirrorAfterReboot();
+    return;
+  }
+  after(connectionCheckInterval, [this, check] {
+    if (check + 1 < connectionChecks) {
+      waitForCamera(check + 1);
+      return;
+    }
+    logLine(QStringLiteral("❌ RecoveryManager : La caméra n'a pas répondu après 10s."));
+    finish(false);
+  });
+}
+
+void RecoveryManager::openMirrorAfterReboot() {
+  updateState(localized("Appareil détecté ! Ouverture du miroir..."), 0.6);
+  c_.notifications.post(CameraNotification::cameraShouldWake);
+  after(seconds(5), [this] {
+    updateState(localized("Rechargement du Live Preview..."), 0.8);
+    c_.notifications.post(CameraNotification::liveViewShouldRestart);
+    after(seconds(1), [this] {
+      if (!c_.cameraConnected()) {
+        logLine(QStringLiteral("❌ RecoveryManager : La caméra a planté à l'ouverture du miroir."));
+        finish(false);
+        return;
+      }
+      c_.notifications.post(
+          RecoveryNotification::cameraDidRecover,
+          {{RecoveryNotification::messageKey, localized("L'APN a bien été redémarré et reconnecté !")}});
+      finish(true);
+    });
+  });
+}
+
+void RecoveryManager::liveViewFix() {
+  if (!c_.cameraConnected()) {
+    logLine(QStringLiteral("❌ RecoveryManager : L'appareil est déconnecté, impossible de relancer le LiveView."));
+    finish(false);
+    return;
+  }
+  updateState(localized("Ouverture du miroir..."), 0.3);
+  c_.notifications.post(CameraNotification::cameraShouldWake);
+  after(seconds(2), [this] {
+    updateState(localized("Rechargement du Live Preview..."), 0.7);
+    c_.notifications.post(CameraNotification::liveViewShouldRestart);
+    after(seconds(1), [this] {
+      const bool connected = c_.cameraConnected();
+      if (connected) {
+        c_.notifications.post(RecoveryNotification::liveViewDidRecover,
+                              {{RecoveryNotification::messageKey,
+                                localized("Cam Link a bien été reconnecté suite à l'ouverture du miroir !")}});
+      }
+      finish(connected);
+    });
+  });
+}
+
+void RecoveryManager::finish(bool success) {
+  setProgress(1.0);
+  if (success) {
+    setCurrentMessage(localized("Récupération terminée avec succès !"));
+  } else {
+    setCurrentMessage(localized("❌ Échec de la récupération."));
+    c_.notifications.post(
+        RecoveryNotification::recoveryDidFail,
+        {{RecoveryNotification::messageKey, localized("Impossible de rétablir la communication avec la borne.")}});
+  }
+  c_.reportRecovery(displayName(running_), success, c_.eventName());
+  after(resultShownFor, [this] { setIsRecovering(false); });
+}
+
+void RecoveryManager::updateState(const QString& message, double progress) {
+  setCurrentMessage(message);
+  setProgress(progress);
+  logLine(QStringLiteral("🛠️ RecoveryManager: ") + message);
+}
+
+void RecoveryManager::after(Scheduler::Duration delay, std::function<void()> step) {
+  c_.scheduler.after(delay, [self = QPointer<RecoveryManager>(this), step = std::move(step)] {
+    if (self) step();
+  });
+}
+
+void RecoveryManager::setIsRecovering(bool recovering) {
+  if (isRecovering_ == recovering) return;
+  isRecovering_ = recovering;
+  emit isRecoveringChanged();
+}
+
+void RecoveryManager::setCurrentMessage(const QString& message) {
+  if (currentMessage_ == message) return;
+  currentMessage_ = message;
+  emit currentMessageChanged();
+}
+
+void RecoveryManager::setProgress(double progress) {
+  if (qFuzzyCompare(progress_ + 1, progress + 1)) return;
+  progress_ = progress;
+  emit progressChanged();
+}
+
+}  // namespace lumora

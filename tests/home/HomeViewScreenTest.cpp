@@ -1,0 +1,236 @@
+#include "QmlInstances.h"
+#include "home/HomeRig.h"
+#include "photo/PrintedPdf.h"
+#include "support/ScreenTest.h"
+
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace lumora {
+namespace {
+
+class HomeViewScreenTest : public ::testing::Test, protected test::HomeRig {
+ protected:
+  void SetUp() override {
+    QmlInstances::router = &router;
+    QmlInstances::settings = &settings;
+    QmlInstances::home = &home;
+    router.navigate(AppMode::home);
+  }
+
+  // Loads the home screen, lets its session reset run, and checks it.
+  void capture(const QString& name, const std::function<void(QQuickView&)>& afterLoad,
+               const std::function<void(QQuickItem*, const QImage&)>& inspect) {
+    test::ScreenOptions options;
+    options.size = {1920, 1080};
+    options.afterLoad = [&](QQuickView& view) {
+      scheduler.advance(Scheduler::Duration(0));
+      if (afterLoad) afterLoad(view);
+      QTest::qWait(900);  // fades of the dock, the gate and the lock screen
+    };
+    options.inspect = [&](QQuickView& view, const QImage& image) { inspect(view.rootObject(), image); };
+    const test::ScreenShot shot = test::captureScreen(QStringLiteral("home/HomeView.qml"), name, options);
+    EXPECT_EQ(shot.warnings, QStringList{});
+  }
+};
+
+void expectText(QQuickItem* root, const QString& name, const QString& text) {
+  SCOPED_TRACE(name.toStdString());
+  QQuickItem* item = test::findItem(root, name);
+  ASSERT_NE(item, nullptr);
+  EXPECT_TRUE(test::isShown(item));
+  EXPECT_EQ(item->property("text").toString(), text);
+}
+
+void expectPad(QQuickItem* root, const QString& title, int dots) {
+  expectText(root, QStringLiteral("pinPadTitle"), title);
+  for (const char* key : {"pinKey1", "pinKey5", "pinKey9", "pinKey0", "pinKeyCancel", "pinKeyDelete"}) {
+    EXPECT_TRUE(test::isShown(test::findItem(root, QString::fromLatin1(key)))) << key;
+  }
+  EXPECT_TRUE(test::isShown(test::findItem(root, QStringLiteral("pinDot%1").arg(dots - 1))));
+  EXPECT_EQ(test::findItem(root, QStringLiteral("pinDot%1").arg(dots)), nullptr);
+}
+
+TEST_F(HomeViewScreenTest, DefaultDockWithItsEnabledModes) {
+  capture(QStringLiteral("home-defaults"), nullptr, [](QQuickItem* root, const QImage& image) {
+    for (const char* title : {"PHOTO", "GIF", "BOOMERANG", "GALERIE"}) {
+      expectText(root, QStringLiteral("dockCaption:") + QString::fromUtf8(title), QString::fromUtf8(title));
+      EXPECT_TRUE(test::drawsOver(image, test::findItem(root, QStringLiteral("dockFace:") + QString::fromUtf8(title))));
+    }
+    EXPECT_EQ(test::findItem(root, QStringLiteral("dockCaption:VIDÉO")), nullptr);
+    EXPECT_TRUE(test::isShown(test::findItem(root, QStringLiteral("dockSeparator"))));
+    EXPECT_TRUE(test::isShown(test::findItem(root, QStringLiteral("gearButton"))));
+    EXPECT_FALSE(test::isShown(test::findItem(root, QStringLiteral("leadCaptureOverlay"))));
+    EXPECT_FALSE(test::isShown(test::findItem(root, QStringLiteral("lockscreenOverlay"))));
+    EXPECT_FALSE(test::isShown(test::findItem(root, QStringLiteral("recoveryButton"))));
+  });
+}
+
+TEST_F(HomeViewScreenTest, BackgroundOverlayAndLogoFromTheEventsFiles) {
+  const auto picture = [this](const QString& name, QSize size, QColor colour) {
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(colour);
+    const QString path = dir.filePath(name);
+    image.save(path, "PNG");
+    return path;
+  };
+  const QString background = picture(QStringLiteral("background.png"), {400, 400}, QColor(30, 90, 200));
+  const QString logo = picture(QStringLiteral("logo.png"), {400, 100}, QColor(240, 200, 0));
+  editConfig([&](EventConfig& c) {
+    c.showLiveViewOnHome = false;
+    c.homeBackgroundPath = background;
+    c.homeOverlayPath = dir.filePath(QStringLiteral("missing.png"));
+    c.homeLogoPath = logo;
+  });
+  capture(QStringLiteral("home-background-and-logo"), nullptr, [](QQuickItem* root, const QImage& image) {
+    QQuickItem* logoItem = test::findItem(root, QStringLiteral("homeLogo"));
+    ASSERT_TRUE(test::isShown(logoItem));
+    EXPECT_EQ(logoItem->size(), QSizeF(200, 50)) << "a 4:1 logo fits 200 points wide";
+    EXPECT_EQ(logoItem->y(), 40);
+    const QColor corner = image.pixelColor(20, image.height() - 20);
+    EXPECT_GT(corner.blue(), 150) << "the square background fills the window";
+    EXPECT_EQ(image.pixelColor(image.width() / 2, 65), QColor(240, 200, 0));
+  });
+}
+
+TEST_F(HomeViewScreenTest, EveryAnimatedIconAndThePhotoButton) {
+  editConfig([](EventConfig& c) {
+    c.isVideoEnabled = true;
+    c.islivredorEnabled = true;
+    c.homeButtonSize = 150;
+    c.showLiveViewOnHome = false;
+  });
+  capture(
+      QStringLiteral("home-all-modes"), [](QQuickView&) { QTest::qWait(4200); },
+      [this](QQuickItem* root, const QImage& image) {
+        for (const char* title : {"PHOTO", "GIF", "BOOMERANG", "VIDÉO", "LIVRE D'OR", "GALERIE"}) {
+          expectText(root, QStringLiteral("dockCaption:") + QString::fromUtf8(title), QString::fromUtf8(title));
+          EXPECT_TRUE(
+              test::drawsOver(image, test::findItem(root, QStringLiteral("dockFace:") + QString::fromUtf8(title))));
+        }
+        // The record dot blinks: visible, at whatever opacity the capture caught.
+        EXPECT_TRUE(test::findItem(root, QStringLiteral("recordDot"))->isVisible());
+        EXPECT_TRUE(test::findItem(root, QStringLiteral("flashDot"))->isVisible());
+        EXPECT_TRUE(test::isShown(test::findItem(root, QStringLiteral("shineBand"))));
+        QQuickView* view = qobject_cast<QQuickView*>(root->window());
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(test::tapItem(*view, QStringLiteral("dockFace:PHOTO")));
+        EXPECT_EQ(router.currentMode(), AppMode::photo);
+      });
+}
+
+TEST_F(HomeViewScreenTest, LeadGateWithAQrCodeOfTheFormLink) {
+  editConfig([](EventConfig& c) { c.leadCapture.isEnabled = true; });
+  capture(QStringLiteral("home-lead-gate"), nullptr, [this](QQuickItem* root, const QImage& image) {
+    expectText(root, QStringLiteral("leadTitle"), QStringLiteral("Prêt à sourire ?"));
+    expectText(root, QStringLiteral("leadSubtitle"),
+               QStringLiteral(
+                   "Scannez ce QR Code avec votre téléphone pour débloquer le photobooth et récupérer vos photos !"));
+    expectText(root, QStringLiteral("leadWaiting"), QStringLiteral("En attente de votre validation..."));
+    expectText(root, QStringLiteral("leadManualUnlock"), QStringLiteral("Débloquer manuellement"));
+    EXPECT_EQ(test::findItem(root, QStringLiteral("modeDock"))->opacity(), 0.0);
+    QQuickItem* qr = test::findItem(root, QStringLiteral("leadQrCode"));
+    ASSERT_TRUE(test::isShown(qr));
+    const QRectF area = qr->mapRectToScene(QRectF(0, 0, qr->width(), qr->height())).adjusted(-20, -20, 20, 20);
+    const QString decoded = test::decodedQRCode(image.copy(area.toRect()));
+    EXPECT_EQ(decoded, home.leadFormUrl());
+    EXPECT_TRUE(decoded.startsWith(QStringLiteral("https://site.example/lead/"))) << decoded.toStdString();
+  });
+}
+
+TEST_F(HomeViewScreenTest, BypassPadOverTheGate) {
+  editConfig([](EventConfig& c) { c.leadCapture.isEnabled = true; });
+  capture(
+      QStringLiteral("home-bypass-pad"),
+      [](QQuickView& view) {
+        EXPECT_TRUE(test::tapItem(view, QStringLiteral("leadManualUnlock")));
+        QTest::qWait(100);
+        EXPECT_TRUE(test::tapItem(view, QStringLiteral("pinKey8")));
+      },
+      [](QQuickItem* root, const QImage&) { expectPad(root, QStringLiteral("Code de déblocage"), 4); });
+}
+
+TEST_F(HomeViewScreenTest, AdminPadBehindTheGear) {
+  editConfig([](EventConfig& c) { c.adminPinCode = QStringLiteral("2468"); });
+  capture(
+      QStringLiteral("home-admin-pad"),
+      [](QQuickView& view) {
+        EXPECT_TRUE(test::tapItem(view, QStringLiteral("gearButton")));
+        QTest::qWait(100);
+        EXPECT_TRUE(test::tapItem(view, QStringLiteral("pinKey2")));
+        EXPECT_TRUE(test::tapItem(view, QStringLiteral("pinKey4")));
+      },
+      [](QQuickItem* root, const QImage&) { expectPad(root, QStringLiteral("Accès Administrateur"), 4); });
+}
+
+TEST_F(HomeViewScreenTest, LockedBoothAndItsPad) {
+  editConfig([](EventConfig& c) {
+    c.lockscreen.isLocked = true;
+    c.lockscreen.pinCode = QStringLiteral("123456");
+  });
+  capture(
+      QStringLiteral("home-locked"),
+      [](QQuickView& view) {
+        EXPECT_TRUE(test::tapItem(view, QStringLiteral("unlockButton")));
+        QTest::qWait(100);
+        EXPECT_TRUE(test::tapItem(view, QStringLiteral("pinKey1")));
+      },
+      [](QQuickItem* root, const QImage&) {
+        expectText(root, QStringLiteral("lockscreenMessage"),
+                   QStringLiteral("Le photobooth est temporairement fermé, revenez plus tard !"));
+        expectText(root, QStringLiteral("unlockButtonText"), QStringLiteral("Déverrouiller"));
+        EXPECT_TRUE(test::isShown(test::findItem(root, QStringLiteral("lockSymbol"))));
+        expectPad(root, QStringLiteral("Code PIN"), 6);
+      });
+}
+
+TEST_F(HomeViewScreenTest, RecoveryPadThenItsMenu) {
+  editConfig([](EventConfig& c) {
+    c.showRecoveryButton = true;
+    c.recoveryMenu.pinCode = QStringLiteral("1357");
+  });
+  capture(
+      QStringLiteral("home-recovery-pad"),
+      [](QQuickView& view) {
+        EXPECT_TRUE(test::tapItem(view, QStringLiteral("recoveryButton")));
+        QTest::qWait(100);
+      },
+      [](QQuickItem* root, const QImage&) { expectPad(root, QStringLiteral("Code de dépannage"), 4); });
+
+  capture(
+      QStringLiteral("home-recovery-menu"),
+      [](QQuickView& view) {
+        EXPECT_TRUE(test::tapItem(view, QStringLiteral("recoveryButton")));
+        QTest::qWait(100);
+        for (const char* key : {"pinKey1", "pinKey3", "pinKey5", "pinKey7"}) {
+          EXPECT_TRUE(test::tapItem(view, QString::fromLatin1(key)));
+        }
+      },
+      [](QQuickItem* root, const QImage&) {
+        expectText(root, QStringLiteral("recoveryHeading"), QStringLiteral("Résolution des problèmes"));
+        expectText(root, QStringLiteral("recoveryActionTitle:reconnectCamera"),
+                   QStringLiteral("Reconnecter la caméra"));
+        expectText(root, QStringLiteral("recoveryActionTitle:openMirror"), QStringLiteral("Ouvrir le miroir"));
+        expectText(root, QStringLiteral("recoveryActionTitle:restartLiveView"),
+                   QStringLiteral("Relancer le Live View"));
+        expectText(root, QStringLiteral("recoveryActionTitle:liveViewBug"),
+                   QStringLiteral("Bug d'affichage LivePreview"));
+        EXPECT_EQ(test::findItem(root, QStringLiteral("recoveryAction:rebootCamera")), nullptr);
+        expectText(root, QStringLiteral("recoveryCancel"), QStringLiteral("Annuler"));
+      });
+}
+
+TEST_F(HomeViewScreenTest, RecoveryRunningShowsItsStatus) {
+  editConfig([](EventConfig& c) { c.showRecoveryButton = true; });
+  recovery.runMenuAction(RecoveryMenuAction::openMirror);
+  capture(QStringLiteral("home-recovery-running"), nullptr, [](QQuickItem* root, const QImage&) {
+    expectText(root, QStringLiteral("recoveryStatusText"), QStringLiteral("Ouverture du miroir..."));
+    EXPECT_FALSE(test::isShown(test::findItem(root, QStringLiteral("recoveryButton"))));
+  });
+}
+
+}  // namespace
+}  // namespace lumora
