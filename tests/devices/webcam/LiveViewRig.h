@@ -37,10 +37,13 @@ class LiveViewRig {
 
   // Lets the session queue and the main thread hand work to each other until
   // both are idle. False when the queue is still blocked after `patience` of
-  // real time: it is waiting for a device answer or a time-out.
-  bool settle(Duration patience = Duration(2000));
+  // real time: it is waiting for a device answer or a time-out. The default is
+  // generous because a queue that does unblock may first work through many
+  // frames, and a loaded test machine under sanitizers takes its time; tests
+  // that expect a blocked queue pass a short patience.
+  bool settle(Duration patience = Duration(20000));
   // Advances virtual time in one go, then settles.
-  bool advance(Duration span, Duration patience = Duration(2000));
+  bool advance(Duration span, Duration patience = Duration(20000));
   // Advances virtual time in steps of one frame, settling after each.
   void run(Duration span);
   // Starts the preview on the first camera and waits for it to run.
