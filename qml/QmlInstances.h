@@ -17,6 +17,7 @@ class ExternalMonitorModel;
 class ScreensaverModel;
 class SystemPauseManager;
 class RootController;
+class PhotoSessions;
 
 // The objects the QML singletons stand for. The application sets them to its
 // shared instances before it loads the first screen; screen tests set fixtures.
@@ -31,6 +32,7 @@ struct QmlInstances {
   static inline EventSelectionModel* eventSelection = nullptr;
   static inline ScreensaverModel* screensaver = nullptr;
   static inline ExternalMonitorModel* secondDisplay = nullptr;
+  static inline PhotoSessions* photoSessions = nullptr;
 
   // Hands `object` to QML without giving QML its ownership.
   static QObject* expose(QObject* object);

@@ -17,6 +17,8 @@
 #include "home/ExternalMonitorModel.h"
 #include "home/ScreensaverModel.h"
 #include "home/SystemPauseManager.h"
+#include "photo/PhotoScreenGeometry.h"
+#include "photo/PhotoSessions.h"
 #include "settings/AppSettings.h"
 
 #include <QtQml/qqml.h>
@@ -171,6 +173,42 @@ struct LiveFilterEffectsValue {
   Q_GADGET
   QML_FOREIGN(lumora::LiveFilterEffects)
   QML_ANONYMOUS
+};
+
+struct PhotoSessionsSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::PhotoSessions)
+  QML_NAMED_ELEMENT(PhotoSessions)
+  QML_SINGLETON
+
+ public:
+  static PhotoSessions* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<PhotoSessions*>(QmlInstances::expose(QmlInstances::photoSessions));
+  }
+};
+
+struct PhotoSessionModelType {
+  Q_GADGET
+  QML_FOREIGN(lumora::PhotoSessionModel)
+  QML_NAMED_ELEMENT(PhotoSessionModel)
+  QML_UNCREATABLE("Each visit of the photo screen gets its session from PhotoSessions.")
+};
+
+struct PictureListType {
+  Q_GADGET
+  QML_FOREIGN(lumora::PictureList)
+  QML_ANONYMOUS
+};
+
+// Stateless: each engine gets its own.
+struct PhotoGeometrySingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::PhotoScreenGeometry)
+  QML_NAMED_ELEMENT(PhotoGeometry)
+  QML_SINGLETON
+
+ public:
+  static PhotoScreenGeometry* create(QQmlEngine*, QJSEngine*) { return new PhotoScreenGeometry; }
 };
 
 }  // namespace lumora

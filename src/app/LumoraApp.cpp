@@ -2,6 +2,7 @@
 
 #include "QmlInstances.h"
 #include "app/CrashGuard.h"
+#include "app/PhotoSessionFactory.h"
 #include "cloud/AuthManager.h"
 #include "cloud/CloudSyncManager.h"
 #include "cloud/backend/SupabaseManager.h"
@@ -81,7 +82,8 @@ LumoraApp::LumoraApp(Options options)
                          QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
                        }}),
       screensaver_(appSettings_, Scheduler::shared(), NotificationCenter::shared()),
-      secondDisplay_(appSettings_, Scheduler::shared(), [] { GalleryManager::shared().loadMedias(); }) {
+      secondDisplay_(appSettings_, Scheduler::shared(), [] { GalleryManager::shared().loadMedias(); }),
+      photoSessions_(photoSessionFactory(router_)) {
   logLine(QStringLiteral("☁️ Backend : %1").arg(SupabaseManager::shared().client().baseUrl().host()));
 
   const QString marker = fatalSignalMarkerPath();
@@ -141,6 +143,7 @@ QQuickWindow* LumoraApp::loadRootWindow(bool previousCrashReported) {
   QmlInstances::eventSelection = &eventSelection_;
   QmlInstances::screensaver = &screensaver_;
   QmlInstances::secondDisplay = &secondDisplay_;
+  QmlInstances::photoSessions = &photoSessions_;
   engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
   engine_.load(QUrl(QStringLiteral("qrc:/qt/qml/Lumora/app/Main.qml")));
 

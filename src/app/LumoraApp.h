@@ -12,6 +12,7 @@
 #include "home/EventSelectionModel.h"
 #include "home/ExternalMonitorModel.h"
 #include "home/ScreensaverModel.h"
+#include "photo/PhotoSessions.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -64,6 +65,7 @@ class LumoraApp : public QObject {
   EventSelectionModel eventSelection_;
   ScreensaverModel screensaver_;
   ExternalMonitorModel secondDisplay_;
+  PhotoSessions photoSessions_;
   QuitSignals quitSignals_;
   QQmlApplicationEngine engine_;
   std::unique_ptr<KioskWindow> kioskWindow_;
