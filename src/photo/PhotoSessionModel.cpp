@@ -31,6 +31,7 @@ PhotoSessionModel::PhotoSessionModel(Collaborators collaborators, QObject* paren
   // The screens read the event, the print counts and the upload queue through this model.
   connect(&c_.settings, &AppSettings::activeEventChanged, this, &PhotoSessionModel::stateChanged);
   connect(&c_.printTracker, &PrintTracker::countsChanged, this, &PhotoSessionModel::stateChanged);
+  connect(&c_.camera, &CanonCameraManager::isTakingPhotoChanged, this, &PhotoSessionModel::stateChanged);
   connect(&c_.cloudSync, &CloudSyncManager::uploadedMediasChanged, this, &PhotoSessionModel::stateChanged);
   connect(&c_.cloudSync, &CloudSyncManager::isOnlineChanged, this, &PhotoSessionModel::stateChanged);
 }

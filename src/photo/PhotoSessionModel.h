@@ -69,6 +69,8 @@ class PhotoSessionModel : public QObject {
   Q_PROPERTY(QVariantMap selectedDesign READ selectedDesignMap NOTIFY stateChanged)
   Q_PROPERTY(lumora::PictureList* capturedPhotos READ capturedPhotoList CONSTANT)
   Q_PROPERTY(QImage finalGeneratedImage READ finalGeneratedImage NOTIFY stateChanged)
+  Q_PROPERTY(bool hasFinalImage READ hasFinalImage NOTIFY stateChanged)
+  Q_PROPERTY(bool isCanonTakingPhoto READ isCanonTakingPhoto NOTIFY stateChanged)
   Q_PROPERTY(int currentFilterIndex READ currentFilterIndex NOTIFY stateChanged)
   Q_PROPERTY(QVariantList filterNames READ filterNames CONSTANT)
   Q_PROPERTY(int idleCountdownRun READ idleCountdownRun NOTIFY stateChanged)
@@ -134,6 +136,8 @@ class PhotoSessionModel : public QObject {
   QString errorMessage() const { return errorMessage_; }
   QString savedLocalURL() const { return savedLocalURL_; }
   const QImage& finalGeneratedImage() const { return finalGeneratedImage_; }
+  bool hasFinalImage() const { return !finalGeneratedImage_.isNull(); }
+  bool isCanonTakingPhoto() const { return c_.camera.isTakingPhoto(); }
   PhotoFilterType currentFilter() const { return currentFilter_; }
   bool showFilterPopup() const { return showFilterPopup_; }
   bool showPrintPopup() const { return showPrintPopup_; }
