@@ -46,14 +46,20 @@ Item {
                 spacing: 33
                 Repeater {
                     model: popup.session.filterNames
-                    delegate: CompactFilterCard {
+                    delegate: Item {
+                        id: entry
                         required property int index
                         required property string modelData
                         objectName: "filterCard" + index
-                        filter: index
-                        name: modelData
-                        isSelected: popup.session.currentFilterIndex === index
-                        MouseArea { anchors.fill: parent; onClicked: popup.session.previewFilterAt(parent.index) }
+                        width: card.width
+                        height: card.height
+                        CompactFilterCard {
+                            id: card
+                            filter: entry.index
+                            name: entry.modelData
+                            isSelected: popup.session.currentFilterIndex === entry.index
+                        }
+                        MouseArea { anchors.fill: parent; onClicked: popup.session.previewFilterAt(entry.index) }
                     }
                 }
             }

@@ -5,7 +5,7 @@ import Lumora
 // The large round action of the result screens: a tinted disc with its ring
 // and a symbol or a logo, the title below; green when active, a multicolour
 // ring for Instagram; the disc shrinks from the first touch.
-Column {
+Item {
     id: button
     property string icon
     // A picture shown instead of the symbol.
@@ -22,7 +22,12 @@ Column {
     readonly property color activeGreen: "#34c759"
     readonly property bool showsRainbowRing: useInstagramRing && !isActive
 
-    spacing: metrics.gap
+    width: content.implicitWidth
+    height: content.implicitHeight
+
+    Column {
+    id: content
+    spacing: button.metrics.gap
 
     Item {
         id: disc
@@ -97,12 +102,11 @@ Column {
         horizontalAlignment: Text.AlignHCenter
     }
 
+    }
+
     MouseArea {
         id: touch
-        // Covers the whole button, disc and title.
-        parent: button
-        width: button.width
-        height: button.height
+        anchors.fill: parent
         enabled: button.enabled
         onClicked: button.action()
     }

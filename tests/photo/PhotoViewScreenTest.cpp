@@ -178,6 +178,9 @@ TEST_F(PhotoViewScreenTest, CountdownOverTheLiveTemplate) {
   model->initiateCaptureProcess();
   runFor(*model, 2300ms);
   ASSERT_EQ(model->countdownValue(), 3);
+  QImage still(640, 360, QImage::Format_RGB32);
+  still.fill(QColor(40, 90, 220));
+  const auto showStill = [&](QQuickView&) { emit LiveViewManager::shared().frameReady(still); };
   const ScreenShot shot = capture(QStringLiteral("photo-countdown-3"), [&](QQuickView& view, const QImage& image) {
     QQuickItem* root = view.rootObject();
     EXPECT_EQ(textOf(root, QStringLiteral("countdownNumber")), QStringLiteral("3"));
@@ -186,7 +189,8 @@ TEST_F(PhotoViewScreenTest, CountdownOverTheLiveTemplate) {
     EXPECT_EQ(textOf(root, QStringLiteral("shotCounterText")), QStringLiteral("Photo 1 sur 3"));
     EXPECT_TRUE(isShown(findItem(root, QStringLiteral("cancelCaptureButton"))));
     EXPECT_FALSE(isShown(findItem(root, QStringLiteral("processingOverlay"))));
-  });
+    EXPECT_NE(findItem(root, QStringLiteral("liveSlot1")), nullptr) << "the live camera fills the first slot";
+  }, showStill);
   EXPECT_THAT(screenWarnings(shot), ::testing::IsEmpty());
 }
 
@@ -257,7 +261,10 @@ TEST_F(PhotoViewScreenTest, IdleWarningAfterFifteenSeconds) {
     EXPECT_EQ(textOf(root, QStringLiteral("idleWarningCountdown")),
               QStringLiteral("Retour à l'accueil automatique dans 5 secondes"));
   }, [&](QQuickView&) {
-    runFor(*model, 15000ms);
+    for (int second = 0; second < 15; ++second) {
+      scheduler.advance(1s);
+      settleAll(*model);
+    }
     QTest::qWait(400);
   });
   EXPECT_THAT(screenWarnings(shot), ::testing::IsEmpty());
