@@ -5,6 +5,7 @@
 #include "gallery/GalleryManager.h"
 #include "gallery/GalleryViewModel.h"
 #include "gallery/MediaDetailModel.h"
+#include "photo/PhotoSessions.h"
 #include "photo/PrintTracker.h"
 #include "devices/canon/CameraNotifications.h"
 #include "devices/serial/ArduinoController.h"
@@ -36,6 +37,7 @@ class ContentViewScreenTest : public ::testing::Test, protected test::ShellRig {
     QmlInstances::mediaDetail = &mediaDetail;
     QmlInstances::eventSelection = &eventSelection;
     QmlInstances::screensaver = &screensaver;
+    QmlInstances::photoSessions = &photoSessions;
     // The preview shows the webcam controller's test pattern, as on a booth without a camera.
     LiveViewManager::shared().startPreview(QString(), false);
   }
@@ -52,6 +54,8 @@ class ContentViewScreenTest : public ::testing::Test, protected test::ShellRig {
   GalleryViewModel gallery{galleryStore, settings, cloud, scheduler, {}};
   PrintTracker tracker{defaults};
   MediaDetailModel mediaDetail{settings, cloud, tracker, scheduler, {}, false};
+  // The photo screen's sessions have their own suite; here the screen opens without one.
+  PhotoSessions photoSessions{{}};
 };
 
 // Every routed screen, by the objectName of its root item.
@@ -105,7 +109,7 @@ TEST_F(ContentViewScreenTest, EachModeShowsItsOwnScreenOverTheLivePreview) {
        "Accueil",
        {"modeButton:Photo", "modeButton:GIF", "modeButton:Boomerang", "modeButton:Vidéo", "modeButton:Livre d'or",
         "modeButton:Galerie", "modeButton:Administration"}},
-      {AppMode::photo, "photo", "photoView", "Photo", homeButton},
+      {AppMode::photo, "photo", "photoView", "", {}},
       {AppMode::gif, "gif", "gifView", "GIF", homeButton},
       {AppMode::boomerang, "boomerang", "boomerangView", "Boomerang", homeButton},
       {AppMode::video, "video", "videoView", "Message vidéo", homeButton},
@@ -127,8 +131,10 @@ TEST_F(ContentViewScreenTest, EachModeShowsItsOwnScreenOverTheLivePreview) {
       expectOnlyScreen(content, c.screen);
       QQuickItem* screen = test::findItem(content, c.screen);
       ASSERT_NE(screen, nullptr);
-      EXPECT_EQ(test::textOf(screen, QStringLiteral("screenTitle")), c.title);
-      EXPECT_TRUE(test::drawsOver(image, test::findItem(screen, QStringLiteral("screenTitle")))) << "the title is drawn";
+      if (!c.title.isEmpty()) {
+        EXPECT_EQ(test::textOf(screen, QStringLiteral("screenTitle")), c.title);
+        EXPECT_TRUE(test::drawsOver(image, test::findItem(screen, QStringLiteral("screenTitle")))) << "the title is drawn";
+      }
       for (const QString& control : c.controls)
         EXPECT_TRUE(test::isShown(test::findItem(screen, control))) << control.toStdString();
       // Drawn through the capture filter, so looked for by its presence.
