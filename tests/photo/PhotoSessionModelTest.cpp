@@ -1,9 +1,6 @@
-#include "devices/canon/CanonTestRig.h"
-#include "devices/webcam/LiveViewRig.h"
-#include "photo/PhotoSessionModel.h"
+#include "photo/PhotoSessionRig.h"
 #include "photo/PrintedPdf.h"
 #include "support/DesignElements.h"
-#include "support/InMemorySecureStore.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -19,7 +16,6 @@ using namespace std::chrono_literals;
 using canon::SimulatedCanonSdk;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using Step = PhotoSessionModel::PhotoStep;
 using Duration = std::chrono::milliseconds;
 
 const QString cameraMessage =
@@ -38,8 +34,10 @@ PrintDesign threeSlotDesign(int slotCount = 3) {
 
 // The photo session on the simulated Canon body and the synthetic webcam, in
 // the Canon rig's virtual time, with the real print pipeline.
-class PhotoSessionTest : public CanonTestRig {
+class PhotoSessionTest : public PhotoSessionRig {
  protected:
+  PhotoSessionModel* sessionUnderTest() override { return model.get(); }
+
   void SetUp() override {
     start();
     configure([](EventConfig& config) {
@@ -77,37 +75,9 @@ class PhotoSessionTest : public CanonTestRig {
       if (manager->isTakingPhoto()) shutters << scheduler.elapsed();
     });
   }
-  void configure(const std::function<void(EventConfig&)>& change) {
-    settings.updateActiveEvent([&](BoothEvent& e) { change(e.config); });
-  }
   void useWebcam() {
     configure([](EventConfig& config) { config.photoSource = QStringLiteral("webcam-1"); });
     webcam.startPreview();
-  }
-  void settleAll() {
-    for (int round = 0; round < 3; ++round) {
-      CanonTestRig::settle();
-      webcam.settle(Duration(500));
-      model->imageQueue().sync([] {});
-      QCoreApplication::processEvents();
-    }
-  }
-  // Advances virtual time in 10 ms steps, letting every queue hand its work back.
-  void runFor(Duration span) {
-    for (Duration done{0}; done < span; done += 10ms) {
-      scheduler.advance(std::min<Duration>(10ms, span - done));
-      settleAll();
-    }
-  }
-  // Stills and designs are made on other threads in real time: virtual time
-  // moves on in 10 ms steps while they are awaited, and stops at the step.
-  bool waitForStep(Step step) {
-    const QDeadlineTimer deadline(120000);
-    while (!deadline.hasExpired()) {
-      if (QTest::qWaitFor([&] { return model->currentStep() == step; }, 5)) return true;
-      runFor(10ms);
-    }
-    return false;
   }
   QStringList filesIn(const QString& folder) {
     return QDir(pictures.filePath(EventFolders::eventsRoot + settings.activeEvent().safeFolderName() +
@@ -129,20 +99,6 @@ class PhotoSessionTest : public CanonTestRig {
     ASSERT_TRUE(waitForStep(Step::result));
   }
 
-  QTemporaryDir dir;
-  QTemporaryDir pictures;
-  UserDefaults defaults{dir.filePath(QStringLiteral("settings.ini"))};
-  InMemorySecureStore secrets;
-  AppSettings settings{defaults, secrets};
-  BackendClient backend{QUrl(QStringLiteral("https://backend.test")), QStringLiteral("key")};
-  PrintManager printManager{
-      settings, defaults, [this]() -> BackendClient& { return backend; }, pictures.path(),
-      QUrl(QStringLiteral("https://site.test"))};
-  PrintTracker tracker{defaults};
-  QNetworkAccessManager network;
-  InstagramPublisher instagram{{scheduler, network, backend, QUrl(QStringLiteral("http://127.0.0.1:9")), dir.path()}};
-  CloudSyncManager cloud{nullptr};
-  LiveViewRig webcam;
   std::unique_ptr<PhotoSessionModel> model;
   int recoveries = 0;
   QStringList reports;

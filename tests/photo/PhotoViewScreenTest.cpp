@@ -1,15 +1,12 @@
 #include "QmlInstances.h"
-#include "devices/canon/CanonTestRig.h"
-#include "devices/webcam/LiveViewRig.h"
+#include "photo/PhotoSessionRig.h"
 #include "photo/PhotoSessions.h"
 #include "support/DesignElements.h"
-#include "support/InMemorySecureStore.h"
 #include "support/ScreenTest.h"
 
-#include <QDeadlineTimer>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickView>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -18,7 +15,6 @@ namespace lumora::test {
 namespace {
 
 using namespace std::chrono_literals;
-using Step = PhotoSessionModel::PhotoStep;
 using Duration = std::chrono::milliseconds;
 
 PrintDesign slotsDesign(const QString& id, const QString& name, int slotCount, QColor background) {
@@ -46,8 +42,10 @@ QStringList screenWarnings(const ScreenShot& shot) {
 // The photo screen over a session on the simulated Canon body and the
 // synthetic webcam, in virtual time. Each screenshot loads the screen on a
 // session brought to the state it shows.
-class PhotoViewScreenTest : public CanonTestRig {
+class PhotoViewScreenTest : public PhotoSessionRig {
  protected:
+  PhotoSessionModel* sessionUnderTest() override { return current ? current.data() : sessions.current(); }
+
   void SetUp() override {
     start();
     configure([](EventConfig& config) {
@@ -66,9 +64,6 @@ class PhotoViewScreenTest : public CanonTestRig {
     CanonTestRig::TearDown();
   }
 
-  void configure(const std::function<void(EventConfig&)>& change) {
-    settings.updateActiveEvent([&](BoothEvent& e) { change(e.config); });
-  }
   std::unique_ptr<PhotoSessionModel> makeModel() {
     return std::make_unique<PhotoSessionModel>(PhotoSessionModel::Collaborators{
         .scheduler = scheduler,
@@ -91,37 +86,17 @@ class PhotoViewScreenTest : public CanonTestRig {
   // The next visit of the photo screen gets `model`.
   PhotoSessionModel* handOver(std::unique_ptr<PhotoSessionModel> model) {
     next = std::move(model);
-    return next.get();
-  }
-  void settleAll(PhotoSessionModel& model) {
-    for (int round = 0; round < 3; ++round) {
-      CanonTestRig::settle();
-      webcam.settle(Duration(500));
-      model.imageQueue().sync([] {});
-      QCoreApplication::processEvents();
-    }
-  }
-  void runFor(PhotoSessionModel& model, Duration span) {
-    for (Duration done{0}; done < span; done += 10ms) {
-      scheduler.advance(std::min<Duration>(10ms, span - done));
-      settleAll(model);
-    }
-  }
-  bool waitForStep(PhotoSessionModel& model, Step step) {
-    const QDeadlineTimer deadline(120000);
-    while (!deadline.hasExpired()) {
-      if (QTest::qWaitFor([&] { return model.currentStep() == step; }, 5)) return true;
-      runFor(model, 10ms);
-    }
-    return false;
+    current = next.get();
+    return current;
   }
   // A one-shot session of the third template, brought to its result screen.
   std::unique_ptr<PhotoSessionModel> sessionAtResult() {
     auto model = makeModel();
+    current = model.get();
     model->setSelectedDesignID(QStringLiteral("D3"));
     model->initiateCaptureProcess();
-    runFor(*model, 5600ms);
-    EXPECT_TRUE(waitForStep(*model, Step::result));
+    runFor(5600ms);
+    EXPECT_TRUE(waitForStep(Step::result));
     return model;
   }
   ScreenShot capture(const QString& name, const std::function<void(QQuickView&, const QImage&)>& inspect,
@@ -136,20 +111,9 @@ class PhotoViewScreenTest : public CanonTestRig {
     return captureScreen(QStringLiteral("photo/PhotoView.qml"), name, options);
   }
 
-  QTemporaryDir dir;
-  QTemporaryDir pictures;
-  UserDefaults defaults{dir.filePath(QStringLiteral("settings.ini"))};
-  InMemorySecureStore secrets;
-  AppSettings settings{defaults, secrets};
-  BackendClient backend{QUrl(QStringLiteral("https://backend.test")), QStringLiteral("key")};
-  PrintManager printManager{settings, defaults, [this]() -> BackendClient& { return backend; }, pictures.path(),
-                            QUrl(QStringLiteral("https://site.test"))};
-  PrintTracker tracker{defaults};
-  QNetworkAccessManager network;
-  InstagramPublisher instagram{{scheduler, network, backend, QUrl(QStringLiteral("http://127.0.0.1:9")), dir.path()}};
-  CloudSyncManager cloud{nullptr};
-  LiveViewRig webcam;
   std::unique_ptr<PhotoSessionModel> next;
+  // The session the rig runs: the one being prepared, else the screen's.
+  QPointer<PhotoSessionModel> current;
   PhotoSessions sessions{[this] { return std::move(next); }};
   int homes = 0;
 };
@@ -176,7 +140,7 @@ TEST_F(PhotoViewScreenTest, CountdownOverTheLiveTemplate) {
   PhotoSessionModel* model = handOver(makeModel());
   model->setSelectedDesignID(QStringLiteral("D1"));
   model->initiateCaptureProcess();
-  runFor(*model, 2300ms);
+  runFor(2300ms);
   ASSERT_EQ(model->countdownValue(), 3);
   QImage still(640, 360, QImage::Format_RGB32);
   still.fill(QColor(40, 90, 220));
@@ -246,7 +210,9 @@ TEST_F(PhotoViewScreenTest, EveryPopupOfTheResult) {
     const ScreenShot shot = capture(QStringLiteral("photo-popup-") + QLatin1String(c.file), [&](QQuickView& view, const QImage&) {
       QQuickItem* root = view.rootObject();
       EXPECT_TRUE(isShown(findItem(root, c.popup)));
-      if (!c.expected.isEmpty()) EXPECT_EQ(textOf(root, c.text), c.expected);
+      if (!c.expected.isEmpty()) {
+        EXPECT_EQ(textOf(root, c.text), c.expected);
+      }
       EXPECT_TRUE(isShown(findItem(root, c.text)));
     });
     EXPECT_THAT(screenWarnings(shot), ::testing::IsEmpty());
@@ -254,7 +220,7 @@ TEST_F(PhotoViewScreenTest, EveryPopupOfTheResult) {
 }
 
 TEST_F(PhotoViewScreenTest, IdleWarningAfterFifteenSeconds) {
-  PhotoSessionModel* model = handOver(sessionAtResult());
+  handOver(sessionAtResult());
   const ScreenShot shot = capture(QStringLiteral("photo-idle-warning"), [&](QQuickView& view, const QImage&) {
     QQuickItem* root = view.rootObject();
     EXPECT_EQ(textOf(root, QStringLiteral("idleWarningTitle")), QStringLiteral("Êtes-vous toujours là ?"));
@@ -263,7 +229,7 @@ TEST_F(PhotoViewScreenTest, IdleWarningAfterFifteenSeconds) {
   }, [&](QQuickView&) {
     for (int second = 0; second < 15; ++second) {
       scheduler.advance(1s);
-      settleAll(*model);
+      settleAll();
     }
     QTest::qWait(400);
   });
