@@ -155,6 +155,7 @@ Item {
                 id: column
                 objectName: "templateList"
                 anchors.fill: parent
+                clip: true
                 anchors.topMargin: 30
                 anchors.bottomMargin: 30
                 spacing: 24
@@ -226,6 +227,7 @@ Item {
         GridView {
             id: cells
             objectName: "templateGrid"
+            clip: true
             readonly property var metrics: PhotoGeometry.gridLayout(picker.availableWidth, picker.availableHeight)
             leftMargin: metrics.sidePadding
             rightMargin: metrics.sidePadding
