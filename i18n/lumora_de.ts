@@ -259,5 +259,261 @@
         <source>VALIDER</source>
         <translation>BESTÄTIGEN</translation>
     </message>
+    <message>
+        <source>PHOTO %1</source>
+        <translation>FOTO %1</translation>
+    </message>
+    <message>
+        <source>Choisissez votre modèle</source>
+        <translation>Wählen Sie Ihre Vorlage</translation>
+    </message>
+    <message>
+        <source>Retour</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Prendre une photo</source>
+        <translation>Foto aufnehmen</translation>
+    </message>
+    <message>
+        <source>Oops, un problème est survenu</source>
+        <translation>Hoppla, ein Problem ist aufgetreten</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Photo %1 sur %2</source>
+        <translation>Foto %1 von %2</translation>
+    </message>
+    <message>
+        <source>REGARDEZ L&apos;APPAREIL PHOTO !</source>
+        <translation>SCHAUEN SIE IN DIE KAMERA!</translation>
+    </message>
+    <message>
+        <source>Transfert...</source>
+        <translation>Übertragung...</translation>
+    </message>
+    <message>
+        <source>Création de votre chef-d&apos;œuvre...</source>
+        <translation>Ihr Meisterwerk entsteht...</translation>
+    </message>
+    <message>
+        <source>Impression Auto</source>
+        <translation>Autodruck</translation>
+    </message>
+    <message>
+        <source>Imprimer</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Limite atteinte</source>
+        <translation>Limit erreicht</translation>
+    </message>
+    <message>
+        <source>Filtres</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Ouverture...</source>
+        <translation>Wird geöffnet...</translation>
+    </message>
+    <message>
+        <source>QR Code</source>
+        <translation>QR-Code</translation>
+    </message>
+    <message>
+        <source>Publié !</source>
+        <translation>Veröffentlicht!</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Nouvelle photo</source>
+        <translation>Neues Foto</translation>
+    </message>
+    <message>
+        <source>Terminer</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Télécharger la photo</source>
+        <translation>Foto herunterladen</translation>
+    </message>
+    <message>
+        <source>Combien d&apos;exemplaires ?</source>
+        <translation>Wie viele Exemplare?</translation>
+    </message>
+    <message>
+        <source>Imprimer (%1)</source>
+        <translation>Drucken (%1)</translation>
+    </message>
+    <message>
+        <source>L&apos;impression est en cours…</source>
+        <translation>Der Druck läuft…</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>%1 copies envoyées à l&apos;imprimante !</source>
+        <translation>%1 Exemplare an den Drucker gesendet!</translation>
+    </message>
+    <message>
+        <source>Limite d&apos;impression atteinte.</source>
+        <translation>Drucklimit erreicht.</translation>
+    </message>
+    <message>
+        <source>Aucune imprimante n&apos;est configurée.</source>
+        <translation>Kein Drucker eingerichtet.</translation>
+    </message>
+    <message>
+        <source>L&apos;impression n&apos;a pas pu être lancée.</source>
+        <translation>Der Druck konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>⚠️ Limite d&apos;impression atteinte pour cette photo.</source>
+        <translation>⚠️ Drucklimit für dieses Foto erreicht.</translation>
+    </message>
+    <message>
+        <source>ℹ️ Vous avez atteint la limite maximale pour cette session.</source>
+        <translation>ℹ️ Sie haben das Maximum für diese Sitzung erreicht.</translation>
+    </message>
+    <message>
+        <source>Les bandelettes sont imprimées par paires (2, 4, 6...).</source>
+        <translation>Streifen werden paarweise gedruckt (2, 4, 6...).</translation>
+    </message>
+    <message>
+        <source>Format 10x15 standard.</source>
+        <translation>Standardformat 10x15.</translation>
+    </message>
+    <message>
+        <source>Format %1.</source>
+        <translation>Format %1.</translation>
+    </message>
+    <message>
+        <source>Appliquer un filtre</source>
+        <translation>Filter anwenden</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Supprimer ce média ?</source>
+        <translation>Dieses Medium löschen?</translation>
+    </message>
+    <message>
+        <source>Êtes-vous sûr de vouloir supprimer cette prise ?
+Cette action est irréversible et le fichier sera effacé de la galerie.</source>
+        <translation>Möchten Sie diese Aufnahme wirklich löschen?
+Dies kann nicht rückgängig gemacht werden und die Datei wird aus der Galerie entfernt.</translation>
+    </message>
+    <message>
+        <source>Oui, supprimer</source>
+        <translation>Ja, löschen</translation>
+    </message>
+    <message>
+        <source>Récupérez votre photo</source>
+        <translation>Holen Sie sich Ihr Foto</translation>
+    </message>
+    <message>
+        <source>Envoi vers le Cloud...</source>
+        <translation>Wird in die Cloud gesendet...</translation>
+    </message>
+    <message>
+        <source>Réseau indisponible</source>
+        <translation>Netzwerk nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Votre fichier est sauvegardé.
+Il sera envoyé dès le retour
+de la connexion.</source>
+        <translation>Ihre Datei ist gespeichert.
+Sie wird gesendet, sobald
+die Verbindung zurück ist.</translation>
+    </message>
+    <message>
+        <source>Scannez ce code avec votre smartphone</source>
+        <translation>Scannen Sie diesen Code mit Ihrem Smartphone</translation>
+    </message>
+    <message>
+        <source>Publication en cours...</source>
+        <translation>Wird veröffentlicht...</translation>
+    </message>
+    <message>
+        <source>Partager sur Instagram ?</source>
+        <translation>Auf Instagram teilen?</translation>
+    </message>
+    <message>
+        <source>Refuser</source>
+        <translation>Ablehnen</translation>
+    </message>
+    <message>
+        <source>Oui, publier</source>
+        <translation>Ja, veröffentlichen</translation>
+    </message>
+    <message>
+        <source>en Story</source>
+        <translation>als Story</translation>
+    </message>
+    <message>
+        <source>en Post</source>
+        <translation>als Beitrag</translation>
+    </message>
+    <message>
+        <source>En cliquant sur Publier, vous donnez votre accord pour que cette photo soit diffusée publiquement %1 sur le compte :</source>
+        <translation>Mit Veröffentlichen stimmen Sie zu, dass dieses Foto öffentlich %1 auf dem Konto erscheint:</translation>
+    </message>
+    <message>
+        <source>Votre photo a été publiée ! 🎉</source>
+        <translation>Ihr Foto wurde veröffentlicht! 🎉</translation>
+    </message>
+    <message>
+        <source>Rendez-vous vite sur la page</source>
+        <translation>Besuchen Sie gleich die Seite</translation>
+    </message>
+    <message>
+        <source>afin de visualiser votre photo !
+Likez et abonnez-vous pour suivre toutes nos aventures 🚀</source>
+        <translation>um Ihr Foto zu sehen!
+Liken und folgen Sie uns für alle unsere Abenteuer 🚀</translation>
+    </message>
+    <message>
+        <source>Génial ! 🙌</source>
+        <translation>Super! 🙌</translation>
+    </message>
+    <message>
+        <source>Session terminée !</source>
+        <translation>Sitzung beendet!</translation>
+    </message>
+    <message>
+        <source>Voulez-vous reprendre une autre photo avec les mêmes informations ou quitter la session ?</source>
+        <translation>Möchten Sie ein weiteres Foto mit denselben Angaben machen oder die Sitzung verlassen?</translation>
+    </message>
+    <message>
+        <source>J&apos;ai fini</source>
+        <translation>Ich bin fertig</translation>
+    </message>
+    <message>
+        <source>Autre photo</source>
+        <translation>Noch ein Foto</translation>
+    </message>
+    <message>
+        <source>Êtes-vous toujours là ?</source>
+        <translation>Sind Sie noch da?</translation>
+    </message>
+    <message>
+        <source>Retour à l&apos;accueil automatique dans %1 secondes</source>
+        <translation>Automatische Rückkehr zum Start in %1 Sekunden</translation>
+    </message>
+    <message>
+        <source>Je suis là !</source>
+        <translation>Ich bin da!</translation>
+    </message>
 </context>
 </TS>

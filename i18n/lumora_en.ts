@@ -259,5 +259,261 @@
         <source>VALIDER</source>
         <translation>CONFIRM</translation>
     </message>
+    <message>
+        <source>PHOTO %1</source>
+        <translation>PHOTO %1</translation>
+    </message>
+    <message>
+        <source>Choisissez votre modèle</source>
+        <translation>Choose your template</translation>
+    </message>
+    <message>
+        <source>Retour</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Prendre une photo</source>
+        <translation>Take a photo</translation>
+    </message>
+    <message>
+        <source>Oops, un problème est survenu</source>
+        <translation>Oops, something went wrong</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Photo %1 sur %2</source>
+        <translation>Photo %1 of %2</translation>
+    </message>
+    <message>
+        <source>REGARDEZ L&apos;APPAREIL PHOTO !</source>
+        <translation>LOOK AT THE CAMERA!</translation>
+    </message>
+    <message>
+        <source>Transfert...</source>
+        <translation>Transferring...</translation>
+    </message>
+    <message>
+        <source>Création de votre chef-d&apos;œuvre...</source>
+        <translation>Creating your masterpiece...</translation>
+    </message>
+    <message>
+        <source>Impression Auto</source>
+        <translation>Auto Print</translation>
+    </message>
+    <message>
+        <source>Imprimer</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Limite atteinte</source>
+        <translation>Limit reached</translation>
+    </message>
+    <message>
+        <source>Filtres</source>
+        <translation>Filters</translation>
+    </message>
+    <message>
+        <source>Ouverture...</source>
+        <translation>Opening...</translation>
+    </message>
+    <message>
+        <source>QR Code</source>
+        <translation>QR Code</translation>
+    </message>
+    <message>
+        <source>Publié !</source>
+        <translation>Published!</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Nouvelle photo</source>
+        <translation>New photo</translation>
+    </message>
+    <message>
+        <source>Terminer</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Télécharger la photo</source>
+        <translation>Download the photo</translation>
+    </message>
+    <message>
+        <source>Combien d&apos;exemplaires ?</source>
+        <translation>How many copies?</translation>
+    </message>
+    <message>
+        <source>Imprimer (%1)</source>
+        <translation>Print (%1)</translation>
+    </message>
+    <message>
+        <source>L&apos;impression est en cours…</source>
+        <translation>Printing…</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>%1 copies envoyées à l&apos;imprimante !</source>
+        <translation>%1 copies sent to the printer!</translation>
+    </message>
+    <message>
+        <source>Limite d&apos;impression atteinte.</source>
+        <translation>Print limit reached.</translation>
+    </message>
+    <message>
+        <source>Aucune imprimante n&apos;est configurée.</source>
+        <translation>No printer is set up.</translation>
+    </message>
+    <message>
+        <source>L&apos;impression n&apos;a pas pu être lancée.</source>
+        <translation>The print could not be started.</translation>
+    </message>
+    <message>
+        <source>⚠️ Limite d&apos;impression atteinte pour cette photo.</source>
+        <translation>⚠️ Print limit reached for this photo.</translation>
+    </message>
+    <message>
+        <source>ℹ️ Vous avez atteint la limite maximale pour cette session.</source>
+        <translation>ℹ️ You have reached the maximum for this session.</translation>
+    </message>
+    <message>
+        <source>Les bandelettes sont imprimées par paires (2, 4, 6...).</source>
+        <translation>Strips are printed in pairs (2, 4, 6...).</translation>
+    </message>
+    <message>
+        <source>Format 10x15 standard.</source>
+        <translation>Standard 10x15 format.</translation>
+    </message>
+    <message>
+        <source>Format %1.</source>
+        <translation>%1 format.</translation>
+    </message>
+    <message>
+        <source>Appliquer un filtre</source>
+        <translation>Apply a filter</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Supprimer ce média ?</source>
+        <translation>Delete this media?</translation>
+    </message>
+    <message>
+        <source>Êtes-vous sûr de vouloir supprimer cette prise ?
+Cette action est irréversible et le fichier sera effacé de la galerie.</source>
+        <translation>Are you sure you want to delete this shot?
+This cannot be undone and the file will be removed from the gallery.</translation>
+    </message>
+    <message>
+        <source>Oui, supprimer</source>
+        <translation>Yes, delete</translation>
+    </message>
+    <message>
+        <source>Récupérez votre photo</source>
+        <translation>Get your photo</translation>
+    </message>
+    <message>
+        <source>Envoi vers le Cloud...</source>
+        <translation>Sending to the cloud...</translation>
+    </message>
+    <message>
+        <source>Réseau indisponible</source>
+        <translation>Network unavailable</translation>
+    </message>
+    <message>
+        <source>Votre fichier est sauvegardé.
+Il sera envoyé dès le retour
+de la connexion.</source>
+        <translation>Your file is saved.
+It will be sent as soon as
+the connection is back.</translation>
+    </message>
+    <message>
+        <source>Scannez ce code avec votre smartphone</source>
+        <translation>Scan this code with your smartphone</translation>
+    </message>
+    <message>
+        <source>Publication en cours...</source>
+        <translation>Publishing...</translation>
+    </message>
+    <message>
+        <source>Partager sur Instagram ?</source>
+        <translation>Share on Instagram?</translation>
+    </message>
+    <message>
+        <source>Refuser</source>
+        <translation>Decline</translation>
+    </message>
+    <message>
+        <source>Oui, publier</source>
+        <translation>Yes, publish</translation>
+    </message>
+    <message>
+        <source>en Story</source>
+        <translation>as a Story</translation>
+    </message>
+    <message>
+        <source>en Post</source>
+        <translation>as a Post</translation>
+    </message>
+    <message>
+        <source>En cliquant sur Publier, vous donnez votre accord pour que cette photo soit diffusée publiquement %1 sur le compte :</source>
+        <translation>By tapping Publish, you agree that this photo is shown publicly %1 on the account:</translation>
+    </message>
+    <message>
+        <source>Votre photo a été publiée ! 🎉</source>
+        <translation>Your photo has been published! 🎉</translation>
+    </message>
+    <message>
+        <source>Rendez-vous vite sur la page</source>
+        <translation>Head over to the page</translation>
+    </message>
+    <message>
+        <source>afin de visualiser votre photo !
+Likez et abonnez-vous pour suivre toutes nos aventures 🚀</source>
+        <translation>to see your photo!
+Like and follow to keep up with all our adventures 🚀</translation>
+    </message>
+    <message>
+        <source>Génial ! 🙌</source>
+        <translation>Awesome! 🙌</translation>
+    </message>
+    <message>
+        <source>Session terminée !</source>
+        <translation>Session finished!</translation>
+    </message>
+    <message>
+        <source>Voulez-vous reprendre une autre photo avec les mêmes informations ou quitter la session ?</source>
+        <translation>Would you like another photo with the same details, or leave the session?</translation>
+    </message>
+    <message>
+        <source>J&apos;ai fini</source>
+        <translation>I&apos;m done</translation>
+    </message>
+    <message>
+        <source>Autre photo</source>
+        <translation>Another photo</translation>
+    </message>
+    <message>
+        <source>Êtes-vous toujours là ?</source>
+        <translation>Are you still there?</translation>
+    </message>
+    <message>
+        <source>Retour à l&apos;accueil automatique dans %1 secondes</source>
+        <translation>Back to the start screen in %1 seconds</translation>
+    </message>
+    <message>
+        <source>Je suis là !</source>
+        <translation>I&apos;m here!</translation>
+    </message>
 </context>
 </TS>

@@ -20,6 +20,7 @@ class SystemPauseManager;
 class RootController;
 class TemplateEditorScreenModel;
 class VideoViewFactory;
+class PhotoSessions;
 
 // The objects the QML singletons stand for. The application sets them to its
 // shared instances before it loads the first screen; screen tests set fixtures.
@@ -37,6 +38,7 @@ struct QmlInstances {
   static inline TemplateEditorScreenModel* templateEditor = nullptr;
   static inline VideoViewFactory* videoMessages = nullptr;
   static inline HomeController* home = nullptr;
+  static inline PhotoSessions* photoSessions = nullptr;
 
   // Hands `object` to QML without giving QML its ownership.
   static QObject* expose(QObject* object);

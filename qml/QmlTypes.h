@@ -20,6 +20,8 @@
 #include "home/SystemPauseManager.h"
 #include "modes/video/VirtualKeyboardModel.h"
 #include "modes/video/VideoViewFactory.h"
+#include "photo/PhotoScreenGeometry.h"
+#include "photo/PhotoSessions.h"
 #include "settings/AppSettings.h"
 
 #include <QtQml/qqml.h>
@@ -223,6 +225,42 @@ struct VideoViewModelType {
   QML_FOREIGN(lumora::VideoViewModel)
   QML_NAMED_ELEMENT(VideoViewModel)
   QML_UNCREATABLE("Made per visit by VideoMessages.newVisit()")
+};
+
+struct PhotoSessionsSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::PhotoSessions)
+  QML_NAMED_ELEMENT(PhotoSessions)
+  QML_SINGLETON
+
+ public:
+  static PhotoSessions* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<PhotoSessions*>(QmlInstances::expose(QmlInstances::photoSessions));
+  }
+};
+
+struct PhotoSessionModelType {
+  Q_GADGET
+  QML_FOREIGN(lumora::PhotoSessionModel)
+  QML_NAMED_ELEMENT(PhotoSessionModel)
+  QML_UNCREATABLE("Each visit of the photo screen gets its session from PhotoSessions.")
+};
+
+struct PictureListType {
+  Q_GADGET
+  QML_FOREIGN(lumora::PictureList)
+  QML_ANONYMOUS
+};
+
+// Stateless: each engine gets its own.
+struct PhotoGeometrySingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::PhotoScreenGeometry)
+  QML_NAMED_ELEMENT(PhotoGeometry)
+  QML_SINGLETON
+
+ public:
+  static PhotoScreenGeometry* create(QQmlEngine*, QJSEngine*) { return new PhotoScreenGeometry; }
 };
 
 }  // namespace lumora

@@ -37,6 +37,8 @@ packages=(
   fonts-material-design-icons-iconfont
   # clips, muxing and GIFs: the FFmpeg libraries (libavcodec brings libx264, libavfilter the GIF palette), and the ffmpeg command for the benchmark
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev libavfilter-dev ffmpeg
+  # the symbols of the guest screens: the Material icon font
+  fonts-material-design-icons-iconfont
 )
 
 # The kiosk session: the compositor, X clients through Xwayland, Qt's Wayland

@@ -42,19 +42,9 @@ Item {
         }
     }
 
-    // The preview item is the effect's texture as it stands: the window draws
-    // once per camera frame. (A ShaderEffectSource in between would draw every
-    // frame a second time for its own texture.)
-    ShaderEffect {
+    LiveFilterEffect {
         anchors.fill: parent
-        visible: preview.item !== null
-        property variant source: preview.item
-        property real grayscale: Root.liveFilter.grayscale
-        property vector3d multiply: Root.liveFilter.multiply
-        property real saturation: Root.liveFilter.saturation
-        property real contrast: Root.liveFilter.contrast
-        property real saturationAfterContrast: Root.liveFilter.saturationAfterContrast
-        property real brightness: Root.liveFilter.brightness
-        fragmentShader: "qrc:/qt/qml/Lumora/app/shaders/livefilter.frag.qsb"
+        source: preview.item
+        effects: Root.liveFilter
     }
 }

@@ -2,6 +2,7 @@
 
 #include "QmlInstances.h"
 #include "app/CrashGuard.h"
+#include "app/PhotoSessionFactory.h"
 #include "cloud/AuthManager.h"
 #include "cloud/CloudSyncManager.h"
 #include "cloud/backend/SupabaseManager.h"
@@ -107,7 +108,8 @@ LumoraApp::LumoraApp(Options options)
       videoMessages_([this] { return newVideoVisit(appSettings_, router_); }),
       home_({appSettings_, router_, UserDefaults::shared(), Scheduler::shared(), NotificationCenter::shared(),
              LeadSessionManager::shared(), RecoveryManager::shared(),
-             [this] { AutoShutdownManager::shared().startMonitoring(appSettings_); }, PrintManager::shared().siteBase()}) {
+             [this] { AutoShutdownManager::shared().startMonitoring(appSettings_); }, PrintManager::shared().siteBase()}),
+      photoSessions_(photoSessionFactory(router_)) {
   logLine(QStringLiteral("☁️ Backend : %1").arg(SupabaseManager::shared().client().baseUrl().host()));
 
   const QString marker = fatalSignalMarkerPath();
@@ -173,6 +175,7 @@ QQuickWindow* LumoraApp::loadRootWindow(bool previousCrashReported) {
   QmlInstances::templateEditor = &TemplateEditorScreenModel::shared();
   QmlInstances::videoMessages = &videoMessages_;
   QmlInstances::home = &home_;
+  QmlInstances::photoSessions = &photoSessions_;
   engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
   engine_.load(QUrl(QStringLiteral("qrc:/qt/qml/Lumora/app/Main.qml")));
 

@@ -14,6 +14,7 @@
 #include "home/HomeController.h"
 #include "home/ScreensaverModel.h"
 #include "modes/video/VideoViewFactory.h"
+#include "photo/PhotoSessions.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -68,6 +69,7 @@ class LumoraApp : public QObject {
   ExternalMonitorModel secondDisplay_;
   VideoViewFactory videoMessages_;
   HomeController home_;
+  PhotoSessions photoSessions_;
   QuitSignals quitSignals_;
   QQmlApplicationEngine engine_;
   std::unique_ptr<KioskWindow> kioskWindow_;

@@ -1,9 +1,11 @@
 #include "photo/PhotoSessionModel.h"
 
 #include "core/Localization.h"
+#include "photo/DesignPresentation.h"
 #include "photo/ImageFiles.h"
 #include "photo/PhotoFilters.h"
 #include "photo/QRCode.h"
+#include "settings/LocalizedRawValue.h"
 
 #include <QFile>
 
@@ -26,6 +28,12 @@ QString cameraRestartMessage() {
 PhotoSessionModel::PhotoSessionModel(Collaborators collaborators, QObject* parent)
     : QObject(parent), c_(std::move(collaborators)) {
   connect(&c_.camera, &CanonCameraManager::lastCapturedPhotoChanged, this, &PhotoSessionModel::onCanonPhoto);
+  // The screens read the event, the print counts and the upload queue through this model.
+  connect(&c_.settings, &AppSettings::activeEventChanged, this, &PhotoSessionModel::stateChanged);
+  connect(&c_.printTracker, &PrintTracker::countsChanged, this, &PhotoSessionModel::stateChanged);
+  connect(&c_.camera, &CanonCameraManager::isTakingPhotoChanged, this, &PhotoSessionModel::stateChanged);
+  connect(&c_.cloudSync, &CloudSyncManager::uploadedMediasChanged, this, &PhotoSessionModel::stateChanged);
+  connect(&c_.cloudSync, &CloudSyncManager::isOnlineChanged, this, &PhotoSessionModel::stateChanged);
 }
 
 PhotoSessionModel::~PhotoSessionModel() {
@@ -39,6 +47,11 @@ void PhotoSessionModel::set(T& field, const T& value) {
   if (field == value) return;
   field = value;
   emit stateChanged();
+}
+
+void PhotoSessionModel::setCapturedPhotos(const QList<QImage>& photos) {
+  capturedPhotos_ = photos;
+  capturedPhotoList_.setPictures(photos);
 }
 
 void PhotoSessionModel::setSelectedDesignID(const QString& id) { set(selectedDesignID_, id); }
@@ -99,7 +112,7 @@ void PhotoSessionModel::startCaptureSequence() {
   cancelIdleTimer();
   set(totalShots_, design->numberOfShots());
   set(currentShotIndex_, 1);
-  capturedPhotos_.clear();
+  setCapturedPhotos({});
   set(currentStep_, PhotoStep::activeCapture);
   set(isZoomedIntoSlot_, false);
   set(showLiveCameraInSlot_, false);
@@ -211,7 +224,7 @@ void PhotoSessionModel::handlePhotoReceived(const QImage& image) {
 }
 
 void PhotoSessionModel::storeShot(const QImage& shot) {
-  capturedPhotos_.append(shot);
+  setCapturedPhotos(capturedPhotos_ + QList<QImage>{shot});
   emit stateChanged();
   const bool more = currentShotIndex_ < totalShots_;
   later(800ms, [this, more] {
@@ -271,7 +284,9 @@ void PhotoSessionModel::triggerError(const QString& message, std::optional<Durat
 
 void PhotoSessionModel::cancelCaptureSequence() {
   dropPendingSteps();
-  capturedPhotos_.clear();
+  setCapturedPhotos({});
+  // The next session must not open on this countdown's number.
+  set(countdownValue_, 0);
   set(showFlash_, false);
   set(currentStep_, PhotoStep::templateSelection);
   set(isZoomedIntoSlot_, false);
@@ -286,6 +301,8 @@ void PhotoSessionModel::resetAndGoHome() {
   set(showFilterPopup_, false);
   set(showIGConfirmation_, false);
   set(showIGSuccessPopup_, false);
+  set(showQRCode_, false);
+  set(showDeleteConfirmation_, false);
   set(savedLocalURL_, QString());
   set(isAirDropLoading_, false);
   set(showTimeoutWarning_, false);
@@ -304,6 +321,7 @@ void PhotoSessionModel::resetIdleTimer() {
   set(showTimeoutWarning_, false);
   if (isSharingToIG_) return;
   set(idleTimeRemaining_, resultTimeoutSeconds);
+  set(idleCountdownRun_, idleCountdownRun_ + 1);
   idleTimer_ = c_.scheduler.every(1s, guarded<>([this] { idleTick(); }));
 }
 
@@ -358,8 +376,12 @@ void PhotoSessionModel::confirmPrint() {
     if (outcome == PrintOutcome::sent) c_.printTracker.addCount(path, sheets);
     set(lastPrintCopiesConfirmed_, printCopiesWanted_);
     set(showPrintConfirmation_, true);
+    emit stateChanged();
     resetIdleTimer();
-    later(4s, [this] {
+    // Closes this confirmation only: a popup opened again since stays.
+    const quint64 confirmation = ++printConfirmation_;
+    later(4s, [this, confirmation] {
+      if (confirmation != printConfirmation_ || !showPrintConfirmation_) return;
       set(showPrintPopup_, false);
       set(showPrintConfirmation_, false);
     });
@@ -384,7 +406,11 @@ void PhotoSessionModel::triggerDirectAirDrop() {
 QImage PhotoSessionModel::qrCodeImage() const {
   const QString link = c_.cloudSync.uploadedMedias().value(savedLocalURL_).toString();
   if (savedLocalURL_.isEmpty() || link.isEmpty()) return {};
-  return generateQRCode(link).value_or(QImage());
+  const auto known = qrCodes_.constFind(link);
+  if (known != qrCodes_.constEnd()) return *known;
+  const QImage code = generateQRCode(link).value_or(QImage());
+  if (!code.isNull()) qrCodes_.insert(link, code);
+  return code;
 }
 
 void PhotoSessionModel::deleteCurrentMedia() {
@@ -394,6 +420,9 @@ void PhotoSessionModel::deleteCurrentMedia() {
   set(showPrintConfirmation_, false);
   set(showIGConfirmation_, false);
   set(showTimeoutWarning_, false);
+  set(showDeleteConfirmation_, false);
+  set(showB2BSessionPopup_, false);
+  set(showQRCode_, false);
   if (!savedLocalURL_.isEmpty()) {
     QFile::remove(savedLocalURL_);
     c_.cloudSync.deleteMedia(savedLocalURL_, c_.settings.activeEvent().safeFolderName());
@@ -475,8 +504,238 @@ void PhotoSessionModel::instagramFinished(const std::optional<IGError>& error) {
     triggerError(localized("Erreur Instagram : ") + error->description, errorDismissDelay);
     return;
   }
+  set(showIGSuccess_, true);
   set(showIGSuccessPopup_, true);
   resetIdleTimer();
+}
+
+// ------------------------------------------------------------ screen actions
+
+void PhotoSessionModel::resetForNewSession() {
+  setCapturedPhotos({});
+  finalGeneratedImage_ = QImage();
+  set(savedLocalURL_, QString());
+  set(currentFilter_, PhotoFilterType::normal);
+  set(showQRCode_, false);
+  set(showIGConfirmation_, false);
+  set(showIGSuccess_, false);
+  set(showIGSuccessPopup_, false);
+  set(currentShotIndex_, 1);
+  set(showDeleteConfirmation_, false);
+  set(showPrintPopup_, false);
+  set(showPrintConfirmation_, false);
+  set(showTimeoutWarning_, false);
+  set(currentStep_, PhotoStep::templateSelection);
+  emit stateChanged();
+}
+
+void PhotoSessionModel::openQRCode() {
+  resetIdleTimer();
+  set(showQRCode_, true);
+}
+
+void PhotoSessionModel::closeQRCode() {
+  set(showQRCode_, false);
+  resetIdleTimer();
+}
+
+void PhotoSessionModel::openDeleteConfirmation() {
+  resetIdleTimer();
+  set(showDeleteConfirmation_, true);
+}
+
+void PhotoSessionModel::closeDeleteConfirmation() {
+  set(showDeleteConfirmation_, false);
+  resetIdleTimer();
+}
+
+void PhotoSessionModel::closePrintPopup() {
+  set(showPrintPopup_, false);
+  set(showPrintConfirmation_, false);
+  resetIdleTimer();
+}
+
+void PhotoSessionModel::printTapped() {
+  resetIdleTimer();
+  openPrintPopup();
+}
+
+void PhotoSessionModel::openInstagramConfirmation() {
+  if (isSharingToIG_ || showIGSuccess_) return;
+  resetIdleTimer();
+  set(showIGConfirmation_, true);
+}
+
+void PhotoSessionModel::closeInstagramConfirmation() {
+  if (isSharingToIG_) return;
+  set(showIGConfirmation_, false);
+  resetIdleTimer();
+}
+
+void PhotoSessionModel::closeInstagramSuccess() {
+  set(showIGSuccessPopup_, false);
+  resetIdleTimer();
+}
+
+void PhotoSessionModel::startNewPhoto() {
+  cancelIdleTimer();
+  resetForNewSession();
+}
+
+void PhotoSessionModel::finishSession() {
+  cancelIdleTimer();
+  if (!config().leadCapture.isEnabled) {
+    resetAndGoHome();
+    return;
+  }
+  set(showB2BSessionPopup_, true);
+  set(showTimeoutWarning_, false);
+}
+
+void PhotoSessionModel::leadSessionDone() {
+  set(showB2BSessionPopup_, false);
+  resetAndGoHome();
+}
+
+void PhotoSessionModel::leadSessionAnotherPhoto() {
+  set(showB2BSessionPopup_, false);
+  cancelIdleTimer();
+  resetForNewSession();
+}
+
+void PhotoSessionModel::templateChoiceAppeared() {
+  const QList<PrintDesign> offered = enabledDesigns();
+  const std::optional<int> forced = c_.takeForcedDesignIndex();
+  if (!forced) {
+    if (selectedDesignID_.isEmpty() && !offered.isEmpty()) setSelectedDesignID(offered.first().id);
+    return;
+  }
+  if (*forced < 0 || *forced >= offered.size()) return;
+  setSelectedDesignID(offered.at(*forced).id);
+  // Dropped with the visit: a screen left within the half second starts nothing.
+  later(500ms, [this] {
+    if (currentStep_ == PhotoStep::templateSelection) initiateCaptureProcess();
+  });
+}
+
+void PhotoSessionModel::previewFilterAt(int index) {
+  if (index < 0 || index >= int(EnumTable<PhotoFilterType>::entries.size())) return;
+  resetIdleTimer();
+  previewFilter(EnumTable<PhotoFilterType>::entries[index].first);
+}
+
+// ------------------------------------------------------------- screen state
+
+QList<PrintDesign> PhotoSessionModel::enabledDesigns() const {
+  QList<PrintDesign> offered;
+  for (const PrintDesign& design : config().designs)
+    if (design.isEnabled) offered.append(design);
+  return offered;
+}
+
+qint64 PhotoSessionModel::printedOfDesign() const { return c_.printTracker.getCount(savedLocalURL_); }
+
+QVariantList PhotoSessionModel::offeredDesigns() const {
+  QVariantList offered;
+  for (const PrintDesign& design : enabledDesigns()) offered.append(presentDesign(design, config().isCameraInverted));
+  return offered;
+}
+
+QVariantMap PhotoSessionModel::selectedDesignMap() const {
+  const std::optional<PrintDesign> design = selectedDesign();
+  return design ? presentDesign(*design, config().isCameraInverted) : QVariantMap();
+}
+
+QVariantList PhotoSessionModel::filterNames() const {
+  QVariantList names;
+  for (const auto& [filter, raw] : EnumTable<PhotoFilterType>::entries) names.append(displayName(filter));
+  return names;
+}
+
+QVariantMap PhotoSessionModel::screenConfig() const {
+  const EventConfig& event = config();
+  return {{QStringLiteral("templateLayoutMode"), rawValue(event.templateLayoutMode)},
+          {QStringLiteral("enableLivePreviewInTemplates"), event.enableLivePreviewInTemplates},
+          {QStringLiteral("photoSource"), event.photoSource},
+          {QStringLiteral("canonEvfEnabled"), event.canonEvfEnabled},
+          {QStringLiteral("liveViewZoom"), event.liveViewZoom},
+          {QStringLiteral("isMirrorEffectEnabled"), event.isMirrorEffectEnabled},
+          {QStringLiteral("isCameraInverted"), event.isCameraInverted},
+          {QStringLiteral("isCaptureBlackAndWhite"), event.isCaptureBlackAndWhite}};
+}
+
+QVariantMap PhotoSessionModel::dock() const {
+  const EventConfig& event = config();
+  const bool airDrop = event.enableAirdrop && isAirDropAvailable();
+  return {{QStringLiteral("portrait"), event.dockPortraitMode},
+          {QStringLiteral("buttonSize"), event.dockButtonSize},
+          {QStringLiteral("autoPrintBadge"), event.isAutoPrintEnabled},
+          {QStringLiteral("printButton"), !event.isAutoPrintEnabled && event.enableManualPrint},
+          {QStringLiteral("printAvailable"), sheetsAllowed(event, printedOfDesign()) >= 1},
+          {QStringLiteral("filterButton"), event.enablePreCaptureFilterSelection && !event.isCaptureBlackAndWhite},
+          {QStringLiteral("airDropButton"), airDrop},
+          {QStringLiteral("qrButton"), event.enableQRCode},
+          {QStringLiteral("instagramButton"), event.enableInstagramShare},
+          {QStringLiteral("separator"),
+           event.isAutoPrintEnabled || event.enableManualPrint || airDrop || event.enableQRCode}};
+}
+
+QVariantMap PhotoSessionModel::printPopup() const {
+  const EventConfig& event = config();
+  const std::optional<PrintDesign> design = selectedDesign();
+  const int step = design ? copiesPerSheet(design->format) : 1;
+  const qint64 printed = printedOfDesign();
+  const qint64 maximum = step * sheetsAllowed(event, printed);
+  const bool canIncrease = maximum >= printCopiesWanted_ + step;
+  const bool atLimit = printed >= event.effectiveMaxPrintsPerSession();
+  QString note;
+  QString tone = QStringLiteral("orange");
+  if (atLimit) {
+    note = localized("⚠️ Limite d'impression atteinte pour cette photo.");
+    tone = QStringLiteral("red");
+  } else if (!canIncrease) {
+    note = localized("ℹ️ Vous avez atteint la limite maximale pour cette session.");
+  } else if (step == 2) {
+    note = localized("Les bandelettes sont imprimées par paires (2, 4, 6...).");
+  } else {
+    // The note names the format the popup prints, whatever its size.
+    const bool tenByFifteen = design && (design->format == PrintFormat::portrait10x15 ||
+                                         design->format == PrintFormat::landscape10x15);
+    note = tenByFifteen || !design ? localized("Format 10x15 standard.")
+                                   : localized("Format %1.").arg(displayName(design->format));
+    tone = QStringLiteral("gray");
+  }
+  return {{QStringLiteral("canDecrease"), printCopiesWanted_ - step >= step},
+          {QStringLiteral("canIncrease"), canIncrease},
+          {QStringLiteral("photoAtLimit"), atLimit},
+          {QStringLiteral("note"), note},
+          {QStringLiteral("noteTone"), tone}};
+}
+
+QString PhotoSessionModel::printConfirmationText() const {
+  if (!lastPrintOutcome_ || *lastPrintOutcome_ == PrintOutcome::sent)
+    return localized("%1 copies envoyées à l'imprimante !").arg(lastPrintCopiesConfirmed_);
+  if (*lastPrintOutcome_ == PrintOutcome::limitReached) return localized("Limite d'impression atteinte.");
+  if (*lastPrintOutcome_ == PrintOutcome::noPrinter) return localized("Aucune imprimante n'est configurée.");
+  return localized("L'impression n'a pas pu être lancée.");
+}
+
+QString PhotoSessionModel::qrState() const {
+  if (!qrCodeImage().isNull()) return QStringLiteral("code");
+  return c_.cloudSync.isOnline() ? QStringLiteral("uploading") : QStringLiteral("offline");
+}
+
+QString PhotoSessionModel::instagramAccountText() const {
+  const QString handle = config().instagramAccountHandle;
+  return handle.isEmpty() ? localized("notre page") : handle;
+}
+
+QString PhotoSessionModel::instagramConsentText() const {
+  const QString kind =
+      config().instagramShareType == QLatin1String("story") ? localized("en Story") : localized("en Post");
+  return localized("En cliquant sur Publier, vous donnez votre accord pour que cette photo soit diffusée "
+                   "publiquement %1 sur le compte :")
+      .arg(kind);
 }
 
 }  // namespace lumora

@@ -5,6 +5,7 @@
 #include "core/SerialQueue.h"
 #include "devices/canon/CanonCameraManager.h"
 #include "photo/InstagramPublisher.h"
+#include "photo/PictureList.h"
 #include "photo/PrintManager.h"
 #include "photo/PrintTracker.h"
 #include "photo/ShotOrientation.h"
@@ -12,7 +13,9 @@
 #include "settings/AppSettings.h"
 #include "settings/PhotoFilterType.h"
 
+#include <QHash>
 #include <QImage>
+#include <QVariant>
 #include <QObject>
 
 #include <functional>
@@ -57,6 +60,28 @@ class PhotoSessionModel : public QObject {
   Q_PROPERTY(bool isSharingToIG READ isSharingToIG NOTIFY stateChanged)
   Q_PROPERTY(bool showIGConfirmation READ showIGConfirmation WRITE setShowIGConfirmation NOTIFY stateChanged)
   Q_PROPERTY(bool showIGSuccessPopup READ showIGSuccessPopup NOTIFY stateChanged)
+  Q_PROPERTY(bool showIGSuccess READ showIGSuccess NOTIFY stateChanged)
+  Q_PROPERTY(bool showQRCode READ showQRCode NOTIFY stateChanged)
+  Q_PROPERTY(bool showDeleteConfirmation READ showDeleteConfirmation NOTIFY stateChanged)
+  Q_PROPERTY(bool showB2BSessionPopup READ showB2BSessionPopup NOTIFY stateChanged)
+  // What the screens draw, read from the state above and the active event.
+  Q_PROPERTY(QVariantList offeredDesigns READ offeredDesigns NOTIFY stateChanged)
+  Q_PROPERTY(QVariantMap selectedDesign READ selectedDesignMap NOTIFY stateChanged)
+  Q_PROPERTY(lumora::PictureList* capturedPhotos READ capturedPhotoList CONSTANT)
+  Q_PROPERTY(QImage finalGeneratedImage READ finalGeneratedImage NOTIFY stateChanged)
+  Q_PROPERTY(bool hasFinalImage READ hasFinalImage NOTIFY stateChanged)
+  Q_PROPERTY(bool isCanonTakingPhoto READ isCanonTakingPhoto NOTIFY stateChanged)
+  Q_PROPERTY(int currentFilterIndex READ currentFilterIndex NOTIFY stateChanged)
+  Q_PROPERTY(QVariantList filterNames READ filterNames CONSTANT)
+  Q_PROPERTY(int idleCountdownRun READ idleCountdownRun NOTIFY stateChanged)
+  Q_PROPERTY(QVariantMap screenConfig READ screenConfig NOTIFY stateChanged)
+  Q_PROPERTY(QVariantMap dock READ dock NOTIFY stateChanged)
+  Q_PROPERTY(QVariantMap printPopup READ printPopup NOTIFY stateChanged)
+  Q_PROPERTY(QString printConfirmationText READ printConfirmationText NOTIFY stateChanged)
+  Q_PROPERTY(QString qrState READ qrState NOTIFY stateChanged)
+  Q_PROPERTY(QImage qrImage READ qrCodeImage NOTIFY stateChanged)
+  Q_PROPERTY(QString instagramAccountText READ instagramAccountText NOTIFY stateChanged)
+  Q_PROPERTY(QString instagramConsentText READ instagramConsentText NOTIFY stateChanged)
 
  public:
   enum class PhotoStep { templateSelection, filterSelection, activeCapture, result, error };
@@ -84,6 +109,8 @@ class PhotoSessionModel : public QObject {
     // The system's AirDrop service, none where the system has none.
     std::unique_ptr<sharing::SharingService> airDrop;
     InstagramPublisher& instagram;
+    // Reads the template a remote start imposes on this visit and clears it.
+    std::function<std::optional<int>()> takeForcedDesignIndex = [] { return std::optional<int>(); };
   };
 
   explicit PhotoSessionModel(Collaborators collaborators, QObject* parent = nullptr);
@@ -109,6 +136,8 @@ class PhotoSessionModel : public QObject {
   QString errorMessage() const { return errorMessage_; }
   QString savedLocalURL() const { return savedLocalURL_; }
   const QImage& finalGeneratedImage() const { return finalGeneratedImage_; }
+  bool hasFinalImage() const { return !finalGeneratedImage_.isNull(); }
+  bool isCanonTakingPhoto() const { return c_.camera.isTakingPhoto(); }
   PhotoFilterType currentFilter() const { return currentFilter_; }
   bool showFilterPopup() const { return showFilterPopup_; }
   bool showPrintPopup() const { return showPrintPopup_; }
@@ -124,6 +153,27 @@ class PhotoSessionModel : public QObject {
   bool showIGConfirmation() const { return showIGConfirmation_; }
   void setShowIGConfirmation(bool shown);
   bool showIGSuccessPopup() const { return showIGSuccessPopup_; }
+  bool showIGSuccess() const { return showIGSuccess_; }
+  bool showQRCode() const { return showQRCode_; }
+  bool showDeleteConfirmation() const { return showDeleteConfirmation_; }
+  bool showB2BSessionPopup() const { return showB2BSessionPopup_; }
+
+  QVariantList offeredDesigns() const;
+  QVariantMap selectedDesignMap() const;
+  PictureList* capturedPhotoList() { return &capturedPhotoList_; }
+  int currentFilterIndex() const { return int(currentFilter_); }
+  QVariantList filterNames() const;
+  int idleCountdownRun() const { return idleCountdownRun_; }
+  QVariantMap screenConfig() const;
+  // Which result actions show and whether printing is still possible.
+  QVariantMap dock() const;
+  // The print popup's stepper bounds and its note: {canDecrease, canIncrease, photoAtLimit, note, noteTone}.
+  QVariantMap printPopup() const;
+  QString printConfirmationText() const;
+  // "code" once the design has a public link, else "uploading" online and "offline" offline.
+  QString qrState() const;
+  QString instagramAccountText() const;
+  QString instagramConsentText() const;
 
   // The queue that turns, saves and filters shots; work that must follow it goes there.
   SerialQueue& imageQueue() { return imageQueue_; }
@@ -145,6 +195,28 @@ class PhotoSessionModel : public QObject {
   Q_INVOKABLE void triggerDirectAirDrop();
   // The QR code of the design's public link, none while it has no link.
   QImage qrCodeImage() const;
+  Q_INVOKABLE void openQRCode();
+  Q_INVOKABLE void closeQRCode();
+  Q_INVOKABLE void openDeleteConfirmation();
+  Q_INVOKABLE void closeDeleteConfirmation();
+  Q_INVOKABLE void closePrintPopup();
+  // The dock's print button: the popup opens only while a sheet is left.
+  Q_INVOKABLE void printTapped();
+  Q_INVOKABLE void openInstagramConfirmation();
+  // Refused, or the dimming layer tapped, which does nothing while publishing.
+  Q_INVOKABLE void closeInstagramConfirmation();
+  Q_INVOKABLE void closeInstagramSuccess();
+  // "Nouvelle photo": back to the template choice with the same template.
+  Q_INVOKABLE void startNewPhoto();
+  // "Terminer": the lead-session end popup when the event collects leads, else home.
+  Q_INVOKABLE void finishSession();
+  Q_INVOKABLE void leadSessionDone();
+  Q_INVOKABLE void leadSessionAnotherPhoto();
+  // The template choice came on screen: an imposed template is selected and
+  // its capture starts half a second later; otherwise the first offered
+  // template is selected when none is.
+  Q_INVOKABLE void templateChoiceAppeared();
+  Q_INVOKABLE void previewFilterAt(int index);
   Q_INVOKABLE void deleteCurrentMedia();
   void previewFilter(PhotoFilterType filter);
   // The screen opened the filter popup: the filter in force is remembered.
@@ -195,6 +267,10 @@ class PhotoSessionModel : public QObject {
   void designProcessed(const ProcessedDesign& processed);
   void idleTick();
   void instagramFinished(const std::optional<IGError>& error);
+  void resetForNewSession();
+  void setCapturedPhotos(const QList<QImage>& photos);
+  QList<PrintDesign> enabledDesigns() const;
+  qint64 printedOfDesign() const;
 
   Collaborators c_;
   // Checked by every hand-back: the model may be gone when one arrives.
@@ -209,6 +285,7 @@ class PhotoSessionModel : public QObject {
   bool showFlash_ = false;
   bool borderBlink_ = false;
   QList<QImage> capturedPhotos_;
+  PictureList capturedPhotoList_;
   bool isZoomedIntoSlot_ = false;
   bool showLiveCameraInSlot_ = false;
   bool isProcessingPhoto_ = false;
@@ -230,6 +307,15 @@ class PhotoSessionModel : public QObject {
   bool isSharingToIG_ = false;
   bool showIGConfirmation_ = false;
   bool showIGSuccessPopup_ = false;
+  bool showIGSuccess_ = false;
+  bool showQRCode_ = false;
+  bool showDeleteConfirmation_ = false;
+  bool showB2BSessionPopup_ = false;
+  int idleCountdownRun_ = 0;
+  // Which print confirmation is on screen; its automatic close checks it.
+  quint64 printConfirmation_ = 0;
+  // QR codes already drawn, by link.
+  mutable QHash<QString, QImage> qrCodes_;
 
   Scheduler::TaskId timer_ = 0;
   Scheduler::TaskId securityTimeout_ = 0;

@@ -5,6 +5,7 @@
 #include "gallery/GalleryManager.h"
 #include "gallery/GalleryViewModel.h"
 #include "gallery/MediaDetailModel.h"
+#include "photo/PhotoSessions.h"
 #include "photo/PrintTracker.h"
 #include "devices/canon/CameraNotifications.h"
 #include "devices/serial/ArduinoController.h"
@@ -44,6 +45,7 @@ class ContentViewScreenTest : public ::testing::Test, protected test::HomeRig {
     QmlInstances::templateEditor = &templateEditor;
     QmlInstances::videoMessages = &videoMessages;
     QmlInstances::home = &home;
+    QmlInstances::photoSessions = &photoSessions;
     // The preview shows the webcam controller's test pattern, as on a booth without a camera.
     LiveViewManager::shared().startPreview(QString(), false);
   }
@@ -69,6 +71,8 @@ class ContentViewScreenTest : public ::testing::Test, protected test::HomeRig {
         scheduler, settings, defaults, [] {}, recorder, recorder, microphone.microphone(), galleryStore, cloud,
         [](const QString&) {}, [] {}, uuids});
   }};
+  // The photo screen's sessions have their own suite; here the screen opens without one.
+  PhotoSessions photoSessions{{}};
 };
 
 // Every routed screen, by the objectName of its root item.
@@ -117,7 +121,7 @@ TEST_F(ContentViewScreenTest, EachModeShowsItsOwnScreenOverTheLivePreview) {
        "SÉLECTION DE L'ÉVÉNEMENT",
        {"settingsButton", "createEventButton"}},
       {AppMode::home, "home", "homeView", "", {"dockCaption:PHOTO", "dockCaption:GALERIE", "gearButton"}},
-      {AppMode::photo, "photo", "photoView", "Photo", homeButton},
+      {AppMode::photo, "photo", "photoView", "", {}},
       {AppMode::gif, "gif", "gifView", "GIF", homeButton},
       {AppMode::boomerang, "boomerang", "boomerangView", "Boomerang", homeButton},
       {AppMode::video, "video", "videoView", "Laissez un Message Vidéo", {"backButton", "recordButton"}},

@@ -1,9 +1,6 @@
-#include "devices/canon/CanonTestRig.h"
-#include "devices/webcam/LiveViewRig.h"
-#include "photo/PhotoSessionModel.h"
+#include "photo/PhotoSessionRig.h"
 #include "photo/PrintedPdf.h"
 #include "support/DesignElements.h"
-#include "support/InMemorySecureStore.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -19,7 +16,6 @@ using namespace std::chrono_literals;
 using canon::SimulatedCanonSdk;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using Step = PhotoSessionModel::PhotoStep;
 using Duration = std::chrono::milliseconds;
 
 const QString cameraMessage =
@@ -38,8 +34,10 @@ PrintDesign threeSlotDesign(int slotCount = 3) {
 
 // The photo session on the simulated Canon body and the synthetic webcam, in
 // the Canon rig's virtual time, with the real print pipeline.
-class PhotoSessionTest : public CanonTestRig {
+class PhotoSessionTest : public PhotoSessionRig {
  protected:
+  PhotoSessionModel* sessionUnderTest() override { return model.get(); }
+
   void SetUp() override {
     start();
     configure([](EventConfig& config) {
@@ -64,7 +62,8 @@ class PhotoSessionTest : public CanonTestRig {
         },
         printManager, tracker, cloud, [this] { ++recoveries; }, [] { return QStringLiteral("S1"); },
         [this](const QString& name) { reports << name; }, [this] { homes << scheduler.elapsed(); },
-        sharing::SharingService::named(sharing::sendViaAirDrop), instagram});
+        sharing::SharingService::named(sharing::sendViaAirDrop), instagram,
+        [this] { return std::exchange(forcedIndex, std::nullopt); }});
     model->setSelectedDesignID(QStringLiteral("D1"));
     QObject::connect(model.get(), &PhotoSessionModel::stateChanged, &observer, [this] {
       if (model->showFlash() && !flashOn) flashes << scheduler.elapsed();
@@ -76,37 +75,9 @@ class PhotoSessionTest : public CanonTestRig {
       if (manager->isTakingPhoto()) shutters << scheduler.elapsed();
     });
   }
-  void configure(const std::function<void(EventConfig&)>& change) {
-    settings.updateActiveEvent([&](BoothEvent& e) { change(e.config); });
-  }
   void useWebcam() {
     configure([](EventConfig& config) { config.photoSource = QStringLiteral("webcam-1"); });
     webcam.startPreview();
-  }
-  void settleAll() {
-    for (int round = 0; round < 3; ++round) {
-      CanonTestRig::settle();
-      webcam.settle(Duration(500));
-      model->imageQueue().sync([] {});
-      QCoreApplication::processEvents();
-    }
-  }
-  // Advances virtual time in 10 ms steps, letting every queue hand its work back.
-  void runFor(Duration span) {
-    for (Duration done{0}; done < span; done += 10ms) {
-      scheduler.advance(std::min<Duration>(10ms, span - done));
-      settleAll();
-    }
-  }
-  // Stills and designs are made on other threads in real time: virtual time
-  // moves on in 10 ms steps while they are awaited, and stops at the step.
-  bool waitForStep(Step step) {
-    const QDeadlineTimer deadline(120000);
-    while (!deadline.hasExpired()) {
-      if (QTest::qWaitFor([&] { return model->currentStep() == step; }, 5)) return true;
-      runFor(10ms);
-    }
-    return false;
   }
   QStringList filesIn(const QString& folder) {
     return QDir(pictures.filePath(EventFolders::eventsRoot + settings.activeEvent().safeFolderName() +
@@ -128,24 +99,11 @@ class PhotoSessionTest : public CanonTestRig {
     ASSERT_TRUE(waitForStep(Step::result));
   }
 
-  QTemporaryDir dir;
-  QTemporaryDir pictures;
-  UserDefaults defaults{dir.filePath(QStringLiteral("settings.ini"))};
-  InMemorySecureStore secrets;
-  AppSettings settings{defaults, secrets};
-  BackendClient backend{QUrl(QStringLiteral("https://backend.test")), QStringLiteral("key")};
-  PrintManager printManager{
-      settings, defaults, [this]() -> BackendClient& { return backend; }, pictures.path(),
-      QUrl(QStringLiteral("https://site.test"))};
-  PrintTracker tracker{defaults};
-  QNetworkAccessManager network;
-  InstagramPublisher instagram{{scheduler, network, backend, QUrl(QStringLiteral("http://127.0.0.1:9")), dir.path()}};
-  CloudSyncManager cloud{nullptr};
-  LiveViewRig webcam;
   std::unique_ptr<PhotoSessionModel> model;
   int recoveries = 0;
   QStringList reports;
   QList<Duration> homes, flashes, shutters, stills, errors;
+  std::optional<int> forcedIndex;
   bool flashOn = false;
 };
 
@@ -515,6 +473,238 @@ TEST_F(PhotoSessionTest, DeletingRemovesTheDesignAndKeepsOriginalsAndThePrintRea
   EXPECT_EQ(homes.size(), 1);
   runFor(30s);
   EXPECT_EQ(homes.size(), 1) << "no idle countdown left behind";
+}
+
+// --- what the photo screen reads and taps ------------------------------------------
+
+TEST_F(PhotoSessionTest, TheTemplateChoiceTakesAnImposedTemplateOnceAndInBounds) {
+  PrintDesign disabled = threeSlotDesign(1);
+  disabled.id = QStringLiteral("OFF");
+  disabled.isEnabled = false;
+  PrintDesign second = threeSlotDesign(1);
+  second.id = QStringLiteral("D2");
+  PrintDesign third = threeSlotDesign(1);
+  third.id = QStringLiteral("D3");
+  useWebcam();
+  configure([&](EventConfig& config) { config.designs = {disabled, second, third}; });
+  struct Case {
+    const char* shows;
+    std::optional<int> forced;
+    QString selected;
+    bool starts;
+  };
+  const Case cases[] = {
+      {"no imposed template selects the first enabled one", std::nullopt, QStringLiteral("D2"), false},
+      {"index 1 counts enabled templates only", 1, QStringLiteral("D3"), true},
+      {"a negative index is dropped", -1, QString(), false},
+      {"an index past the list is dropped", 2, QString(), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shows);
+    makeModel();
+    model->setSelectedDesignID(QString());
+    forcedIndex = c.forced;
+    model->templateChoiceAppeared();
+    EXPECT_EQ(forcedIndex, std::nullopt) << "the router's index is cleared";
+    EXPECT_EQ(model->selectedDesignID(), c.selected);
+    runFor(490ms);
+    EXPECT_EQ(model->currentStep(), Step::templateSelection);
+    runFor(20ms);
+    EXPECT_EQ(model->currentStep(), c.starts ? Step::activeCapture : Step::templateSelection);
+    model->viewDisappeared();
+  }
+
+  makeModel();
+  forcedIndex = 0;
+  model->templateChoiceAppeared();
+  model->viewDisappeared();
+  runFor(1s);
+  EXPECT_EQ(model->currentStep(), Step::templateSelection) << "a screen left in the half second starts nothing";
+}
+
+TEST_F(PhotoSessionTest, TheDockShowsTheActionsTheEventOffers) {
+  struct Case {
+    const char* shows;
+    std::function<void(EventConfig&)> change;
+    QStringList shown;
+  };
+  const QStringList all{"autoPrintBadge", "printButton", "filterButton", "airDropButton", "qrButton",
+                        "instagramButton", "separator"};
+  const Case cases[] = {
+      {"the defaults", [](EventConfig&) {}, {"printButton", "filterButton", "qrButton", "separator"}},
+      {"everything optional off",
+       [](EventConfig& c) {
+         c.enableManualPrint = false;
+         c.enableQRCode = false;
+         c.enablePreCaptureFilterSelection = false;
+       },
+       {}},
+      {"automatic print shows its badge whatever manual print says",
+       [](EventConfig& c) {
+         c.isAutoPrintEnabled = true;
+         c.enableQRCode = false;
+       },
+       {"autoPrintBadge", "filterButton", "separator"}},
+      {"black and white shots have no filters",
+       [](EventConfig& c) {
+         c.isCaptureBlackAndWhite = true;
+         c.enableInstagramShare = true;
+       },
+       {"printButton", "qrButton", "instagramButton", "separator"}},
+      {"Instagram and filters alone have no separator",
+       [](EventConfig& c) {
+         c.enableManualPrint = false;
+         c.enableQRCode = false;
+         c.enableInstagramShare = true;
+       },
+       {"filterButton", "instagramButton"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shows);
+    configure([&](EventConfig& config) {
+      config.isAutoPrintEnabled = false;
+      config.enableManualPrint = true;
+      config.enablePreCaptureFilterSelection = true;
+      config.isCaptureBlackAndWhite = false;
+      config.enableAirdrop = true;
+      config.enableQRCode = true;
+      config.enableInstagramShare = false;
+      c.change(config);
+    });
+    const QVariantMap dock = model->dock();
+    QStringList shown;
+    for (const QString& key : all)
+      if (dock.value(key).toBool()) shown << key;
+    EXPECT_EQ(shown, c.shown);
+  }
+}
+
+TEST_F(PhotoSessionTest, PrintAvailabilityAndThePopupsNote) {
+  struct Case {
+    const char* shows;
+    PrintFormat format;
+    qint64 printLimit, currentPrintCount;
+    int presses;
+    QString note;
+    bool canIncrease;
+  };
+  const Case cases[] = {
+      {"a 10x15 under no limit", PrintFormat::portrait10x15, 0, 0, 0, "Format 10x15 standard.", true},
+      {"another single-copy format names itself", PrintFormat::portrait13x18, 0, 0, 0, "Format 13x18 cm Portrait.",
+       true},
+      {"strips print by pairs", PrintFormat::strip5x15, 0, 0, 0,
+       "Les bandelettes sont imprimées par paires (2, 4, 6...).", true},
+      {"one sheet left on the event", PrintFormat::strip5x15, 10, 9, 0,
+       "ℹ️ Vous avez atteint la limite maximale pour cette session.", false},
+      {"three copies reach the photo's limit", PrintFormat::portrait10x15, 0, 0, 2,
+       "ℹ️ Vous avez atteint la limite maximale pour cette session.", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shows);
+    PrintDesign design = threeSlotDesign(1);
+    design.format = c.format;
+    configure([&](EventConfig& config) {
+      config.printLimit = c.printLimit;
+      config.currentPrintCount = c.currentPrintCount;
+    });
+    reachResult(design);
+    EXPECT_TRUE(model->dock().value("printAvailable").toBool());
+    model->printTapped();
+    ASSERT_TRUE(model->showPrintPopup());
+    for (int press = 0; press < c.presses; ++press) model->adjustPrintCopies(true);
+    const QVariantMap popup = model->printPopup();
+    EXPECT_EQ(popup.value("note").toString(), c.note);
+    EXPECT_EQ(popup.value("canIncrease").toBool(), c.canIncrease);
+    EXPECT_FALSE(popup.value("photoAtLimit").toBool());
+    model->closePrintPopup();
+    EXPECT_FALSE(model->showPrintPopup());
+    model->viewDisappeared();
+  }
+
+  tracker.addCount(model->savedLocalURL(), 3);
+  EXPECT_FALSE(model->dock().value("printAvailable").toBool()) << "Limite atteinte for this photo";
+  model->printTapped();
+  EXPECT_FALSE(model->showPrintPopup());
+  EXPECT_EQ(model->idleTimeRemaining(), PhotoSessionModel::resultTimeoutSeconds) << "the tap still restarts the countdown";
+}
+
+TEST_F(PhotoSessionTest, TheQRCodeWaitsForTheUploadWhileOnline) {
+  reachResult();
+  model->openQRCode();
+  EXPECT_TRUE(model->showQRCode());
+  EXPECT_EQ(model->qrState(), QStringLiteral("uploading")) << "the stand-in queue uploads nothing";
+  EXPECT_TRUE(model->qrCodeImage().isNull());
+  runFor(3s);
+  model->closeQRCode();
+  EXPECT_FALSE(model->showQRCode());
+  EXPECT_EQ(model->idleTimeRemaining(), PhotoSessionModel::resultTimeoutSeconds);
+}
+
+TEST_F(PhotoSessionTest, FinishingALeadSessionAsksFirstAndAnotherPhotoStartsAfresh) {
+  configure([](EventConfig& config) { config.leadCapture.isEnabled = true; });
+  reachResult();
+  runFor(16s);
+  ASSERT_TRUE(model->showTimeoutWarning());
+  model->finishSession();
+  EXPECT_TRUE(model->showB2BSessionPopup());
+  EXPECT_FALSE(model->showTimeoutWarning());
+  runFor(60s);
+  EXPECT_THAT(homes, IsEmpty()) << "the popup waits for the guest";
+  model->openQRCode();
+  model->leadSessionAnotherPhoto();
+  EXPECT_FALSE(model->showB2BSessionPopup());
+  EXPECT_FALSE(model->showQRCode());
+  EXPECT_EQ(model->currentStep(), Step::templateSelection);
+  EXPECT_EQ(model->capturedPhotoCount(), 0);
+  EXPECT_FALSE(model->hasFinalImage());
+  EXPECT_EQ(model->selectedDesignID(), QStringLiteral("D1")) << "the template stays chosen";
+  runFor(30s);
+  EXPECT_THAT(homes, IsEmpty());
+
+  configure([](EventConfig& config) { config.leadCapture.isEnabled = false; });
+  reachResult();
+  model->finishSession();
+  EXPECT_FALSE(model->showB2BSessionPopup());
+  EXPECT_EQ(homes.size(), 1);
+}
+
+TEST_F(PhotoSessionTest, InstagramPopupsOpenOnceAndCloseWithTheirTexts) {
+  struct Case {
+    const char* shows;
+    QString shareType, handle;
+    QString kind, account;
+  };
+  const Case cases[] = {
+      {"a story", "story", "@booth", "en Story", "@booth"},
+      {"a capital Story is a post", "Story", "@booth", "en Post", "@booth"},
+      {"no handle names our page", "post", "", "en Post", "notre page"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shows);
+    configure([&](EventConfig& config) {
+      config.instagramShareType = c.shareType;
+      config.instagramAccountHandle = c.handle;
+    });
+    EXPECT_TRUE(model->instagramConsentText().contains(c.kind));
+    EXPECT_EQ(model->instagramAccountText(), c.account);
+  }
+  reachResult();
+  model->openInstagramConfirmation();
+  EXPECT_TRUE(model->showIGConfirmation());
+  runFor(3s);
+  model->closeInstagramConfirmation();
+  EXPECT_FALSE(model->showIGConfirmation());
+  EXPECT_EQ(model->idleTimeRemaining(), PhotoSessionModel::resultTimeoutSeconds);
+}
+
+TEST_F(PhotoSessionTest, ACancelledCountdownLeavesNoNumberForTheNextSession) {
+  useWebcam();
+  makeModel();
+  model->initiateCaptureProcess();
+  runFor(2300ms);
+  ASSERT_GT(model->countdownValue(), 0);
+  model->cancelCaptureSequence();
+  EXPECT_EQ(model->countdownValue(), 0);
 }
 
 }  // namespace

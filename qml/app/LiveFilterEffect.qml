@@ -1,0 +1,20 @@
+import QtQuick
+
+// A live camera item seen through a capture filter. The item is the effect's
+// texture as it stands: the window draws once per camera frame. (A
+// ShaderEffectSource in between would draw every frame a second time.)
+ShaderEffect {
+    // The live view item; it stays invisible itself (opacity 0) and shows here.
+    property variant source
+    // The filter's pipeline values (LiveFilterEffects).
+    property var effects
+
+    visible: source !== null && source !== undefined
+    property real grayscale: effects.grayscale
+    property vector3d multiply: effects.multiply
+    property real saturation: effects.saturation
+    property real contrast: effects.contrast
+    property real saturationAfterContrast: effects.saturationAfterContrast
+    property real brightness: effects.brightness
+    fragmentShader: "qrc:/qt/qml/Lumora/app/shaders/livefilter.frag.qsb"
+}

@@ -1,0 +1,104 @@
+import QtQuick
+import QtQuick.Controls
+import Lumora
+
+// The QR code of the design's public page, or, until the upload has given
+// its link, the upload under way (online) or the reassurance that the file
+// is kept and will be sent later (offline).
+ResultPopup {
+    id: popup
+    objectName: "qrPopup"
+    property PhotoSessionModel session
+    readonly property string qrState: session.qrState
+    onDimmingTapped: session.closeQRCode()
+
+    Text {
+        objectName: "qrTitle"
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: qsTranslate("Lumora", "Récupérez votre photo")
+        color: "white"
+        font.pixelSize: 45
+        font.bold: true
+    }
+    Rectangle {
+        objectName: "qrCodeTile"
+        visible: popup.qrState === "code"
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 460; height: 460
+        radius: 30
+        color: "white"
+        MediaThumbnailView {
+            anchors.centerIn: parent
+            width: 400; height: 400
+            image: popup.session.qrImage
+            crops: false
+            smooth: false
+        }
+    }
+    Rectangle {
+        objectName: "qrUploadingTile"
+        visible: popup.qrState === "uploading"
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 400; height: 400
+        radius: 30
+        color: "#1affffff"
+        Column {
+            anchors.centerIn: parent
+            spacing: 30
+            BusyIndicator { anchors.horizontalCenter: parent.horizontalCenter; running: parent.visible; scale: 2 }
+            Text {
+                objectName: "qrUploadingText"
+                text: qsTranslate("Lumora", "Envoi vers le Cloud...")
+                color: "#ccffffff"
+                font.pixelSize: 26
+                font.bold: true
+            }
+        }
+    }
+    Rectangle {
+        objectName: "qrOfflineTile"
+        visible: popup.qrState === "offline"
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 400; height: 400
+        radius: 30
+        color: "#1affffff"
+        Column {
+            anchors.centerIn: parent
+            spacing: 20
+            SystemSymbol { anchors.horizontalCenter: parent.horizontalCenter; name: "wifi.slash"; size: 70; color: "orange" }
+            Text {
+                objectName: "qrOfflineText"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: qsTranslate("Lumora", "Réseau indisponible")
+                color: "white"
+                font.pixelSize: 26
+                font.bold: true
+            }
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: qsTranslate("Lumora", "Votre fichier est sauvegardé.\nIl sera envoyé dès le retour\nde la connexion.")
+                color: "#ccffffff"
+                font.pixelSize: 20
+                horizontalAlignment: Text.AlignHCenter
+            }
+        }
+    }
+    Text {
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: qsTranslate("Lumora", "Scannez ce code avec votre smartphone")
+        color: "#ccffffff"
+        font.pixelSize: 26
+    }
+    LabelButton {
+        objectName: "qrCloseButton"
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: qsTranslate("Lumora", "Fermer")
+        fontSize: 28
+        textColor: "black"
+        background: "white"
+        horizontalPadding: 50
+        verticalPadding: 20
+        cornerRadius: 40
+        onTapped: popup.session.closeQRCode()
+    }
+}

@@ -1,0 +1,270 @@
+import QtQuick
+import QtQuick.Controls
+import Lumora
+
+// The actions of the result screen: a translucent bar of round actions with
+// "Nouvelle photo" and "Terminer" (standard dock), or two wide buttons above
+// a bar of larger actions (portrait dock). Which actions show comes from the
+// session's `dock`.
+Item {
+    id: dock
+    objectName: "resultDock"
+    property PhotoSessionModel session
+    property real resultScreenWidth: width
+    readonly property var state: session.dock
+    readonly property bool portrait: state.portrait === true
+    readonly property real buttonSize: state.buttonSize
+
+    height: portrait ? portraitDock.height + 60 : bar.height + 60
+
+    // The standard dock's "Nouvelle photo" shakes 7 pt left and right four times, then rests 2 s.
+    property real newPhotoWiggle: 0
+    SequentialAnimation on newPhotoWiggle {
+        running: !dock.portrait
+        loops: Animation.Infinite
+        PauseAnimation { duration: 2000 }
+        SequentialAnimation {
+            loops: 4
+            NumberAnimation { to: 7; duration: 70; easing.type: Easing.InOutQuad }
+            NumberAnimation { to: -7; duration: 70; easing.type: Easing.InOutQuad }
+        }
+        NumberAnimation { to: 0; duration: 70; easing.type: Easing.InOutQuad }
+    }
+
+    component DockBar: Rectangle {
+        id: barFrame
+        property real cornerRadius: 50
+        property real minimumRowWidth: 0
+        property alias row: rowItem
+        default property alias controls: rowItem.data
+        property real rowSpacing: 39
+        property real rowPaddingH: 52
+        property real rowPaddingV: 33
+        x: 40
+        width: dock.width - 80
+        height: rowItem.height
+        radius: cornerRadius
+        color: "#b31c1c1e"
+        border.color: "#4dffffff"
+        border.width: 1.5
+        Flickable {
+            anchors.fill: parent
+            contentWidth: Math.max(width, rowItem.width)
+            flickableDirection: Flickable.HorizontalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            Row {
+                id: rowItem
+                x: Math.max(0, (parent.width - width) / 2)
+                spacing: barFrame.rowSpacing
+                leftPadding: barFrame.rowPaddingH
+                rightPadding: barFrame.rowPaddingH
+                topPadding: barFrame.rowPaddingV
+                bottomPadding: barFrame.rowPaddingV
+            }
+        }
+    }
+
+    DockBar {
+        id: bar
+        visible: !dock.portrait
+        cornerRadius: 50
+
+        PremiumActionButton {
+            objectName: "autoPrintBadge"
+            visible: dock.state.autoPrintBadge
+            icon: "printer.fill"; title: qsTranslate("Lumora", "Impression Auto"); isActive: true
+            buttonSize: dock.buttonSize
+            onAction: dock.session.resetIdleTimer()
+        }
+        PremiumActionButton {
+            objectName: "printButton"
+            visible: dock.state.printButton
+            icon: "printer.fill"
+            title: dock.state.printAvailable ? qsTranslate("Lumora", "Imprimer") : qsTranslate("Lumora", "Limite atteinte")
+            opacity: dock.state.printAvailable ? 1 : 0.5
+            buttonSize: dock.buttonSize
+            onAction: dock.session.printTapped()
+        }
+        PremiumActionButton {
+            objectName: "filterButton"
+            visible: dock.state.filterButton
+            icon: "camera.filters"; title: qsTranslate("Lumora", "Filtres")
+            buttonSize: dock.buttonSize
+            onAction: dock.session.openFilterPopup()
+        }
+        PremiumActionButton {
+            objectName: "airDropButton"
+            visible: dock.state.airDropButton
+            icon: dock.session.isAirDropLoading ? "" : "antenna.radiowaves.left.and.right"
+            title: dock.session.isAirDropLoading ? qsTranslate("Lumora", "Ouverture...") : "AirDrop"
+            isActive: dock.session.isAirDropLoading
+            customColor: dock.session.isAirDropLoading ? "#0a84ff" : "white"
+            enabled: !dock.session.isAirDropLoading
+            buttonSize: dock.buttonSize
+            onAction: dock.session.triggerDirectAirDrop()
+        }
+        PremiumActionButton {
+            objectName: "qrButton"
+            visible: dock.state.qrButton
+            icon: "qrcode"; title: qsTranslate("Lumora", "QR Code")
+            buttonSize: dock.buttonSize
+            onAction: dock.session.openQRCode()
+        }
+        PremiumActionButton {
+            objectName: "instagramButton"
+            visible: dock.state.instagramButton
+            icon: dock.session.showIGSuccess ? "checkmark.seal.fill" : "camera.macro"
+            title: dock.session.showIGSuccess ? qsTranslate("Lumora", "Publié !") : "Instagram"
+            isActive: dock.session.showIGSuccess
+            customColor: dock.session.showIGSuccess ? "#34c759" : "white"
+            useInstagramRing: true
+            enabled: !dock.session.isSharingToIG
+            buttonSize: dock.buttonSize
+            onAction: dock.session.openInstagramConfirmation()
+        }
+        Rectangle {
+            objectName: "dockSeparator"
+            visible: dock.state.separator
+            anchors.verticalCenter: parent.verticalCenter
+            width: 1 + 20
+            height: 80
+            color: "transparent"
+            Rectangle { anchors.centerIn: parent; width: 1; height: parent.height; color: "#66ffffff" }
+        }
+        PremiumActionButton {
+            objectName: "deleteButton"
+            icon: "trash.fill"; title: qsTranslate("Lumora", "Supprimer"); customColor: "#ff3b30"
+            buttonSize: dock.buttonSize
+            onAction: dock.session.openDeleteConfirmation()
+        }
+        Item {
+            anchors.verticalCenter: parent.verticalCenter
+            width: newPhoto.width
+            height: newPhoto.height
+            LabelButton {
+                id: newPhoto
+                objectName: "newPhotoButton"
+                x: dock.newPhotoWiggle
+                text: qsTranslate("Lumora", "Nouvelle photo")
+                fontSize: 22
+                fontWeight: Font.Black
+                horizontalPadding: 30
+                verticalPadding: 22
+                cornerRadius: 30
+                background: "#d90a84ff"
+                shadowColor: "#590a84ff"
+                shadowRadius: 12
+                shadowOffset: 5
+                onTapped: dock.session.startNewPhoto()
+            }
+        }
+        LabelButton {
+            objectName: "finishButton"
+            anchors.verticalCenter: parent.verticalCenter
+            symbol: "checkmark.circle.fill"
+            symbolAfterText: true
+            text: qsTranslate("Lumora", "Terminer")
+            fontSize: 30
+            fontWeight: Font.Black
+            spacing: 12
+            textColor: "black"
+            background: "white"
+            horizontalPadding: 44
+            verticalPadding: 33
+            cornerRadius: 44
+            shadowColor: "#33000000"
+            shadowRadius: 12
+            shadowOffset: 6
+            onTapped: dock.session.finishSession()
+        }
+    }
+
+    Column {
+        id: portraitDock
+        visible: dock.portrait
+        width: parent.width
+        spacing: 14
+
+        Row {
+            x: 40
+            width: parent.width - 80
+            spacing: 12
+            readonly property int shown: (dock.state.autoPrintBadge || dock.state.printButton ? 1 : 0) + (dock.state.qrButton ? 1 : 0)
+            readonly property real share: shown > 0 ? (width - spacing * (shown - 1)) / shown : 0
+            LabelButton {
+                objectName: "portraitPrintButton"
+                visible: dock.state.autoPrintBadge || dock.state.printButton
+                width: parent.share
+                symbol: "printer.fill"
+                text: dock.state.autoPrintBadge ? qsTranslate("Lumora", "Impression Auto")
+                      : dock.state.printAvailable ? qsTranslate("Lumora", "Imprimer") : qsTranslate("Lumora", "Limite atteinte")
+                fontSize: 26
+                fontWeight: Font.Black
+                verticalPadding: 22
+                cornerRadius: 28
+                background: dock.state.autoPrintBadge || dock.state.printAvailable ? "#d90a84ff" : "#808e8e93"
+                opacity: dock.state.autoPrintBadge || dock.state.printAvailable ? 1 : 0.5
+                onTapped: dock.state.autoPrintBadge ? dock.session.resetIdleTimer() : dock.session.printTapped()
+            }
+            LabelButton {
+                objectName: "portraitQRButton"
+                visible: dock.state.qrButton
+                width: parent.share
+                symbol: "qrcode"
+                text: qsTranslate("Lumora", "Télécharger la photo")
+                fontSize: 24
+                fontWeight: Font.Black
+                textColor: "black"
+                background: "white"
+                verticalPadding: 22
+                cornerRadius: 28
+                onTapped: dock.session.openQRCode()
+            }
+        }
+
+        DockBar {
+            cornerRadius: 40
+            rowSpacing: 20
+            rowPaddingH: 30
+            rowPaddingV: 20
+            PremiumActionButton {
+                objectName: "portraitDeleteButton"
+                icon: "trash.fill"; title: qsTranslate("Lumora", "Supprimer"); customColor: "#ff3b30"
+                buttonSize: 1.3 * dock.buttonSize
+                onAction: dock.session.openDeleteConfirmation()
+            }
+            PremiumActionButton {
+                objectName: "portraitFilterButton"
+                visible: dock.state.filterButton
+                icon: "camera.filters"; title: qsTranslate("Lumora", "Filtres")
+                buttonSize: 1.3 * dock.buttonSize
+                onAction: dock.session.openFilterPopup()
+            }
+            PremiumActionButton {
+                objectName: "portraitInstagramButton"
+                visible: dock.state.instagramButton
+                icon: dock.session.showIGSuccess ? "checkmark.seal.fill" : "camera.macro"
+                title: dock.session.showIGSuccess ? qsTranslate("Lumora", "Publié !") : "Instagram"
+                isActive: dock.session.showIGSuccess
+                customColor: dock.session.showIGSuccess ? "#34c759" : "white"
+                useInstagramRing: true
+                enabled: !dock.session.isSharingToIG
+                buttonSize: 1.3 * dock.buttonSize
+                onAction: dock.session.openInstagramConfirmation()
+            }
+            PremiumActionButton {
+                objectName: "portraitNewPhotoButton"
+                icon: "arrow.triangle.2.circlepath.camera"; title: qsTranslate("Lumora", "Nouvelle photo"); customColor: "#30b0c7"
+                buttonSize: 1.3 * dock.buttonSize
+                onAction: dock.session.startNewPhoto()
+            }
+            PremiumActionButton {
+                objectName: "portraitFinishButton"
+                icon: "checkmark.circle.fill"; title: qsTranslate("Lumora", "Terminer"); customColor: "#34c759"
+                buttonSize: 1.3 * dock.buttonSize
+                onAction: dock.session.finishSession()
+            }
+        }
+    }
+}

@@ -1,0 +1,102 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Lumora
+
+// The finished design, large over a blurred copy of itself, with the idle
+// countdown bar along the top, the action dock along the bottom, and every
+// popup of the result above in its fixed stacking order.
+Item {
+    id: screen
+    objectName: "resultScreen"
+    property PhotoSessionModel session
+    // The width of the result screen, which the dock's rows span.
+    readonly property real resultScreenWidth: width
+
+    Component.onCompleted: session.resetIdleTimer()
+
+    Item {
+        objectName: "resultBackdrop"
+        anchors.fill: parent
+        clip: true
+        MediaThumbnailView {
+            id: backdropPicture
+            anchors.fill: parent
+            image: screen.session.finalGeneratedImage
+            crops: true
+            visible: false
+        }
+        FastBlur {
+            anchors.fill: parent
+            source: backdropPicture
+            radius: 64
+        }
+        Rectangle { anchors.fill: parent; color: "#80000000" }
+        MouseArea { anchors.fill: parent; onClicked: screen.session.resetIdleTimer() }
+    }
+
+    Column {
+        anchors.fill: parent
+
+        Item {
+            width: parent.width
+            height: 5
+            Rectangle {
+                id: bar
+                objectName: "idleCountdownBar"
+                height: 5
+                color: "#ccffffff"
+                property real progress: 1
+                width: parent.width * progress
+                layer.enabled: true
+                layer.effect: Glow { radius: 5; color: "white" }
+                Connections {
+                    target: screen.session
+                    function onIdleCountdownRunChanged() { bar.restart() }
+                }
+                Component.onCompleted: restart()
+                function restart() {
+                    drain.stop()
+                    progress = 1
+                    if (!screen.session.isSharingToIG) drain.start()
+                }
+                // The bar empties over the result's idle time-out.
+                NumberAnimation { id: drain; target: bar; property: "progress"; to: 0; duration: 20000 }
+            }
+        }
+
+        Item {
+            width: parent.width
+            height: screen.height - 5 - dock.height
+            MediaThumbnailView {
+                id: picture
+                objectName: "resultPicture"
+                anchors.fill: parent
+                anchors.topMargin: 40
+                anchors.bottomMargin: 30
+                anchors.leftMargin: 60
+                anchors.rightMargin: 60
+                image: screen.session.finalGeneratedImage
+                crops: false
+                layer.enabled: true
+                layer.effect: DropShadow { radius: 30; verticalOffset: 15; color: "#99000000" }
+            }
+            MouseArea { anchors.fill: parent; onClicked: screen.session.resetIdleTimer() }
+        }
+
+        ResultDock {
+            id: dock
+            width: parent.width
+            session: screen.session
+            resultScreenWidth: screen.resultScreenWidth
+        }
+    }
+
+    Loader { anchors.fill: parent; z: 2; active: screen.session.showQRCode; sourceComponent: QRCodePopup { session: screen.session } }
+    Loader { anchors.fill: parent; z: 3; active: screen.session.showPrintPopup; sourceComponent: PrintPopup { session: screen.session } }
+    Loader { anchors.fill: parent; z: 4; active: screen.session.showFilterPopup; sourceComponent: FilterPopup { session: screen.session } }
+    Loader { anchors.fill: parent; z: 5; active: screen.session.showDeleteConfirmation; sourceComponent: DeletePopup { session: screen.session } }
+    Loader { anchors.fill: parent; z: 6; active: screen.session.showIGConfirmation; sourceComponent: InstagramConfirmationPopup { session: screen.session } }
+    Loader { anchors.fill: parent; z: 7; active: screen.session.showIGSuccessPopup; sourceComponent: InstagramSuccessPopup { session: screen.session } }
+    Loader { anchors.fill: parent; z: 2000; active: screen.session.showB2BSessionPopup; sourceComponent: LeadSessionEndPopup { session: screen.session } }
+    Loader { anchors.fill: parent; z: 4000; active: screen.session.showTimeoutWarning; sourceComponent: PhotoIdleWarning { session: screen.session } }
+}

@@ -1,0 +1,58 @@
+import QtQuick
+import Lumora
+
+// The live camera inside a template's photo slot: the Canon live view or the
+// webcam preview, filling the slot, seen through a capture filter when one is
+// given.
+Item {
+    id: camera
+    property bool usesCanon: false
+    property real zoom: 1
+    property bool isPortrait: false
+    property bool isCameraInverted: false
+    property bool isMirrorEffectEnabled: false
+    // LiveFilterEffects, or null to show the camera as it is.
+    property var filterEffects: null
+
+    clip: true
+
+    Loader {
+        id: feed
+        anchors.fill: parent
+        opacity: camera.filterEffects ? 0 : 1
+        sourceComponent: camera.usesCanon ? canonFeed : webcamFeed
+    }
+
+    Component {
+        id: canonFeed
+        CanonEvfPreviewView {
+            objectName: "slotCanonPreview"
+            zoom: camera.zoom
+            isPortrait: camera.isPortrait
+            isCameraInverted: camera.isCameraInverted
+            isMirrorEffectEnabled: camera.isMirrorEffectEnabled
+            fillScreen: true
+        }
+    }
+
+    Component {
+        id: webcamFeed
+        LivePreviewView {
+            objectName: "slotWebcamPreview"
+            zoom: camera.zoom
+            isPortrait: camera.isPortrait
+            isCameraInverted: camera.isCameraInverted
+            isMirrorEffectEnabled: camera.isMirrorEffectEnabled
+            fillScreen: true
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: camera.filterEffects !== null
+        sourceComponent: LiveFilterEffect {
+            source: feed.item
+            effects: camera.filterEffects
+        }
+    }
+}

@@ -1,0 +1,80 @@
+#include "photo/DesignPresentation.h"
+
+#include "photo/ShotOrientation.h"
+#include "settings/Color.h"
+#include "settings/PrintFormat.h"
+
+#include <QVariantList>
+
+#include <algorithm>
+#include <vector>
+
+namespace lumora {
+
+namespace {
+
+struct ElementPayload {
+  QVariantMap& map;
+  bool eventCameraInverted;
+  const CanvasElement& element;
+
+  void operator()(const ElementType::Photo& photo) const {
+    const ShotOrientation orientation = slotOrientation(element, eventCameraInverted);
+    map.insert(QStringLiteral("kind"), QStringLiteral("photo"));
+    map.insert(QStringLiteral("index"), photo.index);
+    map.insert(QStringLiteral("liveIsPortrait"), orientation.isPortrait);
+    map.insert(QStringLiteral("liveIsInverted"), orientation.isCameraInverted);
+  }
+  void operator()(const ElementType::Image& image) const {
+    map.insert(QStringLiteral("kind"), QStringLiteral("image"));
+    map.insert(QStringLiteral("imageUrl"), fileUrl(image.path));
+  }
+  void operator()(const ElementType::Background& background) const {
+    map.insert(QStringLiteral("kind"), QStringLiteral("background"));
+    map.insert(QStringLiteral("color"), colorFromHex(background.colorHex));
+    map.insert(QStringLiteral("imageUrl"), background.imagePath ? fileUrl(*background.imagePath) : QString());
+  }
+  void operator()(const ElementType::QrCode&) const { map.insert(QStringLiteral("kind"), QStringLiteral("qrCode")); }
+
+  static QString fileUrl(const QString& path) {
+    return path.isEmpty() ? QString() : QUrl::fromLocalFile(path).toString();
+  }
+};
+
+QVariantMap presentElement(const CanvasElement& element, bool eventCameraInverted) {
+  QVariantMap map{{QStringLiteral("id"), element.id.toString(QUuid::WithoutBraces)},
+                  {QStringLiteral("x"), element.x},
+                  {QStringLiteral("y"), element.y},
+                  {QStringLiteral("width"), element.width},
+                  {QStringLiteral("height"), element.height},
+                  {QStringLiteral("rotation"), element.rotation}};
+  std::visit(ElementPayload{map, eventCameraInverted, element}, element.type.content);
+  return map;
+}
+
+}  // namespace
+
+QVariantMap presentDesign(const PrintDesign& design, bool eventCameraInverted) {
+  std::vector<CanvasElement> layers(design.elements.begin(), design.elements.end());
+  std::stable_sort(layers.begin(), layers.end(),
+                   [](const CanvasElement& a, const CanvasElement& b) { return a.zIndex < b.zIndex; });
+  QVariantList elements;
+  for (const CanvasElement& element : layers) elements.append(presentElement(element, eventCameraInverted));
+  const QSizeF canvas = design.canvasSizeInPixels();
+  return {{QStringLiteral("id"), design.id},
+          {QStringLiteral("name"), design.name},
+          {QStringLiteral("canvasWidth"), canvas.width()},
+          {QStringLiteral("canvasHeight"), canvas.height()},
+          {QStringLiteral("isStripLandscape"), design.format == PrintFormat::landscape5x15},
+          {QStringLiteral("numberOfShots"), design.numberOfShots()},
+          {QStringLiteral("elements"), elements},
+          {QStringLiteral("value"), QVariant::fromValue(design)}};
+}
+
+std::optional<PrintDesign> presentedDesign(const QVariant& presented) {
+  const QVariant value = presented.toMap().value(QStringLiteral("value"));
+  if (!value.canConvert<PrintDesign>() || value.metaType() != QMetaType::fromType<PrintDesign>()) return std::nullopt;
+  return value.value<PrintDesign>();
+}
+
+}  // namespace lumora

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "settings/PrintDesign.h"
+
+#include <QVariant>
+#include <QVariantMap>
+
+#include <optional>
+
+Q_DECLARE_METATYPE(lumora::PrintDesign)
+
+namespace lumora {
+
+// A template as the screens read it: its page size, its name and format, and
+// its elements in layer order (ascending zIndex, ties in list order), each
+// with its kind, frame in canvas pixels and payload. The design itself rides
+// along under "value" so that the geometry helpers can take it back.
+//
+// Photo elements also carry the orientation their live camera shows, by the
+// same rules that turn the shot taken for them.
+QVariantMap presentDesign(const PrintDesign& design, bool eventCameraInverted);
+
+// The design a presented map carries; none for anything else.
+std::optional<PrintDesign> presentedDesign(const QVariant& presented);
+
+}  // namespace lumora

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "devices/canon/CanonTestRig.h"
+#include "devices/webcam/LiveViewRig.h"
+#include "photo/PhotoSessionModel.h"
+#include "support/InMemorySecureStore.h"
+
+#include <QDeadlineTimer>
+#include <QNetworkAccessManager>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace lumora::test {
+
+// The services of a photo session: the simulated Canon body and the synthetic
+// webcam in virtual time, the real print pipeline in temporary folders, and
+// the stand-in upload queue. A suite names the session it drives.
+class PhotoSessionRig : public CanonTestRig {
+ protected:
+  using Step = PhotoSessionModel::PhotoStep;
+
+  // The session whose work the rig lets run; none between sessions.
+  virtual PhotoSessionModel* sessionUnderTest() = 0;
+
+  void configure(const std::function<void(EventConfig&)>& change) {
+    settings.updateActiveEvent([&](BoothEvent& e) { change(e.config); });
+  }
+  void settleAll() {
+    for (int round = 0; round < 3; ++round) {
+      CanonTestRig::settle();
+      webcam.settle(Duration(500));
+      if (PhotoSessionModel* session = sessionUnderTest()) session->imageQueue().sync([] {});
+      QCoreApplication::processEvents();
+    }
+  }
+  // Advances virtual time in 10 ms steps, letting every queue hand its work back.
+  void runFor(Duration span) {
+    for (Duration done{0}; done < span; done += Duration(10)) {
+      scheduler.advance(std::min<Duration>(Duration(10), span - done));
+      settleAll();
+    }
+  }
+  // Stills and designs are made on other threads in real time: virtual time
+  // moves on in 10 ms steps while they are awaited, and stops at the step.
+  bool waitForStep(Step step) {
+    const QDeadlineTimer deadline(120000);
+    while (!deadline.hasExpired()) {
+      if (QTest::qWaitFor([&] { return sessionUnderTest()->currentStep() == step; }, 5)) return true;
+      runFor(Duration(10));
+    }
+    return false;
+  }
+
+  QTemporaryDir dir;
+  QTemporaryDir pictures;
+  UserDefaults defaults{dir.filePath(QStringLiteral("settings.ini"))};
+  InMemorySecureStore secrets;
+  AppSettings settings{defaults, secrets};
+  BackendClient backend{QUrl(QStringLiteral("https://backend.test")), QStringLiteral("key")};
+  PrintManager printManager{
+      settings, defaults, [this]() -> BackendClient& { return backend; }, pictures.path(),
+      QUrl(QStringLiteral("https://site.test"))};
+  PrintTracker tracker{defaults};
+  QNetworkAccessManager network;
+  InstagramPublisher instagram{{scheduler, network, backend, QUrl(QStringLiteral("http://127.0.0.1:9")), dir.path()}};
+  CloudSyncManager cloud{nullptr};
+  LiveViewRig webcam;
+};
+
+}  // namespace lumora::test

@@ -1,0 +1,253 @@
+#include "QmlInstances.h"
+#include "photo/PhotoSessionRig.h"
+#include "photo/PhotoSessions.h"
+#include "support/DesignElements.h"
+#include "support/ScreenTest.h"
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+namespace lumora::test {
+namespace {
+
+using namespace std::chrono_literals;
+using Duration = std::chrono::milliseconds;
+
+PrintDesign slotsDesign(const QString& id, const QString& name, int slotCount, QColor background) {
+  PrintDesign design;
+  design.id = id;
+  design.name = name;
+  design.format = PrintFormat::portrait10x15;
+  design.elements << element(ElementType::background(background.name().mid(1)), QRectF(0, 0, 1240, 1843), 0);
+  for (int i = 0; i < slotCount; ++i)
+    design.elements << element(ElementType::photo(i + 1), QRectF(100, 60 + i * 560, 1040, 520), i + 1);
+  return design;
+}
+
+// What a screen reported, less what this machine's missing sound server says.
+QStringList screenWarnings(const ScreenShot& shot) {
+  QStringList warnings = shot.warnings;
+  warnings.removeIf([](const QString& warning) {
+    return warning.startsWith(QStringLiteral("PulseAudioService:")) ||
+           warning.contains(QStringLiteral("Failed to connect: Connection refused")) ||
+           warning == QStringLiteral("QUnifiedTimer::stopAnimationDriver: driver is not running");
+  });
+  return warnings;
+}
+
+// The photo screen over a session on the simulated Canon body and the
+// synthetic webcam, in virtual time. Each screenshot loads the screen on a
+// session brought to the state it shows.
+class PhotoViewScreenTest : public PhotoSessionRig {
+ protected:
+  PhotoSessionModel* sessionUnderTest() override { return current ? current.data() : sessions.current(); }
+
+  void SetUp() override {
+    start();
+    configure([](EventConfig& config) {
+      config.designs = {slotsDesign(QStringLiteral("D1"), QStringLiteral("Trois photos"), 3, QColor(250, 240, 230)),
+                        slotsDesign(QStringLiteral("D2"), QStringLiteral("Deux photos"), 2, QColor(30, 60, 90)),
+                        slotsDesign(QStringLiteral("D3"), QStringLiteral("Une photo"), 1, QColor(200, 40, 80))};
+      config.photoSource = QStringLiteral("webcam-1");
+      config.firstPhotoCountdown = 3;
+      config.nextPhotoCountdown = 3;
+    });
+    webcam.startPreview();
+    QmlInstances::photoSessions = &sessions;
+  }
+  void TearDown() override {
+    QmlInstances::photoSessions = nullptr;
+    CanonTestRig::TearDown();
+  }
+
+  std::unique_ptr<PhotoSessionModel> makeModel() {
+    return std::make_unique<PhotoSessionModel>(PhotoSessionModel::Collaborators{
+        .scheduler = scheduler,
+        .settings = settings,
+        .camera = *manager,
+        .captureWebcamStill = [this](std::function<void(const QImage&)> done) {
+          webcam.manager->captureSinglePhoto(std::move(done));
+        },
+        .printManager = printManager,
+        .printTracker = tracker,
+        .cloudSync = cloud,
+        .runCameraRecovery = [] {},
+        .currentSessionID = [] { return QString(); },
+        .reportPhotoCapture = [](const QString&) {},
+        .navigateHome = [this] { ++homes; },
+        .airDrop = nullptr,
+        .instagram = instagram,
+    });
+  }
+  // The next visit of the photo screen gets `model`.
+  PhotoSessionModel* handOver(std::unique_ptr<PhotoSessionModel> model) {
+    next = std::move(model);
+    current = next.get();
+    return current;
+  }
+  // A one-shot session of the third template, brought to its result screen.
+  std::unique_ptr<PhotoSessionModel> sessionAtResult() {
+    auto model = makeModel();
+    current = model.get();
+    model->setSelectedDesignID(QStringLiteral("D3"));
+    model->initiateCaptureProcess();
+    runFor(5600ms);
+    EXPECT_TRUE(waitForStep(Step::result));
+    return model;
+  }
+  ScreenShot capture(const QString& name, const std::function<void(QQuickView&, const QImage&)>& inspect,
+                     std::function<void(QQuickView&)> afterLoad = {}) {
+    ScreenOptions options;
+    options.size = QSize(1920, 1080);
+    options.afterLoad = [&](QQuickView& view) {
+      QTest::qWait(400);  // entrance animations
+      if (afterLoad) afterLoad(view);
+    };
+    options.inspect = inspect;
+    return captureScreen(QStringLiteral("photo/PhotoView.qml"), name, options);
+  }
+
+  std::unique_ptr<PhotoSessionModel> next;
+  // The session the rig runs: the one being prepared, else the screen's.
+  QPointer<PhotoSessionModel> current;
+  PhotoSessions sessions{[this] { return std::move(next); }};
+  int homes = 0;
+};
+
+TEST_F(PhotoViewScreenTest, TemplateChoiceInItsThreeLayouts) {
+  for (const char* mode : {"horizontal", "vertical", "grid"}) {
+    SCOPED_TRACE(mode);
+    configure([&](EventConfig& config) { config.templateLayoutMode = enumFromRawValue<TemplateLayoutMode>(QString::fromLatin1(mode)).value(); });
+    handOver(makeModel());
+    const ScreenShot shot = capture(QStringLiteral("photo-templates-") + QLatin1String(mode), [&](QQuickView& view, const QImage& image) {
+      QQuickItem* root = view.rootObject();
+      EXPECT_EQ(textOf(root, QStringLiteral("templateChoiceTitle")), QStringLiteral("Choisissez votre modèle"));
+      EXPECT_TRUE(drawsOver(image, findItem(root, QStringLiteral("templateChoiceTitle"))));
+      EXPECT_TRUE(isShown(findItem(root, QStringLiteral("templateBackButton"))));
+      EXPECT_EQ(textOf(root, QStringLiteral("startButtonLabel")), QStringLiteral("Prendre une photo"));
+      EXPECT_TRUE(isShown(findItem(root, QStringLiteral("startButton")))) << "the first template is selected";
+      EXPECT_EQ(sessions.current()->selectedDesignID(), QStringLiteral("D1"));
+    });
+    EXPECT_THAT(screenWarnings(shot), ::testing::IsEmpty());
+  }
+}
+
+TEST_F(PhotoViewScreenTest, CountdownOverTheLiveTemplate) {
+  PhotoSessionModel* model = handOver(makeModel());
+  model->setSelectedDesignID(QStringLiteral("D1"));
+  model->initiateCaptureProcess();
+  runFor(2300ms);
+  ASSERT_EQ(model->countdownValue(), 3);
+  QImage still(640, 360, QImage::Format_RGB32);
+  still.fill(QColor(40, 90, 220));
+  const auto showStill = [&](QQuickView&) { emit LiveViewManager::shared().frameReady(still); };
+  const ScreenShot shot = capture(QStringLiteral("photo-countdown-3"), [&](QQuickView& view, const QImage& image) {
+    QQuickItem* root = view.rootObject();
+    EXPECT_EQ(textOf(root, QStringLiteral("countdownNumber")), QStringLiteral("3"));
+    EXPECT_TRUE(drawsOver(image, findItem(root, QStringLiteral("countdownNumber"))));
+    EXPECT_EQ(textOf(root, QStringLiteral("lookAtCameraText")), QStringLiteral("REGARDEZ L'APPAREIL PHOTO !"));
+    EXPECT_EQ(textOf(root, QStringLiteral("shotCounterText")), QStringLiteral("Photo 1 sur 3"));
+    EXPECT_TRUE(isShown(findItem(root, QStringLiteral("cancelCaptureButton"))));
+    EXPECT_FALSE(isShown(findItem(root, QStringLiteral("processingOverlay"))));
+    EXPECT_NE(findItem(root, QStringLiteral("liveSlot1")), nullptr) << "the live camera fills the first slot";
+  }, showStill);
+  EXPECT_THAT(screenWarnings(shot), ::testing::IsEmpty());
+}
+
+TEST_F(PhotoViewScreenTest, ResultWithBothDocks) {
+  for (const bool portrait : {false, true}) {
+    SCOPED_TRACE(portrait ? "portrait dock" : "standard dock");
+    configure([&](EventConfig& config) {
+      config.dockPortraitMode = portrait;
+      config.enableInstagramShare = true;
+    });
+    handOver(sessionAtResult());
+    const ScreenShot shot = capture(portrait ? QStringLiteral("photo-result-portrait-dock") : QStringLiteral("photo-result"),
+                                    [&](QQuickView& view, const QImage&) {
+      QQuickItem* root = view.rootObject();
+      EXPECT_TRUE(isShown(findItem(root, QStringLiteral("resultScreen"))));
+      const QStringList controls = portrait ? QStringList{"portraitPrintButton", "portraitQRButton", "portraitDeleteButton",
+                                                          "portraitFilterButton", "portraitInstagramButton",
+                                                          "portraitNewPhotoButton", "portraitFinishButton"}
+                                            : QStringList{"printButton", "filterButton", "qrButton", "instagramButton",
+                                                          "deleteButton", "newPhotoButton", "finishButton"};
+      for (const QString& control : controls) EXPECT_TRUE(isShown(findItem(root, control))) << control.toStdString();
+      EXPECT_FALSE(isShown(findItem(root, QStringLiteral("airDropButton")))) << "no AirDrop on this system";
+    });
+    EXPECT_THAT(screenWarnings(shot), ::testing::IsEmpty());
+  }
+}
+
+TEST_F(PhotoViewScreenTest, EveryPopupOfTheResult) {
+  configure([](EventConfig& config) { config.leadCapture.isEnabled = true; });
+  struct Case {
+    const char* file;
+    std::function<void(PhotoSessionModel&)> open;
+    QString popup;
+    QString text;
+    QString expected;
+  };
+  const Case cases[] = {
+      {"print", [](PhotoSessionModel& m) { m.printTapped(); }, "printPopup", "printTitle", "Combien d'exemplaires ?"},
+      {"filters", [](PhotoSessionModel& m) { m.openFilterPopup(); }, "filterPopup", "filterCard2", ""},
+      {"qr", [](PhotoSessionModel& m) { m.openQRCode(); }, "qrPopup", "qrUploadingText", "Envoi vers le Cloud..."},
+      {"delete", [](PhotoSessionModel& m) { m.openDeleteConfirmation(); }, "deletePopup", "deleteTitle",
+       "Supprimer ce média ?"},
+      {"instagram", [](PhotoSessionModel& m) { m.openInstagramConfirmation(); }, "instagramConfirmationPopup",
+       "instagramAccount", "@ZarUdivoDeziv"},
+      {"lead-end", [](PhotoSessionModel& m) { m.finishSession(); }, "leadSessionEndPopup", "leadEndTitle",
+       "Session terminée !"},
+  };
+  configure([](EventConfig& config) { config.enableInstagramShare = true; });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    PhotoSessionModel* model = handOver(sessionAtResult());
+    c.open(*model);
+    const ScreenShot shot = capture(QStringLiteral("photo-popup-") + QLatin1String(c.file), [&](QQuickView& view, const QImage&) {
+      QQuickItem* root = view.rootObject();
+      EXPECT_TRUE(isShown(findItem(root, c.popup)));
+      if (!c.expected.isEmpty()) {
+        EXPECT_EQ(textOf(root, c.text), c.expected);
+      }
+      EXPECT_TRUE(isShown(findItem(root, c.text)));
+    });
+    EXPECT_THAT(screenWarnings(shot), ::testing::IsEmpty());
+  }
+}
+
+TEST_F(PhotoViewScreenTest, IdleWarningAfterFifteenSeconds) {
+  handOver(sessionAtResult());
+  const ScreenShot shot = capture(QStringLiteral("photo-idle-warning"), [&](QQuickView& view, const QImage&) {
+    QQuickItem* root = view.rootObject();
+    EXPECT_EQ(textOf(root, QStringLiteral("idleWarningTitle")), QStringLiteral("Êtes-vous toujours là ?"));
+    EXPECT_EQ(textOf(root, QStringLiteral("idleWarningCountdown")),
+              QStringLiteral("Retour à l'accueil automatique dans 5 secondes"));
+  }, [&](QQuickView&) {
+    for (int second = 0; second < 15; ++second) {
+      scheduler.advance(1s);
+      settleAll();
+    }
+    QTest::qWait(400);
+  });
+  EXPECT_THAT(screenWarnings(shot), ::testing::IsEmpty());
+}
+
+TEST_F(PhotoViewScreenTest, ErrorScreenGoesHome) {
+  PhotoSessionModel* model = handOver(makeModel());
+  model->triggerError(QStringLiteral("Erreur de la Webcam."), std::nullopt);
+  const ScreenShot shot = capture(QStringLiteral("photo-error"), [&](QQuickView& view, const QImage&) {
+    QQuickItem* root = view.rootObject();
+    EXPECT_EQ(textOf(root, QStringLiteral("errorTitle")), QStringLiteral("Oops, un problème est survenu"));
+    EXPECT_EQ(textOf(root, QStringLiteral("errorMessage")), QStringLiteral("Erreur de la Webcam."));
+    EXPECT_TRUE(tapItem(view, QStringLiteral("errorHomeButton")));
+    EXPECT_EQ(homes, 1);
+  });
+  EXPECT_THAT(screenWarnings(shot), ::testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace lumora::test
