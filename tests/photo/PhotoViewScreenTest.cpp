@@ -28,17 +28,6 @@ PrintDesign slotsDesign(const QString& id, const QString& name, int slotCount, Q
   return design;
 }
 
-// What a screen reported, less what this machine's missing sound server says.
-QStringList screenWarnings(const ScreenShot& shot) {
-  QStringList warnings = shot.warnings;
-  warnings.removeIf([](const QString& warning) {
-    return warning.startsWith(QStringLiteral("PulseAudioService:")) ||
-           warning.contains(QStringLiteral("Failed to connect: Connection refused")) ||
-           warning == QStringLiteral("QUnifiedTimer::stopAnimationDriver: driver is not running");
-  });
-  return warnings;
-}
-
 // The photo screen over a session on the simulated Canon body and the
 // synthetic webcam, in virtual time. Each screenshot loads the screen on a
 // session brought to the state it shows.
