@@ -124,7 +124,7 @@ Item {
         z: 1000
         width: gear.implicitWidth + 80
         height: gear.implicitHeight + 80
-        Symbol {
+        SystemSymbol {
             id: gear
             anchors.centerIn: parent
             name: "gearshape.fill"

@@ -36,7 +36,7 @@ Item {
             anchors.centerIn: parent
             spacing: 35
 
-            Symbol {
+            SystemSymbol {
                 anchors.horizontalCenter: parent.horizontalCenter
                 name: "lock.shield.fill"
                 font.pixelSize: 70

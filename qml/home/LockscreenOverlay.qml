@@ -31,7 +31,7 @@ Item {
             layer.enabled: true
             layer.effect: DropShadow { color: Qt.rgba(0, 0, 0, 0.5); radius: 15; transparentBorder: true }
         }
-        Symbol {
+        SystemSymbol {
             objectName: "lockSymbol"
             anchors.horizontalCenter: parent.horizontalCenter
             visible: !logo.visible
@@ -71,7 +71,7 @@ Item {
                     id: unlockRow
                     anchors.centerIn: parent
                     spacing: 15
-                    Symbol { name: "key.fill"; font.pixelSize: 24; color: "white" }
+                    SystemSymbol { name: "key.fill"; font.pixelSize: 24; color: "white" }
                     Text {
                         objectName: "unlockButtonText"
                         text: qsTranslate("Lumora", "Déverrouiller")

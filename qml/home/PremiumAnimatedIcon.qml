@@ -48,7 +48,7 @@ Item {
             anchors.fill: parent
             visible: false
 
-            Symbol {
+            SystemSymbol {
                 id: mainGlyph
                 anchors.centerIn: parent
                 anchors.horizontalCenterOffset: icon.title === "film" ? icon.floatX : 0
@@ -137,7 +137,7 @@ Item {
         }
     }
 
-    Symbol {
+    SystemSymbol {
         objectName: "fallbackGlyph"
         anchors.centerIn: parent
         visible: !icon.known

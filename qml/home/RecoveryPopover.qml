@@ -58,7 +58,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         x: 15
                         spacing: 8
-                        Symbol {
+                        SystemSymbol {
                             name: row.modelData.icon
                             font.pixelSize: 18
                             color: Tints.named(row.modelData.tint)

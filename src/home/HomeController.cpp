@@ -4,7 +4,6 @@
 #include "devices/canon/CameraNotifications.h"
 #include "home/HomeMedia.h"
 #include "home/ModeDock.h"
-#include "home/SymbolGlyphs.h"
 #include "photo/QRCode.h"
 #include "supervision/RemoteCommandNotifications.h"
 
@@ -175,10 +174,6 @@ void HomeController::tapDockButton(int index) {
   const QList<DockButton> buttons = lumora::dockButtons(config());
   if (index < 0 || index >= buttons.size() || !dockEnabled()) return;
   c_.router.navigate(buttons.at(index).mode);
-}
-
-QString HomeController::glyph(const QString& symbolName) const {
-  return symbolGlyph(symbolName);
 }
 
 void HomeController::observeRemoteCommands() {

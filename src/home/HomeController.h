@@ -137,8 +137,6 @@ class HomeController : public QObject {
   Q_INVOKABLE void openLockscreenPad();
   Q_INVOKABLE void openRecoveryMenu() { recoveryMenu_.open(); }
   Q_INVOKABLE void tapDockButton(int index);
-  // The symbol font's glyph for a system symbol name.
-  Q_INVOKABLE QString glyph(const QString& symbolName) const;
 
  signals:
   void configChanged();
