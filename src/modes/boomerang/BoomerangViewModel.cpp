@@ -4,7 +4,7 @@
 #include "devices/canon/CameraNotifications.h"
 #include "modes/boomerang/BoomerangAnimationRenderer.h"
 #include "modes/boomerang/BoomerangClipProcessor.h"
-#include "photo/QRCode.h"
+#include "modes/gif/AnimationResultMedia.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,7 +27,10 @@ Scheduler::Duration seconds(double value) { return Scheduler::Duration(qint64(st
 }  // namespace
 
 BoomerangViewModel::BoomerangViewModel(Collaborators collaborators, QObject* parent)
-    : QObject(parent), c_(std::move(collaborators)) {
+    : QObject(parent),
+      c_(std::move(collaborators)),
+      idle_(c_.scheduler, resultTimeoutSeconds,
+            {[this] { emit stateChanged(); }, [this] { resetAndGoHome(); }, [this] { return isSharingToIG_; }}) {
   connect(&c_.cloudSync, &CloudSyncManager::uploadedMediasChanged, this, &BoomerangViewModel::stateChanged);
   connect(&c_.cloudSync, &CloudSyncManager::isOnlineChanged, this, &BoomerangViewModel::stateChanged);
   connect(&c_.settings, &AppSettings::activeEventChanged, this, &BoomerangViewModel::stateChanged);
@@ -301,7 +304,7 @@ void BoomerangViewModel::resetAndGoHome() {
   capturedBoomerangs_.clear();
   set(savedLocalURL_, QString());
   c_.settings.setLivePreviewFilter(PhotoFilterType::normal);
-  set(showTimeoutWarning_, false);
+  idle_.dismissWarning();
   set(showCameraRepairFailedAlert_, false);
   emit stateChanged();
   c_.navigateHome();
@@ -352,31 +355,9 @@ void BoomerangViewModel::animationSaved(const QList<QImage>& frames, const QStri
 
 // ---------------------------------------------------------------- result actions
 
-void BoomerangViewModel::resetIdleTimer() {
-  cancelIdleTimer();
-  set(showTimeoutWarning_, false);
-  set(timeoutProgress_, 1.0);
-  if (isSharingToIG_) return;
-  set(idleTimeRemaining_, resultTimeoutSeconds);
-  const quint64 id = ++timeoutId_;
-  later(100ms, [this, id] {
-    if (id == timeoutId_ && !isSharingToIG_) set(timeoutProgress_, 0.0);
-  });
-  idleTimer_ = c_.scheduler.every(1s, guarded<>([this] { idleTick(); }));
-}
+void BoomerangViewModel::resetIdleTimer() { idle_.restart(); }
 
-void BoomerangViewModel::cancelIdleTimer() {
-  c_.scheduler.cancel(idleTimer_);
-  idleTimer_ = 0;
-}
-
-void BoomerangViewModel::idleTick() {
-  set(idleTimeRemaining_, idleTimeRemaining_ - 1);
-  if (idleTimeRemaining_ == 5) set(showTimeoutWarning_, true);
-  if (idleTimeRemaining_ > 0) return;
-  cancelIdleTimer();
-  resetAndGoHome();
-}
+void BoomerangViewModel::cancelIdleTimer() { idle_.cancel(); }
 
 void BoomerangViewModel::triggerDirectAirDrop() {
   resetIdleTimer();
@@ -393,12 +374,7 @@ void BoomerangViewModel::closeQRCode() {
   resetIdleTimer();
 }
 
-QImage BoomerangViewModel::qrCodeImage() const {
-  if (savedLocalURL_.isEmpty()) return {};
-  const QString link = c_.cloudSync.uploadedMedias().value(savedLocalURL_).toString();
-  if (link.isEmpty()) return {};
-  return generateQRCode(link).value_or(QImage());
-}
+QImage BoomerangViewModel::qrCodeImage() const { return publicLinkQrCode(c_.cloudSync, savedLocalURL_); }
 
 BoomerangViewModel::QrPanel BoomerangViewModel::qrPanel() const {
   if (!qrCodeImage().isNull()) return QrPanel::link;
@@ -419,10 +395,7 @@ void BoomerangViewModel::deleteCurrentMedia() {
   set(showDeleteConfirmation_, false);
   dropPendingSteps();
   cancelIdleTimer();
-  if (!savedLocalURL_.isEmpty()) {
-    QFile::remove(savedLocalURL_);
-    c_.cloudSync.deleteMedia(savedLocalURL_, c_.settings.activeEvent().safeFolderName());
-  }
+  forgetSavedMedia(c_.cloudSync, savedLocalURL_, c_.settings.activeEvent().safeFolderName());
   set(savedLocalURL_, QString());
   set(finalGifURL_, QString());
   set(showQRCode_, false);
@@ -434,7 +407,7 @@ void BoomerangViewModel::finish() {
   cancelIdleTimer();
   if (!config().leadCapture.isEnabled) return resetAndGoHome();
   set(showB2BSessionPopup_, true);
-  set(showTimeoutWarning_, false);
+  idle_.dismissWarning();
   // A guest who walks away from the question must not hold the booth: the
   // idle countdown runs and ends the session as "J'ai fini" would.
   resetIdleTimer();
@@ -462,7 +435,7 @@ void BoomerangViewModel::clearResultPopups() {
   set(showIGSuccess_, false);
   set(showIGSuccessPopup_, false);
   set(showDeleteConfirmation_, false);
-  set(showTimeoutWarning_, false);
+  idle_.dismissWarning();
 }
 
 void BoomerangViewModel::endLeadSession() {
@@ -486,15 +459,12 @@ void BoomerangViewModel::dismissIGConfirmation() {
 
 void BoomerangViewModel::shareToInstagram() {
   if (finalGeneratedFrames_.isEmpty() || isSharingToIG_) return;
-  const EventConfig& event = config();
-  const InstagramSettings settings{event.instagramAccountID, event.instagramAccessToken, event.instagramShareType,
-                                   event.instagramOverlayPath};
-  if (settings.accountID.isEmpty() || settings.accessToken.isEmpty())
-    return triggerError(localized("Identifiants Instagram manquants."));
+  const std::optional<InstagramSettings> settings = instagramSettingsOf(config());
+  if (!settings) return triggerError(localized("Identifiants Instagram manquants."));
   set(isSharingToIG_, true);
   cancelIdleTimer();
   c_.instagram.share(
-      finalGeneratedFrames_, BoomerangAnimationRenderer::frameDelay, settings,
+      finalGeneratedFrames_, BoomerangAnimationRenderer::frameDelay, *settings,
       [alive = std::weak_ptr<bool>(alive_)] {
         const auto lock = alive.lock();
         return lock && *lock;

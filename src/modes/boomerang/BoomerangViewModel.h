@@ -8,6 +8,7 @@
 #include "devices/recording/VideoRecordingSource.h"
 #include "gallery/GalleryManager.h"
 #include "modes/gif/InstagramVideoPublisher.h"
+#include "modes/gif/ResultIdleCountdown.h"
 #include "platform/sharing/SharingService.h"
 #include "settings/AppSettings.h"
 #include "settings/PhotoFilterType.h"
@@ -134,9 +135,9 @@ class BoomerangViewModel : public QObject {
   bool showIGSuccess() const { return showIGSuccess_; }
   bool showIGConfirmation() const { return showIGConfirmation_; }
   bool showIGSuccessPopup() const { return showIGSuccessPopup_; }
-  int idleTimeRemaining() const { return idleTimeRemaining_; }
-  double timeoutProgress() const { return timeoutProgress_; }
-  bool showTimeoutWarning() const { return showTimeoutWarning_; }
+  int idleTimeRemaining() const { return idle_.remaining(); }
+  double timeoutProgress() const { return idle_.progress(); }
+  bool showTimeoutWarning() const { return idle_.warning(); }
   bool showCameraRepairFailedAlert() const { return showCameraRepairFailedAlert_; }
   // AirDrop shows only where the system has the service.
   bool showAirDropAction() const { return config().enableAirdrop && c_.airDrop; }
@@ -225,12 +226,12 @@ class BoomerangViewModel : public QObject {
   void generateFinalMultiAnimation();
   void animationSaved(const QList<QImage>& frames, const QString& path);
 
-  void idleTick();
   void instagramFinished(const std::optional<IGError>& error);
   void clearResultPopups();
 
   Collaborators c_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  ResultIdleCountdown idle_;
   quint64 generation_ = 0;
 
   BoomerangStep currentStep_ = BoomerangStep::templateSelection;
@@ -259,14 +260,9 @@ class BoomerangViewModel : public QObject {
   bool showIGSuccess_ = false;
   bool showIGConfirmation_ = false;
   bool showIGSuccessPopup_ = false;
-  int idleTimeRemaining_ = resultTimeoutSeconds;
-  double timeoutProgress_ = 1.0;
-  bool showTimeoutWarning_ = false;
-  quint64 timeoutId_ = 0;
   bool showCameraRepairFailedAlert_ = false;
 
   Scheduler::TaskId timer_ = 0;
-  Scheduler::TaskId idleTimer_ = 0;
   // Identifies the clip under way: a stop timed for an earlier clip leaves it alone.
   quint64 clipId_ = 0;
   bool clipRunning_ = false;

@@ -445,3 +445,41 @@ TEST_F(BoomerangViewModelTest, QrPanelFollowsTheUploadQueue) {
 
 }  // namespace
 }  // namespace lumora::test
+
+namespace lumora::test {
+namespace {
+
+TEST_F(BoomerangViewModelTest, InstagramNeedsItsAccountAndAnotherAnimationLeavesAPublicationBehind) {
+  configure([](EventConfig& config) { config.firstPhotoCountdown = 0; });
+  makeModel();
+  model->initiateCaptureProcess();
+  ASSERT_TRUE(waitForStep(Step::result));
+  model->instagramAction();
+  EXPECT_TRUE(model->showIGConfirmation());
+  model->shareToInstagram();
+  EXPECT_EQ(model->currentStep(), Step::error);
+  EXPECT_EQ(model->errorMessage(), QStringLiteral("Identifiants Instagram manquants."));
+
+  configure([](EventConfig& config) {
+    config.instagramAccountID = QStringLiteral("17841400000000000");
+    config.instagramAccessToken = QStringLiteral("token");
+  });
+  makeModel();
+  model->initiateCaptureProcess();
+  ASSERT_TRUE(waitForStep(Step::result));
+  model->instagramAction();
+  model->shareToInstagram();
+  EXPECT_TRUE(model->isSharingToIG());
+  model->resetIdleTimer();
+  EXPECT_EQ(model->timeoutProgress(), 1.0) << "the bar stays full while publishing";
+  model->anotherAnimation();
+  EXPECT_EQ(model->currentStep(), Step::templateSelection);
+  EXPECT_FALSE(model->isSharingToIG());
+  runFor(70s);
+  EXPECT_EQ(model->currentStep(), Step::templateSelection) << "the publication left behind reports nothing";
+  EXPECT_FALSE(model->showIGSuccessPopup());
+  EXPECT_THAT(homes, IsEmpty());
+}
+
+}  // namespace
+}  // namespace lumora::test
