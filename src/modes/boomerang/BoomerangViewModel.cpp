@@ -1,6 +1,7 @@
 #include "modes/boomerang/BoomerangViewModel.h"
 
 #include "core/Localization.h"
+#include "core/Log.h"
 #include "devices/canon/CameraNotifications.h"
 #include "modes/boomerang/BoomerangAnimationRenderer.h"
 #include "modes/boomerang/BoomerangClipProcessor.h"
@@ -192,6 +193,10 @@ void BoomerangViewModel::triggerBorderBlink() {
 }
 
 void BoomerangViewModel::startRecording() {
+  if (!clipFolder_->isValid()) {
+    logLine(QStringLiteral("❌ Dossier temporaire du Boomerang indisponible : ") + clipFolder_->errorString());
+    return triggerError(localized("Erreur d'enregistrement : ") + clipFolder_->errorString());
+  }
   set(isRecordingBoomerang_, true);
   const QString clip =
       QDir(clipFolder_->path()).filePath(QStringLiteral("temp_boomerang_%1.mp4").arg(currentShotIndex_));

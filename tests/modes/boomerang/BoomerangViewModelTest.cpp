@@ -121,7 +121,7 @@ class BoomerangViewModelTest : public CanonTestRig {
           reports << name;
           queuedBeforeReport = cloud.pendingUploads().contains(model->savedLocalURL());
         },
-        [this] { homes << scheduler.elapsed(); }, nullptr, instagram, clips.path()});
+        [this] { homes << scheduler.elapsed(); }, nullptr, instagram, clipRoot});
     model->setSelectedDesignID(QStringLiteral("B1"));
     QObject::connect(model.get(), &BoomerangViewModel::stateChanged, &observer, [this] {
       if (model->countdownValue() != lastCountdown) countdowns << model->countdownValue();
@@ -159,6 +159,7 @@ class BoomerangViewModelTest : public CanonTestRig {
   QTemporaryDir dir;
   QTemporaryDir pictures;
   QTemporaryDir clips;
+  QString clipRoot = clips.path();
   UserDefaults defaults{dir.filePath(QStringLiteral("settings.ini"))};
   InMemorySecureStore secrets;
   AppSettings settings{defaults, secrets};
@@ -359,6 +360,17 @@ TEST_F(BoomerangViewModelTest, LeavingMidClipStopsTheRecorder) {
   runFor(2s);
   EXPECT_EQ(webcamRecorder.stops.size(), 1);
   EXPECT_EQ(model->capturedShotCount(), 0);
+}
+
+TEST_F(BoomerangViewModelTest, NoTemporaryFolderEndsInTheRecordingError) {
+  clipRoot = clips.filePath(QStringLiteral("gone/deeper"));
+  configure([](EventConfig& config) { config.firstPhotoCountdown = 0; });
+  makeModel();
+  model->initiateCaptureProcess();
+  runFor(3200ms);
+  EXPECT_EQ(model->currentStep(), Step::error);
+  EXPECT_TRUE(model->errorMessage().startsWith(QStringLiteral("Erreur d'enregistrement : ")));
+  EXPECT_TRUE(webcamRecorder.starts.isEmpty());
 }
 
 TEST_F(BoomerangViewModelTest, AssemblyFailuresQueueAndReportNothing) {
