@@ -4,6 +4,8 @@
 #include "modes/gif/InstagramVideoPublisher.h"
 #include "platform/ffmpeg/MediaProbe.h"
 
+#include "FfmpegComparison.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -86,46 +88,6 @@ bool runFfmpegCommand(const GifFrames& gif, const QString& program, const QStrin
   QProcess ffmpeg;
   ffmpeg.start(program, arguments);
   return ffmpeg.waitForFinished(-1) && ffmpeg.exitStatus() == QProcess::NormalExit && ffmpeg.exitCode() == 0;
-}
-
-// Runs the ffmpeg command and then ours in each iteration; the time is ours,
-// "vs_ffmpeg" ours over the command's, so the figure holds on any machine.
-// `ours` gives the file it wrote, or empty on failure. Our last file, or none
-// when a side failed (the benchmark is then skipped).
-std::optional<QString> compareWithFfmpeg(
-    benchmark::State& state, const std::function<bool(const QString& program)>& peer,
-    const std::function<QString()>& ours) {
-  const QString program = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
-  if (program.isEmpty()) {
-    state.SkipWithError("the ffmpeg command is not installed");
-    return std::nullopt;
-  }
-  QString written;
-  double oursTotal = 0;
-  double peerTotal = 0;
-  for (auto _ : state) {
-    QElapsedTimer timer;
-    timer.start();
-    if (!peer(program)) {
-      state.SkipWithError("the ffmpeg command failed");
-      return std::nullopt;
-    }
-    const double peerSeconds = double(timer.nsecsElapsed()) / 1e9;
-    if (!written.isEmpty()) QFile::remove(written);
-    timer.restart();
-    written = ours();
-    const double oursSeconds = double(timer.nsecsElapsed()) / 1e9;
-    if (written.isEmpty()) {
-      state.SkipWithError("our side failed");
-      return std::nullopt;
-    }
-    state.SetIterationTime(oursSeconds);
-    oursTotal += oursSeconds;
-    peerTotal += peerSeconds;
-  }
-  state.counters["ffmpeg_s"] = peerTotal / double(state.iterations());
-  state.counters["vs_ffmpeg"] = oursTotal / peerTotal;
-  return written;
 }
 
 void BM_InstagramExportVsFfmpegCommand(benchmark::State& state) {

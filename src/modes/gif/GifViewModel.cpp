@@ -2,11 +2,9 @@
 
 #include "core/Localization.h"
 #include "devices/canon/CameraNotifications.h"
+#include "modes/gif/AnimationResultMedia.h"
 #include "photo/PhotoFilters.h"
-#include "photo/QRCode.h"
 #include "photo/ShotOrientation.h"
-
-#include <QFile>
 
 #include <algorithm>
 #include <climits>
@@ -31,7 +29,10 @@ int slotCount(const PrintDesign& design) { return std::max(1, design.numberOfSho
 }  // namespace
 
 GifViewModel::GifViewModel(Collaborators collaborators, QObject* parent)
-    : QObject(parent), c_(std::move(collaborators)) {
+    : QObject(parent),
+      c_(std::move(collaborators)),
+      idle_(c_.scheduler, resultTimeoutSeconds,
+            {[this] { emit stateChanged(); }, [this] { resetAndGoHome(); }, [this] { return isSharingToIG_; }}) {
   connect(&c_.camera, &CanonCameraManager::lastCapturedPhotoChanged, this, &GifViewModel::onCanonPhoto);
   connect(&c_.cloudSync, &CloudSyncManager::uploadedMediasChanged, this, &GifViewModel::stateChanged);
   connect(&c_.cloudSync, &CloudSyncManager::isOnlineChanged, this, &GifViewModel::stateChanged);
@@ -286,7 +287,7 @@ void GifViewModel::resetAndGoHome() {
   capturedPhotos_.clear();
   set(savedLocalURL_, QString());
   c_.settings.setLivePreviewFilter(PhotoFilterType::normal);
-  set(showTimeoutWarning_, false);
+  idle_.dismissWarning();
   set(showB2BSessionPopup_, false);
   set(showCameraRepairFailedAlert_, false);
   emit stateChanged();
@@ -419,31 +420,9 @@ void GifViewModel::gifWritten(const QList<QImage>& frames, const QString& path) 
 
 // ---------------------------------------------------------------- result actions
 
-void GifViewModel::resetIdleTimer() {
-  cancelIdleTimer();
-  set(showTimeoutWarning_, false);
-  set(timeoutProgress_, 1.0);
-  if (isSharingToIG_) return;
-  set(idleTimeRemaining_, resultTimeoutSeconds);
-  const quint64 id = ++timeoutId_;
-  later(100ms, [this, id] {
-    if (id == timeoutId_ && !isSharingToIG_) set(timeoutProgress_, 0.0);
-  });
-  idleTimer_ = c_.scheduler.every(1s, guarded<>([this] { idleTick(); }));
-}
+void GifViewModel::resetIdleTimer() { idle_.restart(); }
 
-void GifViewModel::cancelIdleTimer() {
-  c_.scheduler.cancel(idleTimer_);
-  idleTimer_ = 0;
-}
-
-void GifViewModel::idleTick() {
-  set(idleTimeRemaining_, idleTimeRemaining_ - 1);
-  if (idleTimeRemaining_ == 5) set(showTimeoutWarning_, true);
-  if (idleTimeRemaining_ > 0) return;
-  cancelIdleTimer();
-  resetAndGoHome();
-}
+void GifViewModel::cancelIdleTimer() { idle_.cancel(); }
 
 void GifViewModel::triggerDirectAirDrop() {
   resetIdleTimer();
@@ -461,12 +440,7 @@ void GifViewModel::closeQRCode() {
   resetIdleTimer();
 }
 
-QImage GifViewModel::qrCodeImage() const {
-  if (savedLocalURL_.isEmpty()) return {};
-  const QString link = c_.cloudSync.uploadedMedias().value(savedLocalURL_).toString();
-  if (link.isEmpty()) return {};
-  return generateQRCode(link).value_or(QImage());
-}
+QImage GifViewModel::qrCodeImage() const { return publicLinkQrCode(c_.cloudSync, savedLocalURL_); }
 
 GifViewModel::QrPanel GifViewModel::qrPanel() const {
   if (!qrCodeImage().isNull()) return QrPanel::link;
@@ -487,10 +461,7 @@ void GifViewModel::deleteCurrentMedia() {
   set(showDeleteConfirmation_, false);
   dropPendingSteps();
   cancelIdleTimer();
-  if (!savedLocalURL_.isEmpty()) {
-    QFile::remove(savedLocalURL_);
-    c_.cloudSync.deleteMedia(savedLocalURL_, c_.settings.activeEvent().safeFolderName());
-  }
+  forgetSavedMedia(c_.cloudSync, savedLocalURL_, c_.settings.activeEvent().safeFolderName());
   set(savedLocalURL_, QString());
   set(finalGifURL_, QString());
   set(showQRCode_, false);
@@ -505,7 +476,7 @@ void GifViewModel::finish() {
     return;
   }
   set(showB2BSessionPopup_, true);
-  set(showTimeoutWarning_, false);
+  idle_.dismissWarning();
   // A guest who walks away from the popup must not hold the booth: the idle
   // countdown runs and ends the lead session as "J'ai fini" would.
   resetIdleTimer();
@@ -533,7 +504,7 @@ void GifViewModel::clearResultPopups() {
   set(showIGSuccess_, false);
   set(showIGSuccessPopup_, false);
   set(showDeleteConfirmation_, false);
-  set(showTimeoutWarning_, false);
+  idle_.dismissWarning();
 }
 
 void GifViewModel::endLeadSession() {
@@ -566,18 +537,13 @@ void GifViewModel::dismissIGConfirmation() {
 
 void GifViewModel::shareToInstagram() {
   if (finalGeneratedFrames_.isEmpty() || isSharingToIG_) return;
-  const EventConfig& event = config();
-  const InstagramSettings settings{event.instagramAccountID, event.instagramAccessToken, event.instagramShareType,
-                                   event.instagramOverlayPath};
-  if (settings.accountID.isEmpty() || settings.accessToken.isEmpty()) {
-    triggerError(localized("Identifiants Instagram manquants."));
-    return;
-  }
+  const std::optional<InstagramSettings> settings = instagramSettingsOf(config());
+  if (!settings) return triggerError(localized("Identifiants Instagram manquants."));
   set(isSharingToIG_, true);
   cancelIdleTimer();
   // Bound to this screen: a guest who left takes the animation with them.
   c_.instagram.share(
-      finalGeneratedFrames_, event.gifInterval, settings,
+      finalGeneratedFrames_, config().gifInterval, *settings,
       [alive = std::weak_ptr<bool>(alive_)] {
         const auto lock = alive.lock();
         return lock && *lock;

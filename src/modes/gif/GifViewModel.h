@@ -8,6 +8,7 @@
 #include "devices/canon/CanonCameraManager.h"
 #include "gallery/GalleryManager.h"
 #include "modes/gif/InstagramVideoPublisher.h"
+#include "modes/gif/ResultIdleCountdown.h"
 #include "photo/PrintManager.h"
 #include "platform/sharing/SharingService.h"
 #include "settings/AppSettings.h"
@@ -131,9 +132,9 @@ class GifViewModel : public QObject {
   QString errorMessage() const { return errorMessage_; }
   bool showB2BSessionPopup() const { return showB2BSessionPopup_; }
   QString expandedGridDesignID() const { return expandedGridDesignID_; }
-  int idleTimeRemaining() const { return idleTimeRemaining_; }
-  double timeoutProgress() const { return timeoutProgress_; }
-  bool showTimeoutWarning() const { return showTimeoutWarning_; }
+  int idleTimeRemaining() const { return idle_.remaining(); }
+  double timeoutProgress() const { return idle_.progress(); }
+  bool showTimeoutWarning() const { return idle_.warning(); }
   bool showCameraRepairFailedAlert() const { return showCameraRepairFailedAlert_; }
   bool isAirDropAvailable() const { return bool(c_.airDrop); }
   // The result's action bar. AirDrop shows only where the system has the
@@ -247,13 +248,13 @@ class GifViewModel : public QObject {
   void createFinalGif(const QList<QImage>& frames);
   void gifWritten(const QList<QImage>& frames, const QString& path);
 
-  void idleTick();
   void instagramFinished(const std::optional<IGError>& error);
   void clearResultPopups();
 
   Collaborators c_;
   // Checked by every hand-back: the model may be gone when one arrives.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  ResultIdleCountdown idle_;
   quint64 generation_ = 0;
 
   GifStep currentStep_ = GifStep::templateSelection;
@@ -281,16 +282,10 @@ class GifViewModel : public QObject {
   QString errorMessage_;
   bool showB2BSessionPopup_ = false;
   QString expandedGridDesignID_;
-  int idleTimeRemaining_ = resultTimeoutSeconds;
-  double timeoutProgress_ = 1.0;
-  bool showTimeoutWarning_ = false;
-  // Identifies the latest idle restart: only that one starts the bar.
-  quint64 timeoutId_ = 0;
   bool showCameraRepairFailedAlert_ = false;
 
   Scheduler::TaskId timer_ = 0;
   Scheduler::TaskId securityTimeout_ = 0;
-  Scheduler::TaskId idleTimer_ = 0;
   // The shutter went off for this session and its Canon still is awaited.
   bool awaitingCanonShot_ = false;
   NotificationCenter::ObserverId repairObserver_ = 0;

@@ -4,7 +4,10 @@
 
 extern "C" {
 #include <libavformat/avformat.h>
+#include <libavutil/display.h>
 }
+
+#include <cmath>
 
 namespace lumora::media {
 
@@ -21,6 +24,16 @@ AvInput openAvInput(const QString& path, QString* error) {
   if (result >= 0) return input;
   if (error) *error = avErrorText(result);
   return nullptr;
+}
+
+int displayRotationOf(const AVStream* stream) {
+  const uint8_t* matrix = av_stream_get_side_data(stream, AV_PKT_DATA_DISPLAYMATRIX, nullptr);
+  if (!matrix) return 0;
+  // The library reads the angle back counter-clockwise.
+  const double counterClockwise = av_display_rotation_get(reinterpret_cast<const int32_t*>(matrix));
+  if (std::isnan(counterClockwise)) return 0;
+  const int clockwise = int(std::lround(-counterClockwise)) % 360;
+  return clockwise < 0 ? clockwise + 360 : clockwise;
 }
 
 }  // namespace lumora::media

@@ -1,5 +1,7 @@
 #include "platform/ffmpeg/GifEncoder.h"
 
+#include "platform/ffmpeg/AvHandles.h"
+
 #include "platform/ffmpeg/AvError.h"
 
 extern "C" {
@@ -28,15 +30,6 @@ qint64 centiseconds(double seconds) { return std::max<qint64>(1, std::llround(se
 
 struct GraphFree {
   void operator()(AVFilterGraph* graph) const { avfilter_graph_free(&graph); }
-};
-struct CodecFree {
-  void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
-};
-struct FrameFree {
-  void operator()(AVFrame* frame) const { av_frame_free(&frame); }
-};
-struct PacketFree {
-  void operator()(AVPacket* packet) const { av_packet_free(&packet); }
 };
 struct InOutFree {
   void operator()(AVFilterInOut* inOut) const { avfilter_inout_free(&inOut); }

@@ -7,7 +7,6 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
-#include <libavutil/display.h>
 #include <libswscale/swscale.h>
 }
 
@@ -18,16 +17,6 @@ extern "C" {
 namespace lumora::media {
 
 namespace {
-
-int rotationOf(const AVStream* stream) {
-  const uint8_t* matrix = av_stream_get_side_data(stream, AV_PKT_DATA_DISPLAYMATRIX, nullptr);
-  if (!matrix) return 0;
-  // The library reads the angle back counter-clockwise.
-  const double counterClockwise = av_display_rotation_get(reinterpret_cast<const int32_t*>(matrix));
-  if (std::isnan(counterClockwise)) return 0;
-  const int clockwise = int(std::lround(-counterClockwise)) % 360;
-  return clockwise < 0 ? clockwise + 360 : clockwise;
-}
 
 MediaStreamInfo describe(const AVStream* stream) {
   const AVCodecParameters* codec = stream->codecpar;
@@ -40,7 +29,7 @@ MediaStreamInfo describe(const AVStream* stream) {
   info.timeBaseDen = stream->time_base.den;
   if (info.kind == MediaStreamInfo::Kind::video) {
     info.size = QSize(codec->width, codec->height);
-    info.rotationDegrees = rotationOf(stream);
+    info.rotationDegrees = displayRotationOf(stream);
   } else if (info.kind == MediaStreamInfo::Kind::audio) {
     info.sampleRate = codec->sample_rate;
     info.channels = codec->ch_layout.nb_channels;
@@ -146,7 +135,7 @@ QImage MediaProbe::uprightFirstVideoFrame(const QString& path, int maxSide) {
   QImage frame = decodeFirstFrame(input.get(), index, codec);
   if (frame.isNull()) return frame;
   frame = frame.scaled(QSize(maxSide, maxSide), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-  const int rotation = rotationOf(input->streams[index]);
+  const int rotation = displayRotationOf(input->streams[index]);
   return rotation == 0 ? frame : frame.transformed(QTransform().rotate(rotation));
 }
 

@@ -1,0 +1,494 @@
+#include "modes/boomerang/BoomerangViewModel.h"
+
+#include "core/Localization.h"
+#include "core/Log.h"
+#include "devices/canon/CameraNotifications.h"
+#include "modes/boomerang/BoomerangAnimationRenderer.h"
+#include "modes/boomerang/BoomerangClipProcessor.h"
+#include "modes/gif/AnimationResultMedia.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+#include <climits>
+
+namespace lumora {
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto canonSource = QLatin1String("canon");
+
+QString assemblyFailedMessage() { return localized("Erreur lors de l'assemblage final."); }
+
+Scheduler::Duration seconds(double value) { return Scheduler::Duration(qint64(std::max(0.0, value) * 1000)); }
+
+}  // namespace
+
+BoomerangViewModel::BoomerangViewModel(Collaborators collaborators, QObject* parent)
+    : QObject(parent),
+      c_(std::move(collaborators)),
+      idle_(c_.scheduler, resultTimeoutSeconds,
+            {[this] { emit stateChanged(); }, [this] { resetAndGoHome(); }, [this] { return isSharingToIG_; }}) {
+  connect(&c_.cloudSync, &CloudSyncManager::uploadedMediasChanged, this, &BoomerangViewModel::stateChanged);
+  connect(&c_.cloudSync, &CloudSyncManager::isOnlineChanged, this, &BoomerangViewModel::stateChanged);
+  connect(&c_.settings, &AppSettings::activeEventChanged, this, &BoomerangViewModel::stateChanged);
+  repairObserver_ = c_.notifications.addObserver(CameraNotification::cameraRepairFailed, this,
+                                                 [this](const QVariantMap&) { set(showCameraRepairFailedAlert_, true); });
+}
+
+BoomerangViewModel::~BoomerangViewModel() {
+  *alive_ = false;
+  c_.notifications.removeObserver(repairObserver_);
+  stopRunningClip();
+  dropPendingSteps();
+  cancelIdleTimer();
+}
+
+template <class T>
+void BoomerangViewModel::set(T& field, const T& value) {
+  if (field == value) return;
+  field = value;
+  emit stateChanged();
+}
+
+void BoomerangViewModel::setSelectedDesignID(const QString& id) { set(selectedDesignID_, id); }
+
+void BoomerangViewModel::later(Duration delay, std::function<void()> task) {
+  c_.scheduler.after(delay, guarded<>(std::move(task)));
+}
+
+void BoomerangViewModel::dropPendingSteps() {
+  c_.scheduler.cancel(timer_);
+  timer_ = 0;
+  ++generation_;
+}
+
+// Its timed stop would be dropped with the sequence: the clip is ended here.
+void BoomerangViewModel::stopRunningClip() {
+  if (!clipRunning_) return;
+  clipRunning_ = false;
+  activeVideoRecorder().stopRecording();
+}
+
+std::optional<PrintDesign> BoomerangViewModel::selectedDesign() const {
+  if (selectedDesignID_.isEmpty()) return std::nullopt;
+  for (const PrintDesign& design : config().designs)
+    if (design.id == selectedDesignID_) return design;
+  return std::nullopt;
+}
+
+VideoRecordingSource& BoomerangViewModel::activeVideoRecorder() const {
+  return config().canonEvfEnabled ? c_.canonRecorder : c_.webcamRecorder;
+}
+
+// ------------------------------------------------------ template and filter choice
+
+void BoomerangViewModel::applyDefaultSelection() {
+  if (!selectedDesignID_.isEmpty()) return;
+  for (const PrintDesign& design : config().designs)
+    if (design.isEnabled) return setSelectedDesignID(design.id);
+}
+
+void BoomerangViewModel::startFromTemplate() {
+  if (config().enablePreCaptureFilterSelection && !config().isCaptureBlackAndWhite)
+    set(currentStep_, BoomerangStep::filterSelection);
+  else
+    initiateCaptureProcess();
+}
+
+void BoomerangViewModel::expandGridDesign(const QString& designID) { set(expandedGridDesignID_, designID); }
+
+void BoomerangViewModel::closeExpandedGrid() { set(expandedGridDesignID_, QString()); }
+
+void BoomerangViewModel::chooseFilter(PhotoFilterType filter) {
+  set(selectedFilter_, filter);
+  c_.settings.setLivePreviewFilter(filter);
+}
+
+void BoomerangViewModel::filterBack() {
+  c_.settings.setLivePreviewFilter(PhotoFilterType::normal);
+  set(currentStep_, BoomerangStep::templateSelection);
+}
+
+void BoomerangViewModel::initiateCaptureProcess() {
+  if (config().photoSource == canonSource)
+    checkCameraAndProceed(true);
+  else
+    startCaptureSequence();
+}
+
+// ------------------------------------------------------------- capture sequence
+
+void BoomerangViewModel::checkCameraAndProceed(bool isFirstShot) {
+  if (c_.camera.cameraConnected() && !c_.camera.isTakingPhoto()) {
+    if (isFirstShot)
+      startCaptureSequence();
+    else
+      prepareNextShot();
+    return;
+  }
+  c_.runCameraStuckRecovery();
+  triggerError(localized("L'appareil photo s'est déconnecté inopinément. L'appareil va redémarrer automatiquement."),
+               cameraErrorHomeDelay);
+}
+
+void BoomerangViewModel::startCaptureSequence() {
+  const std::optional<PrintDesign> design = selectedDesign();
+  if (!design) return;
+  // A new sequence: steps and clips left over from an earlier one must not act on it.
+  dropPendingSteps();
+  cancelIdleTimer();
+  clipFolder_ = std::make_shared<QTemporaryDir>(QDir(c_.temporaryFolder).filePath(QStringLiteral("boomerang-XXXXXX")));
+  set(totalShots_, std::max(1, design->numberOfShots()));
+  set(currentShotIndex_, 1);
+  capturedBoomerangs_.clear();
+  set(currentStep_, BoomerangStep::activeCapture);
+  set(isZoomedIntoSlot_, false);
+  set(showLiveCameraInSlot_, false);
+  set(isRecordingBoomerang_, false);
+  set(isProcessingVideo_, false);
+  emit stateChanged();
+  later(500ms, [this] { set(showLiveCameraInSlot_, true); });
+  later(2200ms, [this] { zoomAndCount(); });
+}
+
+void BoomerangViewModel::prepareNextShot() {
+  set(currentShotIndex_, currentShotIndex_ + 1);
+  set(showLiveCameraInSlot_, true);
+  later(1200ms, [this] { zoomAndCount(); });
+}
+
+void BoomerangViewModel::zoomAndCount() {
+  if (currentStep_ != BoomerangStep::activeCapture) return;
+  set(isZoomedIntoSlot_, true);
+  runCountdown();
+}
+
+void BoomerangViewModel::runCountdown() {
+  const qint64 start = currentShotIndex_ == 1 ? config().firstPhotoCountdown : config().nextPhotoCountdown;
+  set(countdownValue_, int(std::clamp<qint64>(start, INT_MIN, INT_MAX)));
+  triggerBorderBlink();
+  c_.scheduler.cancel(timer_);
+  timer_ = c_.scheduler.every(1s, guarded<>([this] { countdownTick(); }));
+}
+
+void BoomerangViewModel::countdownTick() {
+  if (countdownValue_ < 2) {
+    set(countdownValue_, 0);
+    c_.scheduler.cancel(timer_);
+    timer_ = 0;
+    startRecording();
+    return;
+  }
+  set(countdownValue_, countdownValue_ - 1);
+  triggerBorderBlink();
+}
+
+void BoomerangViewModel::triggerBorderBlink() {
+  set(borderBlink_, true);
+  later(400ms, [this] { set(borderBlink_, false); });
+}
+
+void BoomerangViewModel::startRecording() {
+  if (!clipFolder_->isValid()) {
+    logLine(QStringLiteral("❌ Dossier temporaire du Boomerang indisponible : ") + clipFolder_->errorString());
+    return triggerError(localized("Erreur d'enregistrement : ") + clipFolder_->errorString());
+  }
+  set(isRecordingBoomerang_, true);
+  const QString clip =
+      QDir(clipFolder_->path()).filePath(QStringLiteral("temp_boomerang_%1.mp4").arg(currentShotIndex_));
+  const double duration = double(config().boomerangDuration);
+  set(recordingSeconds_, std::max(0.0, duration));
+  set(recordingProgress_, 0.0);
+  set(recordingProgress_, 1.0);
+  const quint64 id = ++clipId_;
+  clipRunning_ = true;
+  // The folder lives as long as its clip may still arrive.
+  auto finished = guarded<const QString&, const std::optional<RecordingError>&>(
+      [this](const QString& file, const std::optional<RecordingError>& error) { recordingFinished(file, error); });
+  activeVideoRecorder().startRecording(
+      clip, [finished, folder = clipFolder_](const QString& file, const std::optional<RecordingError>& error) {
+        finished(file, error);
+      });
+  // Not tied to the sequence: an error leaves the clip running until its end.
+  c_.scheduler.after(seconds(duration), [this, alive = std::weak_ptr<bool>(alive_), id] {
+    const auto lock = alive.lock();
+    if (!lock || !*lock || id != clipId_ || !clipRunning_) return;
+    clipRunning_ = false;
+    activeVideoRecorder().stopRecording();
+  });
+}
+
+void BoomerangViewModel::recordingFinished(const QString& file, const std::optional<RecordingError>& error) {
+  clipRunning_ = false;
+  if (error) {
+    triggerError(localized("Erreur d'enregistrement : ") + error->localizedDescription);
+    return;
+  }
+  // A recorder that hands back nothing at all must not leave the guest waiting.
+  if (file.isEmpty()) {
+    triggerError(localized("Erreur d'enregistrement : ") + localized("aucune vidéo reçue."));
+    return;
+  }
+  processCurrentVideo(file);
+}
+
+void BoomerangViewModel::processCurrentVideo(const QString& videoURL) {
+  set(isRecordingBoomerang_, false);
+  set(isProcessingVideo_, true);
+  set(isZoomedIntoSlot_, false);
+  set(showLiveCameraInSlot_, false);
+
+  // Everything the worker needs is read here, on the main thread.
+  const EventConfig& event = config();
+  BoomerangClipProcessor::Settings settings;
+  settings.maxSeconds = double(event.boomerangDuration);
+  settings.orientation = BoomerangClipProcessor::shotOrientation(selectedDesign(), currentShotIndex_, event);
+  settings.zoom = event.liveViewZoom;
+  settings.blackAndWhite = event.isCaptureBlackAndWhite;
+  settings.filter = selectedFilter_;
+
+  auto store = guarded<const QList<QImage>&>(
+      [this, videoURL](const QList<QImage>& sequence) { storeShot(sequence, videoURL); });
+  mediaQueue_.async([store, videoURL, settings, folder = clipFolder_] {
+    const QList<QImage> sequence = BoomerangClipProcessor::process(videoURL, settings);
+    SerialQueue::toMain([store, sequence] { store(sequence); });
+  });
+}
+
+void BoomerangViewModel::storeShot(const QList<QImage>& sequence, const QString& clip) {
+  set(isProcessingVideo_, false);
+  capturedBoomerangs_.append(sequence);
+  emit stateChanged();
+  QFile::remove(clip);
+  const bool more = currentShotIndex_ < totalShots_;
+  later(800ms, [this, more] {
+    if (currentStep_ != BoomerangStep::activeCapture) return;
+    if (more)
+      prepareNextShot();
+    else
+      generateFinalMultiAnimation();
+  });
+}
+
+void BoomerangViewModel::triggerError(const QString& message, std::optional<Duration> autoDismissDelay) {
+  dropPendingSteps();
+  cancelIdleTimer();
+  set(errorMessage_, message);
+  set(currentStep_, BoomerangStep::error);
+  if (autoDismissDelay)
+    later(*autoDismissDelay, [this] {
+      if (currentStep_ == BoomerangStep::error) resetAndGoHome();
+    });
+}
+
+void BoomerangViewModel::cancelSequence() {
+  dropPendingSteps();
+  cancelIdleTimer();
+  clipRunning_ = false;
+  activeVideoRecorder().stopRecording();
+  capturedBoomerangs_.clear();
+  c_.settings.setLivePreviewFilter(PhotoFilterType::normal);
+  set(countdownValue_, 0);
+  set(currentStep_, BoomerangStep::templateSelection);
+  set(isZoomedIntoSlot_, false);
+  set(showLiveCameraInSlot_, false);
+  set(isRecordingBoomerang_, false);
+  set(isProcessingVideo_, false);
+  emit stateChanged();
+}
+
+void BoomerangViewModel::resetAndGoHome() {
+  stopRunningClip();
+  dropPendingSteps();
+  cancelIdleTimer();
+  set(showQRCode_, false);
+  capturedBoomerangs_.clear();
+  set(savedLocalURL_, QString());
+  c_.settings.setLivePreviewFilter(PhotoFilterType::normal);
+  idle_.dismissWarning();
+  set(showCameraRepairFailedAlert_, false);
+  emit stateChanged();
+  c_.navigateHome();
+}
+
+void BoomerangViewModel::viewDisappeared() {
+  stopRunningClip();
+  dropPendingSteps();
+  cancelIdleTimer();
+}
+
+void BoomerangViewModel::dismissCameraRepairFailedAlert() {
+  set(showCameraRepairFailedAlert_, false);
+  resetAndGoHome();
+}
+
+// --------------------------------------------------------------------- assembly
+
+void BoomerangViewModel::generateFinalMultiAnimation() {
+  set(currentStep_, BoomerangStep::processing);
+  const std::optional<PrintDesign> design = selectedDesign();
+  // The template went away during the capture: say so rather than spin forever.
+  if (!design) return triggerError(assemblyFailedMessage());
+  const QList<QList<QImage>> shots = capturedBoomerangs_;
+  const bool anyEmpty = std::any_of(shots.begin(), shots.end(), [](const auto& shot) { return shot.isEmpty(); });
+  if (shots.isEmpty() || anyEmpty) return triggerError(localized("Erreur : Aucune image générée."));
+  GalleryManager* gallery = &c_.gallery;
+  auto saved = guarded<const QList<QImage>&, const QString&>(
+      [this](const QList<QImage>& frames, const QString& path) { animationSaved(frames, path); });
+  mediaQueue_.async([saved, gallery, design = *design, shots] {
+    const QList<QImage> frames = BoomerangAnimationRenderer::composeAnimation(design, shots);
+    const QString path = gallery->saveGif(frames, BoomerangAnimationRenderer::frameDelay);
+    SerialQueue::toMain([saved, frames, path] { saved(frames, path); });
+  });
+}
+
+void BoomerangViewModel::animationSaved(const QList<QImage>& frames, const QString& path) {
+  if (path.isEmpty()) return triggerError(assemblyFailedMessage());
+  finalGeneratedFrames_ = frames;
+  set(finalGifURL_, path);
+  set(savedLocalURL_, path);
+  const BoothEvent& event = c_.settings.activeEvent();
+  c_.cloudSync.addToQueue(path, event.id, event.safeFolderName(), QString());
+  c_.reportBoomerangCapture(event.safeFolderName());
+  set(currentStep_, BoomerangStep::result);
+  resetIdleTimer();
+}
+
+// ---------------------------------------------------------------- result actions
+
+void BoomerangViewModel::resetIdleTimer() { idle_.restart(); }
+
+void BoomerangViewModel::cancelIdleTimer() { idle_.cancel(); }
+
+void BoomerangViewModel::triggerDirectAirDrop() {
+  resetIdleTimer();
+  if (c_.airDrop && !finalGifURL_.isEmpty()) c_.airDrop->perform(QImage(finalGifURL_));
+}
+
+void BoomerangViewModel::openQRCode() {
+  resetIdleTimer();
+  set(showQRCode_, true);
+}
+
+void BoomerangViewModel::closeQRCode() {
+  set(showQRCode_, false);
+  resetIdleTimer();
+}
+
+QImage BoomerangViewModel::qrCodeImage() const { return publicLinkQrCode(c_.cloudSync, savedLocalURL_); }
+
+BoomerangViewModel::QrPanel BoomerangViewModel::qrPanel() const {
+  if (!qrCodeImage().isNull()) return QrPanel::link;
+  return c_.cloudSync.isOnline() ? QrPanel::uploading : QrPanel::offline;
+}
+
+void BoomerangViewModel::openDeleteConfirmation() {
+  resetIdleTimer();
+  set(showDeleteConfirmation_, true);
+}
+
+void BoomerangViewModel::cancelDeleteConfirmation() {
+  set(showDeleteConfirmation_, false);
+  resetIdleTimer();
+}
+
+void BoomerangViewModel::deleteCurrentMedia() {
+  set(showDeleteConfirmation_, false);
+  dropPendingSteps();
+  cancelIdleTimer();
+  forgetSavedMedia(c_.cloudSync, savedLocalURL_, c_.settings.activeEvent().safeFolderName());
+  set(savedLocalURL_, QString());
+  set(finalGifURL_, QString());
+  set(showQRCode_, false);
+  c_.settings.setLivePreviewFilter(PhotoFilterType::normal);
+  c_.navigateHome();
+}
+
+void BoomerangViewModel::finish() {
+  cancelIdleTimer();
+  if (!config().leadCapture.isEnabled) return resetAndGoHome();
+  set(showB2BSessionPopup_, true);
+  idle_.dismissWarning();
+  // A guest who walks away from the question must not hold the booth: the
+  // idle countdown runs and ends the session as "J'ai fini" would.
+  resetIdleTimer();
+}
+
+void BoomerangViewModel::anotherAnimation() {
+  set(showB2BSessionPopup_, false);
+  cancelIdleTimer();
+  // A publication still running belongs to the animation left behind.
+  dropPendingSteps();
+  capturedBoomerangs_.clear();
+  finalGeneratedFrames_.clear();
+  set(savedLocalURL_, QString());
+  set(selectedFilter_, PhotoFilterType::normal);
+  clearResultPopups();
+  set(isSharingToIG_, false);
+  set(currentShotIndex_, 1);
+  set(currentStep_, BoomerangStep::templateSelection);
+  emit stateChanged();
+}
+
+void BoomerangViewModel::clearResultPopups() {
+  set(showQRCode_, false);
+  set(showIGConfirmation_, false);
+  set(showIGSuccess_, false);
+  set(showIGSuccessPopup_, false);
+  set(showDeleteConfirmation_, false);
+  idle_.dismissWarning();
+}
+
+void BoomerangViewModel::endLeadSession() {
+  set(showB2BSessionPopup_, false);
+  resetAndGoHome();
+}
+
+// ---------------------------------------------------------------------- Instagram
+
+void BoomerangViewModel::instagramAction() {
+  if (isSharingToIG_ || showIGSuccess_) return;
+  resetIdleTimer();
+  set(showIGConfirmation_, true);
+}
+
+void BoomerangViewModel::dismissIGConfirmation() {
+  if (isSharingToIG_) return;
+  set(showIGConfirmation_, false);
+  resetIdleTimer();
+}
+
+void BoomerangViewModel::shareToInstagram() {
+  if (finalGeneratedFrames_.isEmpty() || isSharingToIG_) return;
+  const std::optional<InstagramSettings> settings = instagramSettingsOf(config());
+  if (!settings) return triggerError(localized("Identifiants Instagram manquants."));
+  set(isSharingToIG_, true);
+  cancelIdleTimer();
+  c_.instagram.share(
+      finalGeneratedFrames_, BoomerangAnimationRenderer::frameDelay, *settings,
+      [alive = std::weak_ptr<bool>(alive_)] {
+        const auto lock = alive.lock();
+        return lock && *lock;
+      },
+      guarded<std::optional<IGError>>([this](std::optional<IGError> error) { instagramFinished(error); }));
+}
+
+void BoomerangViewModel::instagramFinished(const std::optional<IGError>& error) {
+  set(isSharingToIG_, false);
+  set(showIGConfirmation_, false);
+  if (error) return triggerError(localized("Erreur Instagram : ") + error->description);
+  set(showIGSuccess_, true);
+  set(showIGSuccessPopup_, true);
+  resetIdleTimer();
+}
+
+void BoomerangViewModel::closeIGSuccessPopup() {
+  set(showIGSuccessPopup_, false);
+  resetIdleTimer();
+}
+
+}  // namespace lumora

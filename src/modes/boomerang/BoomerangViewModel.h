@@ -1,0 +1,277 @@
+#pragma once
+
+#include "cloud/CloudSyncManager.h"
+#include "core/NotificationCenter.h"
+#include "core/Scheduler.h"
+#include "core/SerialQueue.h"
+#include "devices/canon/CanonCameraManager.h"
+#include "devices/recording/VideoRecordingSource.h"
+#include "gallery/GalleryManager.h"
+#include "modes/gif/InstagramVideoPublisher.h"
+#include "modes/gif/ResultIdleCountdown.h"
+#include "platform/sharing/SharingService.h"
+#include "settings/AppSettings.h"
+#include "settings/PhotoFilterType.h"
+
+#include <QImage>
+#include <QObject>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <type_traits>
+
+namespace lumora {
+
+// The boomerang mode's state for one visit: template and filter choice, one
+// short clip per photo slot after a countdown, each clip turned into frames
+// played back and forth, the frames composed into the template as a looping
+// GIF, saved, queued and reported, then the result actions under an idle
+// countdown.
+//
+// Every delayed step and hand-back carries the sequence's generation: a
+// cancel, an error, leaving the screen or going home drops them all. Each
+// sequence records into a temporary folder of its own, so a clip that comes
+// back late never touches the next sequence's files.
+class BoomerangViewModel : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(BoomerangStep currentStep READ currentStep NOTIFY stateChanged)
+  Q_PROPERTY(QString selectedDesignID READ selectedDesignID WRITE setSelectedDesignID NOTIFY stateChanged)
+  Q_PROPERTY(QString expandedGridDesignID READ expandedGridDesignID NOTIFY stateChanged)
+  Q_PROPERTY(int currentShotIndex READ currentShotIndex NOTIFY stateChanged)
+  Q_PROPERTY(int totalShots READ totalShots NOTIFY stateChanged)
+  Q_PROPERTY(int countdownValue READ countdownValue NOTIFY stateChanged)
+  Q_PROPERTY(bool borderBlink READ borderBlink NOTIFY stateChanged)
+  Q_PROPERTY(double recordingProgress READ recordingProgress NOTIFY stateChanged)
+  Q_PROPERTY(double recordingSeconds READ recordingSeconds NOTIFY stateChanged)
+  Q_PROPERTY(int capturedShotCount READ capturedShotCount NOTIFY stateChanged)
+  Q_PROPERTY(bool isZoomedIntoSlot READ isZoomedIntoSlot NOTIFY stateChanged)
+  Q_PROPERTY(bool showLiveCameraInSlot READ showLiveCameraInSlot NOTIFY stateChanged)
+  Q_PROPERTY(bool isRecordingBoomerang READ isRecordingBoomerang NOTIFY stateChanged)
+  Q_PROPERTY(bool isProcessingVideo READ isProcessingVideo NOTIFY stateChanged)
+  Q_PROPERTY(QString finalGifURL READ finalGifURL NOTIFY stateChanged)
+  Q_PROPERTY(QString savedLocalURL READ savedLocalURL NOTIFY stateChanged)
+  Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY stateChanged)
+  Q_PROPERTY(bool showDeleteConfirmation READ showDeleteConfirmation NOTIFY stateChanged)
+  Q_PROPERTY(bool showB2BSessionPopup READ showB2BSessionPopup NOTIFY stateChanged)
+  Q_PROPERTY(bool showQRCode READ showQRCode NOTIFY stateChanged)
+  Q_PROPERTY(QrPanel qrPanel READ qrPanel NOTIFY stateChanged)
+  Q_PROPERTY(bool isSharingToIG READ isSharingToIG NOTIFY stateChanged)
+  Q_PROPERTY(bool showIGSuccess READ showIGSuccess NOTIFY stateChanged)
+  Q_PROPERTY(bool showIGConfirmation READ showIGConfirmation NOTIFY stateChanged)
+  Q_PROPERTY(bool showIGSuccessPopup READ showIGSuccessPopup NOTIFY stateChanged)
+  Q_PROPERTY(int idleTimeRemaining READ idleTimeRemaining NOTIFY stateChanged)
+  Q_PROPERTY(double timeoutProgress READ timeoutProgress NOTIFY stateChanged)
+  Q_PROPERTY(bool showTimeoutWarning READ showTimeoutWarning NOTIFY stateChanged)
+  Q_PROPERTY(bool showCameraRepairFailedAlert READ showCameraRepairFailedAlert NOTIFY stateChanged)
+  Q_PROPERTY(bool showAirDropAction READ showAirDropAction NOTIFY stateChanged)
+  Q_PROPERTY(bool showQRCodeAction READ showQRCodeAction NOTIFY stateChanged)
+  Q_PROPERTY(bool showInstagramAction READ showInstagramAction NOTIFY stateChanged)
+  Q_PROPERTY(bool showActionDivider READ showActionDivider NOTIFY stateChanged)
+
+ public:
+  enum class BoomerangStep { templateSelection, filterSelection, activeCapture, processing, result, error };
+  Q_ENUM(BoomerangStep)
+  enum class QrPanel { link, uploading, offline };
+  Q_ENUM(QrPanel)
+
+  using Duration = Scheduler::Duration;
+
+  struct Collaborators {
+    Scheduler& scheduler;
+    AppSettings& settings;
+    NotificationCenter& notifications;
+    CanonCameraManager& camera;
+    // Clip recorders: the Canon live-view stream and the webcam.
+    VideoRecordingSource& canonRecorder;
+    VideoRecordingSource& webcamRecorder;
+    // Starts the "camera stuck" recovery, which reboots the camera on its own.
+    std::function<void()> runCameraStuckRecovery;
+    GalleryManager& gallery;
+    CloudSyncManager& cloudSync;
+    // Reports one finished boomerang for the event's folder name.
+    std::function<void(const QString& eventName)> reportBoomerangCapture;
+    std::function<void()> navigateHome;
+    // The system's AirDrop service, none where the system has none.
+    std::unique_ptr<sharing::SharingService> airDrop;
+    InstagramVideoPublisher& instagram;
+    // Where each sequence makes the folder its clips are recorded into.
+    QString temporaryFolder;
+  };
+
+  static constexpr int resultTimeoutSeconds = 20;
+  static constexpr Duration cameraErrorHomeDelay{5000};
+
+  explicit BoomerangViewModel(Collaborators collaborators, QObject* parent = nullptr);
+  ~BoomerangViewModel() override;
+
+  BoomerangStep currentStep() const { return currentStep_; }
+  QString selectedDesignID() const { return selectedDesignID_; }
+  void setSelectedDesignID(const QString& id);
+  QString expandedGridDesignID() const { return expandedGridDesignID_; }
+  PhotoFilterType selectedFilter() const { return selectedFilter_; }
+  int currentShotIndex() const { return currentShotIndex_; }
+  int totalShots() const { return totalShots_; }
+  int countdownValue() const { return countdownValue_; }
+  bool borderBlink() const { return borderBlink_; }
+  // 0 when a clip starts, 1 once it runs: the screen fills the bar over recordingSeconds.
+  double recordingProgress() const { return recordingProgress_; }
+  double recordingSeconds() const { return recordingSeconds_; }
+  const QList<QList<QImage>>& capturedBoomerangs() const { return capturedBoomerangs_; }
+  int capturedShotCount() const { return int(capturedBoomerangs_.size()); }
+  bool isZoomedIntoSlot() const { return isZoomedIntoSlot_; }
+  bool showLiveCameraInSlot() const { return showLiveCameraInSlot_; }
+  bool isRecordingBoomerang() const { return isRecordingBoomerang_; }
+  bool isProcessingVideo() const { return isProcessingVideo_; }
+  QString finalGifURL() const { return finalGifURL_; }
+  QString savedLocalURL() const { return savedLocalURL_; }
+  const QList<QImage>& finalGeneratedFrames() const { return finalGeneratedFrames_; }
+  QString errorMessage() const { return errorMessage_; }
+  bool showDeleteConfirmation() const { return showDeleteConfirmation_; }
+  bool showB2BSessionPopup() const { return showB2BSessionPopup_; }
+  bool showQRCode() const { return showQRCode_; }
+  bool isSharingToIG() const { return isSharingToIG_; }
+  bool showIGSuccess() const { return showIGSuccess_; }
+  bool showIGConfirmation() const { return showIGConfirmation_; }
+  bool showIGSuccessPopup() const { return showIGSuccessPopup_; }
+  int idleTimeRemaining() const { return idle_.remaining(); }
+  double timeoutProgress() const { return idle_.progress(); }
+  bool showTimeoutWarning() const { return idle_.warning(); }
+  bool showCameraRepairFailedAlert() const { return showCameraRepairFailedAlert_; }
+  // AirDrop shows only where the system has the service.
+  bool showAirDropAction() const { return config().enableAirdrop && c_.airDrop; }
+  bool showQRCodeAction() const { return config().enableQRCode; }
+  bool showInstagramAction() const { return config().enableInstagramShare; }
+  bool showActionDivider() const { return config().enableAirdrop || config().enableQRCode; }
+
+  // The queue that turns clips into frames and writes the GIF.
+  SerialQueue& mediaQueue() { return mediaQueue_; }
+
+  // --- Template and filter choice.
+  Q_INVOKABLE void applyDefaultSelection();
+  // "Commencer le Boomerang": the filter step when the event offers it, else the capture.
+  Q_INVOKABLE void startFromTemplate();
+  Q_INVOKABLE void expandGridDesign(const QString& designID);
+  Q_INVOKABLE void closeExpandedGrid();
+  void chooseFilter(PhotoFilterType filter);
+  Q_INVOKABLE void filterBack();
+  Q_INVOKABLE void initiateCaptureProcess();
+
+  // --- The capture sequence.
+  Q_INVOKABLE void cancelSequence();
+  Q_INVOKABLE void resetAndGoHome();
+  void triggerError(const QString& message, std::optional<Duration> autoDismissDelay = std::nullopt);
+  // The screen went away: nothing pending may fire any more, a clip under way stops.
+  Q_INVOKABLE void viewDisappeared();
+  Q_INVOKABLE void dismissCameraRepairFailedAlert();
+
+  // --- The result actions.
+  Q_INVOKABLE void resetIdleTimer();
+  Q_INVOKABLE void cancelIdleTimer();
+  Q_INVOKABLE void triggerDirectAirDrop();
+  Q_INVOKABLE void openQRCode();
+  Q_INVOKABLE void closeQRCode();
+  // The QR code of the GIF's public link, none while it has no link.
+  QImage qrCodeImage() const;
+  QrPanel qrPanel() const;
+  Q_INVOKABLE void openDeleteConfirmation();
+  Q_INVOKABLE void cancelDeleteConfirmation();
+  Q_INVOKABLE void deleteCurrentMedia();
+  // "Terminer".
+  Q_INVOKABLE void finish();
+  // "Autre animation".
+  Q_INVOKABLE void anotherAnimation();
+  // "J'ai fini".
+  Q_INVOKABLE void endLeadSession();
+
+  // --- Instagram.
+  Q_INVOKABLE void instagramAction();
+  Q_INVOKABLE void dismissIGConfirmation();
+  Q_INVOKABLE void shareToInstagram();
+  Q_INVOKABLE void closeIGSuccessPopup();
+
+ signals:
+  void stateChanged();
+
+ private:
+  template <class T>
+  void set(T& field, const T& value);
+  void later(Duration delay, std::function<void()> task);
+  template <class... Args>
+  std::function<void(Args...)> guarded(std::type_identity_t<std::function<void(Args...)>> task) {
+    return [this, alive = std::weak_ptr<bool>(alive_), generation = generation_, task = std::move(task)](Args... args) {
+      const auto lock = alive.lock();
+      if (lock && *lock && generation == generation_) task(args...);
+    };
+  }
+  void dropPendingSteps();
+  void stopRunningClip();
+
+  const EventConfig& config() const { return c_.settings.activeEvent().config; }
+  std::optional<PrintDesign> selectedDesign() const;
+  VideoRecordingSource& activeVideoRecorder() const;
+
+  void checkCameraAndProceed(bool isFirstShot);
+  void startCaptureSequence();
+  void prepareNextShot();
+  void zoomAndCount();
+  void runCountdown();
+  void countdownTick();
+  void triggerBorderBlink();
+  void startRecording();
+  void recordingFinished(const QString& file, const std::optional<RecordingError>& error);
+  void processCurrentVideo(const QString& videoURL);
+  void storeShot(const QList<QImage>& sequence, const QString& clip);
+  void generateFinalMultiAnimation();
+  void animationSaved(const QList<QImage>& frames, const QString& path);
+
+  void instagramFinished(const std::optional<IGError>& error);
+  void clearResultPopups();
+
+  Collaborators c_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  ResultIdleCountdown idle_;
+  quint64 generation_ = 0;
+
+  BoomerangStep currentStep_ = BoomerangStep::templateSelection;
+  QString selectedDesignID_;
+  QString expandedGridDesignID_;
+  PhotoFilterType selectedFilter_ = PhotoFilterType::normal;
+  int currentShotIndex_ = 1;
+  int totalShots_ = 1;
+  int countdownValue_ = 0;
+  bool borderBlink_ = false;
+  double recordingProgress_ = 0;
+  double recordingSeconds_ = 0;
+  QList<QList<QImage>> capturedBoomerangs_;
+  bool isZoomedIntoSlot_ = false;
+  bool showLiveCameraInSlot_ = false;
+  bool isRecordingBoomerang_ = false;
+  bool isProcessingVideo_ = false;
+  QString finalGifURL_;
+  QString savedLocalURL_;
+  QList<QImage> finalGeneratedFrames_;
+  QString errorMessage_;
+  bool showDeleteConfirmation_ = false;
+  bool showB2BSessionPopup_ = false;
+  bool showQRCode_ = false;
+  bool isSharingToIG_ = false;
+  bool showIGSuccess_ = false;
+  bool showIGConfirmation_ = false;
+  bool showIGSuccessPopup_ = false;
+  bool showCameraRepairFailedAlert_ = false;
+
+  Scheduler::TaskId timer_ = 0;
+  // Identifies the clip under way: a stop timed for an earlier clip leaves it alone.
+  quint64 clipId_ = 0;
+  bool clipRunning_ = false;
+  // The running sequence's clip folder.
+  std::shared_ptr<QTemporaryDir> clipFolder_;
+  NotificationCenter::ObserverId repairObserver_ = 0;
+
+  // Last member: it finishes its work before the rest goes away.
+  SerialQueue mediaQueue_{QStringLiteral("com.lumora.boomerangQueue")};
+};
+
+}  // namespace lumora

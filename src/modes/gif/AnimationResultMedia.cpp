@@ -1,0 +1,28 @@
+#include "modes/gif/AnimationResultMedia.h"
+
+#include "photo/QRCode.h"
+
+#include <QFile>
+
+namespace lumora {
+
+QImage publicLinkQrCode(const CloudSyncManager& cloudSync, const QString& localPath) {
+  if (localPath.isEmpty()) return {};
+  const QString link = cloudSync.uploadedMedias().value(localPath).toString();
+  if (link.isEmpty()) return {};
+  return generateQRCode(link).value_or(QImage());
+}
+
+void forgetSavedMedia(CloudSyncManager& cloudSync, const QString& localPath, const QString& eventName) {
+  if (localPath.isEmpty()) return;
+  QFile::remove(localPath);
+  cloudSync.deleteMedia(localPath, eventName);
+}
+
+std::optional<InstagramSettings> instagramSettingsOf(const EventConfig& event) {
+  if (event.instagramAccountID.isEmpty() || event.instagramAccessToken.isEmpty()) return std::nullopt;
+  return InstagramSettings{event.instagramAccountID, event.instagramAccessToken, event.instagramShareType,
+                           event.instagramOverlayPath};
+}
+
+}  // namespace lumora
