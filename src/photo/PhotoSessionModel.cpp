@@ -37,7 +37,7 @@ PhotoSessionModel::PhotoSessionModel(Collaborators collaborators, QObject* paren
 }
 
 PhotoSessionModel::~PhotoSessionModel() {
-  *alive_ = false;
+  steps_.stop();
   dropPendingSteps();
   cancelIdleTimer();
 }
@@ -59,7 +59,7 @@ void PhotoSessionModel::setSelectedDesignID(const QString& id) { set(selectedDes
 void PhotoSessionModel::setShowIGConfirmation(bool shown) { set(showIGConfirmation_, shown); }
 
 void PhotoSessionModel::later(Duration delay, std::function<void()> task) {
-  c_.scheduler.after(delay, guarded<>(std::move(task)));
+  c_.scheduler.after(delay, steps_.guard<>(std::move(task)));
 }
 
 void PhotoSessionModel::invalidateCaptureTimers() {
@@ -71,7 +71,7 @@ void PhotoSessionModel::invalidateCaptureTimers() {
 void PhotoSessionModel::dropPendingSteps() {
   invalidateCaptureTimers();
   awaitingCanonShot_ = false;
-  ++generation_;
+  steps_.advance();
 }
 
 std::optional<PrintDesign> PhotoSessionModel::selectedDesign() const {
@@ -137,7 +137,7 @@ void PhotoSessionModel::runCountdown() {
   set(countdownValue_, int(std::clamp<qint64>(start, INT_MIN, INT_MAX)));
   c_.scheduler.cancel(timer_);
   triggerBorderBlink();
-  timer_ = c_.scheduler.every(1s, guarded<>([this] { countdownTick(); }));
+  timer_ = c_.scheduler.every(1s, steps_.guard<>([this] { countdownTick(); }));
 }
 
 void PhotoSessionModel::countdownTick() {
@@ -167,7 +167,7 @@ void PhotoSessionModel::fireShutter() {
   set(showFlash_, false);
   if (!isCanonPath()) {
     // A still that comes back after the session moved on belongs to no session.
-    c_.captureWebcamStill(guarded<const QImage&>([this](const QImage& image) {
+    c_.captureWebcamStill(steps_.guard<const QImage&>([this](const QImage& image) {
       if (image.isNull())
         triggerError(localized("Erreur de la Webcam."), errorDismissDelay);
       else
@@ -176,7 +176,7 @@ void PhotoSessionModel::fireShutter() {
     return;
   }
   c_.scheduler.cancel(securityTimeout_);
-  securityTimeout_ = c_.scheduler.after(safetyTimeout, guarded<>([this] { safetyTimerFired(); }));
+  securityTimeout_ = c_.scheduler.after(safetyTimeout, steps_.guard<>([this] { safetyTimerFired(); }));
   awaitingCanonShot_ = true;
   c_.camera.takePhoto();
 }
@@ -214,7 +214,7 @@ void PhotoSessionModel::handlePhotoReceived(const QImage& image) {
   const QString eventName = c_.settings.activeEvent().safeFolderName();
   PrintManager* printManager = &c_.printManager;
 
-  auto store = guarded<const QImage&>([this](const QImage& shot) { storeShot(shot); });
+  auto store = steps_.guard<const QImage&>([this](const QImage& shot) { storeShot(shot); });
   imageQueue_.async([=] {
     QImage shot = rotateImageToMatchOrientation(image, wanted, source, mirror);
     printManager->saveOriginalPhoto(shot, eventName);
@@ -245,7 +245,7 @@ void PhotoSessionModel::finalizeAndPrint() {
     triggerError(localized("Erreur de modèle."), std::nullopt);
     return;
   }
-  c_.printManager.processAndPrint(*design, capturedPhotos_, guarded<const ProcessedDesign&>([this](const ProcessedDesign& processed) {
+  c_.printManager.processAndPrint(*design, capturedPhotos_, steps_.guard<const ProcessedDesign&>([this](const ProcessedDesign& processed) {
     designProcessed(processed);
   }));
 }
@@ -322,7 +322,7 @@ void PhotoSessionModel::resetIdleTimer() {
   if (isSharingToIG_) return;
   set(idleTimeRemaining_, resultTimeoutSeconds);
   set(idleCountdownRun_, idleCountdownRun_ + 1);
-  idleTimer_ = c_.scheduler.every(1s, guarded<>([this] { idleTick(); }));
+  idleTimer_ = c_.scheduler.every(1s, steps_.guard<>([this] { idleTick(); }));
 }
 
 void PhotoSessionModel::cancelIdleTimer() {
@@ -371,7 +371,7 @@ void PhotoSessionModel::confirmPrint() {
   const int sheets = printCopiesWanted_ / copiesPerSheet(design->format);
   const QString path = savedLocalURL_;
   // Sheets count for the design only when the print queue took them.
-  auto done = guarded<PrintOutcome>([this, path, sheets](PrintOutcome outcome) {
+  auto done = steps_.guard<PrintOutcome>([this, path, sheets](PrintOutcome outcome) {
     lastPrintOutcome_ = outcome;
     if (outcome == PrintOutcome::sent) c_.printTracker.addCount(path, sheets);
     set(lastPrintCopiesConfirmed_, printCopiesWanted_);
@@ -438,7 +438,7 @@ void PhotoSessionModel::previewFilter(PhotoFilterType filter) {
   set(currentFilter_, filter);
   if (originalImageBackup_.isNull()) return;
   const QImage original = originalImageBackup_;
-  auto show = guarded<const QImage&>([this](const QImage& filtered) {
+  auto show = steps_.guard<const QImage&>([this](const QImage& filtered) {
     finalGeneratedImage_ = filtered;
     emit stateChanged();
   });
@@ -461,7 +461,7 @@ void PhotoSessionModel::closeAndSaveFilterPopup() {
   const QString path = savedLocalURL_;
   const QImage original = originalImageBackup_;
   const PhotoFilterType filter = currentFilter_;
-  auto queueAgain = guarded<>([this, path] {
+  auto queueAgain = steps_.guard<>([this, path] {
     if (savedLocalURL_ != path) return;
     const BoothEvent& event = c_.settings.activeEvent();
     c_.cloudSync.removeUploadedMedia(path);
@@ -489,11 +489,8 @@ void PhotoSessionModel::shareToInstagram() {
   // A guest who left takes the design with them: nothing is uploaded then.
   c_.instagram.share(
       finalGeneratedImage_, settings,
-      [this, alive = std::weak_ptr<bool>(alive_), generation = generation_] {
-        const auto lock = alive.lock();
-        return lock && *lock && generation == generation_ && !finalGeneratedImage_.isNull();
-      },
-      guarded<std::optional<IGError>>([this](std::optional<IGError> error) { instagramFinished(error); }));
+      [this, current = steps_.isCurrent()] { return current() && !finalGeneratedImage_.isNull(); },
+      steps_.guard<std::optional<IGError>>([this](std::optional<IGError> error) { instagramFinished(error); }));
 }
 
 void PhotoSessionModel::instagramFinished(const std::optional<IGError>& error) {

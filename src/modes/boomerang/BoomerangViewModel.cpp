@@ -40,7 +40,7 @@ BoomerangViewModel::BoomerangViewModel(Collaborators collaborators, QObject* par
 }
 
 BoomerangViewModel::~BoomerangViewModel() {
-  *alive_ = false;
+  steps_.stop();
   c_.notifications.removeObserver(repairObserver_);
   stopRunningClip();
   dropPendingSteps();
@@ -57,13 +57,13 @@ void BoomerangViewModel::set(T& field, const T& value) {
 void BoomerangViewModel::setSelectedDesignID(const QString& id) { set(selectedDesignID_, id); }
 
 void BoomerangViewModel::later(Duration delay, std::function<void()> task) {
-  c_.scheduler.after(delay, guarded<>(std::move(task)));
+  c_.scheduler.after(delay, steps_.guard<>(std::move(task)));
 }
 
 void BoomerangViewModel::dropPendingSteps() {
   c_.scheduler.cancel(timer_);
   timer_ = 0;
-  ++generation_;
+  steps_.advance();
 }
 
 // Its timed stop would be dropped with the sequence: the clip is ended here.
@@ -172,7 +172,7 @@ void BoomerangViewModel::runCountdown() {
   set(countdownValue_, int(std::clamp<qint64>(start, INT_MIN, INT_MAX)));
   triggerBorderBlink();
   c_.scheduler.cancel(timer_);
-  timer_ = c_.scheduler.every(1s, guarded<>([this] { countdownTick(); }));
+  timer_ = c_.scheduler.every(1s, steps_.guard<>([this] { countdownTick(); }));
 }
 
 void BoomerangViewModel::countdownTick() {
@@ -207,16 +207,15 @@ void BoomerangViewModel::startRecording() {
   const quint64 id = ++clipId_;
   clipRunning_ = true;
   // The folder lives as long as its clip may still arrive.
-  auto finished = guarded<const QString&, const std::optional<RecordingError>&>(
+  auto finished = steps_.guard<const QString&, const std::optional<RecordingError>&>(
       [this](const QString& file, const std::optional<RecordingError>& error) { recordingFinished(file, error); });
   activeVideoRecorder().startRecording(
       clip, [finished, folder = clipFolder_](const QString& file, const std::optional<RecordingError>& error) {
         finished(file, error);
       });
   // Not tied to the sequence: an error leaves the clip running until its end.
-  c_.scheduler.after(seconds(duration), [this, alive = std::weak_ptr<bool>(alive_), id] {
-    const auto lock = alive.lock();
-    if (!lock || !*lock || id != clipId_ || !clipRunning_) return;
+  c_.scheduler.after(seconds(duration), [this, alive = steps_.isAlive(), id] {
+    if (!alive() || id != clipId_ || !clipRunning_) return;
     clipRunning_ = false;
     activeVideoRecorder().stopRecording();
   });
@@ -251,7 +250,7 @@ void BoomerangViewModel::processCurrentVideo(const QString& videoURL) {
   settings.blackAndWhite = event.isCaptureBlackAndWhite;
   settings.filter = selectedFilter_;
 
-  auto store = guarded<const QList<QImage>&>(
+  auto store = steps_.guard<const QList<QImage>&>(
       [this, videoURL](const QList<QImage>& sequence) { storeShot(sequence, videoURL); });
   mediaQueue_.async([store, videoURL, settings, folder = clipFolder_] {
     const QList<QImage> sequence = BoomerangClipProcessor::process(videoURL, settings);
@@ -337,7 +336,7 @@ void BoomerangViewModel::generateFinalMultiAnimation() {
   const bool anyEmpty = std::any_of(shots.begin(), shots.end(), [](const auto& shot) { return shot.isEmpty(); });
   if (shots.isEmpty() || anyEmpty) return triggerError(localized("Erreur : Aucune image générée."));
   GalleryManager* gallery = &c_.gallery;
-  auto saved = guarded<const QList<QImage>&, const QString&>(
+  auto saved = steps_.guard<const QList<QImage>&, const QString&>(
       [this](const QList<QImage>& frames, const QString& path) { animationSaved(frames, path); });
   mediaQueue_.async([saved, gallery, design = *design, shots] {
     const QList<QImage> frames = BoomerangAnimationRenderer::composeAnimation(design, shots);
@@ -470,11 +469,8 @@ void BoomerangViewModel::shareToInstagram() {
   cancelIdleTimer();
   c_.instagram.share(
       finalGeneratedFrames_, BoomerangAnimationRenderer::frameDelay, *settings,
-      [alive = std::weak_ptr<bool>(alive_)] {
-        const auto lock = alive.lock();
-        return lock && *lock;
-      },
-      guarded<std::optional<IGError>>([this](std::optional<IGError> error) { instagramFinished(error); }));
+      steps_.isAlive(),
+      steps_.guard<std::optional<IGError>>([this](std::optional<IGError> error) { instagramFinished(error); }));
 }
 
 void BoomerangViewModel::instagramFinished(const std::optional<IGError>& error) {

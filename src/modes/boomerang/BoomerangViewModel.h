@@ -3,6 +3,7 @@
 #include "cloud/CloudSyncManager.h"
 #include "core/NotificationCenter.h"
 #include "core/Scheduler.h"
+#include "core/StepGenerations.h"
 #include "core/SerialQueue.h"
 #include "devices/canon/CanonCameraManager.h"
 #include "devices/recording/VideoRecordingSource.h"
@@ -198,13 +199,6 @@ class BoomerangViewModel : public QObject {
   template <class T>
   void set(T& field, const T& value);
   void later(Duration delay, std::function<void()> task);
-  template <class... Args>
-  std::function<void(Args...)> guarded(std::type_identity_t<std::function<void(Args...)>> task) {
-    return [this, alive = std::weak_ptr<bool>(alive_), generation = generation_, task = std::move(task)](Args... args) {
-      const auto lock = alive.lock();
-      if (lock && *lock && generation == generation_) task(args...);
-    };
-  }
   void dropPendingSteps();
   void stopRunningClip();
 
@@ -230,9 +224,8 @@ class BoomerangViewModel : public QObject {
   void clearResultPopups();
 
   Collaborators c_;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  StepGenerations steps_;
   ResultIdleCountdown idle_;
-  quint64 generation_ = 0;
 
   BoomerangStep currentStep_ = BoomerangStep::templateSelection;
   QString selectedDesignID_;

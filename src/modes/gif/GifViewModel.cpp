@@ -42,7 +42,7 @@ GifViewModel::GifViewModel(Collaborators collaborators, QObject* parent)
 }
 
 GifViewModel::~GifViewModel() {
-  *alive_ = false;
+  steps_.stop();
   c_.notifications.removeObserver(repairObserver_);
   dropPendingSteps();
   cancelIdleTimer();
@@ -58,7 +58,7 @@ void GifViewModel::set(T& field, const T& value) {
 void GifViewModel::setSelectedDesignID(const QString& id) { set(selectedDesignID_, id); }
 
 void GifViewModel::later(Duration delay, std::function<void()> task) {
-  c_.scheduler.after(delay, guarded<>(std::move(task)));
+  c_.scheduler.after(delay, steps_.guard<>(std::move(task)));
 }
 
 void GifViewModel::invalidateCaptureTimers() {
@@ -70,7 +70,7 @@ void GifViewModel::invalidateCaptureTimers() {
 void GifViewModel::dropPendingSteps() {
   invalidateCaptureTimers();
   awaitingCanonShot_ = false;
-  ++generation_;
+  steps_.advance();
 }
 
 std::optional<PrintDesign> GifViewModel::selectedDesign() const {
@@ -152,7 +152,7 @@ void GifViewModel::runCountdown() {
   set(countdownValue_, int(std::clamp<qint64>(start, INT_MIN, INT_MAX)));
   triggerBorderBlink();
   c_.scheduler.cancel(timer_);
-  timer_ = c_.scheduler.every(1s, guarded<>([this] { countdownTick(); }));
+  timer_ = c_.scheduler.every(1s, steps_.guard<>([this] { countdownTick(); }));
 }
 
 void GifViewModel::countdownTick() {
@@ -181,7 +181,7 @@ void GifViewModel::fireShutter() {
   set(showFlash_, false);
   if (!isCanonPath()) {
     // A still that comes back after the session moved on belongs to no session.
-    c_.captureWebcamStill(guarded<const QImage&>([this](const QImage& image) {
+    c_.captureWebcamStill(steps_.guard<const QImage&>([this](const QImage& image) {
       if (image.isNull())
         triggerError(localized("Erreur Webcam."));
       else
@@ -190,7 +190,7 @@ void GifViewModel::fireShutter() {
     return;
   }
   c_.scheduler.cancel(securityTimeout_);
-  securityTimeout_ = c_.scheduler.after(securityTimeoutDelay, guarded<>([this] { securityTimeoutFired(); }));
+  securityTimeout_ = c_.scheduler.after(securityTimeoutDelay, steps_.guard<>([this] { securityTimeoutFired(); }));
   awaitingCanonShot_ = true;
   c_.camera.takePhoto();
 }
@@ -229,7 +229,7 @@ void GifViewModel::handlePhotoReceived(const QImage& image) {
   const QString eventName = c_.settings.activeEvent().safeFolderName();
   PrintManager* printManager = &c_.printManager;
 
-  auto store = guarded<const QImage&>([this](const QImage& shot) { storeShot(shot); });
+  auto store = steps_.guard<const QImage&>([this](const QImage& shot) { storeShot(shot); });
   imageQueue_.async([=] {
     // GIF shots are never mirrored.
     const QImage rotated = rotateImageToMatchOrientation(image, wanted, source, false);
@@ -382,7 +382,7 @@ void GifViewModel::generateFrame(int index, const PrintDesign& design, std::shar
   QList<QImage> photos;
   for (int j = 0; j < slotTotal; ++j) photos.append(capturedPhotos_[(index + j) % count]);
   c_.printManager.processAndPrint(
-      design, photos, guarded<const ProcessedDesign&>([this, index, design, frames](const ProcessedDesign& processed) {
+      design, photos, steps_.guard<const ProcessedDesign&>([this, index, design, frames](const ProcessedDesign& processed) {
         // A frame that did not render is left out; the others still make the GIF.
         if (processed.design && !processed.design->isNull()) frames->append(*processed.design);
         generateFrame(index + 1, design, frames);
@@ -396,7 +396,7 @@ void GifViewModel::createFinalGif(const QList<QImage>& frames) {
   }
   const double delay = config().gifInterval;
   GalleryManager* gallery = &c_.gallery;
-  auto written = guarded<const QString&>([this, frames](const QString& path) { gifWritten(frames, path); });
+  auto written = steps_.guard<const QString&>([this, frames](const QString& path) { gifWritten(frames, path); });
   imageQueue_.async([=] {
     const QString path = gallery->saveGif(frames, delay);
     SerialQueue::toMain([written, path] { written(path); });
@@ -544,11 +544,8 @@ void GifViewModel::shareToInstagram() {
   // Bound to this screen: a guest who left takes the animation with them.
   c_.instagram.share(
       finalGeneratedFrames_, config().gifInterval, *settings,
-      [alive = std::weak_ptr<bool>(alive_)] {
-        const auto lock = alive.lock();
-        return lock && *lock;
-      },
-      guarded<std::optional<IGError>>([this](std::optional<IGError> error) { instagramFinished(error); }));
+      steps_.isAlive(),
+      steps_.guard<std::optional<IGError>>([this](std::optional<IGError> error) { instagramFinished(error); }));
 }
 
 void GifViewModel::instagramFinished(const std::optional<IGError>& error) {

@@ -3,6 +3,7 @@
 #include "cloud/CloudSyncManager.h"
 #include "core/NotificationCenter.h"
 #include "core/Scheduler.h"
+#include "core/StepGenerations.h"
 #include "core/SerialQueue.h"
 #include "core/UserDefaults.h"
 #include "devices/canon/CanonCameraManager.h"
@@ -208,15 +209,6 @@ class GifViewModel : public QObject {
   void set(T& field, const T& value);
   // Runs `task` after `delay` unless the session moved on (a new generation).
   void later(Duration delay, std::function<void()> task);
-  // `task`, made to do nothing once the model is gone or the session moved on.
-  // Called on the main thread only.
-  template <class... Args>
-  std::function<void(Args...)> guarded(std::type_identity_t<std::function<void(Args...)>> task) {
-    return [this, alive = std::weak_ptr<bool>(alive_), generation = generation_, task = std::move(task)](Args... args) {
-      const auto lock = alive.lock();
-      if (lock && *lock && generation == generation_) task(args...);
-    };
-  }
   void invalidateCaptureTimers();
   void dropPendingSteps();
 
@@ -253,9 +245,8 @@ class GifViewModel : public QObject {
 
   Collaborators c_;
   // Checked by every hand-back: the model may be gone when one arrives.
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  StepGenerations steps_;
   ResultIdleCountdown idle_;
-  quint64 generation_ = 0;
 
   GifStep currentStep_ = GifStep::templateSelection;
   QString selectedDesignID_;

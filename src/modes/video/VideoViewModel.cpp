@@ -57,7 +57,7 @@ VideoViewModel::VideoViewModel(Collaborators collaborators, QObject* parent)
 VideoViewModel::~VideoViewModel() {
   // Once gone from the screen, the microphone may already serve the next visit.
   if (!disappeared_) viewDisappeared();
-  *alive_ = false;
+  steps_.stop();
 }
 
 SerialQueue& VideoViewModel::exportQueue() {
@@ -85,14 +85,7 @@ QUrl VideoViewModel::finalVideoFileUrl() const {
 }
 
 void VideoViewModel::later(Duration delay, std::function<void()> task) {
-  c_.scheduler.after(delay, guarded<>(std::move(task)));
-}
-
-std::function<bool()> VideoViewModel::stillCurrent() {
-  return [this, alive = std::weak_ptr<bool>(alive_), generation = generation_] {
-    const auto lock = alive.lock();
-    return lock && *lock && generation == generation_;
-  };
+  c_.scheduler.after(delay, steps_.guard<>(std::move(task)));
 }
 
 void VideoViewModel::stopTimers() {
@@ -105,7 +98,7 @@ void VideoViewModel::dropPendingSteps() {
   stopTimers();
   c_.scheduler.cancel(audioWait_);
   audioWait_ = 0;
-  ++generation_;
+  steps_.advance();
   set(borderBlink_, false);
 }
 
@@ -128,7 +121,7 @@ void VideoViewModel::startCountdown() {
   set(currentStep_, VideoStep::countdown);
   triggerBorderBlink();
   c_.scheduler.cancel(timer_);
-  timer_ = c_.scheduler.every(1s, guarded<>([this] { countdownTick(); }));
+  timer_ = c_.scheduler.every(1s, steps_.guard<>([this] { countdownTick(); }));
 }
 
 void VideoViewModel::countdownTick() {
@@ -184,7 +177,7 @@ void VideoViewModel::startRecording() {
   pendingCroppedURL_.clear();
   takeRunning_ = true;
 
-  const auto current = stillCurrent();
+  const auto current = steps_.isCurrent();
   c_.microphone.startRecording(config().audioInputDeviceID,
                                [this, current, discard = c_.microphone.discardTemporaryFile](
                                    const QString& file, const std::optional<RecordingError>&) {
@@ -242,7 +235,7 @@ void VideoViewModel::processAndCropVideo(const QString& sourceURL) {
   const bool portrait = event.isPortrait;
   const bool inverted = event.isCameraInverted;
   const QString output = temporaryFile(QStringLiteral("cropped_"), c_.uuids);
-  const auto current = stillCurrent();
+  const auto current = steps_.isCurrent();
   exportQueue().async([=, this] {
     const auto failure = media::ClipCropExporter::exportClip(
         sourceURL, [&](QSize size) { return videoMessageGeometry(size, zoom, portrait, inverted); }, output);
@@ -278,7 +271,7 @@ void VideoViewModel::tryFinalizeVideo() {
   if (pendingCroppedURL_.isEmpty()) return;
   if (!audioRecordingDone_) {
     if (!audioWait_)
-      audioWait_ = c_.scheduler.after(audioGracePeriod, guarded<>([this] {
+      audioWait_ = c_.scheduler.after(audioGracePeriod, steps_.guard<>([this] {
                                         audioWait_ = 0;
                                         logLine(QStringLiteral("⚠️ Le son n'est pas arrivé : vidéo gardée sans son"));
                                         recordedAudioURL_.reset();
@@ -292,7 +285,7 @@ void VideoViewModel::tryFinalizeVideo() {
   const QString cropped = pendingCroppedURL_;
   pendingCroppedURL_.clear();
   const QString audio = recordedAudioURL_.value_or(QString());
-  const auto current = stillCurrent();
+  const auto current = steps_.isCurrent();
   c_.microphone.mux(cropped, audio,
                     [this, current, cropped, audio, discard = c_.microphone.discardTemporaryFile](
                         const QString& muxed, const std::optional<RecordingError>&) {
@@ -344,7 +337,7 @@ void VideoViewModel::startResultTimer() {
     set(timeoutBarRunning_, true);
     set(timeoutProgress_, 0.0);
   });
-  resultTimeout_ = c_.scheduler.after(seconds(resultTimeoutSeconds), guarded<>([this] {
+  resultTimeout_ = c_.scheduler.after(seconds(resultTimeoutSeconds), steps_.guard<>([this] {
                                         resultTimeout_ = 0;
                                         resetAndGoHome();
                                       }));

@@ -2,6 +2,7 @@
 
 #include "cloud/CloudSyncManager.h"
 #include "core/Scheduler.h"
+#include "core/StepGenerations.h"
 #include "core/SerialQueue.h"
 #include "core/UserDefaults.h"
 #include "core/UuidSource.h"
@@ -154,16 +155,6 @@ class VideoViewModel : public QObject {
   template <class T>
   void set(T& field, const T& value);
   void later(Duration delay, std::function<void()> task);
-  // `task`, made to do nothing once the model is gone or the visit moved on.
-  template <class... Args>
-  std::function<void(Args...)> guarded(std::type_identity_t<std::function<void(Args...)>> task) {
-    return [this, alive = std::weak_ptr<bool>(alive_), generation = generation_, task = std::move(task)](Args... args) {
-      const auto lock = alive.lock();
-      if (lock && *lock && generation == generation_) task(args...);
-    };
-  }
-  // Whether a hand-back made at `generation` still belongs to this visit.
-  std::function<bool()> stillCurrent();
   void stopTimers();
   void dropPendingSteps();
 
@@ -183,8 +174,7 @@ class VideoViewModel : public QObject {
   void triggerError(const QString& message);
 
   Collaborators c_;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-  quint64 generation_ = 0;
+  StepGenerations steps_;
 
   VideoStep currentStep_ = VideoStep::intro;
   std::optional<QString> recordedAudioURL_;
