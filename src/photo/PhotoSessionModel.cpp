@@ -9,7 +9,6 @@
 
 #include <QFile>
 
-#include <climits>
 
 namespace lumora {
 
@@ -26,7 +25,12 @@ QString cameraRestartMessage() {
 }  // namespace
 
 PhotoSessionModel::PhotoSessionModel(Collaborators collaborators, QObject* parent)
-    : QObject(parent), c_(std::move(collaborators)) {
+    : QObject(parent),
+      c_(std::move(collaborators)),
+      leadIn_(c_.scheduler, steps_, 1,
+              {[this] { emit stateChanged(); }, [this] { return currentStep_ == PhotoStep::activeCapture; },
+               [this] { return config().firstPhotoCountdown; }, [this] { return config().nextPhotoCountdown; },
+               [this] { triggerFlashAndCapture(); }}) {
   connect(&c_.camera, &CanonCameraManager::lastCapturedPhotoChanged, this, &PhotoSessionModel::onCanonPhoto);
   // The screens read the event, the print counts and the upload queue through this model.
   connect(&c_.settings, &AppSettings::activeEventChanged, this, &PhotoSessionModel::stateChanged);
@@ -63,9 +67,9 @@ void PhotoSessionModel::later(Duration delay, std::function<void()> task) {
 }
 
 void PhotoSessionModel::invalidateCaptureTimers() {
-  c_.scheduler.cancel(timer_);
+  leadIn_.stop();
   c_.scheduler.cancel(securityTimeout_);
-  timer_ = securityTimeout_ = 0;
+  securityTimeout_ = 0;
 }
 
 void PhotoSessionModel::dropPendingSteps() {
@@ -97,7 +101,7 @@ void PhotoSessionModel::checkCameraAndProceed(bool isFirstShot) {
     if (isFirstShot)
       startCaptureSequence();
     else
-      prepareNextShot();
+      leadIn_.prepareNextShot();
     return;
   }
   c_.runCameraRecovery();
@@ -110,51 +114,9 @@ void PhotoSessionModel::startCaptureSequence() {
   // A new session: steps left over from an earlier one must not act on it.
   dropPendingSteps();
   cancelIdleTimer();
-  set(totalShots_, design->numberOfShots());
-  set(currentShotIndex_, 1);
   setCapturedPhotos({});
   set(currentStep_, PhotoStep::activeCapture);
-  set(isZoomedIntoSlot_, false);
-  set(showLiveCameraInSlot_, false);
-  later(500ms, [this] { set(showLiveCameraInSlot_, true); });
-  later(2200ms, [this] { zoomAndCount(); });
-}
-
-void PhotoSessionModel::prepareNextShot() {
-  set(currentShotIndex_, currentShotIndex_ + 1);
-  set(showLiveCameraInSlot_, true);
-  later(1200ms, [this] { zoomAndCount(); });
-}
-
-void PhotoSessionModel::zoomAndCount() {
-  if (currentStep_ != PhotoStep::activeCapture) return;
-  set(isZoomedIntoSlot_, true);
-  runCountdown();
-}
-
-void PhotoSessionModel::runCountdown() {
-  const qint64 start = currentShotIndex_ == 1 ? config().firstPhotoCountdown : config().nextPhotoCountdown;
-  set(countdownValue_, int(std::clamp<qint64>(start, INT_MIN, INT_MAX)));
-  c_.scheduler.cancel(timer_);
-  triggerBorderBlink();
-  timer_ = c_.scheduler.every(1s, steps_.guard<>([this] { countdownTick(); }));
-}
-
-void PhotoSessionModel::countdownTick() {
-  if (countdownValue_ < 2) {
-    set(countdownValue_, 0);
-    c_.scheduler.cancel(timer_);
-    timer_ = 0;
-    triggerFlashAndCapture();
-    return;
-  }
-  set(countdownValue_, countdownValue_ - 1);
-  triggerBorderBlink();
-}
-
-void PhotoSessionModel::triggerBorderBlink() {
-  set(borderBlink_, true);
-  later(400ms, [this] { set(borderBlink_, false); });
+  leadIn_.start(design->numberOfShots());
 }
 
 void PhotoSessionModel::triggerFlashAndCapture() {
@@ -199,14 +161,13 @@ void PhotoSessionModel::safetyTimerFired() {
 void PhotoSessionModel::handlePhotoReceived(const QImage& image) {
   c_.scheduler.cancel(securityTimeout_);
   securityTimeout_ = 0;
-  set(isZoomedIntoSlot_, false);
-  set(showLiveCameraInSlot_, false);
+  leadIn_.leaveSlot();
 
   // Everything the background work needs is read here, on the main thread.
   const EventConfig& event = config();
   ShotOrientation wanted{event.isPortrait, event.isCameraInverted};
   if (const std::optional<PrintDesign> design = selectedDesign())
-    if (const std::optional<CanvasElement> slot = findPhotoSlot(*design, currentShotIndex_))
+    if (const std::optional<CanvasElement> slot = findPhotoSlot(*design, leadIn_.currentShotIndex()))
       wanted = slotOrientation(*slot, event.isCameraInverted);
   const QString source = event.photoSource;
   const bool mirror = event.isMirrorEffectEnabled;
@@ -226,7 +187,7 @@ void PhotoSessionModel::handlePhotoReceived(const QImage& image) {
 void PhotoSessionModel::storeShot(const QImage& shot) {
   setCapturedPhotos(capturedPhotos_ + QList<QImage>{shot});
   emit stateChanged();
-  const bool more = currentShotIndex_ < totalShots_;
+  const bool more = leadIn_.hasMoreShots();
   later(800ms, [this, more] {
     if (currentStep_ != PhotoStep::activeCapture) return;
     if (!more)
@@ -234,7 +195,7 @@ void PhotoSessionModel::storeShot(const QImage& shot) {
     else if (isCanonPath())
       checkCameraAndProceed(false);
     else
-      prepareNextShot();
+      leadIn_.prepareNextShot();
   });
 }
 
@@ -286,11 +247,9 @@ void PhotoSessionModel::cancelCaptureSequence() {
   dropPendingSteps();
   setCapturedPhotos({});
   // The next session must not open on this countdown's number.
-  set(countdownValue_, 0);
+  leadIn_.reset();
   set(showFlash_, false);
   set(currentStep_, PhotoStep::templateSelection);
-  set(isZoomedIntoSlot_, false);
-  set(showLiveCameraInSlot_, false);
 }
 
 void PhotoSessionModel::resetAndGoHome() {
@@ -517,7 +476,7 @@ void PhotoSessionModel::resetForNewSession() {
   set(showIGConfirmation_, false);
   set(showIGSuccess_, false);
   set(showIGSuccessPopup_, false);
-  set(currentShotIndex_, 1);
+  leadIn_.reset();
   set(showDeleteConfirmation_, false);
   set(showPrintPopup_, false);
   set(showPrintConfirmation_, false);

@@ -9,6 +9,7 @@
 #include "photo/PictureList.h"
 #include "photo/PrintManager.h"
 #include "photo/PrintTracker.h"
+#include "photo/ShotLeadIn.h"
 #include "photo/ShotOrientation.h"
 #include "platform/sharing/SharingService.h"
 #include "settings/AppSettings.h"
@@ -124,15 +125,15 @@ class PhotoSessionModel : public QObject {
   PhotoStep currentStep() const { return currentStep_; }
   QString selectedDesignID() const { return selectedDesignID_; }
   void setSelectedDesignID(const QString& id);
-  int currentShotIndex() const { return currentShotIndex_; }
-  int totalShots() const { return totalShots_; }
-  int countdownValue() const { return countdownValue_; }
+  int currentShotIndex() const { return leadIn_.currentShotIndex(); }
+  int totalShots() const { return leadIn_.totalShots(); }
+  int countdownValue() const { return leadIn_.countdownValue(); }
   bool showFlash() const { return showFlash_; }
-  bool borderBlink() const { return borderBlink_; }
+  bool borderBlink() const { return leadIn_.borderBlink(); }
   const QList<QImage>& capturedPhotos() const { return capturedPhotos_; }
   int capturedPhotoCount() const { return int(capturedPhotos_.size()); }
-  bool isZoomedIntoSlot() const { return isZoomedIntoSlot_; }
-  bool showLiveCameraInSlot() const { return showLiveCameraInSlot_; }
+  bool isZoomedIntoSlot() const { return leadIn_.isZoomedIntoSlot(); }
+  bool showLiveCameraInSlot() const { return leadIn_.showLiveCameraInSlot(); }
   bool isProcessingPhoto() const { return isProcessingPhoto_; }
   QString errorMessage() const { return errorMessage_; }
   QString savedLocalURL() const { return savedLocalURL_; }
@@ -244,11 +245,6 @@ class PhotoSessionModel : public QObject {
 
   void checkCameraAndProceed(bool isFirstShot);
   void startCaptureSequence();
-  void prepareNextShot();
-  void zoomAndCount();
-  void runCountdown();
-  void countdownTick();
-  void triggerBorderBlink();
   void triggerFlashAndCapture();
   void fireShutter();
   void onCanonPhoto();
@@ -267,18 +263,13 @@ class PhotoSessionModel : public QObject {
   Collaborators c_;
   // Checked by every hand-back: the model may be gone when one arrives.
   StepGenerations steps_;
+  ShotLeadIn leadIn_;
 
   PhotoStep currentStep_ = PhotoStep::templateSelection;
   QString selectedDesignID_;
-  int currentShotIndex_ = 1;
-  int totalShots_ = 1;
-  int countdownValue_ = 0;
   bool showFlash_ = false;
-  bool borderBlink_ = false;
   QList<QImage> capturedPhotos_;
   PictureList capturedPhotoList_;
-  bool isZoomedIntoSlot_ = false;
-  bool showLiveCameraInSlot_ = false;
   bool isProcessingPhoto_ = false;
   bool isAirDropLoading_ = false;
   bool showPrintPopup_ = false;
@@ -308,7 +299,6 @@ class PhotoSessionModel : public QObject {
   // QR codes already drawn, by link.
   mutable QHash<QString, QImage> qrCodes_;
 
-  Scheduler::TaskId timer_ = 0;
   Scheduler::TaskId securityTimeout_ = 0;
   Scheduler::TaskId idleTimer_ = 0;
   // The shutter went off and the Canon image is awaited.

@@ -11,7 +11,6 @@
 #include <QFile>
 
 #include <algorithm>
-#include <climits>
 
 namespace lumora {
 
@@ -30,6 +29,10 @@ Scheduler::Duration seconds(double value) { return Scheduler::Duration(qint64(st
 BoomerangViewModel::BoomerangViewModel(Collaborators collaborators, QObject* parent)
     : QObject(parent),
       c_(std::move(collaborators)),
+      leadIn_(c_.scheduler, steps_, 1,
+              {[this] { emit stateChanged(); }, [this] { return currentStep_ == BoomerangStep::activeCapture; },
+               [this] { return config().firstPhotoCountdown; }, [this] { return config().nextPhotoCountdown; },
+               [this] { startRecording(); }}),
       idle_(c_.scheduler, resultTimeoutSeconds,
             {[this] { emit stateChanged(); }, [this] { resetAndGoHome(); }, [this] { return isSharingToIG_; }}) {
   connect(&c_.cloudSync, &CloudSyncManager::uploadedMediasChanged, this, &BoomerangViewModel::stateChanged);
@@ -61,8 +64,7 @@ void BoomerangViewModel::later(Duration delay, std::function<void()> task) {
 }
 
 void BoomerangViewModel::dropPendingSteps() {
-  c_.scheduler.cancel(timer_);
-  timer_ = 0;
+  leadIn_.stop();
   steps_.advance();
 }
 
@@ -127,7 +129,7 @@ void BoomerangViewModel::checkCameraAndProceed(bool isFirstShot) {
     if (isFirstShot)
       startCaptureSequence();
     else
-      prepareNextShot();
+      leadIn_.prepareNextShot();
     return;
   }
   c_.runCameraStuckRecovery();
@@ -142,54 +144,12 @@ void BoomerangViewModel::startCaptureSequence() {
   dropPendingSteps();
   cancelIdleTimer();
   clipFolder_ = std::make_shared<QTemporaryDir>(QDir(c_.temporaryFolder).filePath(QStringLiteral("boomerang-XXXXXX")));
-  set(totalShots_, std::max(1, design->numberOfShots()));
-  set(currentShotIndex_, 1);
   capturedBoomerangs_.clear();
   set(currentStep_, BoomerangStep::activeCapture);
-  set(isZoomedIntoSlot_, false);
-  set(showLiveCameraInSlot_, false);
   set(isRecordingBoomerang_, false);
   set(isProcessingVideo_, false);
   emit stateChanged();
-  later(500ms, [this] { set(showLiveCameraInSlot_, true); });
-  later(2200ms, [this] { zoomAndCount(); });
-}
-
-void BoomerangViewModel::prepareNextShot() {
-  set(currentShotIndex_, currentShotIndex_ + 1);
-  set(showLiveCameraInSlot_, true);
-  later(1200ms, [this] { zoomAndCount(); });
-}
-
-void BoomerangViewModel::zoomAndCount() {
-  if (currentStep_ != BoomerangStep::activeCapture) return;
-  set(isZoomedIntoSlot_, true);
-  runCountdown();
-}
-
-void BoomerangViewModel::runCountdown() {
-  const qint64 start = currentShotIndex_ == 1 ? config().firstPhotoCountdown : config().nextPhotoCountdown;
-  set(countdownValue_, int(std::clamp<qint64>(start, INT_MIN, INT_MAX)));
-  triggerBorderBlink();
-  c_.scheduler.cancel(timer_);
-  timer_ = c_.scheduler.every(1s, steps_.guard<>([this] { countdownTick(); }));
-}
-
-void BoomerangViewModel::countdownTick() {
-  if (countdownValue_ < 2) {
-    set(countdownValue_, 0);
-    c_.scheduler.cancel(timer_);
-    timer_ = 0;
-    startRecording();
-    return;
-  }
-  set(countdownValue_, countdownValue_ - 1);
-  triggerBorderBlink();
-}
-
-void BoomerangViewModel::triggerBorderBlink() {
-  set(borderBlink_, true);
-  later(400ms, [this] { set(borderBlink_, false); });
+  leadIn_.start(std::max(1, design->numberOfShots()));
 }
 
 void BoomerangViewModel::startRecording() {
@@ -199,7 +159,7 @@ void BoomerangViewModel::startRecording() {
   }
   set(isRecordingBoomerang_, true);
   const QString clip =
-      QDir(clipFolder_->path()).filePath(QStringLiteral("temp_boomerang_%1.mp4").arg(currentShotIndex_));
+      QDir(clipFolder_->path()).filePath(QStringLiteral("temp_boomerang_%1.mp4").arg(leadIn_.currentShotIndex()));
   const double duration = double(config().boomerangDuration);
   set(recordingSeconds_, std::max(0.0, duration));
   set(recordingProgress_, 0.0);
@@ -238,14 +198,13 @@ void BoomerangViewModel::recordingFinished(const QString& file, const std::optio
 void BoomerangViewModel::processCurrentVideo(const QString& videoURL) {
   set(isRecordingBoomerang_, false);
   set(isProcessingVideo_, true);
-  set(isZoomedIntoSlot_, false);
-  set(showLiveCameraInSlot_, false);
+  leadIn_.leaveSlot();
 
   // Everything the worker needs is read here, on the main thread.
   const EventConfig& event = config();
   BoomerangClipProcessor::Settings settings;
   settings.maxSeconds = double(event.boomerangDuration);
-  settings.orientation = BoomerangClipProcessor::shotOrientation(selectedDesign(), currentShotIndex_, event);
+  settings.orientation = BoomerangClipProcessor::shotOrientation(selectedDesign(), leadIn_.currentShotIndex(), event);
   settings.zoom = event.liveViewZoom;
   settings.blackAndWhite = event.isCaptureBlackAndWhite;
   settings.filter = selectedFilter_;
@@ -263,11 +222,11 @@ void BoomerangViewModel::storeShot(const QList<QImage>& sequence, const QString&
   capturedBoomerangs_.append(sequence);
   emit stateChanged();
   QFile::remove(clip);
-  const bool more = currentShotIndex_ < totalShots_;
+  const bool more = leadIn_.hasMoreShots();
   later(800ms, [this, more] {
     if (currentStep_ != BoomerangStep::activeCapture) return;
     if (more)
-      prepareNextShot();
+      leadIn_.prepareNextShot();
     else
       generateFinalMultiAnimation();
   });
@@ -291,10 +250,8 @@ void BoomerangViewModel::cancelSequence() {
   activeVideoRecorder().stopRecording();
   capturedBoomerangs_.clear();
   c_.settings.setLivePreviewFilter(PhotoFilterType::normal);
-  set(countdownValue_, 0);
+  leadIn_.reset();
   set(currentStep_, BoomerangStep::templateSelection);
-  set(isZoomedIntoSlot_, false);
-  set(showLiveCameraInSlot_, false);
   set(isRecordingBoomerang_, false);
   set(isProcessingVideo_, false);
   emit stateChanged();
@@ -428,7 +385,7 @@ void BoomerangViewModel::anotherAnimation() {
   set(selectedFilter_, PhotoFilterType::normal);
   clearResultPopups();
   set(isSharingToIG_, false);
-  set(currentShotIndex_, 1);
+  leadIn_.reset();
   set(currentStep_, BoomerangStep::templateSelection);
   emit stateChanged();
 }

@@ -10,6 +10,7 @@
 #include "gallery/GalleryManager.h"
 #include "modes/gif/InstagramVideoPublisher.h"
 #include "modes/gif/ResultIdleCountdown.h"
+#include "photo/ShotLeadIn.h"
 #include "platform/sharing/SharingService.h"
 #include "settings/AppSettings.h"
 #include "settings/PhotoFilterType.h"
@@ -112,17 +113,17 @@ class BoomerangViewModel : public QObject {
   void setSelectedDesignID(const QString& id);
   QString expandedGridDesignID() const { return expandedGridDesignID_; }
   PhotoFilterType selectedFilter() const { return selectedFilter_; }
-  int currentShotIndex() const { return currentShotIndex_; }
-  int totalShots() const { return totalShots_; }
-  int countdownValue() const { return countdownValue_; }
-  bool borderBlink() const { return borderBlink_; }
+  int currentShotIndex() const { return leadIn_.currentShotIndex(); }
+  int totalShots() const { return leadIn_.totalShots(); }
+  int countdownValue() const { return leadIn_.countdownValue(); }
+  bool borderBlink() const { return leadIn_.borderBlink(); }
   // 0 when a clip starts, 1 once it runs: the screen fills the bar over recordingSeconds.
   double recordingProgress() const { return recordingProgress_; }
   double recordingSeconds() const { return recordingSeconds_; }
   const QList<QList<QImage>>& capturedBoomerangs() const { return capturedBoomerangs_; }
   int capturedShotCount() const { return int(capturedBoomerangs_.size()); }
-  bool isZoomedIntoSlot() const { return isZoomedIntoSlot_; }
-  bool showLiveCameraInSlot() const { return showLiveCameraInSlot_; }
+  bool isZoomedIntoSlot() const { return leadIn_.isZoomedIntoSlot(); }
+  bool showLiveCameraInSlot() const { return leadIn_.showLiveCameraInSlot(); }
   bool isRecordingBoomerang() const { return isRecordingBoomerang_; }
   bool isProcessingVideo() const { return isProcessingVideo_; }
   QString finalGifURL() const { return finalGifURL_; }
@@ -208,11 +209,6 @@ class BoomerangViewModel : public QObject {
 
   void checkCameraAndProceed(bool isFirstShot);
   void startCaptureSequence();
-  void prepareNextShot();
-  void zoomAndCount();
-  void runCountdown();
-  void countdownTick();
-  void triggerBorderBlink();
   void startRecording();
   void recordingFinished(const QString& file, const std::optional<RecordingError>& error);
   void processCurrentVideo(const QString& videoURL);
@@ -225,21 +221,16 @@ class BoomerangViewModel : public QObject {
 
   Collaborators c_;
   StepGenerations steps_;
+  ShotLeadIn leadIn_;
   ResultIdleCountdown idle_;
 
   BoomerangStep currentStep_ = BoomerangStep::templateSelection;
   QString selectedDesignID_;
   QString expandedGridDesignID_;
   PhotoFilterType selectedFilter_ = PhotoFilterType::normal;
-  int currentShotIndex_ = 1;
-  int totalShots_ = 1;
-  int countdownValue_ = 0;
-  bool borderBlink_ = false;
   double recordingProgress_ = 0;
   double recordingSeconds_ = 0;
   QList<QList<QImage>> capturedBoomerangs_;
-  bool isZoomedIntoSlot_ = false;
-  bool showLiveCameraInSlot_ = false;
   bool isRecordingBoomerang_ = false;
   bool isProcessingVideo_ = false;
   QString finalGifURL_;
@@ -255,7 +246,6 @@ class BoomerangViewModel : public QObject {
   bool showIGSuccessPopup_ = false;
   bool showCameraRepairFailedAlert_ = false;
 
-  Scheduler::TaskId timer_ = 0;
   // Identifies the clip under way: a stop timed for an earlier clip leaves it alone.
   quint64 clipId_ = 0;
   bool clipRunning_ = false;

@@ -7,7 +7,6 @@
 #include "photo/ShotOrientation.h"
 
 #include <algorithm>
-#include <climits>
 
 namespace lumora {
 
@@ -31,6 +30,10 @@ int slotCount(const PrintDesign& design) { return std::max(1, design.numberOfSho
 GifViewModel::GifViewModel(Collaborators collaborators, QObject* parent)
     : QObject(parent),
       c_(std::move(collaborators)),
+      leadIn_(c_.scheduler, steps_, 4,
+              {[this] { emit stateChanged(); }, [this] { return currentStep_ == GifStep::activeCapture; },
+               [this] { return config().firstPhotoCountdown; }, [this] { return config().nextPhotoCountdown; },
+               [this] { triggerFlashAndCapture(); }}),
       idle_(c_.scheduler, resultTimeoutSeconds,
             {[this] { emit stateChanged(); }, [this] { resetAndGoHome(); }, [this] { return isSharingToIG_; }}) {
   connect(&c_.camera, &CanonCameraManager::lastCapturedPhotoChanged, this, &GifViewModel::onCanonPhoto);
@@ -62,9 +65,9 @@ void GifViewModel::later(Duration delay, std::function<void()> task) {
 }
 
 void GifViewModel::invalidateCaptureTimers() {
-  c_.scheduler.cancel(timer_);
+  leadIn_.stop();
   c_.scheduler.cancel(securityTimeout_);
-  timer_ = securityTimeout_ = 0;
+  securityTimeout_ = 0;
 }
 
 void GifViewModel::dropPendingSteps() {
@@ -124,52 +127,10 @@ void GifViewModel::startCaptureSequence() {
   dropPendingSteps();
   cancelIdleTimer();
   const int slotTotal = slotCount(*design);
-  set(totalShots_, slotTotal == 1 ? 2 : slotTotal);
-  set(currentShotIndex_, 1);
   capturedPhotos_.clear();
   set(currentStep_, GifStep::activeCapture);
-  set(isZoomedIntoSlot_, false);
-  set(showLiveCameraInSlot_, false);
   emit stateChanged();
-  later(500ms, [this] { set(showLiveCameraInSlot_, true); });
-  later(2200ms, [this] { zoomAndCount(); });
-}
-
-void GifViewModel::prepareNextShot() {
-  set(currentShotIndex_, currentShotIndex_ + 1);
-  set(showLiveCameraInSlot_, true);
-  later(1200ms, [this] { zoomAndCount(); });
-}
-
-void GifViewModel::zoomAndCount() {
-  if (currentStep_ != GifStep::activeCapture) return;
-  set(isZoomedIntoSlot_, true);
-  runCountdown();
-}
-
-void GifViewModel::runCountdown() {
-  const qint64 start = currentShotIndex_ == 1 ? config().firstPhotoCountdown : config().nextPhotoCountdown;
-  set(countdownValue_, int(std::clamp<qint64>(start, INT_MIN, INT_MAX)));
-  triggerBorderBlink();
-  c_.scheduler.cancel(timer_);
-  timer_ = c_.scheduler.every(1s, steps_.guard<>([this] { countdownTick(); }));
-}
-
-void GifViewModel::countdownTick() {
-  if (countdownValue_ < 2) {
-    set(countdownValue_, 0);
-    c_.scheduler.cancel(timer_);
-    timer_ = 0;
-    triggerFlashAndCapture();
-    return;
-  }
-  set(countdownValue_, countdownValue_ - 1);
-  triggerBorderBlink();
-}
-
-void GifViewModel::triggerBorderBlink() {
-  set(borderBlink_, true);
-  later(400ms, [this] { set(borderBlink_, false); });
+  leadIn_.start(slotTotal == 1 ? 2 : slotTotal);
 }
 
 void GifViewModel::triggerFlashAndCapture() {
@@ -212,14 +173,13 @@ void GifViewModel::securityTimeoutFired() {
 void GifViewModel::handlePhotoReceived(const QImage& image) {
   c_.scheduler.cancel(securityTimeout_);
   securityTimeout_ = 0;
-  set(isZoomedIntoSlot_, false);
-  set(showLiveCameraInSlot_, false);
+  leadIn_.leaveSlot();
 
   // Everything the background work needs is read here, on the main thread.
   const EventConfig& event = config();
   ShotOrientation wanted{event.isPortrait, event.isCameraInverted};
   if (const std::optional<PrintDesign> design = selectedDesign()) {
-    const int slot = (currentShotIndex_ - 1) % slotCount(*design) + 1;
+    const int slot = (leadIn_.currentShotIndex() - 1) % slotCount(*design) + 1;
     if (const std::optional<CanvasElement> element = findPhotoSlot(*design, slot))
       wanted = slotOrientation(*element, event.isCameraInverted);
   }
@@ -246,7 +206,7 @@ void GifViewModel::handlePhotoReceived(const QImage& image) {
 void GifViewModel::storeShot(const QImage& shot) {
   capturedPhotos_.append(shot);
   emit stateChanged();
-  const bool more = currentShotIndex_ < totalShots_;
+  const bool more = leadIn_.hasMoreShots();
   later(800ms, [this, more] {
     if (currentStep_ != GifStep::activeCapture) return;
     if (!more)
@@ -254,7 +214,7 @@ void GifViewModel::storeShot(const QImage& shot) {
     else if (isCanonPath())
       checkCameraAndProceed(false);
     else
-      prepareNextShot();
+      leadIn_.prepareNextShot();
   });
 }
 
@@ -273,10 +233,8 @@ void GifViewModel::cancelCaptureSequence() {
   c_.settings.setLivePreviewFilter(PhotoFilterType::normal);
   set(isRecoveringCamera_, false);
   set(showFlash_, false);
-  set(countdownValue_, 0);
+  leadIn_.reset();
   set(currentStep_, GifStep::templateSelection);
-  set(isZoomedIntoSlot_, false);
-  set(showLiveCameraInSlot_, false);
   emit stateChanged();
 }
 
@@ -350,7 +308,7 @@ void GifViewModel::finishRecovery(bool success, bool isFirstShot) {
   if (isFirstShot)
     startCaptureSequence();
   else
-    prepareNextShot();
+    leadIn_.prepareNextShot();
 }
 
 void GifViewModel::cameraRepairFailed() {
@@ -493,7 +451,7 @@ void GifViewModel::anotherAnimation() {
   set(selectedFilter_, PhotoFilterType::normal);
   clearResultPopups();
   set(isSharingToIG_, false);
-  set(currentShotIndex_, 1);
+  leadIn_.reset();
   set(currentStep_, GifStep::templateSelection);
   emit stateChanged();
 }

@@ -11,6 +11,7 @@
 #include "modes/gif/InstagramVideoPublisher.h"
 #include "modes/gif/ResultIdleCountdown.h"
 #include "photo/PrintManager.h"
+#include "photo/ShotLeadIn.h"
 #include "platform/sharing/SharingService.h"
 #include "settings/AppSettings.h"
 #include "settings/PhotoFilterType.h"
@@ -110,15 +111,15 @@ class GifViewModel : public QObject {
   QString selectedDesignID() const { return selectedDesignID_; }
   void setSelectedDesignID(const QString& id);
   bool showDeleteConfirmation() const { return showDeleteConfirmation_; }
-  int currentShotIndex() const { return currentShotIndex_; }
-  int totalShots() const { return totalShots_; }
-  int countdownValue() const { return countdownValue_; }
+  int currentShotIndex() const { return leadIn_.currentShotIndex(); }
+  int totalShots() const { return leadIn_.totalShots(); }
+  int countdownValue() const { return leadIn_.countdownValue(); }
   bool showFlash() const { return showFlash_; }
-  bool borderBlink() const { return borderBlink_; }
+  bool borderBlink() const { return leadIn_.borderBlink(); }
   const QList<QImage>& capturedPhotos() const { return capturedPhotos_; }
   int capturedPhotoCount() const { return int(capturedPhotos_.size()); }
-  bool isZoomedIntoSlot() const { return isZoomedIntoSlot_; }
-  bool showLiveCameraInSlot() const { return showLiveCameraInSlot_; }
+  bool isZoomedIntoSlot() const { return leadIn_.isZoomedIntoSlot(); }
+  bool showLiveCameraInSlot() const { return leadIn_.showLiveCameraInSlot(); }
   QString finalGifURL() const { return finalGifURL_; }
   PhotoFilterType selectedFilter() const { return selectedFilter_; }
   bool isRecoveringCamera() const { return isRecoveringCamera_; }
@@ -216,11 +217,6 @@ class GifViewModel : public QObject {
   std::optional<PrintDesign> selectedDesign() const;
   bool isCanonPath() const;
 
-  void prepareNextShot();
-  void zoomAndCount();
-  void runCountdown();
-  void countdownTick();
-  void triggerBorderBlink();
   void triggerFlashAndCapture();
   void fireShutter();
   void onCanonPhoto();
@@ -246,19 +242,14 @@ class GifViewModel : public QObject {
   Collaborators c_;
   // Checked by every hand-back: the model may be gone when one arrives.
   StepGenerations steps_;
+  ShotLeadIn leadIn_;
   ResultIdleCountdown idle_;
 
   GifStep currentStep_ = GifStep::templateSelection;
   QString selectedDesignID_;
   bool showDeleteConfirmation_ = false;
-  int currentShotIndex_ = 1;
-  int totalShots_ = 4;
-  int countdownValue_ = 0;
   bool showFlash_ = false;
-  bool borderBlink_ = false;
   QList<QImage> capturedPhotos_;
-  bool isZoomedIntoSlot_ = false;
-  bool showLiveCameraInSlot_ = false;
   QString finalGifURL_;
   PhotoFilterType selectedFilter_ = PhotoFilterType::normal;
   bool isRecoveringCamera_ = false;
@@ -275,7 +266,6 @@ class GifViewModel : public QObject {
   QString expandedGridDesignID_;
   bool showCameraRepairFailedAlert_ = false;
 
-  Scheduler::TaskId timer_ = 0;
   Scheduler::TaskId securityTimeout_ = 0;
   // The shutter went off for this session and its Canon still is awaited.
   bool awaitingCanonShot_ = false;
