@@ -49,6 +49,13 @@ void CloudSyncManager::deleteMedia(const QString& filePath, const QString& event
   logLine(QStringLiteral("🗑️ Cloud: média oublié pour l'événement %1").arg(eventName));
 }
 
+void CloudSyncManager::uploadFinished(const QString& filePath, const QString& link) {
+  if (pendingUploads_.removeAll(filePath) == 0) return;
+  uploadedMedias_.insert(filePath, link);
+  emit pendingUploadsChanged();
+  emit uploadedMediasChanged();
+}
+
 void CloudSyncManager::removeUploadedMedia(const QString& path) {
   if (uploadedMedias_.remove(path) > 0) emit uploadedMediasChanged();
 }

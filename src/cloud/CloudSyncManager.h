@@ -42,6 +42,9 @@ class CloudSyncManager : public QObject {
   void addToQueue(const QString& filePath, const QString& eventID, const QString& eventName, const QString& sessionID);
   // Forgets a file: its pending upload and its link.
   void deleteMedia(const QString& filePath, const QString& eventName);
+  // The upload of a queued file finished: it leaves the queue with its public
+  // link. A file forgotten meanwhile gets none.
+  void uploadFinished(const QString& filePath, const QString& link);
 
  signals:
   void isOnlineChanged();

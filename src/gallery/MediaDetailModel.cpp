@@ -41,6 +41,7 @@ MediaDetailModel::MediaDetailModel(AppSettings& settings, CloudSyncManager& clou
       airDropAvailable_(airDropAvailable) {
   // Links and connectivity switch the QR panel by themselves; quotas follow the live counts.
   connect(&cloud_, &CloudSyncManager::isOnlineChanged, this, &MediaDetailModel::stateChanged);
+  connect(&cloud_, &CloudSyncManager::uploadedMediasChanged, this, &MediaDetailModel::stateChanged);
   connect(&settings_, &AppSettings::activeEventChanged, this, &MediaDetailModel::stateChanged);
   connect(&tracker_, &PrintTracker::countsChanged, this, &MediaDetailModel::stateChanged);
 }

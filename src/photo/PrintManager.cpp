@@ -25,8 +25,12 @@ namespace lumora {
 
 namespace {
 
-constexpr double pixelsPerMillimetre = 11.81;
 constexpr double basePrintDpi = 300.0;
+// Printer calibration is in millimetres, 11.81 pixels each on a 300 dpi page.
+constexpr double pixelsPerMillimetreAt300 = 11.81;
+// Each copy of a double strip crosses the cut line by this much and loses it
+// to the clip, so a cutter a little off still leaves no white edge.
+constexpr double cutterOverlapAt300 = 12;
 const QString noPrinter = QStringLiteral("Aucune");
 const QString printJobTitle = QStringLiteral("Lumora");
 const QString defaultSiteHost = QStringLiteral("lumora.app");
@@ -43,6 +47,19 @@ bool usesDnpPage(PrintFormat format, const EventConfig& config) {
 
 PageSetup dnpPageSetup(const QString& printerName) {
   return {printerName, QSizeF(442.2, 297.6), QPageLayout::Landscape, QMarginsF()};
+}
+
+// The resolution a page is printed at. Less than 300 dpi was never rendered
+// for print (a fresh image carries a screen resolution, a camera file often
+// 72 dpi), so such images are taken at 300 dpi like the standard designs.
+double printDpi(const QImage& image) {
+  return std::max(basePrintDpi, embeddedDPI(image, basePrintDpi));
+}
+
+// How much finer than 300 dpi the image is: millimetres on the page keep
+// their length at every resolution.
+double printScale(const QImage& image) {
+  return printDpi(image) / basePrintDpi;
 }
 
 int roundedPixels(double size) {
@@ -179,14 +196,14 @@ QImage PrintManager::createDoubleStrip(const QImage& strip, double cutOffsetMm) 
   sheet.setDotsPerMeterX(strip.dotsPerMeterX());
   sheet.setDotsPerMeterY(strip.dotsPerMeterY());
 
-  // Each copy crosses the cut line by 12 pixels and loses them to the clip, so
-  // a cutter a little off still leaves no white edge.
-  const double cut = w + cutOffsetMm * pixelsPerMillimetre;
+  const double scale = printScale(strip);
+  const double overlap = cutterOverlapAt300 * scale;
+  const double cut = w + cutOffsetMm * pixelsPerMillimetreAt300 * scale;
   QPainter painter(&sheet);
   painter.setClipRect(QRectF(0, 0, cut, h));
-  painter.drawImage(QPointF(12 + cut - w, 0), strip);
+  painter.drawImage(QPointF(overlap + cut - w, 0), strip);
   painter.setClipRect(QRectF(cut, 0, 2 * w - cut, h));
-  painter.drawImage(QPointF(cut - 12, 0), strip);
+  painter.drawImage(QPointF(cut - overlap, 0), strip);
   return sheet;
 }
 
@@ -195,6 +212,7 @@ QImage PrintManager::preparePrintReadyImage(const QImage& image, PrintFormat for
   if (image.isNull()) return image;
   const double scale = settings.config.scale(format, customFormatID);
   const QList<double> margins = settings.config.margins(format, customFormatID);
+  const double pixelsPerMillimetre = pixelsPerMillimetreAt300 * printScale(image);
   // A hand-edited list may be short: the missing margins are 0.
   const auto margin = [&](int i) { return margins.value(i, 0.0) * pixelsPerMillimetre; };
 
@@ -203,7 +221,7 @@ QImage PrintManager::preparePrintReadyImage(const QImage& image, PrintFormat for
   QImage page = makeCanvasImage(image.width(), image.height(), QImage::Format_RGB32);
   if (page.isNull()) return image;
   page.fill(Qt::white);
-  setEmbeddedDPI(page, embeddedDPI(image, basePrintDpi));
+  setEmbeddedDPI(page, printDpi(image));
 
   const double availableWidth = w - margin(2) - margin(3);
   const double availableHeight = h - margin(0) - margin(1);

@@ -85,10 +85,11 @@ class PrintManager : public QObject {
                                             const std::optional<QString>& qrCodeURL, const PrintJobSettings* settings);
   // A quarter turn counter-clockwise: the top edge becomes the left edge.
   static QImage rotateImage90Degrees(const QImage& image);
-  // Two copies of a 5x15 strip side by side, split for the DNP cutter.
+  // Two copies of a 5x15 strip side by side, split for the DNP cutter at the
+  // strip's own resolution (at least 300 dpi).
   static QImage createDoubleStrip(const QImage& strip, double cutOffsetMm);
   // The page the printer gets: margins, scale and offsets in millimetres
-  // (11.81 pixels each), and the DNP double strip.
+  // (11.81 pixels each at 300 dpi, twice that at 600), and the DNP double strip.
   static QImage preparePrintReadyImage(const QImage& image, PrintFormat format, const PrintJobSettings& settings,
                                        const std::optional<QString>& customFormatID);
 

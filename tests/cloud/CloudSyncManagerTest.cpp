@@ -36,5 +36,23 @@ TEST(CloudSyncManagerTest, WithoutConnectivityInformationTheNetworkCountsAsUsabl
   EXPECT_TRUE(sync.uploadedMedias().isEmpty());
 }
 
+TEST(CloudSyncManagerTest, AFinishedUploadLeavesTheQueueWithItsLinkUnlessTheFileWasForgotten) {
+  CloudSyncManager sync(nullptr);
+  const QString kept = QStringLiteral("/p/E/2_Designs_Digitaux/Digital_A.jpg");
+  const QString forgotten = QStringLiteral("/p/E/2_Designs_Digitaux/Digital_B.jpg");
+  for (const QString& path : {kept, forgotten}) sync.addToQueue(path, QStringLiteral("E1"), QStringLiteral("Gala"), {});
+  sync.deleteMedia(forgotten, QStringLiteral("Gala"));
+  QSignalSpy links(&sync, &CloudSyncManager::uploadedMediasChanged);
+
+  sync.uploadFinished(kept, QStringLiteral("https://site.test/p/A"));
+  sync.uploadFinished(forgotten, QStringLiteral("https://site.test/p/B"));
+
+  EXPECT_EQ(sync.uploadedMedias(), (QVariantMap{{kept, QStringLiteral("https://site.test/p/A")}}));
+  EXPECT_TRUE(sync.pendingUploads().isEmpty());
+  EXPECT_EQ(links.count(), 1);
+  sync.addToQueue(kept, QStringLiteral("E1"), QStringLiteral("Gala"), {});
+  EXPECT_TRUE(sync.pendingUploads().isEmpty()) << "an uploaded file is not queued again";
+}
+
 }  // namespace
 }  // namespace lumora

@@ -3,6 +3,7 @@
 #include "cloud/CloudSyncManager.h"
 #include "core/UserDefaults.h"
 #include "photo/PrintTracker.h"
+#include "photo/QRCode.h"
 #include "settings/AppSettings.h"
 #include "support/InMemorySecureStore.h"
 #include "support/VirtualScheduler.h"
@@ -258,6 +259,27 @@ TEST(MediaDetailModelTest, TheCountdownWarnsAtTenAndClosesAtTwentyEvenOverAPopup
   EXPECT_EQ(rig.closed.count(), 1);
   rig.scheduler.advance(seconds(30));
   EXPECT_EQ(rig.closed.count(), 1);
+}
+
+TEST(MediaDetailModelTest, TheOpenQRCodeShowsTheLinkWhenTheUploadFinishes) {
+  Rig rig;
+  const QString path = rig.design(QSize(1240, 1843));
+  const QString link = QStringLiteral("https://site.test/p/AB12");
+  rig.model.show(path);
+  rig.model.openQRCode();
+  rig.cloud.addToQueue(path, QStringLiteral("E1"), QStringLiteral("Gala"), {});
+  {
+    // A detail screen already gone follows the queue no more.
+    MediaDetailModel closedDetail(rig.settings, rig.cloud, rig.tracker, rig.scheduler, {}, false);
+    closedDetail.show(path);
+  }
+  QSignalSpy changes(&rig.model, &MediaDetailModel::stateChanged);
+  ASSERT_EQ(rig.model.qrPanel(), QStringLiteral("uploading"));
+
+  rig.cloud.uploadFinished(path, link);
+  EXPECT_GE(changes.count(), 1);
+  EXPECT_EQ(rig.model.qrPanel(), QStringLiteral("link"));
+  EXPECT_EQ(rig.model.qrImage(), generateQRCode(link).value_or(QImage()));
 }
 
 }  // namespace

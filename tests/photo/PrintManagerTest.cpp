@@ -409,6 +409,51 @@ TEST_F(PrintManagerTest, DnpStripsBecomeADoubleSheetOtherBrandsKeepOneStrip) {
   }
 }
 
+TEST_F(PrintManagerTest, A600DpiStripIsCutAndFramedAtTheSameMillimetresAsA300DpiOne) {
+  // A red strip with 3 mm on the left, 4 mm on top and lowered 1 mm, on a
+  // DNP sheet cut 2 mm right of its middle: each copy crosses the cut line by
+  // 12 pixels at 300 dpi, about 1 mm.
+  struct Probe {
+    double xMm, yMm;
+    bool red;
+    const char* where;
+  };
+  const Probe probes[] = {
+      {1.5, 30, false, "left of the left copy"},
+      {4.5, 30, false, "the left copy's margin"},
+      {10, 30, true, "the left copy"},
+      {10, 4.5, false, "the top margin"},
+      {10, 5.5, true, "below the lowered top"},
+      {54, 30, true, "just left of the cut"},
+      {55, 30, false, "the right copy's margin"},
+      {58, 30, true, "the right copy"},
+      {104.5, 30, true, "the right copy's far edge"},
+  };
+  for (const PrintResolution resolution : {PrintResolution::standard300, PrintResolution::highQuality600}) {
+    const double m = multiplier(resolution);
+    SCOPED_TRACE(m * 300);
+    const QSizeF canvas = sizeInPixels(PrintFormat::strip5x15, resolution);
+    const auto strip = PrintManager::renderDesign(
+        design(PrintFormat::strip5x15,
+               {element(ElementType::background(QStringLiteral("FF0000")), {0, 0, canvas.width(), canvas.height()})},
+               resolution),
+        {}, std::nullopt, nullptr);
+    ASSERT_TRUE(strip);
+    PrintJobSettings job{
+        QStringLiteral("E"), QStringLiteral("F"), EventConfig::makeDefault({clock, settingsIDs}), 0, 1, 2,
+        std::nullopt};
+    job.config.printerBrand = PrinterBrand::dnp;
+    job.config.setMargins({4, 0, 3, 0}, PrintFormat::strip5x15);
+    const QImage sheet = PrintManager::preparePrintReadyImage(*strip, PrintFormat::strip5x15, job, std::nullopt);
+    ASSERT_EQ(sheet.size(), QSize(2 * strip->width(), strip->height()));
+    for (const Probe& p : probes) {
+      EXPECT_EQ(sheet.pixelColor(int(p.xMm * 11.81 * m), int(p.yMm * 11.81 * m)).name(),
+                p.red ? QStringLiteral("#ff0000") : QStringLiteral("#ffffff"))
+          << p.where;
+    }
+  }
+}
+
 // ---------------------------------------------------------------- files
 
 TEST_F(PrintManagerTest, DesignAndPageShareOneIdAndTheQRCodeOpensItsPage) {
