@@ -18,6 +18,9 @@ GalleryViewModel::GalleryViewModel(GalleryManager& gallery, AppSettings& setting
   items_.setMedias(gallery_.medias());
   items_.setUploadedMedias(cloud_.uploadedMedias());
   connect(&gallery_, &GalleryManager::mediasChanged, this, &GalleryViewModel::listingPublished);
+  // An upload finishing while the grid shows puts its cloud badge on at once.
+  connect(&cloud_, &CloudSyncManager::uploadedMediasChanged, this,
+          [this] { items_.setUploadedMedias(cloud_.uploadedMedias()); });
 }
 
 GalleryViewModel::~GalleryViewModel() { stopIdleTimer(); }

@@ -149,6 +149,22 @@ TEST(GalleryViewModelTest, TheScrollbarShowsFromElevenItemsAndTargetsTheTouchedI
   EXPECT_DOUBLE_EQ(rig.model.thumbLength(600), 600);
 }
 
+TEST(GalleryViewModelTest, AnUploadFinishingWhileTheGridShowsPutsItsCloudBadgeOn) {
+  Rig rig;
+  rig.show(2);
+  const QString first = rig.model.items()->medias().first().url;
+  rig.cloud.addToQueue(first, rig.settings.activeEvent().id, rig.settings.activeEvent().safeFolderName(), {});
+  const QModelIndex row = rig.model.items()->index(0);
+  ASSERT_FALSE(row.data(GalleryMediaListModel::isUploadedRole).toBool());
+
+  QSignalSpy changed(rig.model.items(), &QAbstractItemModel::dataChanged);
+  rig.cloud.uploadFinished(first, QStringLiteral("https://x/p/1"));
+
+  EXPECT_EQ(changed.count(), 1);
+  EXPECT_TRUE(row.data(GalleryMediaListModel::isUploadedRole).toBool());
+  EXPECT_FALSE(rig.model.items()->index(1).data(GalleryMediaListModel::isUploadedRole).toBool());
+}
+
 TEST(GalleryViewModelTest, CellsCarryTheirBadges) {
   GalleryMediaListModel list;
   const auto media = [](const char* path, bool gif, bool video) {
