@@ -132,7 +132,7 @@ TEST_F(VideoExportGeometryTest, SaysWhyNoClipWasMade) {
   EXPECT_EQ(soundOnly->kind, ClipCropExporter::FailureKind::noVideoTrack);
 
   const auto outside = ClipCropExporter::exportClip(
-      source({1920, 1080}), [](QSize) { return media::ClipExportGeometry{QRect(0, 0, 4000, 100), 0, false}; }, out);
+      source({1920, 1080}), [](QSize) { return media::ClipExportGeometry{QRect(0, 0, 4000, 100), 0, false, {}, {}}; }, out);
   ASSERT_TRUE(outside);
   EXPECT_EQ(outside->kind, ClipCropExporter::FailureKind::cannotStart);
 
