@@ -777,7 +777,7 @@ the connection is back.</translation>
     </message>
     <message>
         <source>Un Problème ?</source>
-        <translation>A problem?</translation>
+        <translation>Having trouble?</translation>
     </message>
     <message>
         <source>En attente de votre validation...</source>
@@ -1167,7 +1167,7 @@ Restarting the camera...</translation>
     </message>
     <message>
         <source>Connexion logicielle en cours...</source>
-        <translation>Connecting the software...</translation>
+        <translation>Reconnecting in software...</translation>
     </message>
     <message>
         <source>Redémarrage électrique de l&apos;appareil (Arduino)...</source>
