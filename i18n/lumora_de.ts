@@ -144,7 +144,7 @@
         <translation>Scannen Sie diesen QR-Code mit Ihrem Telefon, um die Fotobox freizuschalten und Ihre Fotos zu erhalten!</translation>
     </message>
     <message>
-        <source>J'accepte que mon image soit utilisée à des fins de communication par l'organisateur et j'accepte d'être recontacté.</source>
+        <source>J&apos;accepte que mon image soit utilisée à des fins de communication par l&apos;organisateur et j&apos;accepte d&apos;être recontacté.</source>
         <translation>Ich bin einverstanden, dass der Veranstalter mein Bild zu Kommunikationszwecken verwendet und mich erneut kontaktiert.</translation>
     </message>
     <message>
@@ -152,7 +152,7 @@
         <translation>Die Fotobox ist vorübergehend geschlossen, kommen Sie später wieder!</translation>
     </message>
     <message>
-        <source>TOUCHEZ L'ÉCRAN POUR COMMENCER</source>
+        <source>TOUCHEZ L&apos;ÉCRAN POUR COMMENCER</source>
         <translation>BERÜHREN SIE DEN BILDSCHIRM, UM ZU BEGINNEN</translation>
     </message>
     <message>
@@ -168,10 +168,6 @@
         <translation>Meine erste Veranstaltung</translation>
     </message>
     <message>
-        <source>Accueil</source>
-        <translation>Start</translation>
-    </message>
-    <message>
         <source>Administration</source>
         <translation>Verwaltung</translation>
     </message>
@@ -182,10 +178,6 @@
     <message>
         <source>Boomerang</source>
         <translation>Boomerang</translation>
-    </message>
-    <message>
-        <source>Choix de l'événement</source>
-        <translation>Veranstaltung wählen</translation>
     </message>
     <message>
         <source>Connexion</source>
@@ -200,43 +192,23 @@
         <translation>GIF</translation>
     </message>
     <message>
-        <source>Galerie</source>
-        <translation>Galerie</translation>
-    </message>
-    <message>
         <source>La connexion au compte arrive bientôt. Vous pouvez continuer en invité.</source>
         <translation>Die Kontoanmeldung kommt bald. Sie können als Gast fortfahren.</translation>
     </message>
     <message>
-        <source>Le photobooth reprend dans quelques minutes</source>
-        <translation>Die Fotobox ist in wenigen Minuten wieder da</translation>
-    </message>
-    <message>
-        <source>Livre d'or</source>
+        <source>Livre d&apos;or</source>
         <translation>Gästebuch</translation>
     </message>
     <message>
-        <source>Livre d'or vidéo</source>
+        <source>Livre d&apos;or vidéo</source>
         <translation>Video-Gästebuch</translation>
-    </message>
-    <message>
-        <source>Message vidéo</source>
-        <translation>Videobotschaft</translation>
-    </message>
-    <message>
-        <source>Ouvrir l'accueil</source>
-        <translation>Startseite öffnen</translation>
-    </message>
-    <message>
-        <source>Pause de refroidissement</source>
-        <translation>Abkühlpause</translation>
     </message>
     <message>
         <source>Photo</source>
         <translation>Foto</translation>
     </message>
     <message>
-        <source>Retour à l'accueil</source>
+        <source>Retour à l&apos;accueil</source>
         <translation>Zurück zum Start</translation>
     </message>
     <message>
@@ -514,6 +486,816 @@ Liken und folgen Sie uns für alle unsere Abenteuer 🚀</translation>
     <message>
         <source>Je suis là !</source>
         <translation>Ich bin da!</translation>
+    </message>
+    <message>
+        <source>Erreur</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Auto (selon format du cadre)</source>
+        <translation>Auto (nach Rahmenformat)</translation>
+    </message>
+    <message>
+        <source>Forcer Portrait</source>
+        <translation>Hochformat erzwingen</translation>
+    </message>
+    <message>
+        <source>Forcer Portrait Inversé</source>
+        <translation>Hochformat kopfüber erzwingen</translation>
+    </message>
+    <message>
+        <source>Forcer Paysage</source>
+        <translation>Querformat erzwingen</translation>
+    </message>
+    <message>
+        <source>Orientation physique de l&apos;appareil</source>
+        <translation>Physische Ausrichtung der Kamera</translation>
+    </message>
+    <message>
+        <source>Fermer sans sauvegarder ?</source>
+        <translation>Ohne Speichern schließen?</translation>
+    </message>
+    <message>
+        <source>Toutes les modifications non sauvegardées seront perdues.</source>
+        <translation>Alle nicht gespeicherten Änderungen gehen verloren.</translation>
+    </message>
+    <message>
+        <source>Fermer sans sauvegarder</source>
+        <translation>Ohne Speichern schließen</translation>
+    </message>
+    <message>
+        <source>Changer de format ?</source>
+        <translation>Format ändern?</translation>
+    </message>
+    <message>
+        <source>Changer quand même</source>
+        <translation>Trotzdem ändern</translation>
+    </message>
+    <message>
+        <source>Choisir une image</source>
+        <translation>Bild auswählen</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>FORMAT</source>
+        <translation>FORMAT</translation>
+    </message>
+    <message>
+        <source>RÉSOLUTION</source>
+        <translation>AUFLÖSUNG</translation>
+    </message>
+    <message>
+        <source>Aperçu Réel</source>
+        <translation>Echte Vorschau</translation>
+    </message>
+    <message>
+        <source>Fond</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Annuler (Ctrl+Z)</source>
+        <translation>Rückgängig (Strg+Z)</translation>
+    </message>
+    <message>
+        <source>Rétablir (Ctrl+Maj+Z)</source>
+        <translation>Wiederholen (Strg+Umschalt+Z)</translation>
+    </message>
+    <message>
+        <source>Sauvegarder</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Position &amp; Taille (Pixels)</source>
+        <translation>Position &amp; Größe (Pixel)</translation>
+    </message>
+    <message>
+        <source>L:</source>
+        <translation>B:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>H:</translation>
+    </message>
+    <message>
+        <source>Alignement</source>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Drehung</translation>
+    </message>
+    <message>
+        <source>Fond non transparent</source>
+        <translation>Deckender Hintergrund</translation>
+    </message>
+    <message>
+        <source>Fond transparent</source>
+        <translation>Transparenter Hintergrund</translation>
+    </message>
+    <message>
+        <source>Couleur du fond</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>Ajuster à la toile</source>
+        <translation>An Arbeitsfläche anpassen</translation>
+    </message>
+    <message>
+        <source>Aperçu Réel de l&apos;Impression (Papier 10x15cm)</source>
+        <translation>Echte Druckvorschau (Papier 10x15cm)</translation>
+    </message>
+    <message>
+        <source>La ligne rouge représente la lame du massicot de votre DNP.</source>
+        <translation>Die rote Linie zeigt die Schneideklinge Ihres DNP.</translation>
+    </message>
+    <message>
+        <source>Centrer / Réinitialiser</source>
+        <translation>Zentrieren / zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Retour à l&apos;édition</source>
+        <translation>Zurück zum Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Calques</source>
+        <translation>Ebenen</translation>
+    </message>
+    <message>
+        <source>Axe de centrage parfait</source>
+        <translation>Exakte Mittelachse</translation>
+    </message>
+    <message>
+        <source>Modèles</source>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source>Retour Galerie</source>
+        <translation>Zur Galerie</translation>
+    </message>
+    <message>
+        <source>Récupérez votre fichier</source>
+        <translation>Holen Sie sich Ihre Datei</translation>
+    </message>
+    <message>
+        <source>Ce fichier n&apos;a pas pu être envoyé.
+Il le sera dès le retour
+de la connexion.</source>
+        <translation>Diese Datei konnte nicht gesendet werden.
+Sie wird gesendet, sobald
+die Verbindung zurück ist.</translation>
+    </message>
+    <message>
+        <source> copies envoyées à l&apos;imprimante !</source>
+        <translation> Exemplare an den Drucker gesendet!</translation>
+    </message>
+    <message>
+        <source>Retour à la galerie dans %1 secondes</source>
+        <translation>Zurück zur Galerie in %1 Sekunden</translation>
+    </message>
+    <message>
+        <source>Galerie de l&apos;Événement</source>
+        <translation>Galerie der Veranstaltung</translation>
+    </message>
+    <message>
+        <source>Aucune photo pour le moment.</source>
+        <translation>Noch keine Fotos.</translation>
+    </message>
+    <message>
+        <source>Retour à l&apos;accueil dans %1 secondes</source>
+        <translation>Zurück zum Start in %1 Sekunden</translation>
+    </message>
+    <message>
+        <source>Laissez un Message Vidéo</source>
+        <translation>Hinterlassen Sie eine Videobotschaft</translation>
+    </message>
+    <message>
+        <source>Durée de l&apos;enregistrement : %1 secondes</source>
+        <translation>Aufnahmedauer: %1 Sekunden</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Aufnehmen</translation>
+    </message>
+    <message>
+        <source>Enregistrement en cours... Parlez !</source>
+        <translation>Aufnahme läuft... Sprechen Sie!</translation>
+    </message>
+    <message>
+        <source>Recadrage de la vidéo en cours...</source>
+        <translation>Video wird zugeschnitten...</translation>
+    </message>
+    <message>
+        <source>Oups, un problème est survenu</source>
+        <translation>Hoppla, ein Problem ist aufgetreten</translation>
+    </message>
+    <message>
+        <source>Récupérez votre Vidéo</source>
+        <translation>Holen Sie sich Ihr Video</translation>
+    </message>
+    <message>
+        <source>Supprimer cette vidéo ?</source>
+        <translation>Dieses Video löschen?</translation>
+    </message>
+    <message>
+        <source>Êtes-vous sûr de vouloir supprimer cette vidéo ?</source>
+        <translation>Möchten Sie dieses Video wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Cette action est irréversible et le fichier sera effacé de la galerie.</source>
+        <translation>Dies kann nicht rückgängig gemacht werden und die Datei wird aus der Galerie entfernt.</translation>
+    </message>
+    <message>
+        <source>SÉLECTION DE L&apos;ÉVÉNEMENT</source>
+        <translation>VERANSTALTUNG WÄHLEN</translation>
+    </message>
+    <message>
+        <source>Paramètres</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Ouvrir les paramètres</source>
+        <translation>Einstellungen öffnen</translation>
+    </message>
+    <message>
+        <source>Plein écran</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Quitter / rétablir le plein écran</source>
+        <translation>Vollbild verlassen / wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Déconnexion</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>Fermer l&apos;app</source>
+        <translation>App schließen</translation>
+    </message>
+    <message>
+        <source>Fermer Lumora proprement</source>
+        <translation>Lumora ordnungsgemäß schließen</translation>
+    </message>
+    <message>
+        <source>Aucun événement trouvé.</source>
+        <translation>Keine Veranstaltungen gefunden.</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;événement</source>
+        <translation>Veranstaltung öffnen</translation>
+    </message>
+    <message>
+        <source>Créer un nouvel événement</source>
+        <translation>Neue Veranstaltung erstellen</translation>
+    </message>
+    <message>
+        <source>Nouvel Événement</source>
+        <translation>Neue Veranstaltung</translation>
+    </message>
+    <message>
+        <source>Nom de l&apos;événement (Mariage de Camille)</source>
+        <translation>Name der Veranstaltung (Hochzeit von Camille)</translation>
+    </message>
+    <message>
+        <source>Date :</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Créer et Ouvrir</source>
+        <translation>Erstellen und öffnen</translation>
+    </message>
+    <message>
+        <source>Un Problème ?</source>
+        <translation>Ein Problem?</translation>
+    </message>
+    <message>
+        <source>En attente de votre validation...</source>
+        <translation>Warten auf Ihre Bestätigung...</translation>
+    </message>
+    <message>
+        <source>Débloquer manuellement</source>
+        <translation>Manuell freischalten</translation>
+    </message>
+    <message>
+        <source>Le diaporama va commencer...</source>
+        <translation>Die Diashow beginnt gleich...</translation>
+    </message>
+    <message>
+        <source>Résolution des problèmes</source>
+        <translation>Fehlerbehebung</translation>
+    </message>
+    <message>
+        <source>Déverrouiller</source>
+        <translation>Entsperren</translation>
+    </message>
+    <message>
+        <source>Refroidissement Système</source>
+        <translation>Systemabkühlung</translation>
+    </message>
+    <message>
+        <source>Pour vous garantir la meilleure qualité photo tout au long de la soirée, l&apos;appareil prend une courte pause pour refroidir son capteur.</source>
+        <translation>Damit Ihre Fotos den ganzen Abend top bleiben, macht die Kamera eine kurze Pause, um ihren Sensor abzukühlen.</translation>
+    </message>
+    <message>
+        <source>Reprise dans</source>
+        <translation>Weiter in</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Hochformat</translation>
+    </message>
+    <message>
+        <source>Inversé</source>
+        <translation>Kopfüber</translation>
+    </message>
+    <message>
+        <source>Paysage</source>
+        <translation>Querformat</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>%1 (%2×%3mm)</source>
+        <translation>%1 (%2×%3mm)</translation>
+    </message>
+    <message>
+        <source>Les éléments déjà placés ne seront pas repositionnés automatiquement et pourraient se retrouver mal cadrés ou hors du nouveau papier (%1).</source>
+        <translation>Bereits platzierte Elemente werden nicht automatisch verschoben und können schlecht sitzen oder außerhalb des neuen Papiers liegen (%1).</translation>
+    </message>
+    <message>
+        <source>Format refusé : chaque côté du papier doit mesurer plus de 0 mm et la page doit rester dans la taille d&apos;image maximale de l&apos;impression.</source>
+        <translation>Format abgelehnt: Jede Papierseite muss länger als 0 mm sein und die Seite muss innerhalb der maximalen Druckbildgröße bleiben.</translation>
+    </message>
+    <message>
+        <source>Photo %1</source>
+        <translation>Foto %1</translation>
+    </message>
+    <message>
+        <source>Image Fond</source>
+        <translation>Hintergrundbild</translation>
+    </message>
+    <message>
+        <source>Fond Uni</source>
+        <translation>Einfarbiger Hintergrund</translation>
+    </message>
+    <message>
+        <source>Écran noir : redémarrer l&apos;appareil photo</source>
+        <translation>Schwarzer Bildschirm: Kamera neu starten</translation>
+    </message>
+    <message>
+        <source>Aucune photo : redémarrer l&apos;appareil photo</source>
+        <translation>Kein Foto: Kamera neu starten</translation>
+    </message>
+    <message>
+        <source>Éteindre et rallumer l&apos;appareil photo</source>
+        <translation>Kamera aus- und wieder einschalten</translation>
+    </message>
+    <message>
+        <source>Bug d&apos;affichage LivePreview</source>
+        <translation>Anzeigefehler der Live-Vorschau</translation>
+    </message>
+    <message>
+        <source> capturé</source>
+        <translation> aufgenommen</translation>
+    </message>
+    <message>
+        <source>Événement : </source>
+        <translation>Veranstaltung: </translation>
+    </message>
+    <message>
+        <source>🔴 Lumora – Redémarrage inattendu</source>
+        <translation>🔴 Lumora – Unerwarteter Neustart</translation>
+    </message>
+    <message>
+        <source>L&apos;app a redémarré sans fermeture propre · Événement : </source>
+        <translation>Die App wurde ohne ordnungsgemäßes Beenden neu gestartet · Veranstaltung: </translation>
+    </message>
+    <message>
+        <source>📷 Canon – Déconnexion détectée</source>
+        <translation>📷 Canon – Verbindung getrennt</translation>
+    </message>
+    <message>
+        <source>L&apos;appareil photo s&apos;est déconnecté · Tentative de reconnexion automatique · Événement : </source>
+        <translation>Die Kamera wurde getrennt · Automatische Wiederverbindung läuft · Veranstaltung: </translation>
+    </message>
+    <message>
+        <source>🔴 Canon – Reconnexion impossible</source>
+        <translation>🔴 Canon – Wiederverbindung unmöglich</translation>
+    </message>
+    <message>
+        <source>3 tentatives de reconnexion ont échoué · Intervention manuelle requise · Événement : </source>
+        <translation>3 Wiederverbindungsversuche fehlgeschlagen · Manuelles Eingreifen nötig · Veranstaltung: </translation>
+    </message>
+    <message>
+        <source>⚙️ Recovery – </source>
+        <translation>⚙️ Wiederherstellung – </translation>
+    </message>
+    <message>
+        <source> · Événement : </source>
+        <translation> · Veranstaltung: </translation>
+    </message>
+    <message>
+        <source>🛠️ Menu de récupération – </source>
+        <translation>🛠️ Wiederherstellungsmenü – </translation>
+    </message>
+    <message>
+        <source>Action lancée depuis l&apos;écran d&apos;accueil · Événement : </source>
+        <translation>Aktion vom Startbildschirm gestartet · Veranstaltung: </translation>
+    </message>
+    <message>
+        <source>🚨 Lumora – Problème signalé</source>
+        <translation>🚨 Lumora – Problem gemeldet</translation>
+    </message>
+    <message>
+        <source>Un utilisateur signale que le photobooth ne fonctionne pas · Borne : </source>
+        <translation>Ein Nutzer meldet, dass die Fotobox nicht funktioniert · Box: </translation>
+    </message>
+    <message>
+        <source>🔴 Lumora – Exception fatale</source>
+        <translation>🔴 Lumora – Schwerwiegender Fehler</translation>
+    </message>
+    <message>
+        <source>Reconnecter la caméra</source>
+        <translation>Kamera neu verbinden</translation>
+    </message>
+    <message>
+        <source>Ouvrir le miroir</source>
+        <translation>Spiegel öffnen</translation>
+    </message>
+    <message>
+        <source>Relancer le Live View</source>
+        <translation>Livebild neu starten</translation>
+    </message>
+    <message>
+        <source>Alerter l&apos;organisateur</source>
+        <translation>Veranstalter benachrichtigen</translation>
+    </message>
+    <message>
+        <source>Démarrage du processus : </source>
+        <translation>Wird gestartet: </translation>
+    </message>
+    <message>
+        <source>Recherche de l&apos;appareil photo...</source>
+        <translation>Kamera wird gesucht...</translation>
+    </message>
+    <message>
+        <source>Ouverture du miroir...</source>
+        <translation>Spiegel wird geöffnet...</translation>
+    </message>
+    <message>
+        <source>Rechargement du Live Preview...</source>
+        <translation>Live-Vorschau wird neu geladen...</translation>
+    </message>
+    <message>
+        <source>L&apos;organisateur a été prévenu.</source>
+        <translation>Der Veranstalter wurde benachrichtigt.</translation>
+    </message>
+    <message>
+        <source>Extinction de l&apos;appareil photo via Arduino...</source>
+        <translation>Kamera wird über Arduino ausgeschaltet...</translation>
+    </message>
+    <message>
+        <source>Allumage de l&apos;appareil photo via Arduino...</source>
+        <translation>Kamera wird über Arduino eingeschaltet...</translation>
+    </message>
+    <message>
+        <source>Vérification de la connexion (attente max 10s)...</source>
+        <translation>Verbindung wird geprüft (max. 10s)...</translation>
+    </message>
+    <message>
+        <source>Appareil détecté ! Ouverture du miroir...</source>
+        <translation>Kamera erkannt! Spiegel wird geöffnet...</translation>
+    </message>
+    <message>
+        <source>L&apos;APN a bien été redémarré et reconnecté !</source>
+        <translation>Die Kamera wurde neu gestartet und wieder verbunden!</translation>
+    </message>
+    <message>
+        <source>Cam Link a bien été reconnecté suite à l&apos;ouverture du miroir !</source>
+        <translation>Cam Link ist nach dem Öffnen des Spiegels wieder verbunden!</translation>
+    </message>
+    <message>
+        <source>Récupération terminée avec succès !</source>
+        <translation>Wiederherstellung erfolgreich abgeschlossen!</translation>
+    </message>
+    <message>
+        <source>❌ Échec de la récupération.</source>
+        <translation>❌ Wiederherstellung fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Impossible de rétablir la communication avec la borne.</source>
+        <translation>Die Verbindung zur Fotobox konnte nicht wiederhergestellt werden.</translation>
+    </message>
+    <message>
+        <source>Aucun flux de mises à jour configuré</source>
+        <translation>Kein Update-Feed eingerichtet</translation>
+    </message>
+    <message>
+        <source>Recherche de mises à jour…</source>
+        <translation>Suche nach Updates…</translation>
+    </message>
+    <message>
+        <source>Nouvelle version disponible : %1</source>
+        <translation>Neue Version verfügbar: %1</translation>
+    </message>
+    <message>
+        <source>Lumora est à jour</source>
+        <translation>Lumora ist aktuell</translation>
+    </message>
+    <message>
+        <source>Vérification impossible</source>
+        <translation>Prüfung nicht möglich</translation>
+    </message>
+    <message>
+        <source>Limite</source>
+        <translation>Limit</translation>
+    </message>
+    <message>
+        <source>⚠️ L&apos;impression n&apos;a pas pu être lancée.</source>
+        <translation>⚠️ Der Druck konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Oops... Quelque chose ne s&apos;est pas bien déroulé.
+Redémarrage de l&apos;appareil photo en cours...</source>
+        <translation>Hoppla... Etwas ist schiefgelaufen.
+Kamera wird neu gestartet...</translation>
+    </message>
+    <message>
+        <source>Erreur de la Webcam.</source>
+        <translation>Webcam-Fehler.</translation>
+    </message>
+    <message>
+        <source>Erreur de modèle.</source>
+        <translation>Vorlagenfehler.</translation>
+    </message>
+    <message>
+        <source>Erreur génération d&apos;image.</source>
+        <translation>Fehler beim Erstellen des Bildes.</translation>
+    </message>
+    <message>
+        <source>Identifiants Instagram manquants dans la configuration.</source>
+        <translation>Instagram-Zugangsdaten fehlen in den Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Erreur Instagram : </source>
+        <translation>Instagram-Fehler: </translation>
+    </message>
+    <message>
+        <source>notre page</source>
+        <translation>unsere Seite</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire l&apos;image temporaire.</source>
+        <translation>Das temporäre Bild konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Impossible de relire l&apos;image temporaire.</source>
+        <translation>Das temporäre Bild konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Identifiant de compte Instagram invalide.</source>
+        <translation>Ungültige Instagram-Konto-ID.</translation>
+    </message>
+    <message>
+        <source>Erreur Conteneur</source>
+        <translation>Container-Fehler</translation>
+    </message>
+    <message>
+        <source>ID de création manquant</source>
+        <translation>Erstellungs-ID fehlt</translation>
+    </message>
+    <message>
+        <source>Erreur Publication</source>
+        <translation>Veröffentlichungsfehler</translation>
+    </message>
+    <message>
+        <source>Connexion à Instagram impossible.</source>
+        <translation>Verbindung zu Instagram nicht möglich.</translation>
+    </message>
+    <message>
+        <source>Instagram a refusé la requête (HTTP %1).</source>
+        <translation>Instagram hat die Anfrage abgelehnt (HTTP %1).</translation>
+    </message>
+    <message>
+        <source>Réponse illisible d&apos;Instagram.</source>
+        <translation>Unlesbare Antwort von Instagram.</translation>
+    </message>
+    <message>
+        <source>Nouvelle photo depuis la borne Lumora ! 📸✨</source>
+        <translation>Neues Foto aus der Lumora-Fotobox! 📸✨</translation>
+    </message>
+    <message>
+        <source>Instagram a rejeté le format de l&apos;image.</source>
+        <translation>Instagram hat das Bildformat abgelehnt.</translation>
+    </message>
+    <message>
+        <source>Délai d&apos;attente dépassé du côté d&apos;Instagram.</source>
+        <translation>Zeitüberschreitung bei Instagram.</translation>
+    </message>
+    <message>
+        <source>Nouvelle animation depuis la borne Lumora ! 🎉✨</source>
+        <translation>Neue Animation aus der Lumora-Fotobox! 🎉✨</translation>
+    </message>
+    <message>
+        <source>Format vidéo rejeté par Instagram.</source>
+        <translation>Videoformat von Instagram abgelehnt.</translation>
+    </message>
+    <message>
+        <source>Délai d&apos;attente dépassé côté Instagram.</source>
+        <translation>Zeitüberschreitung bei Instagram.</translation>
+    </message>
+    <message>
+        <source>Erreur lors de l&apos;assemblage final.</source>
+        <translation>Fehler beim Zusammenfügen.</translation>
+    </message>
+    <message>
+        <source>L&apos;appareil photo s&apos;est déconnecté inopinément. L&apos;appareil va redémarrer automatiquement.</source>
+        <translation>Die Kamera wurde unerwartet getrennt. Sie startet automatisch neu.</translation>
+    </message>
+    <message>
+        <source>Erreur d&apos;enregistrement : </source>
+        <translation>Aufnahmefehler: </translation>
+    </message>
+    <message>
+        <source>aucune vidéo reçue.</source>
+        <translation>kein Video empfangen.</translation>
+    </message>
+    <message>
+        <source>Erreur : Aucune image générée.</source>
+        <translation>Fehler: Kein Bild erstellt.</translation>
+    </message>
+    <message>
+        <source>Identifiants Instagram manquants.</source>
+        <translation>Instagram-Zugangsdaten fehlen.</translation>
+    </message>
+    <message>
+        <source>L&apos;appareil photo s&apos;est déconnecté et n&apos;a pas pu être relancé automatiquement.</source>
+        <translation>Die Kamera wurde getrennt und konnte nicht automatisch neu gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Erreur lors de la création du fichier GIF.</source>
+        <translation>Fehler beim Erstellen der GIF-Datei.</translation>
+    </message>
+    <message>
+        <source>Canon non détecté.</source>
+        <translation>Canon nicht erkannt.</translation>
+    </message>
+    <message>
+        <source>Erreur Webcam.</source>
+        <translation>Webcam-Fehler.</translation>
+    </message>
+    <message>
+        <source>La capture a pris trop de temps.</source>
+        <translation>Die Aufnahme hat zu lange gedauert.</translation>
+    </message>
+    <message>
+        <source>Vérification de la connexion...</source>
+        <translation>Verbindung wird geprüft...</translation>
+    </message>
+    <message>
+        <source>Connexion logicielle en cours...</source>
+        <translation>Software-Verbindung wird hergestellt...</translation>
+    </message>
+    <message>
+        <source>Redémarrage électrique de l&apos;appareil (Arduino)...</source>
+        <translation>Kamera wird stromlos neu gestartet (Arduino)...</translation>
+    </message>
+    <message>
+        <source>en Reel</source>
+        <translation>als Reel</translation>
+    </message>
+    <message>
+        <source>Impossible de relire la vidéo exportée.</source>
+        <translation>Das exportierte Video konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>L&apos;envoi de la vidéo a pris trop de temps.</source>
+        <translation>Das Senden des Videos hat zu lange gedauert.</translation>
+    </message>
+    <message>
+        <source>Aucune vidéo n&apos;a été reçue.</source>
+        <translation>Es wurde kein Video empfangen.</translation>
+    </message>
+    <message>
+        <source>Impossible de lire la piste.</source>
+        <translation>Die Spur konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Erreur d&apos;initialisation.</source>
+        <translation>Initialisierungsfehler.</translation>
+    </message>
+    <message>
+        <source>Erreur de recadrage.</source>
+        <translation>Fehler beim Zuschneiden.</translation>
+    </message>
+    <message>
+        <source>Erreur de sauvegarde.</source>
+        <translation>Fehler beim Speichern.</translation>
+    </message>
+    <message>
+        <source>PHOTO</source>
+        <translation>FOTO</translation>
+    </message>
+    <message>
+        <source>BOOMERANG</source>
+        <translation>BOOMERANG</translation>
+    </message>
+    <message>
+        <source>VIDÉO</source>
+        <translation>VIDEO</translation>
+    </message>
+    <message>
+        <source>LIVRE D&apos;OR</source>
+        <translation>GÄSTEBUCH</translation>
+    </message>
+    <message>
+        <source>GALERIE</source>
+        <translation>GALERIE</translation>
+    </message>
+    <message>
+        <source>Accès Administrateur</source>
+        <translation>Administratorzugang</translation>
+    </message>
+    <message>
+        <source>Code de déblocage</source>
+        <translation>Freischaltcode</translation>
+    </message>
+    <message>
+        <source>Code de dépannage</source>
+        <translation>Code für Fehlerbehebung</translation>
+    </message>
+    <message>
+        <source>Code PIN</source>
+        <translation>PIN-Code</translation>
+    </message>
+    <message>
+        <source>Connecté en tant que : </source>
+        <translation>Angemeldet als: </translation>
+    </message>
+    <message>
+        <source>Invité</source>
+        <translation>Gast</translation>
+    </message>
+    <message>
+        <source>Aucun microphone disponible.</source>
+        <translation>Kein Mikrofon verfügbar.</translation>
+    </message>
+    <message>
+        <source>Aucun son enregistré.</source>
+        <translation>Kein Ton aufgenommen.</translation>
+    </message>
+    <message>
+        <source>Le son n&apos;a pas pu être ajouté à la vidéo.</source>
+        <translation>Der Ton konnte dem Video nicht hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>Connexion vidéo introuvable.</source>
+        <translation>Videoverbindung nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>L&apos;enregistrement vidéo ne s&apos;est pas terminé.</source>
+        <translation>Die Videoaufnahme wurde nicht abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Impossible de démarrer l&apos;enregistrement EVF.</source>
+        <translation>Die EVF-Aufnahme konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Aucune image reçue, aucun clip enregistré.</source>
+        <translation>Keine Bilder empfangen, kein Clip aufgenommen.</translation>
+    </message>
+    <message>
+        <source>L&apos;enregistrement EVF a échoué.</source>
+        <translation>Die EVF-Aufnahme ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Blanc</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Noir</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Gris</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>Nuit</source>
+        <translation>Nacht</translation>
     </message>
 </context>
 </TS>

@@ -144,7 +144,7 @@
         <translation>Scan this QR code with your phone to unlock the photo booth and get your photos!</translation>
     </message>
     <message>
-        <source>J'accepte que mon image soit utilisée à des fins de communication par l'organisateur et j'accepte d'être recontacté.</source>
+        <source>J&apos;accepte que mon image soit utilisée à des fins de communication par l&apos;organisateur et j&apos;accepte d&apos;être recontacté.</source>
         <translation>I agree that the organiser may use my picture for communication purposes and may contact me again.</translation>
     </message>
     <message>
@@ -152,7 +152,7 @@
         <translation>The photo booth is closed for now, come back later!</translation>
     </message>
     <message>
-        <source>TOUCHEZ L'ÉCRAN POUR COMMENCER</source>
+        <source>TOUCHEZ L&apos;ÉCRAN POUR COMMENCER</source>
         <translation>TOUCH THE SCREEN TO START</translation>
     </message>
     <message>
@@ -168,10 +168,6 @@
         <translation>My First Event</translation>
     </message>
     <message>
-        <source>Accueil</source>
-        <translation>Home</translation>
-    </message>
-    <message>
         <source>Administration</source>
         <translation>Administration</translation>
     </message>
@@ -182,10 +178,6 @@
     <message>
         <source>Boomerang</source>
         <translation>Boomerang</translation>
-    </message>
-    <message>
-        <source>Choix de l'événement</source>
-        <translation>Choose the event</translation>
     </message>
     <message>
         <source>Connexion</source>
@@ -200,43 +192,23 @@
         <translation>GIF</translation>
     </message>
     <message>
-        <source>Galerie</source>
-        <translation>Gallery</translation>
-    </message>
-    <message>
         <source>La connexion au compte arrive bientôt. Vous pouvez continuer en invité.</source>
         <translation>Account sign-in is coming soon. You can continue as a guest.</translation>
     </message>
     <message>
-        <source>Le photobooth reprend dans quelques minutes</source>
-        <translation>The photo booth will be back in a few minutes</translation>
-    </message>
-    <message>
-        <source>Livre d'or</source>
+        <source>Livre d&apos;or</source>
         <translation>Guestbook</translation>
     </message>
     <message>
-        <source>Livre d'or vidéo</source>
+        <source>Livre d&apos;or vidéo</source>
         <translation>Video guestbook</translation>
-    </message>
-    <message>
-        <source>Message vidéo</source>
-        <translation>Video message</translation>
-    </message>
-    <message>
-        <source>Ouvrir l'accueil</source>
-        <translation>Open home</translation>
-    </message>
-    <message>
-        <source>Pause de refroidissement</source>
-        <translation>Cooling break</translation>
     </message>
     <message>
         <source>Photo</source>
         <translation>Photo</translation>
     </message>
     <message>
-        <source>Retour à l'accueil</source>
+        <source>Retour à l&apos;accueil</source>
         <translation>Back to home</translation>
     </message>
     <message>
@@ -514,6 +486,816 @@ Like and follow to keep up with all our adventures 🚀</translation>
     <message>
         <source>Je suis là !</source>
         <translation>I&apos;m here!</translation>
+    </message>
+    <message>
+        <source>Erreur</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Auto (selon format du cadre)</source>
+        <translation>Auto (follows the frame&apos;s format)</translation>
+    </message>
+    <message>
+        <source>Forcer Portrait</source>
+        <translation>Force portrait</translation>
+    </message>
+    <message>
+        <source>Forcer Portrait Inversé</source>
+        <translation>Force portrait, upside down</translation>
+    </message>
+    <message>
+        <source>Forcer Paysage</source>
+        <translation>Force landscape</translation>
+    </message>
+    <message>
+        <source>Orientation physique de l&apos;appareil</source>
+        <translation>Physical camera orientation</translation>
+    </message>
+    <message>
+        <source>Fermer sans sauvegarder ?</source>
+        <translation>Close without saving?</translation>
+    </message>
+    <message>
+        <source>Toutes les modifications non sauvegardées seront perdues.</source>
+        <translation>All unsaved changes will be lost.</translation>
+    </message>
+    <message>
+        <source>Fermer sans sauvegarder</source>
+        <translation>Close without saving</translation>
+    </message>
+    <message>
+        <source>Changer de format ?</source>
+        <translation>Change format?</translation>
+    </message>
+    <message>
+        <source>Changer quand même</source>
+        <translation>Change anyway</translation>
+    </message>
+    <message>
+        <source>Choisir une image</source>
+        <translation>Choose an image</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>FORMAT</source>
+        <translation>FORMAT</translation>
+    </message>
+    <message>
+        <source>RÉSOLUTION</source>
+        <translation>RESOLUTION</translation>
+    </message>
+    <message>
+        <source>Aperçu Réel</source>
+        <translation>True preview</translation>
+    </message>
+    <message>
+        <source>Fond</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Annuler (Ctrl+Z)</source>
+        <translation>Undo (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>Rétablir (Ctrl+Maj+Z)</source>
+        <translation>Redo (Ctrl+Shift+Z)</translation>
+    </message>
+    <message>
+        <source>Sauvegarder</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Position &amp; Taille (Pixels)</source>
+        <translation>Position &amp; size (pixels)</translation>
+    </message>
+    <message>
+        <source>L:</source>
+        <translation>W:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>H:</translation>
+    </message>
+    <message>
+        <source>Alignement</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Fond non transparent</source>
+        <translation>Opaque background</translation>
+    </message>
+    <message>
+        <source>Fond transparent</source>
+        <translation>Transparent background</translation>
+    </message>
+    <message>
+        <source>Couleur du fond</source>
+        <translation>Background colour</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>Ajuster à la toile</source>
+        <translation>Fit to canvas</translation>
+    </message>
+    <message>
+        <source>Aperçu Réel de l&apos;Impression (Papier 10x15cm)</source>
+        <translation>True print preview (10x15cm paper)</translation>
+    </message>
+    <message>
+        <source>La ligne rouge représente la lame du massicot de votre DNP.</source>
+        <translation>The red line shows the cutter blade of your DNP.</translation>
+    </message>
+    <message>
+        <source>Centrer / Réinitialiser</source>
+        <translation>Centre / reset</translation>
+    </message>
+    <message>
+        <source>Retour à l&apos;édition</source>
+        <translation>Back to editing</translation>
+    </message>
+    <message>
+        <source>Calques</source>
+        <translation>Layers</translation>
+    </message>
+    <message>
+        <source>Axe de centrage parfait</source>
+        <translation>Perfect centre line</translation>
+    </message>
+    <message>
+        <source>Modèles</source>
+        <translation>Templates</translation>
+    </message>
+    <message>
+        <source>Retour Galerie</source>
+        <translation>Back to gallery</translation>
+    </message>
+    <message>
+        <source>Récupérez votre fichier</source>
+        <translation>Get your file</translation>
+    </message>
+    <message>
+        <source>Ce fichier n&apos;a pas pu être envoyé.
+Il le sera dès le retour
+de la connexion.</source>
+        <translation>This file could not be sent.
+It will be sent as soon as
+the connection is back.</translation>
+    </message>
+    <message>
+        <source> copies envoyées à l&apos;imprimante !</source>
+        <translation> copies sent to the printer!</translation>
+    </message>
+    <message>
+        <source>Retour à la galerie dans %1 secondes</source>
+        <translation>Back to the gallery in %1 seconds</translation>
+    </message>
+    <message>
+        <source>Galerie de l&apos;Événement</source>
+        <translation>Event gallery</translation>
+    </message>
+    <message>
+        <source>Aucune photo pour le moment.</source>
+        <translation>No photos yet.</translation>
+    </message>
+    <message>
+        <source>Retour à l&apos;accueil dans %1 secondes</source>
+        <translation>Back to the start screen in %1 seconds</translation>
+    </message>
+    <message>
+        <source>Laissez un Message Vidéo</source>
+        <translation>Leave a video message</translation>
+    </message>
+    <message>
+        <source>Durée de l&apos;enregistrement : %1 secondes</source>
+        <translation>Recording time: %1 seconds</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Enregistrement en cours... Parlez !</source>
+        <translation>Recording... Speak now!</translation>
+    </message>
+    <message>
+        <source>Recadrage de la vidéo en cours...</source>
+        <translation>Cropping the video...</translation>
+    </message>
+    <message>
+        <source>Oups, un problème est survenu</source>
+        <translation>Oops, something went wrong</translation>
+    </message>
+    <message>
+        <source>Récupérez votre Vidéo</source>
+        <translation>Get your video</translation>
+    </message>
+    <message>
+        <source>Supprimer cette vidéo ?</source>
+        <translation>Delete this video?</translation>
+    </message>
+    <message>
+        <source>Êtes-vous sûr de vouloir supprimer cette vidéo ?</source>
+        <translation>Are you sure you want to delete this video?</translation>
+    </message>
+    <message>
+        <source>Cette action est irréversible et le fichier sera effacé de la galerie.</source>
+        <translation>This cannot be undone and the file will be removed from the gallery.</translation>
+    </message>
+    <message>
+        <source>SÉLECTION DE L&apos;ÉVÉNEMENT</source>
+        <translation>EVENT SELECTION</translation>
+    </message>
+    <message>
+        <source>Paramètres</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Ouvrir les paramètres</source>
+        <translation>Open settings</translation>
+    </message>
+    <message>
+        <source>Plein écran</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Quitter / rétablir le plein écran</source>
+        <translation>Leave / restore full screen</translation>
+    </message>
+    <message>
+        <source>Déconnexion</source>
+        <translation>Sign out</translation>
+    </message>
+    <message>
+        <source>Fermer l&apos;app</source>
+        <translation>Close the app</translation>
+    </message>
+    <message>
+        <source>Fermer Lumora proprement</source>
+        <translation>Close Lumora cleanly</translation>
+    </message>
+    <message>
+        <source>Aucun événement trouvé.</source>
+        <translation>No events found.</translation>
+    </message>
+    <message>
+        <source>Ouvrir l&apos;événement</source>
+        <translation>Open the event</translation>
+    </message>
+    <message>
+        <source>Créer un nouvel événement</source>
+        <translation>Create a new event</translation>
+    </message>
+    <message>
+        <source>Nouvel Événement</source>
+        <translation>New event</translation>
+    </message>
+    <message>
+        <source>Nom de l&apos;événement (Mariage de Camille)</source>
+        <translation>Event name (Camille&apos;s wedding)</translation>
+    </message>
+    <message>
+        <source>Date :</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Créer et Ouvrir</source>
+        <translation>Create and open</translation>
+    </message>
+    <message>
+        <source>Un Problème ?</source>
+        <translation>Having trouble?</translation>
+    </message>
+    <message>
+        <source>En attente de votre validation...</source>
+        <translation>Waiting for your confirmation...</translation>
+    </message>
+    <message>
+        <source>Débloquer manuellement</source>
+        <translation>Unlock manually</translation>
+    </message>
+    <message>
+        <source>Le diaporama va commencer...</source>
+        <translation>The slideshow is about to start...</translation>
+    </message>
+    <message>
+        <source>Résolution des problèmes</source>
+        <translation>Troubleshooting</translation>
+    </message>
+    <message>
+        <source>Déverrouiller</source>
+        <translation>Unlock</translation>
+    </message>
+    <message>
+        <source>Refroidissement Système</source>
+        <translation>System cooling</translation>
+    </message>
+    <message>
+        <source>Pour vous garantir la meilleure qualité photo tout au long de la soirée, l&apos;appareil prend une courte pause pour refroidir son capteur.</source>
+        <translation>To keep your photos at their best all evening, the camera is taking a short break to cool its sensor.</translation>
+    </message>
+    <message>
+        <source>Reprise dans</source>
+        <translation>Back in</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Inversé</source>
+        <translation>Upside down</translation>
+    </message>
+    <message>
+        <source>Paysage</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>%1 (%2×%3mm)</source>
+        <translation>%1 (%2×%3mm)</translation>
+    </message>
+    <message>
+        <source>Les éléments déjà placés ne seront pas repositionnés automatiquement et pourraient se retrouver mal cadrés ou hors du nouveau papier (%1).</source>
+        <translation>Elements already placed will not be moved automatically and may end up badly framed or off the new paper (%1).</translation>
+    </message>
+    <message>
+        <source>Format refusé : chaque côté du papier doit mesurer plus de 0 mm et la page doit rester dans la taille d&apos;image maximale de l&apos;impression.</source>
+        <translation>Format refused: each side of the paper must be longer than 0 mm and the page must stay within the largest print image size.</translation>
+    </message>
+    <message>
+        <source>Photo %1</source>
+        <translation>Photo %1</translation>
+    </message>
+    <message>
+        <source>Image Fond</source>
+        <translation>Background image</translation>
+    </message>
+    <message>
+        <source>Fond Uni</source>
+        <translation>Plain background</translation>
+    </message>
+    <message>
+        <source>Écran noir : redémarrer l&apos;appareil photo</source>
+        <translation>Black screen: restart the camera</translation>
+    </message>
+    <message>
+        <source>Aucune photo : redémarrer l&apos;appareil photo</source>
+        <translation>No photo: restart the camera</translation>
+    </message>
+    <message>
+        <source>Éteindre et rallumer l&apos;appareil photo</source>
+        <translation>Turn the camera off and on</translation>
+    </message>
+    <message>
+        <source>Bug d&apos;affichage LivePreview</source>
+        <translation>Live preview display bug</translation>
+    </message>
+    <message>
+        <source> capturé</source>
+        <translation> captured</translation>
+    </message>
+    <message>
+        <source>Événement : </source>
+        <translation>Event: </translation>
+    </message>
+    <message>
+        <source>🔴 Lumora – Redémarrage inattendu</source>
+        <translation>🔴 Lumora – Unexpected restart</translation>
+    </message>
+    <message>
+        <source>L&apos;app a redémarré sans fermeture propre · Événement : </source>
+        <translation>The app restarted without a clean shutdown · Event: </translation>
+    </message>
+    <message>
+        <source>📷 Canon – Déconnexion détectée</source>
+        <translation>📷 Canon – Disconnection detected</translation>
+    </message>
+    <message>
+        <source>L&apos;appareil photo s&apos;est déconnecté · Tentative de reconnexion automatique · Événement : </source>
+        <translation>The camera disconnected · Reconnecting automatically · Event: </translation>
+    </message>
+    <message>
+        <source>🔴 Canon – Reconnexion impossible</source>
+        <translation>🔴 Canon – Cannot reconnect</translation>
+    </message>
+    <message>
+        <source>3 tentatives de reconnexion ont échoué · Intervention manuelle requise · Événement : </source>
+        <translation>3 reconnection attempts failed · Manual action needed · Event: </translation>
+    </message>
+    <message>
+        <source>⚙️ Recovery – </source>
+        <translation>⚙️ Recovery – </translation>
+    </message>
+    <message>
+        <source> · Événement : </source>
+        <translation> · Event: </translation>
+    </message>
+    <message>
+        <source>🛠️ Menu de récupération – </source>
+        <translation>🛠️ Recovery menu – </translation>
+    </message>
+    <message>
+        <source>Action lancée depuis l&apos;écran d&apos;accueil · Événement : </source>
+        <translation>Action started from the home screen · Event: </translation>
+    </message>
+    <message>
+        <source>🚨 Lumora – Problème signalé</source>
+        <translation>🚨 Lumora – Problem reported</translation>
+    </message>
+    <message>
+        <source>Un utilisateur signale que le photobooth ne fonctionne pas · Borne : </source>
+        <translation>A user reports that the photo booth is not working · Booth: </translation>
+    </message>
+    <message>
+        <source>🔴 Lumora – Exception fatale</source>
+        <translation>🔴 Lumora – Fatal exception</translation>
+    </message>
+    <message>
+        <source>Reconnecter la caméra</source>
+        <translation>Reconnect the camera</translation>
+    </message>
+    <message>
+        <source>Ouvrir le miroir</source>
+        <translation>Open the mirror</translation>
+    </message>
+    <message>
+        <source>Relancer le Live View</source>
+        <translation>Restart the live view</translation>
+    </message>
+    <message>
+        <source>Alerter l&apos;organisateur</source>
+        <translation>Alert the organiser</translation>
+    </message>
+    <message>
+        <source>Démarrage du processus : </source>
+        <translation>Starting: </translation>
+    </message>
+    <message>
+        <source>Recherche de l&apos;appareil photo...</source>
+        <translation>Looking for the camera...</translation>
+    </message>
+    <message>
+        <source>Ouverture du miroir...</source>
+        <translation>Opening the mirror...</translation>
+    </message>
+    <message>
+        <source>Rechargement du Live Preview...</source>
+        <translation>Reloading the live preview...</translation>
+    </message>
+    <message>
+        <source>L&apos;organisateur a été prévenu.</source>
+        <translation>The organiser has been notified.</translation>
+    </message>
+    <message>
+        <source>Extinction de l&apos;appareil photo via Arduino...</source>
+        <translation>Turning the camera off via Arduino...</translation>
+    </message>
+    <message>
+        <source>Allumage de l&apos;appareil photo via Arduino...</source>
+        <translation>Turning the camera on via Arduino...</translation>
+    </message>
+    <message>
+        <source>Vérification de la connexion (attente max 10s)...</source>
+        <translation>Checking the connection (up to 10s)...</translation>
+    </message>
+    <message>
+        <source>Appareil détecté ! Ouverture du miroir...</source>
+        <translation>Camera found! Opening the mirror...</translation>
+    </message>
+    <message>
+        <source>L&apos;APN a bien été redémarré et reconnecté !</source>
+        <translation>The camera has been restarted and reconnected!</translation>
+    </message>
+    <message>
+        <source>Cam Link a bien été reconnecté suite à l&apos;ouverture du miroir !</source>
+        <translation>Cam Link reconnected after the mirror opened!</translation>
+    </message>
+    <message>
+        <source>Récupération terminée avec succès !</source>
+        <translation>Recovery completed successfully!</translation>
+    </message>
+    <message>
+        <source>❌ Échec de la récupération.</source>
+        <translation>❌ Recovery failed.</translation>
+    </message>
+    <message>
+        <source>Impossible de rétablir la communication avec la borne.</source>
+        <translation>Could not restore communication with the booth.</translation>
+    </message>
+    <message>
+        <source>Aucun flux de mises à jour configuré</source>
+        <translation>No update feed set up</translation>
+    </message>
+    <message>
+        <source>Recherche de mises à jour…</source>
+        <translation>Checking for updates…</translation>
+    </message>
+    <message>
+        <source>Nouvelle version disponible : %1</source>
+        <translation>New version available: %1</translation>
+    </message>
+    <message>
+        <source>Lumora est à jour</source>
+        <translation>Lumora is up to date</translation>
+    </message>
+    <message>
+        <source>Vérification impossible</source>
+        <translation>Check failed</translation>
+    </message>
+    <message>
+        <source>Limite</source>
+        <translation>Limit</translation>
+    </message>
+    <message>
+        <source>⚠️ L&apos;impression n&apos;a pas pu être lancée.</source>
+        <translation>⚠️ The print could not be started.</translation>
+    </message>
+    <message>
+        <source>Oops... Quelque chose ne s&apos;est pas bien déroulé.
+Redémarrage de l&apos;appareil photo en cours...</source>
+        <translation>Oops... Something went wrong.
+Restarting the camera...</translation>
+    </message>
+    <message>
+        <source>Erreur de la Webcam.</source>
+        <translation>Webcam error.</translation>
+    </message>
+    <message>
+        <source>Erreur de modèle.</source>
+        <translation>Template error.</translation>
+    </message>
+    <message>
+        <source>Erreur génération d&apos;image.</source>
+        <translation>Image creation error.</translation>
+    </message>
+    <message>
+        <source>Identifiants Instagram manquants dans la configuration.</source>
+        <translation>Instagram credentials missing from the settings.</translation>
+    </message>
+    <message>
+        <source>Erreur Instagram : </source>
+        <translation>Instagram error: </translation>
+    </message>
+    <message>
+        <source>notre page</source>
+        <translation>our page</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire l&apos;image temporaire.</source>
+        <translation>Could not write the temporary image.</translation>
+    </message>
+    <message>
+        <source>Impossible de relire l&apos;image temporaire.</source>
+        <translation>Could not read back the temporary image.</translation>
+    </message>
+    <message>
+        <source>Identifiant de compte Instagram invalide.</source>
+        <translation>Invalid Instagram account ID.</translation>
+    </message>
+    <message>
+        <source>Erreur Conteneur</source>
+        <translation>Container error</translation>
+    </message>
+    <message>
+        <source>ID de création manquant</source>
+        <translation>Creation ID missing</translation>
+    </message>
+    <message>
+        <source>Erreur Publication</source>
+        <translation>Publishing error</translation>
+    </message>
+    <message>
+        <source>Connexion à Instagram impossible.</source>
+        <translation>Could not connect to Instagram.</translation>
+    </message>
+    <message>
+        <source>Instagram a refusé la requête (HTTP %1).</source>
+        <translation>Instagram refused the request (HTTP %1).</translation>
+    </message>
+    <message>
+        <source>Réponse illisible d&apos;Instagram.</source>
+        <translation>Unreadable reply from Instagram.</translation>
+    </message>
+    <message>
+        <source>Nouvelle photo depuis la borne Lumora ! 📸✨</source>
+        <translation>New photo from the Lumora booth! 📸✨</translation>
+    </message>
+    <message>
+        <source>Instagram a rejeté le format de l&apos;image.</source>
+        <translation>Instagram rejected the image format.</translation>
+    </message>
+    <message>
+        <source>Délai d&apos;attente dépassé du côté d&apos;Instagram.</source>
+        <translation>Instagram took too long to respond.</translation>
+    </message>
+    <message>
+        <source>Nouvelle animation depuis la borne Lumora ! 🎉✨</source>
+        <translation>New animation from the Lumora booth! 🎉✨</translation>
+    </message>
+    <message>
+        <source>Format vidéo rejeté par Instagram.</source>
+        <translation>Video format rejected by Instagram.</translation>
+    </message>
+    <message>
+        <source>Délai d&apos;attente dépassé côté Instagram.</source>
+        <translation>Instagram timed out.</translation>
+    </message>
+    <message>
+        <source>Erreur lors de l&apos;assemblage final.</source>
+        <translation>Error during final assembly.</translation>
+    </message>
+    <message>
+        <source>L&apos;appareil photo s&apos;est déconnecté inopinément. L&apos;appareil va redémarrer automatiquement.</source>
+        <translation>The camera disconnected unexpectedly. It will restart automatically.</translation>
+    </message>
+    <message>
+        <source>Erreur d&apos;enregistrement : </source>
+        <translation>Recording error: </translation>
+    </message>
+    <message>
+        <source>aucune vidéo reçue.</source>
+        <translation>no video received.</translation>
+    </message>
+    <message>
+        <source>Erreur : Aucune image générée.</source>
+        <translation>Error: no image was created.</translation>
+    </message>
+    <message>
+        <source>Identifiants Instagram manquants.</source>
+        <translation>Instagram credentials missing.</translation>
+    </message>
+    <message>
+        <source>L&apos;appareil photo s&apos;est déconnecté et n&apos;a pas pu être relancé automatiquement.</source>
+        <translation>The camera disconnected and could not be restarted automatically.</translation>
+    </message>
+    <message>
+        <source>Erreur lors de la création du fichier GIF.</source>
+        <translation>Error while creating the GIF file.</translation>
+    </message>
+    <message>
+        <source>Canon non détecté.</source>
+        <translation>Canon not detected.</translation>
+    </message>
+    <message>
+        <source>Erreur Webcam.</source>
+        <translation>Webcam error.</translation>
+    </message>
+    <message>
+        <source>La capture a pris trop de temps.</source>
+        <translation>The capture took too long.</translation>
+    </message>
+    <message>
+        <source>Vérification de la connexion...</source>
+        <translation>Checking the connection...</translation>
+    </message>
+    <message>
+        <source>Connexion logicielle en cours...</source>
+        <translation>Reconnecting in software...</translation>
+    </message>
+    <message>
+        <source>Redémarrage électrique de l&apos;appareil (Arduino)...</source>
+        <translation>Power-cycling the camera (Arduino)...</translation>
+    </message>
+    <message>
+        <source>en Reel</source>
+        <translation>as a Reel</translation>
+    </message>
+    <message>
+        <source>Impossible de relire la vidéo exportée.</source>
+        <translation>Could not read back the exported video.</translation>
+    </message>
+    <message>
+        <source>L&apos;envoi de la vidéo a pris trop de temps.</source>
+        <translation>Sending the video took too long.</translation>
+    </message>
+    <message>
+        <source>Aucune vidéo n&apos;a été reçue.</source>
+        <translation>No video was received.</translation>
+    </message>
+    <message>
+        <source>Impossible de lire la piste.</source>
+        <translation>Could not read the track.</translation>
+    </message>
+    <message>
+        <source>Erreur d&apos;initialisation.</source>
+        <translation>Start-up error.</translation>
+    </message>
+    <message>
+        <source>Erreur de recadrage.</source>
+        <translation>Cropping error.</translation>
+    </message>
+    <message>
+        <source>Erreur de sauvegarde.</source>
+        <translation>Saving error.</translation>
+    </message>
+    <message>
+        <source>PHOTO</source>
+        <translation>PHOTO</translation>
+    </message>
+    <message>
+        <source>BOOMERANG</source>
+        <translation>BOOMERANG</translation>
+    </message>
+    <message>
+        <source>VIDÉO</source>
+        <translation>VIDEO</translation>
+    </message>
+    <message>
+        <source>LIVRE D&apos;OR</source>
+        <translation>GUESTBOOK</translation>
+    </message>
+    <message>
+        <source>GALERIE</source>
+        <translation>GALLERY</translation>
+    </message>
+    <message>
+        <source>Accès Administrateur</source>
+        <translation>Administrator access</translation>
+    </message>
+    <message>
+        <source>Code de déblocage</source>
+        <translation>Unlock code</translation>
+    </message>
+    <message>
+        <source>Code de dépannage</source>
+        <translation>Troubleshooting code</translation>
+    </message>
+    <message>
+        <source>Code PIN</source>
+        <translation>PIN code</translation>
+    </message>
+    <message>
+        <source>Connecté en tant que : </source>
+        <translation>Signed in as: </translation>
+    </message>
+    <message>
+        <source>Invité</source>
+        <translation>Guest</translation>
+    </message>
+    <message>
+        <source>Aucun microphone disponible.</source>
+        <translation>No microphone available.</translation>
+    </message>
+    <message>
+        <source>Aucun son enregistré.</source>
+        <translation>No sound was recorded.</translation>
+    </message>
+    <message>
+        <source>Le son n&apos;a pas pu être ajouté à la vidéo.</source>
+        <translation>The sound could not be added to the video.</translation>
+    </message>
+    <message>
+        <source>Connexion vidéo introuvable.</source>
+        <translation>Video connection not found.</translation>
+    </message>
+    <message>
+        <source>L&apos;enregistrement vidéo ne s&apos;est pas terminé.</source>
+        <translation>The video recording did not finish.</translation>
+    </message>
+    <message>
+        <source>Impossible de démarrer l&apos;enregistrement EVF.</source>
+        <translation>Could not start the EVF recording.</translation>
+    </message>
+    <message>
+        <source>Aucune image reçue, aucun clip enregistré.</source>
+        <translation>No frames received, no clip recorded.</translation>
+    </message>
+    <message>
+        <source>L&apos;enregistrement EVF a échoué.</source>
+        <translation>The EVF recording failed.</translation>
+    </message>
+    <message>
+        <source>Blanc</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Noir</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Gris</source>
+        <translation>Grey</translation>
+    </message>
+    <message>
+        <source>Nuit</source>
+        <translation>Night</translation>
     </message>
 </context>
 </TS>

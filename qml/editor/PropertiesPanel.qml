@@ -9,10 +9,10 @@ Column {
     id: panel
     readonly property var selected: TemplateEditor.selected
     readonly property var palette: [
-        { hex: "FFFFFF", name: "Blanc" },
-        { hex: "000000", name: "Noir" },
-        { hex: "808080", name: "Gris" },
-        { hex: "1A1A2E", name: "Nuit" }
+        { hex: "FFFFFF", name: qsTranslate("Lumora", "Blanc") },
+        { hex: "000000", name: qsTranslate("Lumora", "Noir") },
+        { hex: "808080", name: qsTranslate("Lumora", "Gris") },
+        { hex: "1A1A2E", name: qsTranslate("Lumora", "Nuit") }
     ]
 
     objectName: "propertiesPanel"
@@ -76,7 +76,11 @@ Column {
         visible: panel.selected.exists === true
         GroupTitle { text: qsTranslate("Lumora", "Position & Taille (Pixels)") }
         Row { spacing: 8; NumberField { label: "X:"; field: "x" } NumberField { label: "Y:"; field: "y" } }
-        Row { spacing: 8; NumberField { label: "L:"; field: "width" } NumberField { label: "H:"; field: "height" } }
+        Row {
+            spacing: 8
+            NumberField { label: qsTranslate("Lumora", "L:"); field: "width" }
+            NumberField { label: qsTranslate("Lumora", "H:"); field: "height" }
+        }
     }
 
     Column {

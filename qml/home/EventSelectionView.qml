@@ -271,7 +271,7 @@ Rectangle {
                     color: "white"
                     placeholderTextColor: "grey"
                     background: Rectangle { radius: 8; color: Qt.rgba(1, 1, 1, 0.08); border.color: Qt.rgba(1, 1, 1, 0.25) }
-                    placeholderText: qsTranslate("Lumora", "Nom de l'événement") + " (Mariage de Camille)"
+                    placeholderText: qsTranslate("Lumora", "Nom de l'événement (Mariage de Camille)")
                     text: EventSelection.newEventName
                     onTextEdited: EventSelection.newEventName = text
                 }

@@ -1,5 +1,6 @@
 #include "app/AppUpdater.h"
 
+#include "core/Localization.h"
 #include "core/Log.h"
 #include "core/UserDefaults.h"
 
@@ -14,7 +15,7 @@ AppUpdater::AppUpdater(QString version, QString build, std::unique_ptr<UpdateFee
                        QObject* parent)
     : QObject(parent), version_(std::move(version)), build_(std::move(build)), feed_(std::move(feed)) {
   if (!feed_) {
-    statusText_ = QStringLiteral("Aucun flux de mises à jour configuré");
+    statusText_ = Lumora::tr("Aucun flux de mises à jour configuré");
     return;
   }
   checkForUpdates();
@@ -40,17 +41,19 @@ QString AppUpdater::versionLabel() const {
 
 void AppUpdater::checkForUpdates() {
   if (!feed_) return;
-  setStatus(QStringLiteral("Recherche de mises à jour…"), updateAvailable_);
+  setStatus(Lumora::tr("Recherche de mises à jour…"), updateAvailable_);
   feed_->check(version_, [this](const UpdateFeed::Result& result) {
     switch (result.status) {
       case UpdateFeed::Result::Status::available:
         logLine(QStringLiteral("⬆️ Nouvelle version disponible : %1").arg(result.latestVersion));
-        setStatus(QStringLiteral("Nouvelle version disponible : %1").arg(result.latestVersion), true);
+        setStatus(Lumora::tr("Nouvelle version disponible : %1").arg(result.latestVersion), true);
         break;
-      case UpdateFeed::Result::Status::upToDate: setStatus(QStringLiteral("Lumora est à jour"), false); break;
+      case UpdateFeed::Result::Status::upToDate:
+        setStatus(Lumora::tr("Lumora est à jour"), false);
+        break;
       case UpdateFeed::Result::Status::failed:
         logLine(QStringLiteral("⚠️ Vérification des mises à jour impossible : %1").arg(result.error));
-        setStatus(QStringLiteral("Vérification impossible"), updateAvailable_);
+        setStatus(Lumora::tr("Vérification impossible"), updateAvailable_);
         break;
     }
   });

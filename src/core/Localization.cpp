@@ -1,15 +1,9 @@
 #include "core/Localization.h"
 
-#include <QCoreApplication>
-
 namespace lumora {
 
-namespace {
-constexpr const char* catalogueContext = "Lumora";
-}
-
 QString localized(const char* frenchText) {
-  return QCoreApplication::translate(catalogueContext, frenchText);
+  return Lumora::tr(frenchText);
 }
 
 QString localized(const QString& frenchText) {

@@ -22,11 +22,11 @@ QString kindOf(const ElementType& type) {
 
 QString labelOf(const ElementType& type) {
   if (const auto* photo = std::get_if<ElementType::Photo>(&type.content))
-    return localized("Photo %1").arg(photo->index);
-  if (std::holds_alternative<ElementType::Image>(type.content)) return localized("Image");
+    return Lumora::tr("Photo %1").arg(photo->index);
+  if (std::holds_alternative<ElementType::Image>(type.content)) return Lumora::tr("Image");
   if (const auto* background = std::get_if<ElementType::Background>(&type.content))
-    return background->imagePath ? localized("Image Fond") : localized("Fond Uni");
-  return localized("QR Code");
+    return background->imagePath ? Lumora::tr("Image Fond") : Lumora::tr("Fond Uni");
+  return Lumora::tr("QR Code");
 }
 
 }  // namespace

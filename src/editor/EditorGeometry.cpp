@@ -93,10 +93,10 @@ double cameraIconRotation(const std::optional<QString>& orientation) {
 }
 
 QString orientationShortLabel(const std::optional<QString>& orientation) {
-  if (orientation == QStringLiteral("portrait")) return QStringLiteral("Portrait");
-  if (orientation == QStringLiteral("portrait_inverted")) return QStringLiteral("Inversé");
-  if (orientation == QStringLiteral("landscape")) return QStringLiteral("Paysage");
-  return QStringLiteral("Auto");
+  if (orientation == QStringLiteral("portrait")) return QStringLiteral(QT_TRANSLATE_NOOP("Lumora", "Portrait"));
+  if (orientation == QStringLiteral("portrait_inverted")) return QStringLiteral(QT_TRANSLATE_NOOP("Lumora", "Inversé"));
+  if (orientation == QStringLiteral("landscape")) return QStringLiteral(QT_TRANSLATE_NOOP("Lumora", "Paysage"));
+  return QStringLiteral(QT_TRANSLATE_NOOP("Lumora", "Auto"));
 }
 
 QString colorToHex(const QColor& color) {

@@ -167,7 +167,7 @@ QVariantList TemplateEditorScreenModel::formatChoices() const {
   }
   bool first = true;
   for (const CustomPaperFormat& custom : settings_.activeEvent().config.customFormats) {
-    const QString label = localized("%1 (%2×%3mm)")
+    const QString label = Lumora::tr("%1 (%2×%3mm)")
                               .arg(custom.name, wholeMillimetres(custom.widthMM), wholeMillimetres(custom.heightMM));
     choices.append(QVariantMap{{QStringLiteral("label"), label}, {QStringLiteral("startsGroup"), first}});
     first = false;
@@ -201,7 +201,7 @@ QVariantMap TemplateEditorScreenModel::selected() const {
 
 QString TemplateEditorScreenModel::formatChangeMessage() const {
   if (!pendingFormat_) return {};
-  return localized(
+  return Lumora::tr(
              "Les éléments déjà placés ne seront pas repositionnés automatiquement et pourraient se retrouver mal "
              "cadrés ou hors du nouveau papier (%1).")
       .arg(formatLabel(*pendingFormat_, pendingCustomFormatID_));
@@ -386,7 +386,7 @@ void TemplateEditorScreenModel::setSelectedOrientation(const QString& orientatio
 bool TemplateEditorScreenModel::acceptsCanvas(const PrintDesign& candidate) {
   const QSizeF size = candidate.canvasSizeInPixels();
   if (size.width() >= 1 && size.height() >= 1 && fitsImageLimit(size)) return true;
-  const QString message = localized(
+  const QString message = Lumora::tr(
       "Format refusé : chaque côté du papier doit mesurer plus de 0 mm et la page doit rester dans la taille "
       "d'image maximale de l'impression.");
   logLine(QStringLiteral("⚠️ Éditeur : format refusé (") + QString::number(size.width(), 'f', 0) + u'x' +

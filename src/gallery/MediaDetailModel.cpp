@@ -1,6 +1,7 @@
 #include "gallery/MediaDetailModel.h"
 
 #include "cloud/CloudSyncManager.h"
+#include "core/Localization.h"
 #include "photo/PrintTracker.h"
 #include "photo/QRCode.h"
 #include "settings/AppSettings.h"
@@ -97,7 +98,7 @@ bool MediaDetailModel::printAllowed() const {
 }
 
 QString MediaDetailModel::printTitle() const {
-  return printAllowed() ? tr("Imprimer") : tr("Limite");
+  return printAllowed() ? Lumora::tr("Imprimer") : Lumora::tr("Limite");
 }
 
 bool MediaDetailModel::showsAirDrop() const {
@@ -133,11 +134,11 @@ bool MediaDetailModel::printButtonEnabled() const {
 
 QString MediaDetailModel::noticeText() const {
   const Quotas q = quotas();
-  if (q.printedFromFile >= q.fileLimit) return tr("⚠️ Limite d'impression atteinte pour cette photo.");
-  if (printFailed_) return tr("⚠️ L'impression n'a pas pu être lancée.");
-  if (!canIncrease()) return tr("ℹ️ Vous avez atteint la limite maximale pour cette session.");
-  if (q.step == 2) return tr("Les bandelettes sont imprimées par paires (2, 4, 6...).");
-  return tr("Format 10x15 standard.");
+  if (q.printedFromFile >= q.fileLimit) return Lumora::tr("⚠️ Limite d'impression atteinte pour cette photo.");
+  if (printFailed_) return Lumora::tr("⚠️ L'impression n'a pas pu être lancée.");
+  if (!canIncrease()) return Lumora::tr("ℹ️ Vous avez atteint la limite maximale pour cette session.");
+  if (q.step == 2) return Lumora::tr("Les bandelettes sont imprimées par paires (2, 4, 6...).");
+  return Lumora::tr("Format 10x15 standard.");
 }
 
 QString MediaDetailModel::noticeTone() const {

@@ -1,6 +1,7 @@
 #include "home/EventSelectionModel.h"
 
 #include "app/AppDelegate.h"
+#include "core/Localization.h"
 
 #include <QLocale>
 #include <QVariantMap>
@@ -30,7 +31,7 @@ QVariantList EventSelectionModel::events() const {
 
 QString EventSelectionModel::connectedAs() const {
   // Only guest sessions exist on this booth: no account e-mail to show.
-  return tr("Connecté en tant que : ") + tr("Invité");
+  return Lumora::tr("Connecté en tant que : ") + Lumora::tr("Invité");
 }
 
 void EventSelectionModel::setNewEventName(const QString& name) {

@@ -10,12 +10,15 @@ QList<DockButton> dockButtons(const EventConfig& config) {
     const QString& customPath;
     AppMode mode;
   } rows[] = {
-      {config.isPhotoEnabled, "PHOTO", "camera", config.btnPhotoPath, AppMode::photo},
+      {config.isPhotoEnabled, QT_TRANSLATE_NOOP("Lumora", "PHOTO"), "camera", config.btnPhotoPath, AppMode::photo},
       {config.isGifEnabled, "GIF", "film", config.btnGifPath, AppMode::gif},
-      {config.isBoomerangEnabled, "BOOMERANG", "arrow.clockwise", config.btnBoomerangPath, AppMode::boomerang},
-      {config.isVideoEnabled, "VIDÉO", "video", config.btnVideoPath, AppMode::video},
-      {config.islivredorEnabled, "LIVRE D'OR", "envelope.open.fill", config.btnLivredorPath, AppMode::videoGuestbook},
-      {config.isGalleryEnabled, "GALERIE", "photo.on.rectangle", config.btnGalleryPath, AppMode::gallery},
+      {config.isBoomerangEnabled, QT_TRANSLATE_NOOP("Lumora", "BOOMERANG"), "arrow.clockwise", config.btnBoomerangPath,
+       AppMode::boomerang},
+      {config.isVideoEnabled, QT_TRANSLATE_NOOP("Lumora", "VIDÉO"), "video", config.btnVideoPath, AppMode::video},
+      {config.islivredorEnabled, QT_TRANSLATE_NOOP("Lumora", "LIVRE D'OR"), "envelope.open.fill",
+       config.btnLivredorPath, AppMode::videoGuestbook},
+      {config.isGalleryEnabled, QT_TRANSLATE_NOOP("Lumora", "GALERIE"), "photo.on.rectangle", config.btnGalleryPath,
+       AppMode::gallery},
   };
   QList<DockButton> buttons;
   for (const auto& row : rows) {

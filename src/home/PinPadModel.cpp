@@ -12,15 +12,15 @@ PinPadModel::PinPadModel(Kind kind, Collaborators collaborators, QObject* parent
 QString PinPadModel::title() const {
   switch (kind_) {
     case Kind::admin:
-      return localized("Accès Administrateur");
+      return Lumora::tr("Accès Administrateur");
     case Kind::bypass:
-      return localized("Code de déblocage");
+      return Lumora::tr("Code de déblocage");
     case Kind::recovery:
-      return localized("Code de dépannage");
+      return Lumora::tr("Code de dépannage");
     case Kind::lockscreen:
       break;
   }
-  return localized("Code PIN");
+  return Lumora::tr("Code PIN");
 }
 
 QString PinPadModel::dotColor() const {

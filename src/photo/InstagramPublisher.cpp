@@ -45,7 +45,9 @@ IGMetaResponse decodeMetaResponse(const QJsonObject& object) {
   return response;
 }
 
-IGError failure(const char* frenchText) { return {0, localized(frenchText)}; }
+IGError failure(const QString& message) {
+  return {0, message};
+}
 
 }  // namespace
 
@@ -104,7 +106,7 @@ void InstagramPublisher::share(const QImage& design, const InstagramSettings& se
   const QString localPath = QDir(c_.temporaryFolder).filePath(fileName);
   const QImage image = applyInstagramOverlay(design, settings.overlayPath);
   if (!image.isNull() && !image.convertToFormat(QImage::Format_RGB32).save(localPath, "JPEG", 80)) {
-    completion(failure("Impossible d'écrire l'image temporaire."));
+    completion(failure(Lumora::tr("Impossible d'écrire l'image temporaire.")));
     return;
   }
   if (!stillWanted()) {
@@ -113,7 +115,7 @@ void InstagramPublisher::share(const QImage& design, const InstagramSettings& se
   }
   QFile file(localPath);
   if (!file.open(QIODevice::ReadOnly)) {
-    completion(failure("Impossible de relire l'image temporaire."));
+    completion(failure(Lumora::tr("Impossible de relire l'image temporaire.")));
     return;
   }
   const QByteArray data = file.readAll();
@@ -152,7 +154,7 @@ void InstagramPublisher::publishVideoToInstagram(const QString& videoURL, const 
 void InstagramPublisher::start(const MediaKind& kind, const QString& mediaURL, const QString& accountID,
                                const QString& token, bool isStory, Completion completion) {
   if (!isGraphID(accountID)) {
-    completion(failure("Identifiant de compte Instagram invalide."));
+    completion(failure(Lumora::tr("Identifiant de compte Instagram invalide.")));
     return;
   }
   auto publication = std::make_shared<Publication>();
@@ -181,9 +183,9 @@ void InstagramPublisher::createContainer(std::shared_ptr<Publication> publicatio
              const IGMetaResponse reply = decodeMetaResponse(*body);
              if (reply.error)
                return publication->completion(
-                   IGError{1, reply.error->message.value_or(localized("Erreur Conteneur"))});
+                   IGError{1, reply.error->message.value_or(Lumora::tr("Erreur Conteneur"))});
              if (!reply.id || !isGraphID(*reply.id))
-               return publication->completion(IGError{2, localized("ID de création manquant")});
+               return publication->completion(IGError{2, Lumora::tr("ID de création manquant")});
              publication->containerID = *reply.id;
              pollStatus(publication);
            });
@@ -219,7 +221,7 @@ void InstagramPublisher::publish(std::shared_ptr<Publication> publication) {
              const IGMetaResponse reply = decodeMetaResponse(*body);
              if (reply.error)
                return publication->completion(
-                   IGError{3, reply.error->message.value_or(localized("Erreur Publication"))});
+                   IGError{3, reply.error->message.value_or(Lumora::tr("Erreur Publication"))});
              logLine(QStringLiteral("📸 Instagram: média publié"));
              publication->completion(std::nullopt);
            });
@@ -247,7 +249,7 @@ void InstagramPublisher::sendJson(QNetworkAccessManager::Operation operation, co
     // Qt's error texts carry the address; the guest and the log get fixed texts.
     if (status == 0) {
       logLine(QStringLiteral("❌ Instagram: requête sans réponse (erreur réseau %1)").arg(int(reply->error())));
-      return done(std::nullopt, failure("Connexion à Instagram impossible."));
+      return done(std::nullopt, failure(Lumora::tr("Connexion à Instagram impossible.")));
     }
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
@@ -255,9 +257,9 @@ void InstagramPublisher::sendJson(QNetworkAccessManager::Operation operation, co
     const bool carriesError = isObject && document.object().contains(QStringLiteral("error"));
     if (status >= 400 && !carriesError) {
       logLine(QStringLiteral("❌ Instagram: réponse HTTP %1").arg(status));
-      return done(std::nullopt, IGError{0, localized("Instagram a refusé la requête (HTTP %1).").arg(status)});
+      return done(std::nullopt, IGError{0, Lumora::tr("Instagram a refusé la requête (HTTP %1).").arg(status)});
     }
-    if (!isObject) return done(std::nullopt, failure("Réponse illisible d'Instagram."));
+    if (!isObject) return done(std::nullopt, failure(Lumora::tr("Réponse illisible d'Instagram.")));
     done(document.object(), std::nullopt);
   });
 }
@@ -266,17 +268,27 @@ namespace {
 
 const InstagramPublisher::MediaKind* imageKind() {
   static const InstagramPublisher::MediaKind kind{
-      "image_url", "STORIES", nullptr, "Nouvelle photo depuis la borne Lumora ! 📸✨",
-      InstagramPublisher::maxStatusPolls, InstagramPublisher::pollInterval,
-      "Instagram a rejeté le format de l'image.", "Délai d'attente dépassé du côté d'Instagram."};
+      "image_url",
+      "STORIES",
+      nullptr,
+      QT_TRANSLATE_NOOP("Lumora", "Nouvelle photo depuis la borne Lumora ! 📸✨"),
+      InstagramPublisher::maxStatusPolls,
+      InstagramPublisher::pollInterval,
+      QT_TRANSLATE_NOOP("Lumora", "Instagram a rejeté le format de l'image."),
+      QT_TRANSLATE_NOOP("Lumora", "Délai d'attente dépassé du côté d'Instagram.")};
   return &kind;
 }
 
 const InstagramPublisher::MediaKind* videoKind() {
   static const InstagramPublisher::MediaKind kind{
-      "video_url", "STORIES", "REELS", "Nouvelle animation depuis la borne Lumora ! 🎉✨",
-      InstagramPublisher::maxVideoStatusPolls, InstagramPublisher::videoPollInterval,
-      "Format vidéo rejeté par Instagram.", "Délai d'attente dépassé côté Instagram."};
+      "video_url",
+      "STORIES",
+      "REELS",
+      QT_TRANSLATE_NOOP("Lumora", "Nouvelle animation depuis la borne Lumora ! 🎉✨"),
+      InstagramPublisher::maxVideoStatusPolls,
+      InstagramPublisher::videoPollInterval,
+      QT_TRANSLATE_NOOP("Lumora", "Format vidéo rejeté par Instagram."),
+      QT_TRANSLATE_NOOP("Lumora", "Délai d'attente dépassé côté Instagram.")};
   return &kind;
 }
 

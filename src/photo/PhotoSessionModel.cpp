@@ -19,7 +19,7 @@ namespace {
 constexpr auto canonSource = QLatin1String("canon");
 
 QString cameraRestartMessage() {
-  return localized("Oops... Quelque chose ne s'est pas bien déroulé.\nRedémarrage de l'appareil photo en cours...");
+  return Lumora::tr("Oops... Quelque chose ne s'est pas bien déroulé.\nRedémarrage de l'appareil photo en cours...");
 }
 
 }  // namespace
@@ -131,7 +131,7 @@ void PhotoSessionModel::fireShutter() {
     // A still that comes back after the session moved on belongs to no session.
     c_.captureWebcamStill(steps_.guard<const QImage&>([this](const QImage& image) {
       if (image.isNull())
-        triggerError(localized("Erreur de la Webcam."), errorDismissDelay);
+        triggerError(Lumora::tr("Erreur de la Webcam."), errorDismissDelay);
       else
         handlePhotoReceived(image);
     }));
@@ -203,7 +203,7 @@ void PhotoSessionModel::finalizeAndPrint() {
   set(isProcessingPhoto_, true);
   const std::optional<PrintDesign> design = selectedDesign();
   if (!design) {
-    triggerError(localized("Erreur de modèle."), std::nullopt);
+    triggerError(Lumora::tr("Erreur de modèle."), std::nullopt);
     return;
   }
   c_.printManager.processAndPrint(*design, capturedPhotos_, steps_.guard<const ProcessedDesign&>([this](const ProcessedDesign& processed) {
@@ -213,7 +213,7 @@ void PhotoSessionModel::finalizeAndPrint() {
 
 void PhotoSessionModel::designProcessed(const ProcessedDesign& processed) {
   if (!processed.design || processed.design->isNull()) {
-    triggerError(localized("Erreur génération d'image."), errorDismissDelay);
+    triggerError(Lumora::tr("Erreur génération d'image."), errorDismissDelay);
     return;
   }
   finalGeneratedImage_ = *processed.design;
@@ -440,7 +440,7 @@ void PhotoSessionModel::shareToInstagram() {
   const InstagramSettings settings{event.instagramAccountID, event.instagramAccessToken, event.instagramShareType,
                                    event.instagramOverlayPath};
   if (settings.accountID.isEmpty() || settings.accessToken.isEmpty()) {
-    triggerError(localized("Identifiants Instagram manquants dans la configuration."), errorDismissDelay);
+    triggerError(Lumora::tr("Identifiants Instagram manquants dans la configuration."), errorDismissDelay);
     return;
   }
   set(isSharingToIG_, true);
@@ -457,7 +457,7 @@ void PhotoSessionModel::instagramFinished(const std::optional<IGError>& error) {
   set(isSharingToIG_, false);
   set(showIGConfirmation_, false);
   if (error) {
-    triggerError(localized("Erreur Instagram : ") + error->description, errorDismissDelay);
+    triggerError(Lumora::tr("Erreur Instagram : ") + error->description, errorDismissDelay);
     return;
   }
   set(showIGSuccess_, true);
@@ -647,18 +647,18 @@ QVariantMap PhotoSessionModel::printPopup() const {
   QString note;
   QString tone = QStringLiteral("orange");
   if (atLimit) {
-    note = localized("⚠️ Limite d'impression atteinte pour cette photo.");
+    note = Lumora::tr("⚠️ Limite d'impression atteinte pour cette photo.");
     tone = QStringLiteral("red");
   } else if (!canIncrease) {
-    note = localized("ℹ️ Vous avez atteint la limite maximale pour cette session.");
+    note = Lumora::tr("ℹ️ Vous avez atteint la limite maximale pour cette session.");
   } else if (step == 2) {
-    note = localized("Les bandelettes sont imprimées par paires (2, 4, 6...).");
+    note = Lumora::tr("Les bandelettes sont imprimées par paires (2, 4, 6...).");
   } else {
     // The note names the format the popup prints, whatever its size.
     const bool tenByFifteen = design && (design->format == PrintFormat::portrait10x15 ||
                                          design->format == PrintFormat::landscape10x15);
-    note = tenByFifteen || !design ? localized("Format 10x15 standard.")
-                                   : localized("Format %1.").arg(displayName(design->format));
+    note = tenByFifteen || !design ? Lumora::tr("Format 10x15 standard.")
+                                   : Lumora::tr("Format %1.").arg(displayName(design->format));
     tone = QStringLiteral("gray");
   }
   return {{QStringLiteral("canDecrease"), printCopiesWanted_ - step >= step},
@@ -670,10 +670,10 @@ QVariantMap PhotoSessionModel::printPopup() const {
 
 QString PhotoSessionModel::printConfirmationText() const {
   if (!lastPrintOutcome_ || *lastPrintOutcome_ == PrintOutcome::sent)
-    return localized("%1 copies envoyées à l'imprimante !").arg(lastPrintCopiesConfirmed_);
-  if (*lastPrintOutcome_ == PrintOutcome::limitReached) return localized("Limite d'impression atteinte.");
-  if (*lastPrintOutcome_ == PrintOutcome::noPrinter) return localized("Aucune imprimante n'est configurée.");
-  return localized("L'impression n'a pas pu être lancée.");
+    return Lumora::tr("%1 copies envoyées à l'imprimante !").arg(lastPrintCopiesConfirmed_);
+  if (*lastPrintOutcome_ == PrintOutcome::limitReached) return Lumora::tr("Limite d'impression atteinte.");
+  if (*lastPrintOutcome_ == PrintOutcome::noPrinter) return Lumora::tr("Aucune imprimante n'est configurée.");
+  return Lumora::tr("L'impression n'a pas pu être lancée.");
 }
 
 QString PhotoSessionModel::qrState() const {
@@ -683,14 +683,15 @@ QString PhotoSessionModel::qrState() const {
 
 QString PhotoSessionModel::instagramAccountText() const {
   const QString handle = config().instagramAccountHandle;
-  return handle.isEmpty() ? localized("notre page") : handle;
+  return handle.isEmpty() ? Lumora::tr("notre page") : handle;
 }
 
 QString PhotoSessionModel::instagramConsentText() const {
   const QString kind =
-      config().instagramShareType == QLatin1String("story") ? localized("en Story") : localized("en Post");
-  return localized("En cliquant sur Publier, vous donnez votre accord pour que cette photo soit diffusée "
-                   "publiquement %1 sur le compte :")
+      config().instagramShareType == QLatin1String("story") ? Lumora::tr("en Story") : Lumora::tr("en Post");
+  return Lumora::tr(
+             "En cliquant sur Publier, vous donnez votre accord pour que cette photo soit diffusée "
+             "publiquement %1 sur le compte :")
       .arg(kind);
 }
 

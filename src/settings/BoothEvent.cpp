@@ -54,7 +54,7 @@ QString folderIdPart(const QString& id) {
 }  // namespace
 
 BoothEvent BoothEvent::makeFallback(ValueSources sources) {
-  return {uuidText(sources.uuids.next()), localized("Mon Premier Événement"), sources.clock.now(),
+  return {uuidText(sources.uuids.next()), Lumora::tr("Mon Premier Événement"), sources.clock.now(),
           EventConfig::makeDefault(sources)};
 }
 

@@ -53,12 +53,14 @@ void editFields(QString& printer, double& scale, QList<double>& margins, Edit ed
 
 QList<PrintDesign> defaultDesigns(ValueSources sources) {
   UuidSource& uuids = sources.uuids;
-  PrintDesign single = design(uuids, "Classique 1 Pose", PrintFormat::portrait10x15, "3498db");
+  PrintDesign single =
+      design(uuids, QT_TRANSLATE_NOOP("Lumora", "Classique 1 Pose"), PrintFormat::portrait10x15, "3498db");
   single.elements = {
       element(uuids, ElementType::background(QStringLiteral("ffffff")), 0, 0, 1200, 1800, 0, true),
       element(uuids, ElementType::photo(1), 100, 150, 1000, 1500, 1, false),
   };
-  PrintDesign strip = design(uuids, "Bandelette 3 Poses", PrintFormat::strip5x15, "e74c3c");
+  PrintDesign strip =
+      design(uuids, QT_TRANSLATE_NOOP("Lumora", "Bandelette 3 Poses"), PrintFormat::strip5x15, "e74c3c");
   strip.elements = {
       element(uuids, ElementType::background(QStringLiteral("ffffff")), 0, 0, 600, 1800, 0, true),
       element(uuids, ElementType::photo(1), 50, 50, 500, 333, 1, false),

@@ -13,11 +13,11 @@ struct LeadCaptureConfig {
   bool askLastName = true;
   bool askEmail = true;
   bool askPhone = false;
-  QString boothTitle = localized("Prêt à sourire ?");
+  QString boothTitle = Lumora::tr("Prêt à sourire ?");
   QString boothSubtitle =
-      localized("Scannez ce QR Code avec votre téléphone pour débloquer le photobooth et récupérer vos photos !");
+      Lumora::tr("Scannez ce QR Code avec votre téléphone pour débloquer le photobooth et récupérer vos photos !");
   QString customWebLogoPath;
-  QString legalDisclaimer = localized(
+  QString legalDisclaimer = Lumora::tr(
       "J'accepte que mon image soit utilisée à des fins de communication par l'organisateur et j'accepte d'être "
       "recontacté.");
 

@@ -10,7 +10,7 @@ inline const QString defaultLockscreenPin = QStringLiteral("7518");
 // The lock screen that closes the booth to guests.
 struct LockscreenConfig {
   bool isLocked = false;
-  QString message = localized("Le photobooth est temporairement fermé, revenez plus tard !");
+  QString message = Lumora::tr("Le photobooth est temporairement fermé, revenez plus tard !");
   QString logoPath;  // empty: a lock symbol instead
   QString pinCode = defaultLockscreenPin;  // empty: the PIN pad expects the default code
 

@@ -26,20 +26,21 @@ enum class PrintFormat {
 template <>
 struct EnumTable<PrintFormat> {
   static constexpr const char* typeName = "PrintFormat";
+  // The raw values are also the labels on screen, so the catalogue holds them.
   static constexpr std::array entries{
-      std::pair{PrintFormat::landscape10x15, "10x15 cm Paysage"},
-      std::pair{PrintFormat::portrait10x15, "10x15 cm Portrait"},
-      std::pair{PrintFormat::strip5x15, "5x15 cm Bandelette Portrait"},
-      std::pair{PrintFormat::landscape5x15, "5x15 cm Bandelette Paysage"},
-      std::pair{PrintFormat::portrait13x18, "13x18 cm Portrait"},
-      std::pair{PrintFormat::landscape13x18, "13x18 cm Paysage"},
-      std::pair{PrintFormat::portrait15x20, "15x20 cm Portrait"},
-      std::pair{PrintFormat::landscape15x20, "15x20 cm Paysage"},
-      std::pair{PrintFormat::portrait20x25, "20x25 cm Portrait"},
-      std::pair{PrintFormat::landscape20x25, "20x25 cm Paysage"},
-      std::pair{PrintFormat::portrait20x30, "20x30 cm Portrait"},
-      std::pair{PrintFormat::landscape20x30, "20x30 cm Paysage"},
-      std::pair{PrintFormat::custom, "Format personnalisé"},
+      std::pair{PrintFormat::landscape10x15, QT_TRANSLATE_NOOP("Lumora", "10x15 cm Paysage")},
+      std::pair{PrintFormat::portrait10x15, QT_TRANSLATE_NOOP("Lumora", "10x15 cm Portrait")},
+      std::pair{PrintFormat::strip5x15, QT_TRANSLATE_NOOP("Lumora", "5x15 cm Bandelette Portrait")},
+      std::pair{PrintFormat::landscape5x15, QT_TRANSLATE_NOOP("Lumora", "5x15 cm Bandelette Paysage")},
+      std::pair{PrintFormat::portrait13x18, QT_TRANSLATE_NOOP("Lumora", "13x18 cm Portrait")},
+      std::pair{PrintFormat::landscape13x18, QT_TRANSLATE_NOOP("Lumora", "13x18 cm Paysage")},
+      std::pair{PrintFormat::portrait15x20, QT_TRANSLATE_NOOP("Lumora", "15x20 cm Portrait")},
+      std::pair{PrintFormat::landscape15x20, QT_TRANSLATE_NOOP("Lumora", "15x20 cm Paysage")},
+      std::pair{PrintFormat::portrait20x25, QT_TRANSLATE_NOOP("Lumora", "20x25 cm Portrait")},
+      std::pair{PrintFormat::landscape20x25, QT_TRANSLATE_NOOP("Lumora", "20x25 cm Paysage")},
+      std::pair{PrintFormat::portrait20x30, QT_TRANSLATE_NOOP("Lumora", "20x30 cm Portrait")},
+      std::pair{PrintFormat::landscape20x30, QT_TRANSLATE_NOOP("Lumora", "20x30 cm Paysage")},
+      std::pair{PrintFormat::custom, QT_TRANSLATE_NOOP("Lumora", "Format personnalisé")},
   };
 };
 

@@ -9,9 +9,10 @@ enum class PrintResolution { standard300, highQuality600 };
 template <>
 struct EnumTable<PrintResolution> {
   static constexpr const char* typeName = "PrintResolution";
+  // The raw values are also the labels on screen, so the catalogue holds them.
   static constexpr std::array entries{
-      std::pair{PrintResolution::standard300, "Standard (300 DPI)"},
-      std::pair{PrintResolution::highQuality600, "Haute Qualité (300x600 DPI)"},
+      std::pair{PrintResolution::standard300, QT_TRANSLATE_NOOP("Lumora", "Standard (300 DPI)")},
+      std::pair{PrintResolution::highQuality600, QT_TRANSLATE_NOOP("Lumora", "Haute Qualité (300x600 DPI)")},
   };
 };
 

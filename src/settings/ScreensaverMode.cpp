@@ -6,9 +6,12 @@ namespace lumora {
 
 QString title(ScreensaverMode mode) {
   switch (mode) {
-    case ScreensaverMode::slideshow: return localized("Diaporama (Événement)");
-    case ScreensaverMode::video: return localized("Vidéo Personnalisée");
-    case ScreensaverMode::image: return localized("Image Fixe / Branding");
+    case ScreensaverMode::slideshow:
+      return Lumora::tr("Diaporama (Événement)");
+    case ScreensaverMode::video:
+      return Lumora::tr("Vidéo Personnalisée");
+    case ScreensaverMode::image:
+      return Lumora::tr("Image Fixe / Branding");
   }
   return {};
 }

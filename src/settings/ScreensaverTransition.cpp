@@ -6,9 +6,12 @@ namespace lumora {
 
 QString title(ScreensaverTransition transition) {
   switch (transition) {
-    case ScreensaverTransition::crossfade: return localized("Fondu enchaîné");
-    case ScreensaverTransition::slide: return localized("Glissement (Slide)");
-    case ScreensaverTransition::kenBurns: return localized("Zoom lent (Ken Burns)");
+    case ScreensaverTransition::crossfade:
+      return Lumora::tr("Fondu enchaîné");
+    case ScreensaverTransition::slide:
+      return Lumora::tr("Glissement (Slide)");
+    case ScreensaverTransition::kenBurns:
+      return Lumora::tr("Zoom lent (Ken Burns)");
   }
   return {};
 }

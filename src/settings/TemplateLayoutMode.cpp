@@ -6,9 +6,12 @@ namespace lumora {
 
 QString displayName(TemplateLayoutMode mode) {
   switch (mode) {
-    case TemplateLayoutMode::horizontal: return localized("Horizontal");
-    case TemplateLayoutMode::vertical: return localized("Vertical");
-    case TemplateLayoutMode::grid: return localized("Grille");
+    case TemplateLayoutMode::horizontal:
+      return Lumora::tr("Horizontal");
+    case TemplateLayoutMode::vertical:
+      return Lumora::tr("Vertical");
+    case TemplateLayoutMode::grid:
+      return Lumora::tr("Grille");
   }
   return {};
 }

@@ -29,11 +29,15 @@ struct CaptureKind {
 };
 
 constexpr CaptureKind captureKinds[] = {
-    {MonitoringManager::CaptureType::photo, "Photo", "📸", &MonitoringConfig::notifyOnPhoto},
+    {MonitoringManager::CaptureType::photo, QT_TRANSLATE_NOOP("Lumora", "Photo"), "📸",
+     &MonitoringConfig::notifyOnPhoto},
     {MonitoringManager::CaptureType::gif, "GIF", "🎞", &MonitoringConfig::notifyOnGif},
-    {MonitoringManager::CaptureType::boomerang, "Boomerang", "🔄", &MonitoringConfig::notifyOnBoomerang},
-    {MonitoringManager::CaptureType::video, "Vidéo", "🎬", &MonitoringConfig::notifyOnVideo},
-    {MonitoringManager::CaptureType::guestbook, "Livre d'or", "📖", &MonitoringConfig::notifyOnGuestbook},
+    {MonitoringManager::CaptureType::boomerang, QT_TRANSLATE_NOOP("Lumora", "Boomerang"), "🔄",
+     &MonitoringConfig::notifyOnBoomerang},
+    {MonitoringManager::CaptureType::video, QT_TRANSLATE_NOOP("Lumora", "Vidéo"), "🎬",
+     &MonitoringConfig::notifyOnVideo},
+    {MonitoringManager::CaptureType::guestbook, QT_TRANSLATE_NOOP("Lumora", "Livre d'or"), "📖",
+     &MonitoringConfig::notifyOnGuestbook},
 };
 
 const CaptureKind& kindOf(MonitoringManager::CaptureType type) {
@@ -85,52 +89,53 @@ MonitoringManager::~MonitoringManager() {
 
 void MonitoringManager::reportCapture(CaptureType type, const QString& eventName) {
   const CaptureKind& kind = kindOf(type);
-  postWhenOn(kind.isEnabled, {QString::fromUtf8(kind.emoji) + u' ' + localized(kind.label) + localized(" capturé"),
-                              localized("Événement : ") + eventName, 2, QStringLiteral("white_check_mark")});
+  postWhenOn(kind.isEnabled, {QString::fromUtf8(kind.emoji) + u' ' + localized(kind.label) + Lumora::tr(" capturé"),
+                              Lumora::tr("Événement : ") + eventName, 2, QStringLiteral("white_check_mark")});
 }
 
 void MonitoringManager::reportDirtyLaunch(const QString& eventName) {
   postWhenOn(
       &MonitoringConfig::alertOnCrash,
-      {localized("🔴 Lumora – Redémarrage inattendu"),
-       localized("L'app a redémarré sans fermeture propre · Événement : ") + eventName, 4, QStringLiteral("warning")});
+      {Lumora::tr("🔴 Lumora – Redémarrage inattendu"),
+       Lumora::tr("L'app a redémarré sans fermeture propre · Événement : ") + eventName, 4, QStringLiteral("warning")});
 }
 
 void MonitoringManager::reportCameraDisconnect(const QString& eventName) {
-  postWhenOn(
-      &MonitoringConfig::alertOnCameraDisconnect,
-      {localized("📷 Canon – Déconnexion détectée"),
-       localized("L'appareil photo s'est déconnecté · Tentative de reconnexion automatique · Événement : ") + eventName,
-       4, QStringLiteral("warning")});
+  postWhenOn(&MonitoringConfig::alertOnCameraDisconnect,
+             {Lumora::tr("📷 Canon – Déconnexion détectée"),
+              Lumora::tr("L'appareil photo s'est déconnecté · Tentative de reconnexion automatique · Événement : ") +
+                  eventName,
+              4, QStringLiteral("warning")});
 }
 
 void MonitoringManager::reportCameraRepairFailed(const QString& eventName) {
   postWhenOn(
       &MonitoringConfig::alertOnCameraDisconnect,
-      {localized("🔴 Canon – Reconnexion impossible"),
-       localized("3 tentatives de reconnexion ont échoué · Intervention manuelle requise · Événement : ") + eventName,
+      {Lumora::tr("🔴 Canon – Reconnexion impossible"),
+       Lumora::tr("3 tentatives de reconnexion ont échoué · Intervention manuelle requise · Événement : ") + eventName,
        5, QStringLiteral("rotating_light")});
 }
 
 void MonitoringManager::reportRecovery(const QString& scenario, bool success, const QString& eventName) {
   postWhenOn(&MonitoringConfig::alertOnRecovery,
-             {localized("⚙️ Recovery – ") + scenario,
-              (success ? QStringLiteral("✅") : QStringLiteral("❌")) + localized(" · Événement : ") + eventName,
+             {Lumora::tr("⚙️ Recovery – ") + scenario,
+              (success ? QStringLiteral("✅") : QStringLiteral("❌")) + Lumora::tr(" · Événement : ") + eventName,
               success ? 3 : 4, QStringLiteral("wrench")});
 }
 
 void MonitoringManager::reportRecoveryMenuAction(const QString& action, const QString& eventName) {
-  postWhenOn(&MonitoringConfig::alertOnRecovery,
-             {localized("🛠️ Menu de récupération – ") + action,
-              localized("Action lancée depuis l'écran d'accueil · Événement : ") + eventName, 3, QStringLiteral("wrench")});
+  postWhenOn(
+      &MonitoringConfig::alertOnRecovery,
+      {Lumora::tr("🛠️ Menu de récupération – ") + action,
+       Lumora::tr("Action lancée depuis l'écran d'accueil · Événement : ") + eventName, 3, QStringLiteral("wrench")});
 }
 
 void MonitoringManager::reportOrganizerAlert(const QString& eventName) {
   // The master switch alone: a guest asking for help is always worth a push.
   postWhenOn(&MonitoringConfig::isEnabled,
-             {localized("🚨 Lumora – Problème signalé"),
-              localized("Un utilisateur signale que le photobooth ne fonctionne pas · Borne : ") +
-                  QSysInfo::machineHostName() + localized(" · Événement : ") + eventName,
+             {Lumora::tr("🚨 Lumora – Problème signalé"),
+              Lumora::tr("Un utilisateur signale que le photobooth ne fonctionne pas · Borne : ") +
+                  QSysInfo::machineHostName() + Lumora::tr(" · Événement : ") + eventName,
               5, QStringLiteral("rotating_light")});
 }
 
@@ -138,7 +143,7 @@ void MonitoringManager::reportCrashException(const QString& reason) {
   const MonitoringConfig config = currentConfig();
   if (!config.isEnabled || !config.alertOnCrash) return;
   const auto request =
-      ntfyRequest(config, localized("🔴 Lumora – Exception fatale"), 5, QStringLiteral("skull"), crashRequestTimeout);
+      ntfyRequest(config, Lumora::tr("🔴 Lumora – Exception fatale"), 5, QStringLiteral("skull"), crashRequestTimeout);
   if (!request) return;
 
   // The crash may be raised on any thread and the main thread may be the one

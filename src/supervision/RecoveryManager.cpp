@@ -24,7 +24,7 @@ void RecoveryManager::runRecovery(RecoveryScenario scenario) {
   running_ = scenario;
   setIsRecovering(true);
   setProgress(0);
-  setCurrentMessage(localized("Démarrage du processus : ") + displayName(scenario) + QStringLiteral("..."));
+  setCurrentMessage(Lumora::tr("Démarrage du processus : ") + displayName(scenario) + QStringLiteral("..."));
   if (isFullRebootRequired(scenario)) {
     fullReboot();
   } else {
@@ -42,19 +42,19 @@ void RecoveryManager::runMenuAction(RecoveryMenuAction action) {
   switch (action) {
     case RecoveryMenuAction::reconnectCamera:
       c_.findEventCamera();
-      message = localized("Recherche de l'appareil photo...");
+      message = Lumora::tr("Recherche de l'appareil photo...");
       break;
     case RecoveryMenuAction::openMirror:
       c_.notifications.post(CameraNotification::cameraShouldWake);
-      message = localized("Ouverture du miroir...");
+      message = Lumora::tr("Ouverture du miroir...");
       break;
     case RecoveryMenuAction::restartLiveView:
       c_.notifications.post(CameraNotification::liveViewShouldRestart);
-      message = localized("Rechargement du Live Preview...");
+      message = Lumora::tr("Rechargement du Live Preview...");
       break;
     default:
       c_.reportOrganizerAlert(c_.eventName());
-      message = localized("L'organisateur a été prévenu.");
+      message = Lumora::tr("L'organisateur a été prévenu.");
       break;
   }
   if (action != RecoveryMenuAction::alertOrganizer) c_.reportMenuAction(displayName(action), c_.eventName());
@@ -65,15 +65,15 @@ void RecoveryManager::runMenuAction(RecoveryMenuAction action) {
 }
 
 void RecoveryManager::fullReboot() {
-  updateState(localized("Extinction de l'appareil photo via Arduino..."), 0.1);
+  updateState(Lumora::tr("Extinction de l'appareil photo via Arduino..."), 0.1);
   c_.cameraPowerOff();
   after(seconds(4), [this] {
-    updateState(localized("Allumage de l'appareil photo via Arduino..."), 0.2);
+    updateState(Lumora::tr("Allumage de l'appareil photo via Arduino..."), 0.2);
     c_.cameraPowerOn();
     after(seconds(4), [this] {
-      updateState(localized("Recherche de l'appareil photo..."), 0.4);
+      updateState(Lumora::tr("Recherche de l'appareil photo..."), 0.4);
       c_.detectCanonCamera();
-      updateState(localized("Vérification de la connexion (attente max 10s)..."), 0.5);
+      updateState(Lumora::tr("Vérification de la connexion (attente max 10s)..."), 0.5);
       waitForCamera(0);
     });
   });
@@ -95,10 +95,10 @@ void RecoveryManager::waitForCamera(int check) {
 }
 
 void RecoveryManager::openMirrorAfterReboot() {
-  updateState(localized("Appareil détecté ! Ouverture du miroir..."), 0.6);
+  updateState(Lumora::tr("Appareil détecté ! Ouverture du miroir..."), 0.6);
   c_.notifications.post(CameraNotification::cameraShouldWake);
   after(seconds(5), [this] {
-    updateState(localized("Rechargement du Live Preview..."), 0.8);
+    updateState(Lumora::tr("Rechargement du Live Preview..."), 0.8);
     c_.notifications.post(CameraNotification::liveViewShouldRestart);
     after(seconds(1), [this] {
       if (!c_.cameraConnected()) {
@@ -108,7 +108,7 @@ void RecoveryManager::openMirrorAfterReboot() {
       }
       c_.notifications.post(
           RecoveryNotification::cameraDidRecover,
-          {{RecoveryNotification::messageKey, localized("L'APN a bien été redémarré et reconnecté !")}});
+          {{RecoveryNotification::messageKey, Lumora::tr("L'APN a bien été redémarré et reconnecté !")}});
       finish(true);
     });
   });
@@ -120,17 +120,17 @@ void RecoveryManager::liveViewFix() {
     finish(false);
     return;
   }
-  updateState(localized("Ouverture du miroir..."), 0.3);
+  updateState(Lumora::tr("Ouverture du miroir..."), 0.3);
   c_.notifications.post(CameraNotification::cameraShouldWake);
   after(seconds(2), [this] {
-    updateState(localized("Rechargement du Live Preview..."), 0.7);
+    updateState(Lumora::tr("Rechargement du Live Preview..."), 0.7);
     c_.notifications.post(CameraNotification::liveViewShouldRestart);
     after(seconds(1), [this] {
       const bool connected = c_.cameraConnected();
       if (connected) {
         c_.notifications.post(RecoveryNotification::liveViewDidRecover,
                               {{RecoveryNotification::messageKey,
-                                localized("Cam Link a bien été reconnecté suite à l'ouverture du miroir !")}});
+                                Lumora::tr("Cam Link a bien été reconnecté suite à l'ouverture du miroir !")}});
       }
       finish(connected);
     });
@@ -140,12 +140,12 @@ void RecoveryManager::liveViewFix() {
 void RecoveryManager::finish(bool success) {
   setProgress(1.0);
   if (success) {
-    setCurrentMessage(localized("Récupération terminée avec succès !"));
+    setCurrentMessage(Lumora::tr("Récupération terminée avec succès !"));
   } else {
-    setCurrentMessage(localized("❌ Échec de la récupération."));
+    setCurrentMessage(Lumora::tr("❌ Échec de la récupération."));
     c_.notifications.post(
         RecoveryNotification::recoveryDidFail,
-        {{RecoveryNotification::messageKey, localized("Impossible de rétablir la communication avec la borne.")}});
+        {{RecoveryNotification::messageKey, Lumora::tr("Impossible de rétablir la communication avec la borne.")}});
   }
   c_.reportRecovery(displayName(running_), success, c_.eventName());
   after(resultShownFor, [this] { setIsRecovering(false); });

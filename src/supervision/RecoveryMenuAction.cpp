@@ -21,19 +21,20 @@ struct ActionRow {
 };
 
 const std::array<ActionRow, 8> actions{{
-    {RecoveryMenuAction::reconnectCamera, "reconnectCamera", "Reconnecter la caméra", "arrow.triangle.2.circlepath",
-     "blue", std::nullopt},
-    {RecoveryMenuAction::openMirror, "openMirror", "Ouvrir le miroir", "eye.fill", "blue", std::nullopt},
-    {RecoveryMenuAction::restartLiveView, "restartLiveView", "Relancer le Live View", "play.display", "blue",
+    {RecoveryMenuAction::reconnectCamera, "reconnectCamera", QT_TRANSLATE_NOOP("Lumora", "Reconnecter la caméra"),
+     "arrow.triangle.2.circlepath", "blue", std::nullopt},
+    {RecoveryMenuAction::openMirror, "openMirror", QT_TRANSLATE_NOOP("Lumora", "Ouvrir le miroir"), "eye.fill", "blue",
      std::nullopt},
+    {RecoveryMenuAction::restartLiveView, "restartLiveView", QT_TRANSLATE_NOOP("Lumora", "Relancer le Live View"),
+     "play.display", "blue", std::nullopt},
     {RecoveryMenuAction::liveViewBug, "liveViewBug", nullptr, "eye.trianglebadge.exclamationmark", "orange",
      RecoveryScenario::bugLivePreview},
     {RecoveryMenuAction::blackLivePreview, "blackLivePreview", nullptr, "power", "red",
      RecoveryScenario::blackLivePreview},
     {RecoveryMenuAction::cameraStuck, "cameraStuck", nullptr, "power", "red", RecoveryScenario::cameraStuck},
     {RecoveryMenuAction::rebootCamera, "rebootCamera", nullptr, "power", "red", RecoveryScenario::rebootAPN},
-    {RecoveryMenuAction::alertOrganizer, "alertOrganizer", "Alerter l'organisateur", "bell.badge.fill", "orange",
-     std::nullopt},
+    {RecoveryMenuAction::alertOrganizer, "alertOrganizer", QT_TRANSLATE_NOOP("Lumora", "Alerter l'organisateur"),
+     "bell.badge.fill", "orange", std::nullopt},
 }};
 
 const ActionRow& rowOf(RecoveryMenuAction action) {

@@ -18,13 +18,13 @@ struct ScenarioRow {
 
 constexpr std::array<ScenarioRow, 4> scenarios{{
     {RecoveryScenario::blackLivePreview, "blackLivePreview", "Écran LivePreview noir",
-     "Écran noir : redémarrer l'appareil photo", true},
+     QT_TRANSLATE_NOOP("Lumora", "Écran noir : redémarrer l'appareil photo"), true},
     {RecoveryScenario::cameraStuck, "cameraStuck", "L'appareil ne prend plus de photo",
-     "Aucune photo : redémarrer l'appareil photo", true},
-    {RecoveryScenario::rebootAPN, "rebootAPN", "Reboot complet de l'appareil", "Éteindre et rallumer l'appareil photo",
-     true},
-    {RecoveryScenario::bugLivePreview, "bugLivePreview", "Bug d'affichage LivePreview", "Bug d'affichage LivePreview",
-     false},
+     QT_TRANSLATE_NOOP("Lumora", "Aucune photo : redémarrer l'appareil photo"), true},
+    {RecoveryScenario::rebootAPN, "rebootAPN", "Reboot complet de l'appareil",
+     QT_TRANSLATE_NOOP("Lumora", "Éteindre et rallumer l'appareil photo"), true},
+    {RecoveryScenario::bugLivePreview, "bugLivePreview", "Bug d'affichage LivePreview",
+     QT_TRANSLATE_NOOP("Lumora", "Bug d'affichage LivePreview"), false},
 }};
 
 const ScenarioRow& rowOf(RecoveryScenario scenario) {

@@ -1,9 +1,14 @@
 #include "app/AppLanguage.h"
+#include "core/Localization.h"
 #include "core/Log.h"
 #include "settings/LocalizedRawValue.h"
 #include "settings/PrintFormat.h"
+#include "supervision/RecoveryMenuAction.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +98,84 @@ TEST(AppLanguageTest, CataloguesTranslateTheInterface) {
   }
   EXPECT_EQ(installInterfaceTranslator(AppLanguage::fr), nullptr) << "French is the source language";
   EXPECT_EQ(displayName(PrintFormat::landscape10x15), QStringLiteral("10x15 cm Paysage"));
+}
+
+TEST(AppLanguageTest, CataloguesCoverEveryArea) {
+  struct Case {
+    const char* area;
+    const char* french;
+    const char* english;
+    const char* german;
+  };
+  const Case cases[] = {
+      {"template editor", "Calques", "Layers", "Ebenen"},
+      {"home dock", "LIVRE D'OR", "GUESTBOOK", "GÄSTEBUCH"},
+      {"video message", "Laissez un Message Vidéo", "Leave a video message", "Hinterlassen Sie eine Videobotschaft"},
+      {"text with a number", "Retour à l'accueil dans %1 secondes", "Back to the start screen in %1 seconds",
+       "Zurück zum Start in %1 Sekunden"},
+  };
+  for (const auto& [language, column] :
+       {std::pair{AppLanguage::en, &Case::english}, std::pair{AppLanguage::de, &Case::german}}) {
+    const auto catalogue = installInterfaceTranslator(language);
+    ASSERT_NE(catalogue, nullptr);
+    for (const Case& c : cases) EXPECT_EQ(Lumora::tr(c.french), QString::fromUtf8(c.*column)) << c.area;
+  }
+  const auto english = installInterfaceTranslator(AppLanguage::en);
+  EXPECT_EQ(displayName(RecoveryMenuAction::reconnectCamera), QStringLiteral("Reconnect the camera"))
+      << "a text held in a table";
+}
+
+struct CatalogueMessage {
+  QString source;
+  QString translation;
+  bool finished = false;
+};
+
+QList<CatalogueMessage> readCatalogue(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QXmlStreamReader xml(&file);
+  QList<CatalogueMessage> messages;
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    if (xml.name() == QLatin1String("message")) messages.append(CatalogueMessage{});
+    if (xml.name() == QLatin1String("source")) messages.last().source = xml.readElementText();
+    if (xml.name() == QLatin1String("translation")) {
+      const QStringView type = xml.attributes().value(QLatin1String("type"));
+      messages.last().finished = type.isEmpty();
+      messages.last().translation = xml.readElementText();
+    }
+  }
+  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+  return messages;
+}
+
+QStringList placeholders(const QString& text) {
+  QStringList found;
+  for (const QRegularExpressionMatch& match : QRegularExpression(QStringLiteral("%\\d")).globalMatch(text))
+    found << match.captured();
+  found.sort();
+  return found;
+}
+
+// Texts joined to names and numbers on screen keep their leading and trailing spaces.
+bool sameEdges(const QString& source, const QString& translation) {
+  return source.startsWith(u' ') == translation.startsWith(u' ') && source.endsWith(u' ') == translation.endsWith(u' ');
+}
+
+TEST(AppLanguageTest, EveryTextIsTranslatedAndKeepsItsPlaceholders) {
+  for (const char* language : {"en", "de"}) {
+    SCOPED_TRACE(language);
+    const QList<CatalogueMessage> messages =
+        readCatalogue(QStringLiteral(LUMORA_I18N_DIR "/lumora_%1.ts").arg(QLatin1String(language)));
+    ASSERT_FALSE(messages.isEmpty());
+    for (const CatalogueMessage& m : messages) {
+      const std::string source = m.source.toStdString();
+      EXPECT_TRUE(m.finished && !m.translation.isEmpty()) << "untranslated: " << source;
+      EXPECT_EQ(placeholders(m.translation), placeholders(m.source)) << source;
+      EXPECT_TRUE(sameEdges(m.source, m.translation)) << "spaces at the edges: " << source;
+    }
+  }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "QmlInstances.h"
+#include "app/AppLanguage.h"
 #include "home/HomeRig.h"
 #include "photo/PrintedPdf.h"
 #include "support/ScreenTest.h"
@@ -66,6 +67,21 @@ TEST_F(HomeViewScreenTest, DefaultDockWithItsEnabledModes) {
     EXPECT_FALSE(test::isShown(test::findItem(root, QStringLiteral("leadCaptureOverlay"))));
     EXPECT_FALSE(test::isShown(test::findItem(root, QStringLiteral("lockscreenOverlay"))));
     EXPECT_FALSE(test::isShown(test::findItem(root, QStringLiteral("recoveryButton"))));
+  });
+}
+
+TEST_F(HomeViewScreenTest, DockCaptionsInTheInterfaceLanguage) {
+  const auto german = installInterfaceTranslator(AppLanguage::de);
+  ASSERT_NE(german, nullptr);
+  editConfig([](EventConfig& c) {
+    c.isVideoEnabled = true;
+    c.islivredorEnabled = true;
+  });
+  capture(QStringLiteral("home-dock-german"), nullptr, [](QQuickItem* root, const QImage&) {
+    const std::pair<const char*, const char*> captions[] = {
+        {"PHOTO", "FOTO"}, {"GIF", "GIF"}, {"VIDÉO", "VIDEO"}, {"LIVRE D'OR", "GÄSTEBUCH"}, {"GALERIE", "GALERIE"}};
+    for (const auto& [french, shown] : captions)
+      expectText(root, QStringLiteral("dockCaption:") + QString::fromUtf8(french), QString::fromUtf8(shown));
   });
 }
 

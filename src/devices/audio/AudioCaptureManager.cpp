@@ -106,7 +106,7 @@ void AudioCaptureManager::startRecording(const QString& deviceID, Completion com
     attach(deviceID);
     if (!hasInput_) {
       SerialQueue::toMain([completion = std::move(completion)] {
-        if (completion) completion({}, audioError(localized("Aucun microphone disponible.")));
+        if (completion) completion({}, audioError(Lumora::tr("Aucun microphone disponible.")));
       });
       return;
     }
@@ -159,7 +159,7 @@ void AudioCaptureManager::endTake(bool deliver) {
   if (take.frames == 0) {
     QFile::remove(file);
     result.clear();
-    if (!error) error = audioError(localized("Aucun son enregistré."));
+    if (!error) error = audioError(Lumora::tr("Aucun son enregistré."));
   }
   if (error) {
     const QString outcome = result.isEmpty() ? QStringLiteral("perdue") : QStringLiteral("gardée");
@@ -192,7 +192,7 @@ void AudioCaptureManager::mux(const QString& video, const QString& audio, Comple
     SerialQueue::toMain([completion, video, output, failure] {
       if (!completion) return;
       if (failure)
-        completion(video, audioError(localized("Le son n'a pas pu être ajouté à la vidéo.")));
+        completion(video, audioError(Lumora::tr("Le son n'a pas pu être ajouté à la vidéo.")));
       else
         completion(output, std::nullopt);
     });

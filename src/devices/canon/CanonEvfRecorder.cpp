@@ -39,7 +39,7 @@ void CanonEvfRecorder::startRecording(const QString& file, Completion completion
   clip_->observer = notifications_.addObserver(CameraNotification::canonEvfFrame, this,
                                                [this](const QVariantMap& payload) { handleFrame(payload); });
   clip_->firstFrameTimer = scheduler_.after(firstFrameTimeout, [self = self_, id] {
-    if (self) self->fail(id, localized("Connexion vidéo introuvable."));
+    if (self) self->fail(id, Lumora::tr("Connexion vidéo introuvable."));
   });
 }
 
@@ -68,7 +68,7 @@ void CanonEvfRecorder::handleFrame(const QVariantMap& payload) {
 
 bool CanonEvfRecorder::startClipWith(const QImage& image) {
   if (image.width() < 2 || image.height() < 2) {
-    fail(clip_->id, localized("Impossible de démarrer l'enregistrement EVF."));
+    fail(clip_->id, Lumora::tr("Impossible de démarrer l'enregistrement EVF."));
     return false;
   }
   // H.264 in 4:2:0 needs even sides: a 1281-pixel-wide frame makes a 1280-pixel clip.
@@ -86,7 +86,7 @@ void CanonEvfRecorder::finish(quint64 clipId) {
   const QString file = clip_->file;
   Completion completion = close();
   if (!hasFrames) {
-    complete(std::move(completion), {}, error(localized("Aucune image reçue, aucun clip enregistré.")));
+    complete(std::move(completion), {}, error(Lumora::tr("Aucune image reçue, aucun clip enregistré.")));
     return;
   }
   writeQueue_->async([this, clipId, file, completion = std::move(completion)]() mutable {
@@ -130,7 +130,7 @@ void CanonEvfRecorder::openWriter(quint64 clipId, const QString& file, QSize siz
   if (writer_) return;
   logLine(QStringLiteral("❌ EVF: création du clip impossible (%1)").arg(failure));
   QFile::remove(file);
-  writerFailure_ = localized("Impossible de démarrer l'enregistrement EVF.");
+  writerFailure_ = Lumora::tr("Impossible de démarrer l'enregistrement EVF.");
   SerialQueue::toMain([self = self_, clipId, message = *writerFailure_] {
     if (self) self->fail(clipId, message);
   });
@@ -141,12 +141,12 @@ void CanonEvfRecorder::appendFrame(quint64 clipId, const QImage& image, qint64 p
 }
 
 std::optional<RecordingError> CanonEvfRecorder::closeWriter(quint64 clipId) {
-  if (writerClipId_ != clipId) return error(localized("Impossible de démarrer l'enregistrement EVF."));
-  if (!writer_) return error(writerFailure_.value_or(localized("Impossible de démarrer l'enregistrement EVF.")));
+  if (writerClipId_ != clipId) return error(Lumora::tr("Impossible de démarrer l'enregistrement EVF."));
+  if (!writer_) return error(writerFailure_.value_or(Lumora::tr("Impossible de démarrer l'enregistrement EVF.")));
   const std::optional<QString> failure = std::exchange(writer_, nullptr)->finish();
   if (!failure) return std::nullopt;
   logLine(QStringLiteral("❌ EVF: écriture du clip impossible (%1)").arg(*failure));
-  return error(localized("L'enregistrement EVF a échoué."));
+  return error(Lumora::tr("L'enregistrement EVF a échoué."));
 }
 
 }  // namespace lumora

@@ -271,7 +271,7 @@ void LiveViewManager::startRecording(const QString& file, Completion completion)
         });
     if (started) return;
     onMain([this, recording] {
-      finishRecording(recording, {}, recordingError(1, localized("Connexion vidéo introuvable.")));
+      finishRecording(recording, {}, recordingError(1, Lumora::tr("Connexion vidéo introuvable.")));
     });
   });
 }
@@ -285,7 +285,7 @@ void LiveViewManager::stopRecording() {
     logLine(QStringLiteral("⚠️ LiveView: Timeout attente fin d'enregistrement (%1s)")
                 .arg(seconds(recordingEndTimeout)));
     onMain([this, recording] {
-      finishRecording(recording, {}, recordingError(1, localized("L'enregistrement vidéo ne s'est pas terminé.")));
+      finishRecording(recording, {}, recordingError(1, Lumora::tr("L'enregistrement vidéo ne s'est pas terminé.")));
     });
   });
 }

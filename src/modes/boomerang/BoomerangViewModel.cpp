@@ -20,7 +20,9 @@ namespace {
 
 constexpr auto canonSource = QLatin1String("canon");
 
-QString assemblyFailedMessage() { return localized("Erreur lors de l'assemblage final."); }
+QString assemblyFailedMessage() {
+  return Lumora::tr("Erreur lors de l'assemblage final.");
+}
 
 Scheduler::Duration seconds(double value) { return Scheduler::Duration(qint64(std::max(0.0, value) * 1000)); }
 
@@ -133,7 +135,7 @@ void BoomerangViewModel::checkCameraAndProceed(bool isFirstShot) {
     return;
   }
   c_.runCameraStuckRecovery();
-  triggerError(localized("L'appareil photo s'est déconnecté inopinément. L'appareil va redémarrer automatiquement."),
+  triggerError(Lumora::tr("L'appareil photo s'est déconnecté inopinément. L'appareil va redémarrer automatiquement."),
                cameraErrorHomeDelay);
 }
 
@@ -155,7 +157,7 @@ void BoomerangViewModel::startCaptureSequence() {
 void BoomerangViewModel::startRecording() {
   if (!clipFolder_->isValid()) {
     logLine(QStringLiteral("❌ Dossier temporaire du Boomerang indisponible : ") + clipFolder_->errorString());
-    return triggerError(localized("Erreur d'enregistrement : ") + clipFolder_->errorString());
+    return triggerError(Lumora::tr("Erreur d'enregistrement : ") + clipFolder_->errorString());
   }
   set(isRecordingBoomerang_, true);
   const QString clip =
@@ -184,12 +186,12 @@ void BoomerangViewModel::startRecording() {
 void BoomerangViewModel::recordingFinished(const QString& file, const std::optional<RecordingError>& error) {
   clipRunning_ = false;
   if (error) {
-    triggerError(localized("Erreur d'enregistrement : ") + error->localizedDescription);
+    triggerError(Lumora::tr("Erreur d'enregistrement : ") + error->localizedDescription);
     return;
   }
   // A recorder that hands back nothing at all must not leave the guest waiting.
   if (file.isEmpty()) {
-    triggerError(localized("Erreur d'enregistrement : ") + localized("aucune vidéo reçue."));
+    triggerError(Lumora::tr("Erreur d'enregistrement : ") + Lumora::tr("aucune vidéo reçue."));
     return;
   }
   processCurrentVideo(file);
@@ -291,7 +293,7 @@ void BoomerangViewModel::generateFinalMultiAnimation() {
   if (!design) return triggerError(assemblyFailedMessage());
   const QList<QList<QImage>> shots = capturedBoomerangs_;
   const bool anyEmpty = std::any_of(shots.begin(), shots.end(), [](const auto& shot) { return shot.isEmpty(); });
-  if (shots.isEmpty() || anyEmpty) return triggerError(localized("Erreur : Aucune image générée."));
+  if (shots.isEmpty() || anyEmpty) return triggerError(Lumora::tr("Erreur : Aucune image générée."));
   GalleryManager* gallery = &c_.gallery;
   auto saved = steps_.guard<const QList<QImage>&, const QString&>(
       [this](const QList<QImage>& frames, const QString& path) { animationSaved(frames, path); });
@@ -421,7 +423,7 @@ void BoomerangViewModel::dismissIGConfirmation() {
 void BoomerangViewModel::shareToInstagram() {
   if (finalGeneratedFrames_.isEmpty() || isSharingToIG_) return;
   const std::optional<InstagramSettings> settings = instagramSettingsOf(config());
-  if (!settings) return triggerError(localized("Identifiants Instagram manquants."));
+  if (!settings) return triggerError(Lumora::tr("Identifiants Instagram manquants."));
   set(isSharingToIG_, true);
   cancelIdleTimer();
   c_.instagram.share(
@@ -433,7 +435,7 @@ void BoomerangViewModel::shareToInstagram() {
 void BoomerangViewModel::instagramFinished(const std::optional<IGError>& error) {
   set(isSharingToIG_, false);
   set(showIGConfirmation_, false);
-  if (error) return triggerError(localized("Erreur Instagram : ") + error->description);
+  if (error) return triggerError(Lumora::tr("Erreur Instagram : ") + error->description);
   set(showIGSuccess_, true);
   set(showIGSuccessPopup_, true);
   resetIdleTimer();

@@ -18,9 +18,11 @@ constexpr auto canonSource = QLatin1String("canon");
 const QString arduinoPowerKey = QStringLiteral("enableArduinoPower");
 
 QString cameraLostMessage() {
-  return localized("L'appareil photo s'est déconnecté et n'a pas pu être relancé automatiquement.");
+  return Lumora::tr("L'appareil photo s'est déconnecté et n'a pas pu être relancé automatiquement.");
 }
-QString gifFailedMessage() { return localized("Erreur lors de la création du fichier GIF."); }
+QString gifFailedMessage() {
+  return Lumora::tr("Erreur lors de la création du fichier GIF.");
+}
 
 // A template without photo slotTotal still takes its shots into one slot.
 int slotCount(const PrintDesign& design) { return std::max(1, design.numberOfShots()); }
@@ -118,7 +120,7 @@ void GifViewModel::filterBack() {
 
 void GifViewModel::startCaptureSequence() {
   if (isCanonPath() && !c_.camera.cameraConnected()) {
-    triggerError(localized("Canon non détecté."));
+    triggerError(Lumora::tr("Canon non détecté."));
     return;
   }
   const std::optional<PrintDesign> design = selectedDesign();
@@ -144,7 +146,7 @@ void GifViewModel::fireShutter() {
     // A still that comes back after the session moved on belongs to no session.
     c_.captureWebcamStill(steps_.guard<const QImage&>([this](const QImage& image) {
       if (image.isNull())
-        triggerError(localized("Erreur Webcam."));
+        triggerError(Lumora::tr("Erreur Webcam."));
       else
         handlePhotoReceived(image);
     }));
@@ -167,7 +169,7 @@ void GifViewModel::onCanonPhoto() {
 // came within 12 s: the guest is told instead of waiting on a zero.
 void GifViewModel::securityTimeoutFired() {
   securityTimeout_ = 0;
-  if (awaitingCanonShot_) triggerError(localized("La capture a pris trop de temps."));
+  if (awaitingCanonShot_) triggerError(Lumora::tr("La capture a pris trop de temps."));
 }
 
 void GifViewModel::handlePhotoReceived(const QImage& image) {
@@ -270,13 +272,13 @@ void GifViewModel::dismissCameraRepairFailedAlert() {
 void GifViewModel::checkCameraAndProceed(bool isFirstShot) {
   if (c_.camera.cameraConnected() && !c_.camera.isTakingPhoto()) return finishRecovery(true, isFirstShot);
   set(isRecoveringCamera_, true);
-  set(recoveryMessage_, localized("Vérification de la connexion..."));
+  set(recoveryMessage_, Lumora::tr("Vérification de la connexion..."));
   later(1500ms, [this, isFirstShot] { recoveryAfterSoftwareWait(isFirstShot); });
 }
 
 void GifViewModel::recoveryAfterSoftwareWait(bool isFirstShot) {
   if (c_.camera.cameraConnected()) return finishRecovery(true, isFirstShot);
-  set(recoveryMessage_, localized("Connexion logicielle en cours..."));
+  set(recoveryMessage_, Lumora::tr("Connexion logicielle en cours..."));
   c_.camera.detectCamera();
   later(2500ms, [this, isFirstShot] { recoveryAfterDetection(isFirstShot); });
 }
@@ -288,7 +290,7 @@ void GifViewModel::recoveryAfterDetection(bool isFirstShot) {
     triggerError(cameraLostMessage());
     return;
   }
-  set(recoveryMessage_, localized("Redémarrage électrique de l'appareil (Arduino)..."));
+  set(recoveryMessage_, Lumora::tr("Redémarrage électrique de l'appareil (Arduino)..."));
   c_.restartCameraPower();
   later(9000ms, [this, isFirstShot] {
     if (!c_.camera.cameraConnected()) c_.camera.detectCamera();
@@ -474,11 +476,11 @@ void GifViewModel::endLeadSession() {
 
 QString GifViewModel::instagramHandle() const {
   const QString handle = config().instagramAccountHandle;
-  return handle.isEmpty() ? localized("notre page") : handle;
+  return handle.isEmpty() ? Lumora::tr("notre page") : handle;
 }
 
 QString GifViewModel::instagramShareTypeText() const {
-  return config().instagramShareType == QLatin1String("story") ? localized("en Story") : localized("en Reel");
+  return config().instagramShareType == QLatin1String("story") ? Lumora::tr("en Story") : Lumora::tr("en Reel");
 }
 
 void GifViewModel::instagramAction() {
@@ -496,7 +498,7 @@ void GifViewModel::dismissIGConfirmation() {
 void GifViewModel::shareToInstagram() {
   if (finalGeneratedFrames_.isEmpty() || isSharingToIG_) return;
   const std::optional<InstagramSettings> settings = instagramSettingsOf(config());
-  if (!settings) return triggerError(localized("Identifiants Instagram manquants."));
+  if (!settings) return triggerError(Lumora::tr("Identifiants Instagram manquants."));
   set(isSharingToIG_, true);
   cancelIdleTimer();
   // Bound to this screen: a guest who left takes the animation with them.
@@ -510,7 +512,7 @@ void GifViewModel::instagramFinished(const std::optional<IGError>& error) {
   set(isSharingToIG_, false);
   set(showIGConfirmation_, false);
   if (error) {
-    triggerError(localized("Erreur Instagram : ") + error->description);
+    triggerError(Lumora::tr("Erreur Instagram : ") + error->description);
     return;
   }
   set(showIGSuccess_, true);

@@ -83,7 +83,7 @@ void InstagramVideoPublisher::share(const QList<QImage>& frames, double frameDel
     if (!error) {
       QFile file(result.path);
       if (file.open(QIODevice::ReadOnly)) video = file.readAll();
-      if (!video) error = IGError{0, localized("Impossible de relire la vidéo exportée.")};
+      if (!video) error = IGError{0, Lumora::tr("Impossible de relire la vidéo exportée.")};
       // The bytes are in memory: the temporary file has served.
       file.remove();
     }
@@ -100,7 +100,7 @@ void InstagramVideoPublisher::upload(const QByteArray& video, const QString& fil
   const Scheduler::TaskId timeout = c_.scheduler.after(uploadTimeout, [pending] {
     if (!*pending) return;
     logLine(QStringLiteral("❌ Instagram: envoi de la vidéo sans réponse"));
-    std::exchange(*pending, nullptr)(IGError{0, localized("L'envoi de la vidéo a pris trop de temps.")});
+    std::exchange(*pending, nullptr)(IGError{0, Lumora::tr("L'envoi de la vidéo a pris trop de temps.")});
   });
   const BackendClient::StorageUploadOptions options{QStringLiteral("3600"), QStringLiteral("video/mp4"), true};
   c_.backend.uploadToStorage(

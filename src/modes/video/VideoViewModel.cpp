@@ -221,8 +221,8 @@ void VideoViewModel::videoFinished(const QString& file, const std::optional<Reco
   if (error || file.isEmpty()) {
     // A recorder that ends with neither clip nor error has still made no video.
     removeFile(file);
-    const QString reason = error ? error->localizedDescription : localized("Aucune vidéo n'a été reçue.");
-    triggerError(localized("Erreur d'enregistrement : ") + reason);
+    const QString reason = error ? error->localizedDescription : Lumora::tr("Aucune vidéo n'a été reçue.");
+    triggerError(Lumora::tr("Erreur d'enregistrement : ") + reason);
     return;
   }
   processAndCropVideo(file);
@@ -244,9 +244,15 @@ void VideoViewModel::processAndCropVideo(const QString& sourceURL) {
     if (failure) {
       logLine(QStringLiteral("❌ Recadrage de la vidéo impossible : ") + failure->detail);
       switch (failure->kind) {
-        case media::ClipCropExporter::FailureKind::noVideoTrack: message = localized("Impossible de lire la piste."); break;
-        case media::ClipCropExporter::FailureKind::cannotStart: message = localized("Erreur d'initialisation."); break;
-        case media::ClipCropExporter::FailureKind::failed: message = localized("Erreur de recadrage."); break;
+        case media::ClipCropExporter::FailureKind::noVideoTrack:
+          message = Lumora::tr("Impossible de lire la piste.");
+          break;
+        case media::ClipCropExporter::FailureKind::cannotStart:
+          message = Lumora::tr("Erreur d'initialisation.");
+          break;
+        case media::ClipCropExporter::FailureKind::failed:
+          message = Lumora::tr("Erreur de recadrage.");
+          break;
       }
     }
     SerialQueue::toMain([=, this] {
@@ -306,7 +312,7 @@ void VideoViewModel::muxFinished(const QString& muxed, const QString& cropped, c
   if (clip != cropped) QFile::remove(cropped);
   if (!audio.isEmpty()) c_.microphone.discardTemporaryFile(audio);
   if (saved.isEmpty()) {
-    triggerError(localized("Erreur de sauvegarde."));
+    triggerError(Lumora::tr("Erreur de sauvegarde."));
     return;
   }
 

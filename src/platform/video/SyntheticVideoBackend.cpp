@@ -1,5 +1,6 @@
 #include "platform/video/SyntheticVideoBackend.h"
 
+#include "core/Localization.h"
 #include "platform/ffmpeg/Mp4ClipWriter.h"
 
 #include <QFont>
@@ -9,7 +10,7 @@
 namespace lumora::video {
 
 VideoDevice SyntheticVideoBackend::testPatternDevice() {
-  return {QStringLiteral("lumora-test-pattern"), QStringLiteral("Aperçu de test")};
+  return {QStringLiteral("lumora-test-pattern"), Lumora::tr("Aperçu de test")};
 }
 
 SyntheticVideoBackend::SyntheticVideoBackend(Scheduler& scheduler, QList<VideoDevice> devices)
@@ -213,7 +214,7 @@ QImage SyntheticVideoBackend::drawFrame() const {
   font.setBold(true);
   painter.setFont(font);
   painter.setPen(Qt::white);
-  painter.drawText(frame.rect(), Qt::AlignCenter, QStringLiteral("Aperçu de test"));
+  painter.drawText(frame.rect(), Qt::AlignCenter, Lumora::tr("Aperçu de test"));
   return frame;
 }
 
