@@ -237,8 +237,8 @@ void VideoGuestbookViewModel::videoFinished(const QString& file, const std::opti
   if (takeRunning_) stopRecording();
   if (error || file.isEmpty()) {
     if (!file.isEmpty()) QFile::remove(file);
-    const QString reason = error ? error->localizedDescription : localized("Aucune vidéo n'a été reçue.");
-    triggerError(localized("Erreur vidéo : ") + reason);
+    const QString reason = error ? error->localizedDescription : Lumora::tr("Aucune vidéo n'a été reçue.");
+    triggerError(Lumora::tr("Erreur vidéo : ") + reason);
     return;
   }
   set(recordedVideoURL_, file);
