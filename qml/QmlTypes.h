@@ -18,6 +18,7 @@
 #include "home/HomeController.h"
 #include "home/ScreensaverModel.h"
 #include "home/SystemPauseManager.h"
+#include "modes/boomerang/BoomerangViewFactory.h"
 #include "modes/video/VirtualKeyboardModel.h"
 #include "modes/video/VideoViewFactory.h"
 #include "photo/PhotoScreenGeometry.h"
@@ -225,6 +226,25 @@ struct VideoViewModelType {
   QML_FOREIGN(lumora::VideoViewModel)
   QML_NAMED_ELEMENT(VideoViewModel)
   QML_UNCREATABLE("Made per visit by VideoMessages.newVisit()")
+};
+
+struct BoomerangsSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::BoomerangViewFactory)
+  QML_NAMED_ELEMENT(Boomerangs)
+  QML_SINGLETON
+
+ public:
+  static BoomerangViewFactory* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<BoomerangViewFactory*>(QmlInstances::expose(QmlInstances::boomerangs));
+  }
+};
+
+struct BoomerangViewModelType {
+  Q_GADGET
+  QML_FOREIGN(lumora::BoomerangViewModel)
+  QML_NAMED_ELEMENT(BoomerangViewModel)
+  QML_UNCREATABLE("Made per visit by Boomerangs.newVisit()")
 };
 
 struct PhotoSessionsSingleton {

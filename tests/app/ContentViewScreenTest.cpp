@@ -8,15 +8,18 @@
 #include "photo/PhotoSessions.h"
 #include "photo/PrintTracker.h"
 #include "devices/canon/CameraNotifications.h"
+#include "devices/canon/CanonTestRig.h"
 #include "devices/serial/ArduinoController.h"
 #include "devices/webcam/LiveViewManager.h"
 #include "home/EventSelectionModel.h"
 #include "home/HomeRig.h"
 #include "home/ScreensaverModel.h"
 #include "home/SystemPauseManager.h"
+#include "modes/boomerang/BoomerangViewFactory.h"
 #include "modes/video/ScriptedDevices.h"
 #include "modes/video/VideoViewFactory.h"
 #include "support/FixedClock.h"
+#include "support/RecordingStorage.h"
 #include "support/SequentialUuidSource.h"
 #include "support/ScreenTest.h"
 
@@ -46,6 +49,7 @@ class ContentViewScreenTest : public ::testing::Test, protected test::HomeRig {
     QmlInstances::videoMessages = &videoMessages;
     QmlInstances::home = &home;
     QmlInstances::photoSessions = &photoSessions;
+    QmlInstances::boomerangs = &boomerangs;
     // The preview shows the webcam controller's test pattern, as on a booth without a camera.
     LiveViewManager::shared().startPreview(QString(), false);
   }
@@ -73,6 +77,20 @@ class ContentViewScreenTest : public ::testing::Test, protected test::HomeRig {
   }};
   // The photo screen's sessions have their own suite; here the screen opens without one.
   PhotoSessions photoSessions{{}};
+  canon::SimulatedCanonSdk canonBody;
+  test::RecordingAlerts canonAlerts;
+  test::RecordingWebcam canonWebcam;
+  CanonCameraManager canon{{canonBody, scheduler, notifications, canonAlerts, canonWebcam,
+                            [this] { return settings.activeEvent(); }, [](Scheduler::Duration) {}}};
+  test::RecordingStorage storage;
+  QNetworkAccessManager network;
+  InstagramPublisher graph{{scheduler, network, storage, QUrl(QStringLiteral("http://127.0.0.1:9")), dir.path()}};
+  InstagramVideoPublisher instagram{{scheduler, storage, graph, dir.path()}};
+  BoomerangViewFactory boomerangs{[this] {
+    return std::make_unique<BoomerangViewModel>(BoomerangViewModel::Collaborators{
+        scheduler, settings, notifications, canon, recorder, recorder, [] {}, galleryStore, cloud,
+        [](const QString&) {}, [] {}, nullptr, instagram, dir.path()});
+  }};
 };
 
 // Every routed screen, by the objectName of its root item.
@@ -123,7 +141,7 @@ TEST_F(ContentViewScreenTest, EachModeShowsItsOwnScreenOverTheLivePreview) {
       {AppMode::home, "home", "homeView", "", {"dockCaption:PHOTO", "dockCaption:GALERIE", "gearButton"}},
       {AppMode::photo, "photo", "photoView", "", {}},
       {AppMode::gif, "gif", "gifView", "GIF", homeButton},
-      {AppMode::boomerang, "boomerang", "boomerangView", "Boomerang", homeButton},
+      {AppMode::boomerang, "boomerang", "boomerangView", "", {}},
       {AppMode::video, "video", "videoView", "Laissez un Message Vidéo", {"backButton", "recordButton"}},
       {AppMode::videoGuestbook, "video-guestbook", "videoGuestbookView", "Livre d'or vidéo", homeButton},
       {AppMode::admin, "admin", "adminView", "Administration", {"photoSourceChoice", "canonLiveViewSwitch", "homeButton"}},

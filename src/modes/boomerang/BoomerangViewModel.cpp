@@ -80,6 +80,15 @@ std::optional<PrintDesign> BoomerangViewModel::selectedDesign() const {
   return std::nullopt;
 }
 
+void BoomerangViewModel::setCapturedBoomerangs(const QList<QList<QImage>>& shots) {
+  capturedBoomerangs_ = shots;
+  QList<QImage> firstFrames;
+  for (const QList<QImage>& shot : shots)
+    if (!shot.isEmpty()) firstFrames.append(shot.first());
+  capturedPhotoList_.setPictures(firstFrames);
+  emit stateChanged();
+}
+
 VideoRecordingSource& BoomerangViewModel::activeVideoRecorder() const {
   return config().canonEvfEnabled ? c_.canonRecorder : c_.webcamRecorder;
 }
@@ -144,7 +153,7 @@ void BoomerangViewModel::startCaptureSequence() {
   clipFolder_ = std::make_shared<QTemporaryDir>(QDir(c_.temporaryFolder).filePath(QStringLiteral("boomerang-XXXXXX")));
   set(totalShots_, std::max(1, design->numberOfShots()));
   set(currentShotIndex_, 1);
-  capturedBoomerangs_.clear();
+  setCapturedBoomerangs({});
   set(currentStep_, BoomerangStep::activeCapture);
   set(isZoomedIntoSlot_, false);
   set(showLiveCameraInSlot_, false);
@@ -260,8 +269,9 @@ void BoomerangViewModel::processCurrentVideo(const QString& videoURL) {
 
 void BoomerangViewModel::storeShot(const QList<QImage>& sequence, const QString& clip) {
   set(isProcessingVideo_, false);
-  capturedBoomerangs_.append(sequence);
-  emit stateChanged();
+  QList<QList<QImage>> shots = capturedBoomerangs_;
+  shots.append(sequence);
+  setCapturedBoomerangs(shots);
   QFile::remove(clip);
   const bool more = currentShotIndex_ < totalShots_;
   later(800ms, [this, more] {
@@ -289,7 +299,7 @@ void BoomerangViewModel::cancelSequence() {
   cancelIdleTimer();
   clipRunning_ = false;
   activeVideoRecorder().stopRecording();
-  capturedBoomerangs_.clear();
+  setCapturedBoomerangs({});
   c_.settings.setLivePreviewFilter(PhotoFilterType::normal);
   set(countdownValue_, 0);
   set(currentStep_, BoomerangStep::templateSelection);
@@ -305,7 +315,7 @@ void BoomerangViewModel::resetAndGoHome() {
   dropPendingSteps();
   cancelIdleTimer();
   set(showQRCode_, false);
-  capturedBoomerangs_.clear();
+  setCapturedBoomerangs({});
   set(savedLocalURL_, QString());
   c_.settings.setLivePreviewFilter(PhotoFilterType::normal);
   idle_.dismissWarning();
@@ -422,7 +432,7 @@ void BoomerangViewModel::anotherAnimation() {
   cancelIdleTimer();
   // A publication still running belongs to the animation left behind.
   dropPendingSteps();
-  capturedBoomerangs_.clear();
+  setCapturedBoomerangs({});
   finalGeneratedFrames_.clear();
   set(savedLocalURL_, QString());
   set(selectedFilter_, PhotoFilterType::normal);

@@ -10,6 +10,7 @@
 #include "gallery/GalleryManager.h"
 #include "modes/gif/InstagramVideoPublisher.h"
 #include "modes/gif/ResultIdleCountdown.h"
+#include "photo/PictureList.h"
 #include "platform/sharing/SharingService.h"
 #include "settings/AppSettings.h"
 #include "settings/PhotoFilterType.h"
@@ -70,6 +71,7 @@ class BoomerangViewModel : public QObject {
   Q_PROPERTY(bool showQRCodeAction READ showQRCodeAction NOTIFY stateChanged)
   Q_PROPERTY(bool showInstagramAction READ showInstagramAction NOTIFY stateChanged)
   Q_PROPERTY(bool showActionDivider READ showActionDivider NOTIFY stateChanged)
+  Q_PROPERTY(lumora::PictureList* capturedPhotos READ capturedPhotoList CONSTANT)
 
  public:
   enum class BoomerangStep { templateSelection, filterSelection, activeCapture, processing, result, error };
@@ -146,6 +148,9 @@ class BoomerangViewModel : public QObject {
   bool showInstagramAction() const { return config().enableInstagramShare; }
   bool showActionDivider() const { return config().enableAirdrop || config().enableQRCode; }
 
+  // The first frame of every shot that has one, in shot order, for the screens.
+  PictureList* capturedPhotoList() { return &capturedPhotoList_; }
+
   // The queue that turns clips into frames and writes the GIF.
   SerialQueue& mediaQueue() { return mediaQueue_; }
 
@@ -220,6 +225,8 @@ class BoomerangViewModel : public QObject {
   void generateFinalMultiAnimation();
   void animationSaved(const QList<QImage>& frames, const QString& path);
 
+  void setCapturedBoomerangs(const QList<QList<QImage>>& shots);
+
   void instagramFinished(const std::optional<IGError>& error);
   void clearResultPopups();
 
@@ -238,6 +245,7 @@ class BoomerangViewModel : public QObject {
   double recordingProgress_ = 0;
   double recordingSeconds_ = 0;
   QList<QList<QImage>> capturedBoomerangs_;
+  PictureList capturedPhotoList_;
   bool isZoomedIntoSlot_ = false;
   bool showLiveCameraInSlot_ = false;
   bool isRecordingBoomerang_ = false;
