@@ -11,12 +11,19 @@ Item {
 
     readonly property BoomerangViewModel model: Boomerangs.newVisit()
     readonly property int step: model.currentStep
+    // The model's BoomerangStep, in order.
+    readonly property int templateSelection: 0
+    readonly property int filterSelection: 1
+    readonly property int activeCapture: 2
+    readonly property int processing: 3
+    readonly property int result: 4
+    readonly property int error: 5
 
     Component.onDestruction: model.viewDisappeared()
 
     Loader {
         anchors.fill: parent
-        active: screen.step === BoomerangViewModel.processing
+        active: screen.step === screen.processing
         sourceComponent: Item {
             objectName: "processingStep"
             Rectangle { anchors.fill: parent; color: "#b3000000" }
@@ -24,12 +31,19 @@ Item {
             Column {
                 anchors.centerIn: parent
                 spacing: 30
-                BusyIndicator {
+                // Drawn 2.5 times its size, and laid out at that size.
+                Item {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    running: true
-                    scale: 2.5
-                    palette.dark: "#ff9500"
-                    palette.text: "#ff9500"
+                    width: spinner.width * spinner.scale
+                    height: spinner.height * spinner.scale
+                    BusyIndicator {
+                        id: spinner
+                        anchors.centerIn: parent
+                        running: true
+                        scale: 2.5
+                        palette.dark: "#ff9500"
+                        palette.text: "#ff9500"
+                    }
                 }
                 Text {
                     objectName: "processingText"
