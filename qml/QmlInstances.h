@@ -21,6 +21,7 @@ class RootController;
 class TemplateEditorScreenModel;
 class VideoViewFactory;
 class PhotoSessions;
+class GifViewFactory;
 
 // The objects the QML singletons stand for. The application sets them to its
 // shared instances before it loads the first screen; screen tests set fixtures.
@@ -39,6 +40,7 @@ struct QmlInstances {
   static inline VideoViewFactory* videoMessages = nullptr;
   static inline HomeController* home = nullptr;
   static inline PhotoSessions* photoSessions = nullptr;
+  static inline GifViewFactory* gifAnimations = nullptr;
 
   // Hands `object` to QML without giving QML its ownership.
   static QObject* expose(QObject* object);

@@ -2,6 +2,7 @@
 
 #include "QmlInstances.h"
 #include "app/CrashGuard.h"
+#include "app/GifVisitFactory.h"
 #include "app/PhotoSessionFactory.h"
 #include "cloud/AuthManager.h"
 #include "cloud/CloudSyncManager.h"
@@ -109,7 +110,8 @@ LumoraApp::LumoraApp(Options options)
       home_({appSettings_, router_, UserDefaults::shared(), Scheduler::shared(), NotificationCenter::shared(),
              LeadSessionManager::shared(), RecoveryManager::shared(),
              [this] { AutoShutdownManager::shared().startMonitoring(appSettings_); }, PrintManager::shared().siteBase()}),
-      photoSessions_(photoSessionFactory(router_)) {
+      photoSessions_(photoSessionFactory(router_)),
+      gifAnimations_(gifVisitFactory(router_)) {
   logLine(QStringLiteral("☁️ Backend : %1").arg(SupabaseManager::shared().client().baseUrl().host()));
 
   const QString marker = fatalSignalMarkerPath();
@@ -176,6 +178,7 @@ QQuickWindow* LumoraApp::loadRootWindow(bool previousCrashReported) {
   QmlInstances::videoMessages = &videoMessages_;
   QmlInstances::home = &home_;
   QmlInstances::photoSessions = &photoSessions_;
+  QmlInstances::gifAnimations = &gifAnimations_;
   engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
   engine_.load(QUrl(QStringLiteral("qrc:/qt/qml/Lumora/app/Main.qml")));
 

@@ -13,6 +13,7 @@
 #include "home/ExternalMonitorModel.h"
 #include "home/HomeController.h"
 #include "home/ScreensaverModel.h"
+#include "modes/gif/GifViewFactory.h"
 #include "modes/video/VideoViewFactory.h"
 #include "photo/PhotoSessions.h"
 
@@ -70,6 +71,7 @@ class LumoraApp : public QObject {
   VideoViewFactory videoMessages_;
   HomeController home_;
   PhotoSessions photoSessions_;
+  GifViewFactory gifAnimations_;
   QuitSignals quitSignals_;
   QQmlApplicationEngine engine_;
   std::unique_ptr<KioskWindow> kioskWindow_;

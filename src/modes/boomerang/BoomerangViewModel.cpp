@@ -6,6 +6,7 @@
 #include "modes/boomerang/BoomerangAnimationRenderer.h"
 #include "modes/boomerang/BoomerangClipProcessor.h"
 #include "modes/gif/AnimationResultMedia.h"
+#include "photo/DesignPresentation.h"
 
 #include <QDir>
 #include <QFile>
@@ -108,6 +109,10 @@ void BoomerangViewModel::chooseFilter(PhotoFilterType filter) {
   c_.settings.setLivePreviewFilter(filter);
 }
 
+void BoomerangViewModel::chooseFilterAt(int index) {
+  if (const std::optional<PhotoFilterType> filter = filterAt(index)) chooseFilter(*filter);
+}
+
 void BoomerangViewModel::filterBack() {
   c_.settings.setLivePreviewFilter(PhotoFilterType::normal);
   set(currentStep_, BoomerangStep::templateSelection);
@@ -144,7 +149,7 @@ void BoomerangViewModel::startCaptureSequence() {
   clipFolder_ = std::make_shared<QTemporaryDir>(QDir(c_.temporaryFolder).filePath(QStringLiteral("boomerang-XXXXXX")));
   set(totalShots_, std::max(1, design->numberOfShots()));
   set(currentShotIndex_, 1);
-  capturedBoomerangs_.clear();
+  setCapturedBoomerangs({});
   set(currentStep_, BoomerangStep::activeCapture);
   set(isZoomedIntoSlot_, false);
   set(showLiveCameraInSlot_, false);
@@ -258,10 +263,18 @@ void BoomerangViewModel::processCurrentVideo(const QString& videoURL) {
   });
 }
 
+void BoomerangViewModel::setCapturedBoomerangs(const QList<QList<QImage>>& shots) {
+  capturedBoomerangs_ = shots;
+  QList<QImage> firstFrames;
+  for (const QList<QImage>& shot : shots)
+    if (!shot.isEmpty()) firstFrames.append(shot.first());
+  capturedPhotoList_.setPictures(firstFrames);
+  emit stateChanged();
+}
+
 void BoomerangViewModel::storeShot(const QList<QImage>& sequence, const QString& clip) {
   set(isProcessingVideo_, false);
-  capturedBoomerangs_.append(sequence);
-  emit stateChanged();
+  setCapturedBoomerangs(capturedBoomerangs_ + QList<QList<QImage>>{sequence});
   QFile::remove(clip);
   const bool more = currentShotIndex_ < totalShots_;
   later(800ms, [this, more] {
@@ -289,7 +302,7 @@ void BoomerangViewModel::cancelSequence() {
   cancelIdleTimer();
   clipRunning_ = false;
   activeVideoRecorder().stopRecording();
-  capturedBoomerangs_.clear();
+  setCapturedBoomerangs({});
   c_.settings.setLivePreviewFilter(PhotoFilterType::normal);
   set(countdownValue_, 0);
   set(currentStep_, BoomerangStep::templateSelection);
@@ -305,7 +318,7 @@ void BoomerangViewModel::resetAndGoHome() {
   dropPendingSteps();
   cancelIdleTimer();
   set(showQRCode_, false);
-  capturedBoomerangs_.clear();
+  setCapturedBoomerangs({});
   set(savedLocalURL_, QString());
   c_.settings.setLivePreviewFilter(PhotoFilterType::normal);
   idle_.dismissWarning();
@@ -422,7 +435,7 @@ void BoomerangViewModel::anotherAnimation() {
   cancelIdleTimer();
   // A publication still running belongs to the animation left behind.
   dropPendingSteps();
-  capturedBoomerangs_.clear();
+  setCapturedBoomerangs({});
   finalGeneratedFrames_.clear();
   set(savedLocalURL_, QString());
   set(selectedFilter_, PhotoFilterType::normal);
