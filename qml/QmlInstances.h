@@ -21,6 +21,7 @@ class RootController;
 class TemplateEditorScreenModel;
 class VideoViewFactory;
 class PhotoSessions;
+class GifViewFactory;
 class BoomerangViewFactory;
 
 // The objects the QML singletons stand for. The application sets them to its
@@ -40,6 +41,7 @@ struct QmlInstances {
   static inline VideoViewFactory* videoMessages = nullptr;
   static inline HomeController* home = nullptr;
   static inline PhotoSessions* photoSessions = nullptr;
+  static inline GifViewFactory* gifAnimations = nullptr;
   static inline BoomerangViewFactory* boomerangs = nullptr;
 
   // Hands `object` to QML without giving QML its ownership.

@@ -2,9 +2,10 @@ import QtQuick
 import QtQuick.Controls
 import Lumora
 
-// The boomerang mode: each visit gets its own model, whose steps this screen
-// draws over the live camera preview; leaving the screen tells the model, so
-// that nothing of the visit runs on.
+// The boomerang mode: each visit gets its own model, whose step this screen
+// draws over the live camera preview (template, filter, capture, processing,
+// result, error), with the camera-unreachable alert above all. Leaving the
+// screen tells the model, so that nothing of the visit runs on.
 Item {
     id: screen
     objectName: "boomerangView"
@@ -21,6 +22,39 @@ Item {
 
     Component.onDestruction: model.viewDisappeared()
 
+    Loader {
+        anchors.fill: parent
+        active: screen.step === screen.templateSelection
+        sourceComponent: AnimationTemplateSelection {
+            model: screen.model
+            startText: qsTranslate("Lumora", "Commencer le Boomerang")
+        }
+    }
+    Loader {
+        anchors.fill: parent
+        active: screen.step === screen.filterSelection
+        sourceComponent: AnimationFilterSelection {
+            model: screen.model
+            onStart: screen.model.initiateCaptureProcess()
+        }
+    }
+    Loader {
+        anchors.fill: parent
+        active: screen.step === screen.activeCapture
+        sourceComponent: Item {
+            Rectangle { anchors.fill: parent; color: "black" }
+            Loader {
+                id: captureLoader
+                anchors.fill: parent
+                readonly property var design: AnimationConfig.designsByID[screen.model.selectedDesignID]
+                active: design !== undefined
+                sourceComponent: BoomerangCaptureView {
+                    model: screen.model
+                    design: captureLoader.design
+                }
+            }
+        }
+    }
     Loader {
         anchors.fill: parent
         active: screen.step === screen.processing
@@ -54,5 +88,35 @@ Item {
                 }
             }
         }
+    }
+    Loader {
+        anchors.fill: parent
+        active: screen.step === screen.result && screen.model.finalGifURL !== ""
+        sourceComponent: AnimationResultScreen {
+            model: screen.model
+            qrTitle: qsTranslate("Lumora", "Récupérez votre Boomerang")
+            barColor: "#ccff9500"
+            barGlows: false
+            blurredBackdrop: false
+            actionBarSideMargin: 40
+            finishSpacing: 12
+            deleteConfirmation: Component {
+                AnimationDeletePopup {
+                    model: screen.model
+                    title: qsTranslate("Lumora", "Supprimer ce Boomerang ?")
+                }
+            }
+        }
+    }
+    Loader {
+        anchors.fill: parent
+        active: screen.step === screen.error
+        sourceComponent: AnimationErrorScreen { model: screen.model }
+    }
+    Loader {
+        anchors.fill: parent
+        z: 5000
+        active: screen.model.showCameraRepairFailedAlert
+        sourceComponent: CameraRepairFailedAlert { model: screen.model }
     }
 }

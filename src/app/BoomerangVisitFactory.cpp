@@ -1,31 +1,19 @@
 #include "app/BoomerangVisitFactory.h"
 
 #include "app/AppRouter.h"
-#include "app/PhotoSessionFactory.h"
+#include "app/GifVisitFactory.h"
 #include "cloud/CloudSyncManager.h"
-#include "cloud/backend/SupabaseManager.h"
 #include "core/NotificationCenter.h"
 #include "devices/canon/CanonCameraManager.h"
 #include "devices/canon/CanonEvfRecorder.h"
 #include "devices/webcam/LiveViewManager.h"
 #include "gallery/GalleryManager.h"
-#include "modes/gif/InstagramVideoPublisher.h"
 #include "supervision/MonitoringManager.h"
 #include "supervision/RecoveryManager.h"
 
 #include <QDir>
 
 namespace lumora {
-
-namespace {
-
-InstagramVideoPublisher& instagramVideoPublisher() {
-  static InstagramVideoPublisher publisher(
-      {Scheduler::shared(), SupabaseManager::shared().client(), sharedInstagramPublisher(), QDir::tempPath()});
-  return publisher;
-}
-
-}  // namespace
 
 BoomerangViewFactory::Make boomerangVisitFactory(AppRouter& router) {
   return [&router] {
@@ -46,7 +34,7 @@ BoomerangViewFactory::Make boomerangVisitFactory(AppRouter& router) {
         .navigateHome = [&router] { router.navigate(AppMode::home); },
         // This platform has no AirDrop service: the result hides the action.
         .airDrop = nullptr,
-        .instagram = instagramVideoPublisher(),
+        .instagram = sharedInstagramVideoPublisher(),
         .temporaryFolder = QDir::tempPath(),
     });
   };

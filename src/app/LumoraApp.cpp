@@ -3,6 +3,7 @@
 #include "QmlInstances.h"
 #include "app/BoomerangVisitFactory.h"
 #include "app/CrashGuard.h"
+#include "app/GifVisitFactory.h"
 #include "app/PhotoSessionFactory.h"
 #include "cloud/AuthManager.h"
 #include "cloud/CloudSyncManager.h"
@@ -111,6 +112,7 @@ LumoraApp::LumoraApp(Options options)
              LeadSessionManager::shared(), RecoveryManager::shared(),
              [this] { AutoShutdownManager::shared().startMonitoring(appSettings_); }, PrintManager::shared().siteBase()}),
       photoSessions_(photoSessionFactory(router_)),
+      gifAnimations_(gifVisitFactory(router_)),
       boomerangs_(boomerangVisitFactory(router_)) {
   logLine(QStringLiteral("☁️ Backend : %1").arg(SupabaseManager::shared().client().baseUrl().host()));
 
@@ -178,6 +180,7 @@ QQuickWindow* LumoraApp::loadRootWindow(bool previousCrashReported) {
   QmlInstances::videoMessages = &videoMessages_;
   QmlInstances::home = &home_;
   QmlInstances::photoSessions = &photoSessions_;
+  QmlInstances::gifAnimations = &gifAnimations_;
   QmlInstances::boomerangs = &boomerangs_;
   engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
   engine_.load(QUrl(QStringLiteral("qrc:/qt/qml/Lumora/app/Main.qml")));

@@ -14,6 +14,7 @@
 #include "home/HomeController.h"
 #include "home/ScreensaverModel.h"
 #include "modes/boomerang/BoomerangViewFactory.h"
+#include "modes/gif/GifViewFactory.h"
 #include "modes/video/VideoViewFactory.h"
 #include "photo/PhotoSessions.h"
 
@@ -71,6 +72,7 @@ class LumoraApp : public QObject {
   VideoViewFactory videoMessages_;
   HomeController home_;
   PhotoSessions photoSessions_;
+  GifViewFactory gifAnimations_;
   BoomerangViewFactory boomerangs_;
   QuitSignals quitSignals_;
   QQmlApplicationEngine engine_;

@@ -6,6 +6,7 @@
 #include "gallery/GalleryViewModel.h"
 #include "gallery/MediaDetailModel.h"
 #include "photo/PhotoSessions.h"
+#include "photo/PrintManager.h"
 #include "photo/PrintTracker.h"
 #include "devices/canon/CameraNotifications.h"
 #include "devices/canon/CanonTestRig.h"
@@ -16,6 +17,7 @@
 #include "home/ScreensaverModel.h"
 #include "home/SystemPauseManager.h"
 #include "modes/boomerang/BoomerangViewFactory.h"
+#include "modes/gif/GifViewFactory.h"
 #include "modes/video/ScriptedDevices.h"
 #include "modes/video/VideoViewFactory.h"
 #include "support/FixedClock.h"
@@ -49,6 +51,7 @@ class ContentViewScreenTest : public ::testing::Test, protected test::HomeRig {
     QmlInstances::videoMessages = &videoMessages;
     QmlInstances::home = &home;
     QmlInstances::photoSessions = &photoSessions;
+    QmlInstances::gifAnimations = &gifAnimations;
     QmlInstances::boomerangs = &boomerangs;
     // The preview shows the webcam controller's test pattern, as on a booth without a camera.
     LiveViewManager::shared().startPreview(QString(), false);
@@ -86,6 +89,13 @@ class ContentViewScreenTest : public ::testing::Test, protected test::HomeRig {
   QNetworkAccessManager network;
   InstagramPublisher graph{{scheduler, network, storage, QUrl(QStringLiteral("http://127.0.0.1:9")), dir.path()}};
   InstagramVideoPublisher instagram{{scheduler, storage, graph, dir.path()}};
+  PrintManager printManager{settings, defaults, [this]() -> BackendClient& { return storage; },
+                            dir.filePath(QStringLiteral("Prints")), QUrl(QStringLiteral("https://site.test"))};
+  GifViewFactory gifAnimations{[this] {
+    return std::make_unique<GifViewModel>(GifViewModel::Collaborators{
+        scheduler, settings, defaults, notifications, canon, [](std::function<void(const QImage&)>) {}, printManager,
+        galleryStore, cloud, [](const QString&) {}, [] {}, [] {}, nullptr, instagram});
+  }};
   BoomerangViewFactory boomerangs{[this] {
     return std::make_unique<BoomerangViewModel>(BoomerangViewModel::Collaborators{
         scheduler, settings, notifications, canon, recorder, recorder, [] {}, galleryStore, cloud,
@@ -140,8 +150,8 @@ TEST_F(ContentViewScreenTest, EachModeShowsItsOwnScreenOverTheLivePreview) {
        {"settingsButton", "createEventButton"}},
       {AppMode::home, "home", "homeView", "", {"dockCaption:PHOTO", "dockCaption:GALERIE", "gearButton"}},
       {AppMode::photo, "photo", "photoView", "", {}},
-      {AppMode::gif, "gif", "gifView", "GIF", homeButton},
-      {AppMode::boomerang, "boomerang", "boomerangView", "", {}},
+      {AppMode::gif, "gif", "gifView", "", {"templateBackButton"}},
+      {AppMode::boomerang, "boomerang", "boomerangView", "", {"templateBackButton"}},
       {AppMode::video, "video", "videoView", "Laissez un Message Vidéo", {"backButton", "recordButton"}},
       {AppMode::videoGuestbook, "video-guestbook", "videoGuestbookView", "Livre d'or vidéo", homeButton},
       {AppMode::admin, "admin", "adminView", "Administration", {"photoSourceChoice", "canonLiveViewSwitch", "homeButton"}},

@@ -6,6 +6,7 @@
 #include "modes/boomerang/BoomerangAnimationRenderer.h"
 #include "modes/boomerang/BoomerangClipProcessor.h"
 #include "modes/gif/AnimationResultMedia.h"
+#include "photo/DesignPresentation.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,15 +81,6 @@ std::optional<PrintDesign> BoomerangViewModel::selectedDesign() const {
   return std::nullopt;
 }
 
-void BoomerangViewModel::setCapturedBoomerangs(const QList<QList<QImage>>& shots) {
-  capturedBoomerangs_ = shots;
-  QList<QImage> firstFrames;
-  for (const QList<QImage>& shot : shots)
-    if (!shot.isEmpty()) firstFrames.append(shot.first());
-  capturedPhotoList_.setPictures(firstFrames);
-  emit stateChanged();
-}
-
 VideoRecordingSource& BoomerangViewModel::activeVideoRecorder() const {
   return config().canonEvfEnabled ? c_.canonRecorder : c_.webcamRecorder;
 }
@@ -115,6 +107,10 @@ void BoomerangViewModel::closeExpandedGrid() { set(expandedGridDesignID_, QStrin
 void BoomerangViewModel::chooseFilter(PhotoFilterType filter) {
   set(selectedFilter_, filter);
   c_.settings.setLivePreviewFilter(filter);
+}
+
+void BoomerangViewModel::chooseFilterAt(int index) {
+  if (const std::optional<PhotoFilterType> filter = filterAt(index)) chooseFilter(*filter);
 }
 
 void BoomerangViewModel::filterBack() {
@@ -206,12 +202,13 @@ void BoomerangViewModel::startRecording() {
     logLine(QStringLiteral("❌ Dossier temporaire du Boomerang indisponible : ") + clipFolder_->errorString());
     return triggerError(localized("Erreur d'enregistrement : ") + clipFolder_->errorString());
   }
-  set(isRecordingBoomerang_, true);
   const QString clip =
       QDir(clipFolder_->path()).filePath(QStringLiteral("temp_boomerang_%1.mp4").arg(currentShotIndex_));
   const double duration = double(config().boomerangDuration);
+  // The recording panel comes up with an empty bar and this clip's length, then fills.
   set(recordingSeconds_, std::max(0.0, duration));
   set(recordingProgress_, 0.0);
+  set(isRecordingBoomerang_, true);
   set(recordingProgress_, 1.0);
   const quint64 id = ++clipId_;
   clipRunning_ = true;
@@ -267,11 +264,18 @@ void BoomerangViewModel::processCurrentVideo(const QString& videoURL) {
   });
 }
 
+void BoomerangViewModel::setCapturedBoomerangs(const QList<QList<QImage>>& shots) {
+  capturedBoomerangs_ = shots;
+  QList<QImage> firstFrames;
+  for (const QList<QImage>& shot : shots)
+    if (!shot.isEmpty()) firstFrames.append(shot.first());
+  capturedPhotoList_.setPictures(firstFrames);
+  emit stateChanged();
+}
+
 void BoomerangViewModel::storeShot(const QList<QImage>& sequence, const QString& clip) {
   set(isProcessingVideo_, false);
-  QList<QList<QImage>> shots = capturedBoomerangs_;
-  shots.append(sequence);
-  setCapturedBoomerangs(shots);
+  setCapturedBoomerangs(capturedBoomerangs_ + QList<QList<QImage>>{sequence});
   QFile::remove(clip);
   const bool more = currentShotIndex_ < totalShots_;
   later(800ms, [this, more] {

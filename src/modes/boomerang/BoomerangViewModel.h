@@ -72,6 +72,8 @@ class BoomerangViewModel : public QObject {
   Q_PROPERTY(bool showInstagramAction READ showInstagramAction NOTIFY stateChanged)
   Q_PROPERTY(bool showActionDivider READ showActionDivider NOTIFY stateChanged)
   Q_PROPERTY(lumora::PictureList* capturedPhotos READ capturedPhotoList CONSTANT)
+  Q_PROPERTY(QImage qrImage READ qrCodeImage NOTIFY stateChanged)
+  Q_PROPERTY(int selectedFilterIndex READ selectedFilterIndex NOTIFY stateChanged)
 
  public:
   enum class BoomerangStep { templateSelection, filterSelection, activeCapture, processing, result, error };
@@ -114,6 +116,7 @@ class BoomerangViewModel : public QObject {
   void setSelectedDesignID(const QString& id);
   QString expandedGridDesignID() const { return expandedGridDesignID_; }
   PhotoFilterType selectedFilter() const { return selectedFilter_; }
+  int selectedFilterIndex() const { return int(selectedFilter_); }
   int currentShotIndex() const { return currentShotIndex_; }
   int totalShots() const { return totalShots_; }
   int countdownValue() const { return countdownValue_; }
@@ -123,6 +126,8 @@ class BoomerangViewModel : public QObject {
   double recordingSeconds() const { return recordingSeconds_; }
   const QList<QList<QImage>>& capturedBoomerangs() const { return capturedBoomerangs_; }
   int capturedShotCount() const { return int(capturedBoomerangs_.size()); }
+  // The first frame of every shot that has one, in shot order, for the screens.
+  PictureList* capturedPhotoList() { return &capturedPhotoList_; }
   bool isZoomedIntoSlot() const { return isZoomedIntoSlot_; }
   bool showLiveCameraInSlot() const { return showLiveCameraInSlot_; }
   bool isRecordingBoomerang() const { return isRecordingBoomerang_; }
@@ -148,9 +153,6 @@ class BoomerangViewModel : public QObject {
   bool showInstagramAction() const { return config().enableInstagramShare; }
   bool showActionDivider() const { return config().enableAirdrop || config().enableQRCode; }
 
-  // The first frame of every shot that has one, in shot order, for the screens.
-  PictureList* capturedPhotoList() { return &capturedPhotoList_; }
-
   // The queue that turns clips into frames and writes the GIF.
   SerialQueue& mediaQueue() { return mediaQueue_; }
 
@@ -161,6 +163,8 @@ class BoomerangViewModel : public QObject {
   Q_INVOKABLE void expandGridDesign(const QString& designID);
   Q_INVOKABLE void closeExpandedGrid();
   void chooseFilter(PhotoFilterType filter);
+  // The filter at `index` in the filters' order; nothing for any other index.
+  Q_INVOKABLE void chooseFilterAt(int index);
   Q_INVOKABLE void filterBack();
   Q_INVOKABLE void initiateCaptureProcess();
 
@@ -222,10 +226,9 @@ class BoomerangViewModel : public QObject {
   void recordingFinished(const QString& file, const std::optional<RecordingError>& error);
   void processCurrentVideo(const QString& videoURL);
   void storeShot(const QList<QImage>& sequence, const QString& clip);
+  void setCapturedBoomerangs(const QList<QList<QImage>>& shots);
   void generateFinalMultiAnimation();
   void animationSaved(const QList<QImage>& frames, const QString& path);
-
-  void setCapturedBoomerangs(const QList<QList<QImage>>& shots);
 
   void instagramFinished(const std::optional<IGError>& error);
   void clearResultPopups();
