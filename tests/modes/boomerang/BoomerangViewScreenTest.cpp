@@ -292,6 +292,7 @@ TEST_F(BoomerangViewScreenTest, FilterChoiceThenCommencerStartsTheCapture) {
 TEST_F(BoomerangViewScreenTest, ResultPlaysTheBoomerangWithItsActions) {
   configure([](EventConfig& config) {
     config.designs = {sideBySide(1)};
+    config.firstPhotoCountdown = 0;
     config.enableInstagramShare = true;
   });
   const ScreenShot shot = capture(
@@ -313,6 +314,7 @@ TEST_F(BoomerangViewScreenTest, ResultPlaysTheBoomerangWithItsActions) {
 TEST_F(BoomerangViewScreenTest, EveryPopupOfTheResult) {
   configure([](EventConfig& config) {
     config.designs = {sideBySide(1)};
+    config.firstPhotoCountdown = 0;
     config.enableInstagramShare = true;
     config.leadCapture.isEnabled = true;
   });
