@@ -22,6 +22,8 @@ class TemplateEditorScreenModel;
 class VideoViewFactory;
 class VideoGuestbookViewFactory;
 class PhotoSessions;
+class GifViewFactory;
+class BoomerangViewFactory;
 
 // The objects the QML singletons stand for. The application sets them to its
 // shared instances before it loads the first screen; screen tests set fixtures.
@@ -41,6 +43,8 @@ struct QmlInstances {
   static inline VideoGuestbookViewFactory* videoGuestbooks = nullptr;
   static inline HomeController* home = nullptr;
   static inline PhotoSessions* photoSessions = nullptr;
+  static inline GifViewFactory* gifAnimations = nullptr;
+  static inline BoomerangViewFactory* boomerangs = nullptr;
 
   // Hands `object` to QML without giving QML its ownership.
   static QObject* expose(QObject* object);

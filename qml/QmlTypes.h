@@ -18,6 +18,9 @@
 #include "home/HomeController.h"
 #include "home/ScreensaverModel.h"
 #include "home/SystemPauseManager.h"
+#include "modes/boomerang/BoomerangViewFactory.h"
+#include "modes/gif/AnimationScreenConfig.h"
+#include "modes/gif/GifViewFactory.h"
 #include "modes/video/VirtualKeyboardModel.h"
 #include "modes/video/VideoGuestbookViewFactory.h"
 #include "modes/video/VideoViewFactory.h"
@@ -247,6 +250,25 @@ struct VideoGuestbookViewModelType {
   QML_UNCREATABLE("Made per visit by VideoGuestbooks.newVisit()")
 };
 
+struct BoomerangsSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::BoomerangViewFactory)
+  QML_NAMED_ELEMENT(Boomerangs)
+  QML_SINGLETON
+
+ public:
+  static BoomerangViewFactory* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<BoomerangViewFactory*>(QmlInstances::expose(QmlInstances::boomerangs));
+  }
+};
+
+struct BoomerangViewModelType {
+  Q_GADGET
+  QML_FOREIGN(lumora::BoomerangViewModel)
+  QML_NAMED_ELEMENT(BoomerangViewModel)
+  QML_UNCREATABLE("Made per visit by Boomerangs.newVisit()")
+};
+
 struct PhotoSessionsSingleton {
   Q_GADGET
   QML_FOREIGN(lumora::PhotoSessions)
@@ -281,6 +303,38 @@ struct PhotoGeometrySingleton {
 
  public:
   static PhotoScreenGeometry* create(QQmlEngine*, QJSEngine*) { return new PhotoScreenGeometry; }
+};
+
+struct GifAnimationsSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::GifViewFactory)
+  QML_NAMED_ELEMENT(GifAnimations)
+  QML_SINGLETON
+
+ public:
+  static GifViewFactory* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<GifViewFactory*>(QmlInstances::expose(QmlInstances::gifAnimations));
+  }
+};
+
+struct GifViewModelType {
+  Q_GADGET
+  QML_FOREIGN(lumora::GifViewModel)
+  QML_NAMED_ELEMENT(GifViewModel)
+  QML_UNCREATABLE("Made per visit by GifAnimations.newVisit()")
+};
+
+// Follows the active event of the settings the screens see; each engine gets its own.
+struct AnimationConfigSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::AnimationScreenConfig)
+  QML_NAMED_ELEMENT(AnimationConfig)
+  QML_SINGLETON
+
+ public:
+  static AnimationScreenConfig* create(QQmlEngine*, QJSEngine*) {
+    return new AnimationScreenConfig(*QmlInstances::settings);
+  }
 };
 
 }  // namespace lumora

@@ -7,22 +7,41 @@ import Lumora
 // with the live camera in the current slot, the countdown and its blinking
 // border, the prompt to look at the camera, the shot counter, the transfer
 // box of a Canon shot, the flash, and the processing overlay at the end.
+// Each mode gives its state and its texts.
 Item {
     id: overlay
     objectName: "captureOverlay"
-    property PhotoSessionModel session
-    readonly property int countdown: session.countdownValue
+    // The template, as the screens present it, and the event's camera settings.
+    property var design: ({})
+    property var config: ({})
+    // The slot being filled, counted from 1.
+    property int slotIndex: 1
+    // The shots taken so far (a PictureList).
+    property var capturedPhotos: null
+    property bool isZoomedIn: false
+    property bool showLiveCamera: false
+    property int countdown: 0
+    property bool borderBlink: false
+    property bool showFlash: false
+    property bool showCounter: false
+    property string counterText
+    property string promptText: qsTranslate("Lumora", "REGARDEZ L'APPAREIL PHOTO !")
+    property bool showTransfer: false
+    property string transferText
+    property bool processing: false
+    property string processingText
+    signal cancel()
 
     LiveTemplateCaptureView {
         objectName: "liveTemplate"
         anchors.fill: parent
         z: 0
-        design: overlay.session.selectedDesign
-        currentIndex: overlay.session.currentShotIndex
-        capturedPhotos: overlay.session.capturedPhotos
-        isZoomedIn: overlay.session.isZoomedIntoSlot
-        showLiveCamera: overlay.session.showLiveCameraInSlot
-        config: overlay.session.screenConfig
+        design: overlay.design
+        currentIndex: overlay.slotIndex
+        capturedPhotos: overlay.capturedPhotos
+        isZoomedIn: overlay.isZoomedIn
+        showLiveCamera: overlay.showLiveCamera
+        config: overlay.config
     }
 
     Text {
@@ -46,7 +65,7 @@ Item {
         objectName: "transferBox"
         anchors.centerIn: parent
         z: 0
-        visible: overlay.session.isCanonTakingPhoto
+        visible: overlay.showTransfer
         width: transfer.implicitWidth + 80
         height: transfer.implicitHeight + 80
         Rectangle { anchors.fill: parent; radius: 30; color: "#d91c1c1e" }
@@ -56,7 +75,7 @@ Item {
             spacing: 20
             BusyIndicator { anchors.horizontalCenter: parent.horizontalCenter; running: true; scale: 1.5 }
             Text {
-                text: qsTranslate("Lumora", "Transfert...")
+                text: overlay.transferText
                 color: "white"
                 font.pixelSize: 24
                 font.bold: true
@@ -81,7 +100,7 @@ Item {
             Text {
                 objectName: "lookAtCameraText"
                 anchors.verticalCenter: parent.verticalCenter
-                text: qsTranslate("Lumora", "REGARDEZ L'APPAREIL PHOTO !")
+                text: overlay.promptText
                 color: "white"
                 font.pixelSize: 60
                 font.weight: Font.Black
@@ -107,7 +126,7 @@ Item {
         shadowColor: "#4d000000"
         shadowRadius: 10
         shadowOffset: 5
-        onTapped: overlay.session.cancelCaptureSequence()
+        onTapped: overlay.cancel()
     }
 
     Item {
@@ -116,7 +135,7 @@ Item {
         anchors.rightMargin: 50
         y: 50
         z: 3
-        visible: overlay.session.totalShots >= 2
+        visible: overlay.showCounter
         width: counter.implicitWidth + 80
         height: counter.implicitHeight + 40
         Rectangle { anchors.fill: parent; radius: 25; color: "#d91c1c1e" }
@@ -124,7 +143,7 @@ Item {
             id: counter
             objectName: "shotCounterText"
             anchors.centerIn: parent
-            text: qsTranslate("Lumora", "Photo %1 sur %2").arg(overlay.session.currentShotIndex).arg(overlay.session.totalShots)
+            text: overlay.counterText
             color: "white"
             font.pixelSize: 30
             font.bold: true
@@ -138,8 +157,8 @@ Item {
         color: "transparent"
         border.color: "white"
         border.width: 20
-        opacity: overlay.session.borderBlink ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: overlay.session.borderBlink ? 100 : 300 } }
+        opacity: overlay.borderBlink ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: overlay.borderBlink ? 100 : 300 } }
     }
 
     Rectangle {
@@ -147,16 +166,16 @@ Item {
         anchors.fill: parent
         z: 10
         color: "white"
-        opacity: overlay.session.showFlash ? 1 : 0
+        opacity: overlay.showFlash ? 1 : 0
         visible: opacity > 0
-        Behavior on opacity { NumberAnimation { duration: overlay.session.showFlash ? 50 : 400 } }
+        Behavior on opacity { NumberAnimation { duration: overlay.showFlash ? 50 : 400 } }
     }
 
     Item {
         objectName: "processingOverlay"
         anchors.fill: parent
         z: 100
-        opacity: overlay.session.isProcessingPhoto ? 1 : 0
+        opacity: overlay.processing ? 1 : 0
         visible: opacity > 0
         Behavior on opacity { NumberAnimation { duration: 250 } }
         Rectangle { anchors.fill: parent; color: "#66000000" }
@@ -168,7 +187,7 @@ Item {
             BusyIndicator { anchors.horizontalCenter: parent.horizontalCenter; running: parent.visible; scale: 1.8 }
             Text {
                 objectName: "processingText"
-                text: qsTranslate("Lumora", "Création de votre chef-d'œuvre...")
+                text: overlay.processingText
                 color: "white"
                 font.pixelSize: 30
                 font.bold: true

@@ -1,68 +1,83 @@
 import QtQuick
 import Lumora
 
-// Confirms the deletion of the photo just taken.
+// Confirms the deletion of a result: a warning sign, the question and its
+// consequence, "Annuler" and "Oui, supprimer". Each mode gives its texts and
+// the sizes of its card.
 ResultPopup {
     id: popup
     objectName: "deletePopup"
-    property PhotoSessionModel session
+    property string title
+    property string message
+    property real iconSize: 100
+    property real titleSize: 46
+    property real messageSize: 26
+    property real textSpacing: 16
+    property real buttonFontSize: 28
+    property real buttonHorizontalPadding: 50
+    property real buttonVerticalPadding: 22
+    property real buttonCornerRadius: 40
+    property real buttonSpacing: 30
+    signal cancelled()
+    signal confirmed()
     dimOpacity: 0.8
     cardSpacing: 40
     shadowColor: "#33ff3b30"
     shadowOffset: 20
-    onDimmingTapped: session.closeDeleteConfirmation()
+    onDimmingTapped: cancelled()
 
     SystemSymbol {
         anchors.horizontalCenter: parent.horizontalCenter
         name: "exclamationmark.triangle.fill"
-        size: 100
+        size: popup.iconSize
         color: "#ff3b30"
     }
     Column {
         anchors.horizontalCenter: parent.horizontalCenter
-        spacing: 16
+        spacing: popup.textSpacing
         Text {
             objectName: "deleteTitle"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: qsTranslate("Lumora", "Supprimer ce média ?")
+            text: popup.title
             color: "white"
-            font.pixelSize: 46
+            font.pixelSize: popup.titleSize
             font.bold: true
         }
         Text {
+            objectName: "deleteMessage"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: qsTranslate("Lumora", "Êtes-vous sûr de vouloir supprimer cette prise ?\nCette action est irréversible et le fichier sera effacé de la galerie.")
+            text: popup.message
             color: "gray"
-            font.pixelSize: 26
+            font.pixelSize: popup.messageSize
             horizontalAlignment: Text.AlignHCenter
         }
     }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
-        spacing: 30
+        spacing: popup.buttonSpacing
         LabelButton {
             objectName: "deleteCancelButton"
             text: qsTranslate("Lumora", "Annuler")
-            fontSize: 28
-            horizontalPadding: 50
-            verticalPadding: 22
-            cornerRadius: 40
-            onTapped: popup.session.closeDeleteConfirmation()
+            fontSize: popup.buttonFontSize
+            horizontalPadding: popup.buttonHorizontalPadding
+            verticalPadding: popup.buttonVerticalPadding
+            cornerRadius: popup.buttonCornerRadius
+            onTapped: popup.cancelled()
         }
         LabelButton {
             objectName: "deleteConfirmButton"
             symbol: "trash.fill"
             text: qsTranslate("Lumora", "Oui, supprimer")
-            fontSize: 28
+            fontSize: popup.buttonFontSize
             spacing: 14
-            horizontalPadding: 50
-            verticalPadding: 22
-            cornerRadius: 40
+            horizontalPadding: popup.buttonHorizontalPadding
+            verticalPadding: popup.buttonVerticalPadding
+            cornerRadius: popup.buttonCornerRadius
             background: "#e6ff3b30"
             shadowColor: "#66ff3b30"
             shadowRadius: 12
             shadowOffset: 5
-            onTapped: popup.session.deleteCurrentMedia()
+            onTapped: popup.confirmed()
         }
     }
 }

@@ -2,12 +2,16 @@ import QtQuick
 import QtQuick.Controls
 import Lumora
 
-// Asks the guest's public consent before the design goes to the event's
+// Asks the guest's public consent before a result goes to the event's
 // Instagram account, then shows the publication under way.
 ResultPopup {
     id: popup
     objectName: "instagramConfirmationPopup"
-    property PhotoSessionModel session
+    property bool isSharing: false
+    property string consentText
+    property string accountText
+    signal refused()
+    signal publish()
     dimOpacity: 0.8
     cardPadding: 50
     cornerRadius: 40
@@ -15,7 +19,7 @@ ResultPopup {
     shadowColor: "#33ff2d55"
     shadowRadius: 40
     shadowOffset: 20
-    onDimmingTapped: session.closeInstagramConfirmation()
+    onDimmingTapped: refused()
 
     SystemSymbol {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -25,7 +29,7 @@ ResultPopup {
     }
     Column {
         objectName: "instagramProgress"
-        visible: popup.session.isSharingToIG
+        visible: popup.isSharing
         anchors.horizontalCenter: parent.horizontalCenter
         height: 150
         spacing: 25
@@ -41,7 +45,7 @@ ResultPopup {
     }
     Text {
         objectName: "instagramTitle"
-        visible: !popup.session.isSharingToIG
+        visible: !popup.isSharing
         anchors.horizontalCenter: parent.horizontalCenter
         text: qsTranslate("Lumora", "Partager sur Instagram ?")
         color: "white"
@@ -49,14 +53,14 @@ ResultPopup {
         font.bold: true
     }
     Column {
-        visible: !popup.session.isSharingToIG
+        visible: !popup.isSharing
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 5
         Text {
             objectName: "instagramConsent"
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(implicitWidth, 800)
-            text: popup.session.instagramConsentText
+            text: popup.consentText
             color: "gray"
             font.pixelSize: 24
             wrapMode: Text.Wrap
@@ -66,14 +70,14 @@ ResultPopup {
             objectName: "instagramAccount"
             anchors.horizontalCenter: parent.horizontalCenter
             topPadding: 5
-            text: popup.session.instagramAccountText
+            text: popup.accountText
             color: "#ff2d55"
             font.pixelSize: 32
             font.weight: Font.Black
         }
     }
     Row {
-        visible: !popup.session.isSharingToIG
+        visible: !popup.isSharing
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 20
         LabelButton {
@@ -83,7 +87,7 @@ ResultPopup {
             horizontalPadding: 30
             verticalPadding: 15
             cornerRadius: 30
-            onTapped: popup.session.closeInstagramConfirmation()
+            onTapped: popup.refused()
         }
         LabelButton {
             objectName: "instagramPublishButton"
@@ -104,7 +108,7 @@ ResultPopup {
             shadowColor: "#66ff2d55"
             shadowRadius: 10
             shadowOffset: 5
-            onTapped: popup.session.shareToInstagram()
+            onTapped: popup.publish()
         }
     }
 }

@@ -2,11 +2,14 @@ import QtQuick
 import Lumora
 
 // Celebrates a publication with falling confetti and invites the guest to
-// visit the account.
+// visit the account; each mode names what was published.
 ResultPopup {
     id: popup
     objectName: "instagramSuccessPopup"
-    property PhotoSessionModel session
+    property string title
+    property string message
+    property string accountText
+    signal closed()
     dimOpacity: 0.8
     cardSpacing: 25
     cardPadding: 50
@@ -15,7 +18,7 @@ ResultPopup {
     shadowColor: "#3334c759"
     shadowRadius: 40
     shadowOffset: 20
-    onDimmingTapped: session.closeInstagramSuccess()
+    onDimmingTapped: closed()
 
     ConfettiView {
         objectName: "confetti"
@@ -33,7 +36,7 @@ ResultPopup {
     Text {
         objectName: "instagramSuccessTitle"
         anchors.horizontalCenter: parent.horizontalCenter
-        text: qsTranslate("Lumora", "Votre photo a été publiée ! 🎉")
+        text: popup.title
         color: "white"
         font.pixelSize: 32
         font.bold: true
@@ -51,14 +54,15 @@ ResultPopup {
         Text {
             objectName: "instagramSuccessAccount"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: popup.session.instagramAccountText
+            text: popup.accountText
             color: "white"
             font.pixelSize: 38
             font.weight: Font.Black
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: qsTranslate("Lumora", "afin de visualiser votre photo !\nLikez et abonnez-vous pour suivre toutes nos aventures 🚀")
+            objectName: "instagramSuccessMessage"
+            text: popup.message
             color: "gray"
             font.pixelSize: 24
             horizontalAlignment: Text.AlignHCenter
@@ -76,6 +80,6 @@ ResultPopup {
         shadowColor: "#6634c759"
         shadowRadius: 10
         shadowOffset: 5
-        onTapped: popup.session.closeInstagramSuccess()
+        onTapped: popup.closed()
     }
 }

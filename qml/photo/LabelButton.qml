@@ -15,6 +15,8 @@ Item {
     property real horizontalPadding: 40
     property real verticalPadding: 20
     property real cornerRadius: 35
+    property color outlineColor: "transparent"
+    property real outlineWidth: 0
     property real spacing: 10
     property color shadowColor: "transparent"
     property real shadowRadius: 0
@@ -42,6 +44,8 @@ Item {
         radius: button.cornerRadius
         color: button.background
         gradient: button.backgroundGradient
+        border.color: button.outlineColor
+        border.width: button.outlineWidth
     }
     Row {
         id: label

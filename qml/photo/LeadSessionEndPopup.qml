@@ -1,11 +1,14 @@
 import QtQuick
 import Lumora
 
-// The end of a lead session: another photo with the same details, or done.
+// The end of a lead session: another take with the same details, or done.
 ResultPopup {
     id: popup
     objectName: "leadSessionEndPopup"
-    property PhotoSessionModel session
+    property string message
+    property string anotherText
+    signal done()
+    signal another()
     dimOpacity: 0.85
     cardSpacing: 35
     cardPadding: 60
@@ -14,7 +17,6 @@ ResultPopup {
     shadowColor: "#99000000"
     shadowOffset: 0
     enterScale: 0.9
-    onDimmingTapped: session.resetIdleTimer()
 
     SystemSymbol {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -36,7 +38,7 @@ ResultPopup {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 760
-            text: qsTranslate("Lumora", "Voulez-vous reprendre une autre photo avec les mêmes informations ou quitter la session ?")
+            text: popup.message
             color: "gray"
             font.pixelSize: 22
             wrapMode: Text.Wrap
@@ -54,19 +56,19 @@ ResultPopup {
             horizontalPadding: 40
             verticalPadding: 25
             background: "#e6ff3b30"
-            onTapped: popup.session.leadSessionDone()
+            onTapped: popup.done()
         }
         LabelButton {
-            objectName: "leadAnotherPhotoButton"
+            objectName: "leadAnotherButton"
             symbol: "camera.fill"
-            text: qsTranslate("Lumora", "Autre photo")
+            text: popup.anotherText
             fontSize: 24
             horizontalPadding: 40
             verticalPadding: 25
             background: "#e60a84ff"
             shadowColor: "#4d0a84ff"
             shadowRadius: 10
-            onTapped: popup.session.leadSessionAnotherPhoto()
+            onTapped: popup.another()
         }
     }
 }

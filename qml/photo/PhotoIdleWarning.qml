@@ -6,14 +6,16 @@ import Lumora
 ResultPopup {
     id: popup
     objectName: "idleWarning"
-    property PhotoSessionModel session
+    property int secondsLeft
+    signal stay()
+    signal goHome()
     cardSpacing: 35
     cardPadding: 80
     outlineOpacity: 0.3
     shadowRadius: 30
     shadowOffset: 10
-    onDimmingTapped: session.resetIdleTimer()
-    onCardTapped: session.resetIdleTimer()
+    onDimmingTapped: stay()
+    onCardTapped: stay()
 
     Text {
         objectName: "idleWarningTitle"
@@ -26,7 +28,7 @@ ResultPopup {
     Text {
         objectName: "idleWarningCountdown"
         anchors.horizontalCenter: parent.horizontalCenter
-        text: qsTranslate("Lumora", "Retour à l'accueil automatique dans %1 secondes").arg(popup.session.idleTimeRemaining)
+        text: qsTranslate("Lumora", "Retour à l'accueil automatique dans %1 secondes").arg(popup.secondsLeft)
         color: "#ccffffff"
         font.pixelSize: 30
     }
@@ -49,7 +51,7 @@ ResultPopup {
             shadowColor: "#4dffffff"
             shadowRadius: 15
             shadowOffset: 5
-            onTapped: popup.session.resetIdleTimer()
+            onTapped: popup.stay()
         }
         LabelButton {
             objectName: "idleHomeButton"
@@ -65,10 +67,7 @@ ResultPopup {
             shadowColor: "#66ff3b30"
             shadowRadius: 12
             shadowOffset: 5
-            onTapped: {
-                popup.session.cancelIdleTimer()
-                popup.session.resetAndGoHome()
-            }
+            onTapped: popup.goHome()
         }
     }
 }

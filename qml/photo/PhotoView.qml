@@ -44,7 +44,24 @@ Item {
                     Loader {
                         anchors.fill: parent
                         active: frame.session.selectedDesign.id !== undefined
-                        sourceComponent: CaptureOverlay { session: frame.session }
+                        sourceComponent: CaptureOverlay {
+                            design: frame.session.selectedDesign
+                            config: frame.session.screenConfig
+                            slotIndex: frame.session.currentShotIndex
+                            capturedPhotos: frame.session.capturedPhotos
+                            isZoomedIn: frame.session.isZoomedIntoSlot
+                            showLiveCamera: frame.session.showLiveCameraInSlot
+                            countdown: frame.session.countdownValue
+                            borderBlink: frame.session.borderBlink
+                            showFlash: frame.session.showFlash
+                            showCounter: frame.session.totalShots >= 2
+                            counterText: qsTranslate("Lumora", "Photo %1 sur %2").arg(frame.session.currentShotIndex).arg(frame.session.totalShots)
+                            showTransfer: frame.session.isCanonTakingPhoto
+                            transferText: qsTranslate("Lumora", "Transfert...")
+                            processing: frame.session.isProcessingPhoto
+                            processingText: qsTranslate("Lumora", "Création de votre chef-d'œuvre...")
+                            onCancel: frame.session.cancelCaptureSequence()
+                        }
                     }
                 }
             }

@@ -2,20 +2,24 @@ import QtQuick
 import QtQuick.Controls
 import Lumora
 
-// The QR code of the design's public page, or, until the upload has given
-// its link, the upload under way (online) or the reassurance that the file
-// is kept and will be sent later (offline).
+// The QR code of a result's public page, or, until the upload has given its
+// link, the upload under way (online) or the reassurance that the file is
+// kept and will be sent later (offline).
 ResultPopup {
     id: popup
     objectName: "qrPopup"
-    property PhotoSessionModel session
-    readonly property string qrState: session.qrState
-    onDimmingTapped: session.closeQRCode()
+    property string title
+    // "code", "uploading" or "offline".
+    property string qrState
+    property var image
+    property real offlineSymbolSize: 70
+    signal closeRequested()
+    onDimmingTapped: closeRequested()
 
     Text {
         objectName: "qrTitle"
         anchors.horizontalCenter: parent.horizontalCenter
-        text: qsTranslate("Lumora", "Récupérez votre photo")
+        text: popup.title
         color: "white"
         font.pixelSize: 45
         font.bold: true
@@ -30,7 +34,7 @@ ResultPopup {
         MediaThumbnailView {
             anchors.centerIn: parent
             width: 400; height: 400
-            image: popup.session.qrImage
+            image: popup.image
             crops: false
             smooth: false
         }
@@ -65,7 +69,7 @@ ResultPopup {
         Column {
             anchors.centerIn: parent
             spacing: 20
-            SystemSymbol { anchors.horizontalCenter: parent.horizontalCenter; name: "wifi.slash"; size: 70; color: "orange" }
+            SystemSymbol { anchors.horizontalCenter: parent.horizontalCenter; name: "wifi.slash"; size: popup.offlineSymbolSize; color: "orange" }
             Text {
                 objectName: "qrOfflineText"
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -99,6 +103,6 @@ ResultPopup {
         horizontalPadding: 50
         verticalPadding: 20
         cornerRadius: 40
-        onTapped: popup.session.closeQRCode()
+        onTapped: popup.closeRequested()
     }
 }

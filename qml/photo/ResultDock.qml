@@ -31,44 +31,10 @@ Item {
         NumberAnimation { to: 0; duration: 70; easing.type: Easing.InOutQuad }
     }
 
-    component DockBar: Rectangle {
-        id: barFrame
-        property real cornerRadius: 50
-        property real minimumRowWidth: 0
-        property alias row: rowItem
-        default property alias controls: rowItem.data
-        property real rowSpacing: 39
-        property real rowPaddingH: 52
-        property real rowPaddingV: 33
-        x: 40
-        width: dock.width - 80
-        height: rowItem.height
-        radius: cornerRadius
-        color: "#b31c1c1e"
-        border.color: "#4dffffff"
-        border.width: 1.5
-        Flickable {
-            anchors.fill: parent
-            contentWidth: Math.max(width, rowItem.width)
-            flickableDirection: Flickable.HorizontalFlick
-            boundsBehavior: Flickable.StopAtBounds
-            clip: true
-            Row {
-                id: rowItem
-                x: Math.max(0, (parent.width - width) / 2)
-                spacing: barFrame.rowSpacing
-                leftPadding: barFrame.rowPaddingH
-                rightPadding: barFrame.rowPaddingH
-                topPadding: barFrame.rowPaddingV
-                bottomPadding: barFrame.rowPaddingV
-            }
-        }
-    }
-
-    DockBar {
+    ActionBar {
         id: bar
         visible: !dock.portrait
-        cornerRadius: 50
+        availableWidth: dock.width
 
         PremiumActionButton {
             objectName: "autoPrintBadge"
@@ -223,7 +189,8 @@ Item {
             }
         }
 
-        DockBar {
+        ActionBar {
+            availableWidth: dock.width
             cornerRadius: 40
             rowSpacing: 20
             rowPaddingH: 30

@@ -91,12 +91,64 @@ Item {
         }
     }
 
-    Loader { anchors.fill: parent; z: 2; active: screen.session.showQRCode; sourceComponent: QRCodePopup { session: screen.session } }
+    Loader {
+        anchors.fill: parent; z: 2; active: screen.session.showQRCode
+        sourceComponent: QRCodePopup {
+            title: qsTranslate("Lumora", "Récupérez votre photo")
+            qrState: screen.session.qrState
+            image: screen.session.qrImage
+            onCloseRequested: screen.session.closeQRCode()
+        }
+    }
     Loader { anchors.fill: parent; z: 3; active: screen.session.showPrintPopup; sourceComponent: PrintPopup { session: screen.session } }
     Loader { anchors.fill: parent; z: 4; active: screen.session.showFilterPopup; sourceComponent: FilterPopup { session: screen.session } }
-    Loader { anchors.fill: parent; z: 5; active: screen.session.showDeleteConfirmation; sourceComponent: DeletePopup { session: screen.session } }
-    Loader { anchors.fill: parent; z: 6; active: screen.session.showIGConfirmation; sourceComponent: InstagramConfirmationPopup { session: screen.session } }
-    Loader { anchors.fill: parent; z: 7; active: screen.session.showIGSuccessPopup; sourceComponent: InstagramSuccessPopup { session: screen.session } }
-    Loader { anchors.fill: parent; z: 2000; active: screen.session.showB2BSessionPopup; sourceComponent: LeadSessionEndPopup { session: screen.session } }
-    Loader { anchors.fill: parent; z: 4000; active: screen.session.showTimeoutWarning; sourceComponent: PhotoIdleWarning { session: screen.session } }
+    Loader {
+        anchors.fill: parent; z: 5; active: screen.session.showDeleteConfirmation
+        sourceComponent: DeletePopup {
+            title: qsTranslate("Lumora", "Supprimer ce média ?")
+            message: qsTranslate("Lumora", "Êtes-vous sûr de vouloir supprimer cette prise ?\nCette action est irréversible et le fichier sera effacé de la galerie.")
+            onCancelled: screen.session.closeDeleteConfirmation()
+            onConfirmed: screen.session.deleteCurrentMedia()
+        }
+    }
+    Loader {
+        anchors.fill: parent; z: 6; active: screen.session.showIGConfirmation
+        sourceComponent: InstagramConfirmationPopup {
+            isSharing: screen.session.isSharingToIG
+            consentText: screen.session.instagramConsentText
+            accountText: screen.session.instagramAccountText
+            onRefused: screen.session.closeInstagramConfirmation()
+            onPublish: screen.session.shareToInstagram()
+        }
+    }
+    Loader {
+        anchors.fill: parent; z: 7; active: screen.session.showIGSuccessPopup
+        sourceComponent: InstagramSuccessPopup {
+            title: qsTranslate("Lumora", "Votre photo a été publiée ! 🎉")
+            message: qsTranslate("Lumora", "afin de visualiser votre photo !\nLikez et abonnez-vous pour suivre toutes nos aventures 🚀")
+            accountText: screen.session.instagramAccountText
+            onClosed: screen.session.closeInstagramSuccess()
+        }
+    }
+    Loader {
+        anchors.fill: parent; z: 2000; active: screen.session.showB2BSessionPopup
+        sourceComponent: LeadSessionEndPopup {
+            message: qsTranslate("Lumora", "Voulez-vous reprendre une autre photo avec les mêmes informations ou quitter la session ?")
+            anotherText: qsTranslate("Lumora", "Autre photo")
+            onDimmingTapped: screen.session.resetIdleTimer()
+            onDone: screen.session.leadSessionDone()
+            onAnother: screen.session.leadSessionAnotherPhoto()
+        }
+    }
+    Loader {
+        anchors.fill: parent; z: 4000; active: screen.session.showTimeoutWarning
+        sourceComponent: PhotoIdleWarning {
+            secondsLeft: screen.session.idleTimeRemaining
+            onStay: screen.session.resetIdleTimer()
+            onGoHome: {
+                screen.session.cancelIdleTimer()
+                screen.session.resetAndGoHome()
+            }
+        }
+    }
 }

@@ -35,14 +35,9 @@ Item {
                 spacing: 15
                 background: "#591c1c1e"
                 cornerRadius: 25
+                outlineColor: "#4dffffff"
+                outlineWidth: 2
                 onTapped: choice.session.resetAndGoHome()
-                Rectangle {
-                    anchors.fill: parent
-                    radius: 25
-                    color: "transparent"
-                    border.color: "#4dffffff"
-                    border.width: 2
-                }
             }
             Text {
                 objectName: "templateChoiceTitle"

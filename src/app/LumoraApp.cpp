@@ -1,7 +1,9 @@
 #include "app/LumoraApp.h"
 
 #include "QmlInstances.h"
+#include "app/BoomerangVisitFactory.h"
 #include "app/CrashGuard.h"
+#include "app/GifVisitFactory.h"
 #include "app/PhotoSessionFactory.h"
 #include "cloud/AuthManager.h"
 #include "cloud/CloudSyncManager.h"
@@ -132,7 +134,9 @@ LumoraApp::LumoraApp(Options options)
       home_({appSettings_, router_, UserDefaults::shared(), Scheduler::shared(), NotificationCenter::shared(),
              LeadSessionManager::shared(), RecoveryManager::shared(),
              [this] { AutoShutdownManager::shared().startMonitoring(appSettings_); }, PrintManager::shared().siteBase()}),
-      photoSessions_(photoSessionFactory(router_)) {
+      photoSessions_(photoSessionFactory(router_)),
+      gifAnimations_(gifVisitFactory(router_)),
+      boomerangs_(boomerangVisitFactory(router_)) {
   logLine(QStringLiteral("☁️ Backend : %1").arg(SupabaseManager::shared().client().baseUrl().host()));
 
   const QString marker = fatalSignalMarkerPath();
@@ -200,6 +204,8 @@ QQuickWindow* LumoraApp::loadRootWindow(bool previousCrashReported) {
   QmlInstances::videoGuestbooks = &videoGuestbooks_;
   QmlInstances::home = &home_;
   QmlInstances::photoSessions = &photoSessions_;
+  QmlInstances::gifAnimations = &gifAnimations_;
+  QmlInstances::boomerangs = &boomerangs_;
   engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
   engine_.load(QUrl(QStringLiteral("qrc:/qt/qml/Lumora/app/Main.qml")));
 

@@ -14,6 +14,8 @@
 #include "home/HomeController.h"
 #include "home/ScreensaverModel.h"
 #include "modes/video/VideoGuestbookViewFactory.h"
+#include "modes/boomerang/BoomerangViewFactory.h"
+#include "modes/gif/GifViewFactory.h"
 #include "modes/video/VideoViewFactory.h"
 #include "photo/PhotoSessions.h"
 
@@ -72,6 +74,8 @@ class LumoraApp : public QObject {
   VideoGuestbookViewFactory videoGuestbooks_;
   HomeController home_;
   PhotoSessions photoSessions_;
+  GifViewFactory gifAnimations_;
+  BoomerangViewFactory boomerangs_;
   QuitSignals quitSignals_;
   QQmlApplicationEngine engine_;
   std::unique_ptr<KioskWindow> kioskWindow_;

@@ -25,14 +25,14 @@ QUrl graphApiBase() {
   return QUrl(configured.isEmpty() ? QStringLiteral("https://graph.facebook.com") : configured);
 }
 
-InstagramPublisher& instagramPublisher() {
+}  // namespace
+
+InstagramPublisher& sharedInstagramPublisher() {
   static QNetworkAccessManager network;
   static InstagramPublisher publisher({Scheduler::shared(), network, SupabaseManager::shared().client(),
                                        graphApiBase(), QDir::tempPath()});
   return publisher;
 }
-
-}  // namespace
 
 PhotoSessions::Factory photoSessionFactory(AppRouter& router) {
   return [&router] {
@@ -53,7 +53,7 @@ PhotoSessions::Factory photoSessionFactory(AppRouter& router) {
             },
         .navigateHome = [&router] { router.navigate(AppMode::home); },
         .airDrop = sharing::SharingService::named(sharing::sendViaAirDrop),
-        .instagram = instagramPublisher(),
+        .instagram = sharedInstagramPublisher(),
         .takeForcedDesignIndex =
             [&router] {
               const std::optional<int> index = router.forcedDesignIndex();

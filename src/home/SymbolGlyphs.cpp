@@ -53,6 +53,9 @@ QString symbolGlyph(const QString& symbolName) {
       {QStringLiteral("camera.macro"), QStringLiteral("local_florist")},
       {QStringLiteral("paperplane.fill"), QStringLiteral("send")},
       {QStringLiteral("wifi.slash"), QStringLiteral("wifi_off")},
+      {QStringLiteral("camera"), QStringLiteral("camera_alt")},
+      {QStringLiteral("play.circle.fill"), QStringLiteral("play_circle_filled")},
+      {QStringLiteral("xmark"), QStringLiteral("close")},
   };
   return glyphs.value(symbolName, QStringLiteral("apps"));
 }

@@ -2,6 +2,7 @@
 
 #include "photo/ShotOrientation.h"
 #include "settings/Color.h"
+#include "settings/LocalizedRawValue.h"
 #include "settings/PrintFormat.h"
 
 #include <QVariantList>
@@ -75,6 +76,36 @@ std::optional<PrintDesign> presentedDesign(const QVariant& presented) {
   const QVariant value = presented.toMap().value(QStringLiteral("value"));
   if (!value.canConvert<PrintDesign>() || value.metaType() != QMetaType::fromType<PrintDesign>()) return std::nullopt;
   return value.value<PrintDesign>();
+}
+
+QVariantList presentEnabledDesigns(const EventConfig& event) {
+  QVariantList offered;
+  for (const PrintDesign& design : event.designs)
+    if (design.isEnabled) offered.append(presentDesign(design, event.isCameraInverted));
+  return offered;
+}
+
+QVariantMap templateScreenConfig(const EventConfig& event) {
+  return {{QStringLiteral("templateLayoutMode"), rawValue(event.templateLayoutMode)},
+          {QStringLiteral("enableLivePreviewInTemplates"), event.enableLivePreviewInTemplates},
+          {QStringLiteral("photoSource"), event.photoSource},
+          {QStringLiteral("canonEvfEnabled"), event.canonEvfEnabled},
+          {QStringLiteral("liveViewZoom"), event.liveViewZoom},
+          {QStringLiteral("isMirrorEffectEnabled"), event.isMirrorEffectEnabled},
+          {QStringLiteral("isCameraInverted"), event.isCameraInverted},
+          {QStringLiteral("isCaptureBlackAndWhite"), event.isCaptureBlackAndWhite}};
+}
+
+QVariantList filterDisplayNames() {
+  QVariantList names;
+  for (const auto& [filter, raw] : EnumTable<PhotoFilterType>::entries) names.append(displayName(filter));
+  return names;
+}
+
+std::optional<PhotoFilterType> filterAt(int index) {
+  const auto& filters = EnumTable<PhotoFilterType>::entries;
+  if (index < 0 || index >= int(filters.size())) return std::nullopt;
+  return filters[std::size_t(index)].first;
 }
 
 }  // namespace lumora

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/EventConfig.h"
+#include "settings/PhotoFilterType.h"
 #include "settings/PrintDesign.h"
 
 #include <QVariant>
@@ -22,5 +24,18 @@ QVariantMap presentDesign(const PrintDesign& design, bool eventCameraInverted);
 
 // The design a presented map carries; none for anything else.
 std::optional<PrintDesign> presentedDesign(const QVariant& presented);
+
+// The templates a guest may choose from, presented, in stored order.
+QVariantList presentEnabledDesigns(const EventConfig& event);
+
+// What the template and capture screens read of the event: the picker's
+// layout and the settings of its live previews.
+QVariantMap templateScreenConfig(const EventConfig& event);
+
+// The photo filters' names as guests read them, in the filters' order.
+QVariantList filterDisplayNames();
+
+// The filter at `index` in the filters' order; none outside it.
+std::optional<PhotoFilterType> filterAt(int index);
 
 }  // namespace lumora

@@ -575,9 +575,10 @@ void PhotoSessionModel::templateChoiceAppeared() {
 }
 
 void PhotoSessionModel::previewFilterAt(int index) {
-  if (index < 0 || index >= int(EnumTable<PhotoFilterType>::entries.size())) return;
+  const std::optional<PhotoFilterType> filter = filterAt(index);
+  if (!filter) return;
   resetIdleTimer();
-  previewFilter(EnumTable<PhotoFilterType>::entries[index].first);
+  previewFilter(*filter);
 }
 
 // ------------------------------------------------------------- screen state
@@ -591,34 +592,16 @@ QList<PrintDesign> PhotoSessionModel::enabledDesigns() const {
 
 qint64 PhotoSessionModel::printedOfDesign() const { return c_.printTracker.getCount(savedLocalURL_); }
 
-QVariantList PhotoSessionModel::offeredDesigns() const {
-  QVariantList offered;
-  for (const PrintDesign& design : enabledDesigns()) offered.append(presentDesign(design, config().isCameraInverted));
-  return offered;
-}
+QVariantList PhotoSessionModel::offeredDesigns() const { return presentEnabledDesigns(config()); }
 
 QVariantMap PhotoSessionModel::selectedDesignMap() const {
   const std::optional<PrintDesign> design = selectedDesign();
   return design ? presentDesign(*design, config().isCameraInverted) : QVariantMap();
 }
 
-QVariantList PhotoSessionModel::filterNames() const {
-  QVariantList names;
-  for (const auto& [filter, raw] : EnumTable<PhotoFilterType>::entries) names.append(displayName(filter));
-  return names;
-}
+QVariantList PhotoSessionModel::filterNames() const { return filterDisplayNames(); }
 
-QVariantMap PhotoSessionModel::screenConfig() const {
-  const EventConfig& event = config();
-  return {{QStringLiteral("templateLayoutMode"), rawValue(event.templateLayoutMode)},
-          {QStringLiteral("enableLivePreviewInTemplates"), event.enableLivePreviewInTemplates},
-          {QStringLiteral("photoSource"), event.photoSource},
-          {QStringLiteral("canonEvfEnabled"), event.canonEvfEnabled},
-          {QStringLiteral("liveViewZoom"), event.liveViewZoom},
-          {QStringLiteral("isMirrorEffectEnabled"), event.isMirrorEffectEnabled},
-          {QStringLiteral("isCameraInverted"), event.isCameraInverted},
-          {QStringLiteral("isCaptureBlackAndWhite"), event.isCaptureBlackAndWhite}};
-}
+QVariantMap PhotoSessionModel::screenConfig() const { return templateScreenConfig(config()); }
 
 QVariantMap PhotoSessionModel::dock() const {
   const EventConfig& event = config();

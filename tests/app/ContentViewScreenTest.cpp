@@ -6,17 +6,22 @@
 #include "gallery/GalleryViewModel.h"
 #include "gallery/MediaDetailModel.h"
 #include "photo/PhotoSessions.h"
+#include "photo/PrintManager.h"
 #include "photo/PrintTracker.h"
 #include "devices/canon/CameraNotifications.h"
+#include "devices/canon/CanonTestRig.h"
 #include "devices/serial/ArduinoController.h"
 #include "devices/webcam/LiveViewManager.h"
 #include "home/EventSelectionModel.h"
 #include "home/HomeRig.h"
 #include "home/ScreensaverModel.h"
 #include "home/SystemPauseManager.h"
+#include "modes/boomerang/BoomerangViewFactory.h"
+#include "modes/gif/GifViewFactory.h"
 #include "modes/video/ScriptedDevices.h"
 #include "modes/video/VideoViewFactory.h"
 #include "support/FixedClock.h"
+#include "support/RecordingStorage.h"
 #include "support/SequentialUuidSource.h"
 #include "support/ScreenTest.h"
 
@@ -46,6 +51,8 @@ class ContentViewScreenTest : public ::testing::Test, protected test::HomeRig {
     QmlInstances::videoMessages = &videoMessages;
     QmlInstances::home = &home;
     QmlInstances::photoSessions = &photoSessions;
+    QmlInstances::gifAnimations = &gifAnimations;
+    QmlInstances::boomerangs = &boomerangs;
     // The preview shows the webcam controller's test pattern, as on a booth without a camera.
     LiveViewManager::shared().startPreview(QString(), false);
   }
@@ -73,6 +80,27 @@ class ContentViewScreenTest : public ::testing::Test, protected test::HomeRig {
   }};
   // The photo screen's sessions have their own suite; here the screen opens without one.
   PhotoSessions photoSessions{{}};
+  canon::SimulatedCanonSdk canonBody;
+  test::RecordingAlerts canonAlerts;
+  test::RecordingWebcam canonWebcam;
+  CanonCameraManager canon{{canonBody, scheduler, notifications, canonAlerts, canonWebcam,
+                            [this] { return settings.activeEvent(); }, [](Scheduler::Duration) {}}};
+  test::RecordingStorage storage;
+  QNetworkAccessManager network;
+  InstagramPublisher graph{{scheduler, network, storage, QUrl(QStringLiteral("http://127.0.0.1:9")), dir.path()}};
+  InstagramVideoPublisher instagram{{scheduler, storage, graph, dir.path()}};
+  PrintManager printManager{settings, defaults, [this]() -> BackendClient& { return storage; },
+                            dir.filePath(QStringLiteral("Prints")), QUrl(QStringLiteral("https://site.test"))};
+  GifViewFactory gifAnimations{[this] {
+    return std::make_unique<GifViewModel>(GifViewModel::Collaborators{
+        scheduler, settings, defaults, notifications, canon, [](std::function<void(const QImage&)>) {}, printManager,
+        galleryStore, cloud, [](const QString&) {}, [] {}, [] {}, nullptr, instagram});
+  }};
+  BoomerangViewFactory boomerangs{[this] {
+    return std::make_unique<BoomerangViewModel>(BoomerangViewModel::Collaborators{
+        scheduler, settings, notifications, canon, recorder, recorder, [] {}, galleryStore, cloud,
+        [](const QString&) {}, [] {}, nullptr, instagram, dir.path()});
+  }};
 };
 
 // Every routed screen, by the objectName of its root item.
@@ -122,8 +150,8 @@ TEST_F(ContentViewScreenTest, EachModeShowsItsOwnScreenOverTheLivePreview) {
        {"settingsButton", "createEventButton"}},
       {AppMode::home, "home", "homeView", "", {"dockCaption:PHOTO", "dockCaption:GALERIE", "gearButton"}},
       {AppMode::photo, "photo", "photoView", "", {}},
-      {AppMode::gif, "gif", "gifView", "GIF", homeButton},
-      {AppMode::boomerang, "boomerang", "boomerangView", "Boomerang", homeButton},
+      {AppMode::gif, "gif", "gifView", "", {"templateBackButton"}},
+      {AppMode::boomerang, "boomerang", "boomerangView", "", {"templateBackButton"}},
       {AppMode::video, "video", "videoView", "Laissez un Message Vidéo", {"backButton", "recordButton"}},
       {AppMode::videoGuestbook, "video-guestbook", "videoGuestbookView", "Livre d'or vidéo", homeButton},
       {AppMode::admin, "admin", "adminView", "Administration", {"photoSourceChoice", "canonLiveViewSwitch", "homeButton"}},

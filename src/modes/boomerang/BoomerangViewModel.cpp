@@ -6,6 +6,7 @@
 #include "modes/boomerang/BoomerangAnimationRenderer.h"
 #include "modes/boomerang/BoomerangClipProcessor.h"
 #include "modes/gif/AnimationResultMedia.h"
+#include "photo/DesignPresentation.h"
 
 #include <QDir>
 #include <QFile>
@@ -112,6 +113,10 @@ void BoomerangViewModel::chooseFilter(PhotoFilterType filter) {
   c_.settings.setLivePreviewFilter(filter);
 }
 
+void BoomerangViewModel::chooseFilterAt(int index) {
+  if (const std::optional<PhotoFilterType> filter = filterAt(index)) chooseFilter(*filter);
+}
+
 void BoomerangViewModel::filterBack() {
   c_.settings.setLivePreviewFilter(PhotoFilterType::normal);
   set(currentStep_, BoomerangStep::templateSelection);
@@ -146,7 +151,7 @@ void BoomerangViewModel::startCaptureSequence() {
   dropPendingSteps();
   cancelIdleTimer();
   clipFolder_ = std::make_shared<QTemporaryDir>(QDir(c_.temporaryFolder).filePath(QStringLiteral("boomerang-XXXXXX")));
-  capturedBoomerangs_.clear();
+  setCapturedBoomerangs({});
   set(currentStep_, BoomerangStep::activeCapture);
   set(isRecordingBoomerang_, false);
   set(isProcessingVideo_, false);
@@ -159,12 +164,13 @@ void BoomerangViewModel::startRecording() {
     logLine(QStringLiteral("❌ Dossier temporaire du Boomerang indisponible : ") + clipFolder_->errorString());
     return triggerError(Lumora::tr("Erreur d'enregistrement : ") + clipFolder_->errorString());
   }
-  set(isRecordingBoomerang_, true);
   const QString clip =
       QDir(clipFolder_->path()).filePath(QStringLiteral("temp_boomerang_%1.mp4").arg(leadIn_.currentShotIndex()));
   const double duration = double(config().boomerangDuration);
+  // The recording panel comes up with an empty bar and this clip's length, then fills.
   set(recordingSeconds_, std::max(0.0, duration));
   set(recordingProgress_, 0.0);
+  set(isRecordingBoomerang_, true);
   set(recordingProgress_, 1.0);
   const quint64 id = ++clipId_;
   clipRunning_ = true;
@@ -219,10 +225,18 @@ void BoomerangViewModel::processCurrentVideo(const QString& videoURL) {
   });
 }
 
+void BoomerangViewModel::setCapturedBoomerangs(const QList<QList<QImage>>& shots) {
+  capturedBoomerangs_ = shots;
+  QList<QImage> firstFrames;
+  for (const QList<QImage>& shot : shots)
+    if (!shot.isEmpty()) firstFrames.append(shot.first());
+  capturedPhotoList_.setPictures(firstFrames);
+  emit stateChanged();
+}
+
 void BoomerangViewModel::storeShot(const QList<QImage>& sequence, const QString& clip) {
   set(isProcessingVideo_, false);
-  capturedBoomerangs_.append(sequence);
-  emit stateChanged();
+  setCapturedBoomerangs(capturedBoomerangs_ + QList<QList<QImage>>{sequence});
   QFile::remove(clip);
   const bool more = leadIn_.hasMoreShots();
   later(800ms, [this, more] {
@@ -250,7 +264,7 @@ void BoomerangViewModel::cancelSequence() {
   cancelIdleTimer();
   clipRunning_ = false;
   activeVideoRecorder().stopRecording();
-  capturedBoomerangs_.clear();
+  setCapturedBoomerangs({});
   c_.settings.setLivePreviewFilter(PhotoFilterType::normal);
   leadIn_.reset();
   set(currentStep_, BoomerangStep::templateSelection);
@@ -264,7 +278,7 @@ void BoomerangViewModel::resetAndGoHome() {
   dropPendingSteps();
   cancelIdleTimer();
   set(showQRCode_, false);
-  capturedBoomerangs_.clear();
+  setCapturedBoomerangs({});
   set(savedLocalURL_, QString());
   c_.settings.setLivePreviewFilter(PhotoFilterType::normal);
   idle_.dismissWarning();
@@ -381,7 +395,7 @@ void BoomerangViewModel::anotherAnimation() {
   cancelIdleTimer();
   // A publication still running belongs to the animation left behind.
   dropPendingSteps();
-  capturedBoomerangs_.clear();
+  setCapturedBoomerangs({});
   finalGeneratedFrames_.clear();
   set(savedLocalURL_, QString());
   set(selectedFilter_, PhotoFilterType::normal);

@@ -11,6 +11,7 @@
 #include "modes/gif/InstagramVideoPublisher.h"
 #include "modes/gif/ResultIdleCountdown.h"
 #include "photo/ShotLeadIn.h"
+#include "photo/PictureList.h"
 #include "platform/sharing/SharingService.h"
 #include "settings/AppSettings.h"
 #include "settings/PhotoFilterType.h"
@@ -71,6 +72,9 @@ class BoomerangViewModel : public QObject {
   Q_PROPERTY(bool showQRCodeAction READ showQRCodeAction NOTIFY stateChanged)
   Q_PROPERTY(bool showInstagramAction READ showInstagramAction NOTIFY stateChanged)
   Q_PROPERTY(bool showActionDivider READ showActionDivider NOTIFY stateChanged)
+  Q_PROPERTY(lumora::PictureList* capturedPhotos READ capturedPhotoList CONSTANT)
+  Q_PROPERTY(QImage qrImage READ qrCodeImage NOTIFY stateChanged)
+  Q_PROPERTY(int selectedFilterIndex READ selectedFilterIndex NOTIFY stateChanged)
 
  public:
   enum class BoomerangStep { templateSelection, filterSelection, activeCapture, processing, result, error };
@@ -113,6 +117,7 @@ class BoomerangViewModel : public QObject {
   void setSelectedDesignID(const QString& id);
   QString expandedGridDesignID() const { return expandedGridDesignID_; }
   PhotoFilterType selectedFilter() const { return selectedFilter_; }
+  int selectedFilterIndex() const { return int(selectedFilter_); }
   int currentShotIndex() const { return leadIn_.currentShotIndex(); }
   int totalShots() const { return leadIn_.totalShots(); }
   int countdownValue() const { return leadIn_.countdownValue(); }
@@ -122,6 +127,8 @@ class BoomerangViewModel : public QObject {
   double recordingSeconds() const { return recordingSeconds_; }
   const QList<QList<QImage>>& capturedBoomerangs() const { return capturedBoomerangs_; }
   int capturedShotCount() const { return int(capturedBoomerangs_.size()); }
+  // The first frame of every shot that has one, in shot order, for the screens.
+  PictureList* capturedPhotoList() { return &capturedPhotoList_; }
   bool isZoomedIntoSlot() const { return leadIn_.isZoomedIntoSlot(); }
   bool showLiveCameraInSlot() const { return leadIn_.showLiveCameraInSlot(); }
   bool isRecordingBoomerang() const { return isRecordingBoomerang_; }
@@ -157,6 +164,8 @@ class BoomerangViewModel : public QObject {
   Q_INVOKABLE void expandGridDesign(const QString& designID);
   Q_INVOKABLE void closeExpandedGrid();
   void chooseFilter(PhotoFilterType filter);
+  // The filter at `index` in the filters' order; nothing for any other index.
+  Q_INVOKABLE void chooseFilterAt(int index);
   Q_INVOKABLE void filterBack();
   Q_INVOKABLE void initiateCaptureProcess();
 
@@ -213,6 +222,7 @@ class BoomerangViewModel : public QObject {
   void recordingFinished(const QString& file, const std::optional<RecordingError>& error);
   void processCurrentVideo(const QString& videoURL);
   void storeShot(const QList<QImage>& sequence, const QString& clip);
+  void setCapturedBoomerangs(const QList<QList<QImage>>& shots);
   void generateFinalMultiAnimation();
   void animationSaved(const QList<QImage>& frames, const QString& path);
 
@@ -231,6 +241,7 @@ class BoomerangViewModel : public QObject {
   double recordingProgress_ = 0;
   double recordingSeconds_ = 0;
   QList<QList<QImage>> capturedBoomerangs_;
+  PictureList capturedPhotoList_;
   bool isRecordingBoomerang_ = false;
   bool isProcessingVideo_ = false;
   QString finalGifURL_;

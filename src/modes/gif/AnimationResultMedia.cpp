@@ -1,5 +1,6 @@
 #include "modes/gif/AnimationResultMedia.h"
 
+#include "core/Localization.h"
 #include "photo/QRCode.h"
 
 #include <QFile>
@@ -23,6 +24,14 @@ std::optional<InstagramSettings> instagramSettingsOf(const EventConfig& event) {
   if (event.instagramAccountID.isEmpty() || event.instagramAccessToken.isEmpty()) return std::nullopt;
   return InstagramSettings{event.instagramAccountID, event.instagramAccessToken, event.instagramShareType,
                            event.instagramOverlayPath};
+}
+
+QString instagramHandleOf(const EventConfig& event) {
+  return event.instagramAccountHandle.isEmpty() ? Lumora::tr("notre page") : event.instagramAccountHandle;
+}
+
+QString instagramShareTypeTextOf(const EventConfig& event) {
+  return event.instagramShareType == QLatin1String("story") ? Lumora::tr("en Story") : Lumora::tr("en Reel");
 }
 
 }  // namespace lumora

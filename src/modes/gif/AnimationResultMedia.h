@@ -22,4 +22,10 @@ void forgetSavedMedia(CloudSyncManager& cloudSync, const QString& localPath, con
 // The event's publication settings, none when the account or its token is missing.
 std::optional<InstagramSettings> instagramSettingsOf(const EventConfig& event);
 
+// The account named in the Instagram popups, "notre page" when none is set.
+QString instagramHandleOf(const EventConfig& event);
+
+// "en Story" or "en Reel", as the event publishes.
+QString instagramShareTypeTextOf(const EventConfig& event);
+
 }  // namespace lumora

@@ -3,6 +3,7 @@
 #include "core/Localization.h"
 #include "devices/canon/CameraNotifications.h"
 #include "modes/gif/AnimationResultMedia.h"
+#include "photo/DesignPresentation.h"
 #include "photo/PhotoFilters.h"
 #include "photo/ShotOrientation.h"
 
@@ -39,6 +40,7 @@ GifViewModel::GifViewModel(Collaborators collaborators, QObject* parent)
       idle_(c_.scheduler, resultTimeoutSeconds,
             {[this] { emit stateChanged(); }, [this] { resetAndGoHome(); }, [this] { return isSharingToIG_; }}) {
   connect(&c_.camera, &CanonCameraManager::lastCapturedPhotoChanged, this, &GifViewModel::onCanonPhoto);
+  connect(&c_.camera, &CanonCameraManager::isTakingPhotoChanged, this, &GifViewModel::stateChanged);
   connect(&c_.cloudSync, &CloudSyncManager::uploadedMediasChanged, this, &GifViewModel::stateChanged);
   connect(&c_.cloudSync, &CloudSyncManager::isOnlineChanged, this, &GifViewModel::stateChanged);
   connect(&c_.settings, &AppSettings::activeEventChanged, this, &GifViewModel::stateChanged);
@@ -111,6 +113,10 @@ void GifViewModel::chooseFilter(PhotoFilterType filter) {
   c_.settings.setLivePreviewFilter(filter);
 }
 
+void GifViewModel::chooseFilterAt(int index) {
+  if (const std::optional<PhotoFilterType> filter = filterAt(index)) chooseFilter(*filter);
+}
+
 void GifViewModel::filterBack() {
   c_.settings.setLivePreviewFilter(PhotoFilterType::normal);
   set(currentStep_, GifStep::templateSelection);
@@ -129,7 +135,7 @@ void GifViewModel::startCaptureSequence() {
   dropPendingSteps();
   cancelIdleTimer();
   const int slotTotal = slotCount(*design);
-  capturedPhotos_.clear();
+  setCapturedPhotos({});
   set(currentStep_, GifStep::activeCapture);
   emit stateChanged();
   leadIn_.start(slotTotal == 1 ? 2 : slotTotal);
@@ -206,8 +212,7 @@ void GifViewModel::handlePhotoReceived(const QImage& image) {
 }
 
 void GifViewModel::storeShot(const QImage& shot) {
-  capturedPhotos_.append(shot);
-  emit stateChanged();
+  setCapturedPhotos(capturedPhotos_ + QList<QImage>{shot});
   const bool more = leadIn_.hasMoreShots();
   later(800ms, [this, more] {
     if (currentStep_ != GifStep::activeCapture) return;
@@ -218,6 +223,12 @@ void GifViewModel::storeShot(const QImage& shot) {
     else
       leadIn_.prepareNextShot();
   });
+}
+
+void GifViewModel::setCapturedPhotos(const QList<QImage>& photos) {
+  capturedPhotos_ = photos;
+  capturedPhotoList_.setPictures(photos);
+  emit stateChanged();
 }
 
 void GifViewModel::triggerError(const QString& message) {
@@ -231,7 +242,7 @@ void GifViewModel::triggerError(const QString& message) {
 
 void GifViewModel::cancelCaptureSequence() {
   dropPendingSteps();
-  capturedPhotos_.clear();
+  setCapturedPhotos({});
   c_.settings.setLivePreviewFilter(PhotoFilterType::normal);
   set(isRecoveringCamera_, false);
   set(showFlash_, false);
@@ -244,7 +255,7 @@ void GifViewModel::resetAndGoHome() {
   dropPendingSteps();
   cancelIdleTimer();
   set(showQRCode_, false);
-  capturedPhotos_.clear();
+  setCapturedPhotos({});
   set(savedLocalURL_, QString());
   c_.settings.setLivePreviewFilter(PhotoFilterType::normal);
   idle_.dismissWarning();
@@ -447,7 +458,7 @@ void GifViewModel::anotherAnimation() {
   cancelIdleTimer();
   // A publication still running belongs to the animation left behind.
   dropPendingSteps();
-  capturedPhotos_.clear();
+  setCapturedPhotos({});
   finalGeneratedFrames_.clear();
   set(savedLocalURL_, QString());
   set(selectedFilter_, PhotoFilterType::normal);
@@ -474,14 +485,9 @@ void GifViewModel::endLeadSession() {
 
 // ---------------------------------------------------------------------- Instagram
 
-QString GifViewModel::instagramHandle() const {
-  const QString handle = config().instagramAccountHandle;
-  return handle.isEmpty() ? Lumora::tr("notre page") : handle;
-}
+QString GifViewModel::instagramHandle() const { return instagramHandleOf(config()); }
 
-QString GifViewModel::instagramShareTypeText() const {
-  return config().instagramShareType == QLatin1String("story") ? Lumora::tr("en Story") : Lumora::tr("en Reel");
-}
+QString GifViewModel::instagramShareTypeText() const { return instagramShareTypeTextOf(config()); }
 
 void GifViewModel::instagramAction() {
   if (isSharingToIG_ || showIGSuccess_) return;

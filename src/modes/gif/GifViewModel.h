@@ -10,6 +10,7 @@
 #include "gallery/GalleryManager.h"
 #include "modes/gif/InstagramVideoPublisher.h"
 #include "modes/gif/ResultIdleCountdown.h"
+#include "photo/PictureList.h"
 #include "photo/PrintManager.h"
 #include "photo/ShotLeadIn.h"
 #include "platform/sharing/SharingService.h"
@@ -71,6 +72,10 @@ class GifViewModel : public QObject {
   Q_PROPERTY(bool showActionDivider READ showActionDivider NOTIFY stateChanged)
   Q_PROPERTY(QString instagramHandle READ instagramHandle NOTIFY stateChanged)
   Q_PROPERTY(QString instagramShareTypeText READ instagramShareTypeText NOTIFY stateChanged)
+  Q_PROPERTY(lumora::PictureList* capturedPhotos READ capturedPhotoList CONSTANT)
+  Q_PROPERTY(QImage qrImage READ qrCodeImage NOTIFY stateChanged)
+  Q_PROPERTY(int selectedFilterIndex READ selectedFilterIndex NOTIFY stateChanged)
+  Q_PROPERTY(bool isCanonTakingPhoto READ isCanonTakingPhoto NOTIFY stateChanged)
 
  public:
   enum class GifStep { templateSelection, filterSelection, activeCapture, processing, result, error };
@@ -118,10 +123,14 @@ class GifViewModel : public QObject {
   bool borderBlink() const { return leadIn_.borderBlink(); }
   const QList<QImage>& capturedPhotos() const { return capturedPhotos_; }
   int capturedPhotoCount() const { return int(capturedPhotos_.size()); }
+  // The same stills, for the screens.
+  PictureList* capturedPhotoList() { return &capturedPhotoList_; }
   bool isZoomedIntoSlot() const { return leadIn_.isZoomedIntoSlot(); }
   bool showLiveCameraInSlot() const { return leadIn_.showLiveCameraInSlot(); }
   QString finalGifURL() const { return finalGifURL_; }
   PhotoFilterType selectedFilter() const { return selectedFilter_; }
+  int selectedFilterIndex() const { return int(selectedFilter_); }
+  bool isCanonTakingPhoto() const { return c_.camera.isTakingPhoto(); }
   bool isRecoveringCamera() const { return isRecoveringCamera_; }
   QString recoveryMessage() const { return recoveryMessage_; }
   bool isSharingToIG() const { return isSharingToIG_; }
@@ -161,6 +170,8 @@ class GifViewModel : public QObject {
   Q_INVOKABLE void expandGridDesign(const QString& designID);
   Q_INVOKABLE void closeExpandedGrid();
   void chooseFilter(PhotoFilterType filter);
+  // The filter at `index` in the filters' order; nothing for any other index.
+  Q_INVOKABLE void chooseFilterAt(int index);
   Q_INVOKABLE void filterBack();
 
   // --- The capture sequence.
@@ -223,6 +234,7 @@ class GifViewModel : public QObject {
   void securityTimeoutFired();
   void handlePhotoReceived(const QImage& image);
   void storeShot(const QImage& shot);
+  void setCapturedPhotos(const QList<QImage>& photos);
 
   void checkCameraAndProceed(bool isFirstShot);
   void recoveryAfterSoftwareWait(bool isFirstShot);
@@ -250,6 +262,7 @@ class GifViewModel : public QObject {
   bool showDeleteConfirmation_ = false;
   bool showFlash_ = false;
   QList<QImage> capturedPhotos_;
+  PictureList capturedPhotoList_;
   QString finalGifURL_;
   PhotoFilterType selectedFilter_ = PhotoFilterType::normal;
   bool isRecoveringCamera_ = false;

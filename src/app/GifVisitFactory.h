@@ -1,0 +1,18 @@
+#pragma once
+
+#include "modes/gif/GifViewFactory.h"
+
+namespace lumora {
+
+class AppRouter;
+class InstagramVideoPublisher;
+
+// A visit of the GIF mode over the booth's own services: the Canon body, the
+// webcam's stills, the print engine, the gallery, the upload queue, the
+// capture reports, the power microcontroller and the router's way home.
+GifViewFactory::Make gifVisitFactory(AppRouter& router);
+
+// The booth's one video publisher for Instagram, shared by the animation modes.
+InstagramVideoPublisher& sharedInstagramVideoPublisher();
+
+}  // namespace lumora

@@ -1,0 +1,188 @@
+#pragma once
+
+#include "devices/canon/CanonTestRig.h"
+#include "devices/webcam/LiveViewRig.h"
+#include "modes/gif/GifViewModel.h"
+#include "support/DesignElements.h"
+#include "support/FixedClock.h"
+#include "support/InMemorySecureStore.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/RecordingStorage.h"
+
+#include <QDeadlineTimer>
+#include <QNetworkAccessManager>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace lumora::test {
+
+using Step = GifViewModel::GifStep;
+
+// A portrait 10x15 page with `slotCount` photo slots stacked from the top.
+inline PrintDesign stackedDesign(int slotCount) {
+  PrintDesign d;
+  d.id = QStringLiteral("G1");
+  d.name = QStringLiteral("Pile");
+  d.format = PrintFormat::portrait10x15;
+  for (int i = 0; i < slotCount; ++i)
+    d.elements << element(ElementType::photo(i + 1), QRectF(100, 100 + i * 580, 1040, 560), i);
+  return d;
+}
+
+inline QImage solid(Qt::GlobalColor colour) {
+  QImage image(640, 480, QImage::Format_RGB32);
+  image.fill(colour);
+  return image;
+}
+
+// The GIF mode on the simulated Canon body and the synthetic webcam, in the
+// Canon rig's virtual time, with the real print pipeline and gallery.
+class GifRig : public CanonTestRig {
+ protected:
+  using Duration = std::chrono::milliseconds;
+
+  void SetUp() override {
+    start();
+    configure([](EventConfig& config) {
+      config.designs = {stackedDesign(3)};
+      config.firstPhotoCountdown = 5;
+      config.nextPhotoCountdown = 3;
+    });
+    gallery.setActiveEventFolderName(settings.activeEvent().safeFolderName());
+    makeModel();
+  }
+  void TearDown() override {
+    model.reset();
+    CanonTestRig::TearDown();
+  }
+
+  void makeModel() {
+    model.reset();
+    model = std::make_unique<GifViewModel>(GifViewModel::Collaborators{
+        scheduler, settings, defaults, notifications, *manager,
+        [this](std::function<void(const QImage&)> done) {
+          stills << scheduler.elapsed();
+          if (!stillColours.isEmpty())
+            done(solid(stillColours.takeFirst()));
+          else
+            webcam.manager->captureSinglePhoto(std::move(done));
+        },
+        printManager, *galleryInUse, cloud,
+        [this](const QString& name) {
+          reports << name;
+          queuedBeforeReport = cloud.pendingUploads().contains(model->savedLocalURL());
+          stepAtReport = model->currentStep();
+        },
+        [this] { powerCycles << scheduler.elapsed(); }, [this] { homes << scheduler.elapsed(); },
+        sharing::SharingService::named(sharing::sendViaAirDrop), instagram});
+    model->setSelectedDesignID(QStringLiteral("G1"));
+    QObject::connect(model.get(), &GifViewModel::stateChanged, &observer, [this] {
+      if (model->countdownValue() != lastCountdown) countdowns << model->countdownValue();
+      lastCountdown = model->countdownValue();
+      if (model->recoveryMessage() != messages.value(messages.size() - 1)) messages << model->recoveryMessage();
+      if (model->timeoutProgress() == 0.0 && barFull) barStarts << scheduler.elapsed();
+      barFull = model->timeoutProgress() == 1.0;
+      if (model->currentStep() == Step::error && errors.value(errors.size() - 1) != scheduler.elapsed())
+        errors << scheduler.elapsed();
+    });
+    QObject::connect(manager.get(), &CanonCameraManager::isTakingPhotoChanged, &observer, [this] {
+      if (manager->isTakingPhoto()) shutters << scheduler.elapsed();
+    });
+  }
+  void configure(const std::function<void(EventConfig&)>& change) {
+    settings.updateActiveEvent([&](BoothEvent& e) { change(e.config); });
+  }
+  void useWebcam() {
+    configure([](EventConfig& config) { config.photoSource = QStringLiteral("webcam-1"); });
+    webcam.startPreview();
+  }
+  void settleAll() {
+    for (int round = 0; round < 3; ++round) {
+      CanonTestRig::settle();
+      webcam.settle(Duration(500));
+      model->imageQueue().sync([] {});
+      QCoreApplication::processEvents();
+    }
+  }
+  void runFor(Duration span) {
+    for (Duration done{0}; done < span; done += Duration(10)) {
+      scheduler.advance(std::min<Duration>(Duration(10), span - done));
+      settleAll();
+    }
+  }
+  // Stills, frames and the GIF are made on other threads in real time:
+  // virtual time moves on in 10 ms steps while they are awaited.
+  bool waitForStep(Step step) {
+    const QDeadlineTimer deadline(180000);
+    while (!deadline.hasExpired()) {
+      if (QTest::qWaitFor([&] { return model->currentStep() == step; }, 5)) return true;
+      runFor(Duration(10));
+    }
+    return false;
+  }
+  QStringList filesIn(const QString& folder) {
+    return QDir(pictures.filePath(EventFolders::eventsRoot + settings.activeEvent().safeFolderName() +
+                                  QLatin1Char('/') + folder))
+        .entryList(QDir::Files);
+  }
+  // A webcam session with `slotTotal` photo slots and no countdown, started.
+  void startWebcamSession(int slotTotal) {
+    useWebcam();
+    configure([&](EventConfig& config) {
+      config.designs = {stackedDesign(slotTotal)};
+      config.firstPhotoCountdown = 0;
+      config.nextPhotoCountdown = 0;
+    });
+    makeModel();
+    model->startCaptureSequence();
+  }
+  // A Canon session of a two-slot template, up to its first still (the check
+  // between the shots comes 0.8 s later).
+  void reachFirstOfTwoCanonShots() {
+    configure([](EventConfig& config) { config.designs = {stackedDesign(2)}; });
+    makeModel();
+    model->startCaptureSequence();
+    runFor(Duration(7350));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+      runFor(Duration(10));
+      return model->capturedPhotoCount() == 1;
+    }, 30000));
+  }
+  // A webcam session, up to its result.
+  void reachResult(int slotTotal = 1) {
+    startWebcamSession(slotTotal);
+    ASSERT_TRUE(waitForStep(Step::result));
+  }
+
+  QTemporaryDir dir;
+  QTemporaryDir pictures;
+  UserDefaults defaults{dir.filePath(QStringLiteral("settings.ini"))};
+  InMemorySecureStore secrets;
+  AppSettings settings{defaults, secrets};
+  RecordingStorage backend;
+  PrintManager printManager{
+      settings, defaults, [this]() -> BackendClient& { return backend; }, pictures.path(),
+      QUrl(QStringLiteral("https://site.test"))};
+  FixedClock clock;
+  GalleryManager gallery{pictures.path(), defaults, clock};
+  GalleryManager* galleryInUse = &gallery;
+  CloudSyncManager cloud{nullptr};
+  LoopbackHttpServer graphServer;
+  QNetworkAccessManager network;
+  InstagramPublisher graph{{scheduler, network, backend, QUrl(graphServer.baseUrl()), dir.path()}};
+  QTemporaryDir videoFolder;
+  InstagramVideoPublisher instagram{{scheduler, backend, graph, videoFolder.path()}};
+  LiveViewRig webcam;
+  std::unique_ptr<GifViewModel> model;
+  QList<Qt::GlobalColor> stillColours;
+  QStringList reports;
+  bool queuedBeforeReport = false;
+  Step stepAtReport = Step::templateSelection;
+  QList<Duration> homes, shutters, stills, errors, powerCycles, barStarts;
+  QList<int> countdowns;
+  int lastCountdown = 0;
+  QStringList messages;
+  bool barFull = true;
+};
+
+}  // namespace lumora::test
