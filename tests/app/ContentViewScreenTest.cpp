@@ -5,6 +5,7 @@
 #include "gallery/GalleryManager.h"
 #include "gallery/GalleryViewModel.h"
 #include "gallery/MediaDetailModel.h"
+#include "modes/gif/GifViewFactory.h"
 #include "photo/PhotoSessions.h"
 #include "photo/PrintTracker.h"
 #include "devices/canon/CameraNotifications.h"
@@ -46,6 +47,7 @@ class ContentViewScreenTest : public ::testing::Test, protected test::HomeRig {
     QmlInstances::videoMessages = &videoMessages;
     QmlInstances::home = &home;
     QmlInstances::photoSessions = &photoSessions;
+    QmlInstances::gifAnimations = &gifAnimations;
     // The preview shows the webcam controller's test pattern, as on a booth without a camera.
     LiveViewManager::shared().startPreview(QString(), false);
   }
@@ -73,6 +75,8 @@ class ContentViewScreenTest : public ::testing::Test, protected test::HomeRig {
   }};
   // The photo screen's sessions have their own suite; here the screen opens without one.
   PhotoSessions photoSessions{{}};
+  // Likewise the GIF screen's visits.
+  GifViewFactory gifAnimations{{}};
 };
 
 // Every routed screen, by the objectName of its root item.
@@ -122,7 +126,7 @@ TEST_F(ContentViewScreenTest, EachModeShowsItsOwnScreenOverTheLivePreview) {
        {"settingsButton", "createEventButton"}},
       {AppMode::home, "home", "homeView", "", {"dockCaption:PHOTO", "dockCaption:GALERIE", "gearButton"}},
       {AppMode::photo, "photo", "photoView", "", {}},
-      {AppMode::gif, "gif", "gifView", "GIF", homeButton},
+      {AppMode::gif, "gif", "gifView", "", {}},
       {AppMode::boomerang, "boomerang", "boomerangView", "Boomerang", homeButton},
       {AppMode::video, "video", "videoView", "Laissez un Message Vidéo", {"backButton", "recordButton"}},
       {AppMode::videoGuestbook, "video-guestbook", "videoGuestbookView", "Livre d'or vidéo", homeButton},
