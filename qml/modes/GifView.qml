@@ -11,7 +11,7 @@ Item {
     objectName: "gifView"
 
     readonly property GifViewModel model: GifAnimations.newVisit()
-    readonly property int step: model.currentStep
+    readonly property int step: model ? model.currentStep : templateSelection
     // The model's GifStep, in order.
     readonly property int templateSelection: 0
     readonly property int filterSelection: 1
@@ -20,101 +20,110 @@ Item {
     readonly property int result: 4
     readonly property int error: 5
 
-    Component.onDestruction: model.viewDisappeared()
+    Component.onDestruction: if (model) model.viewDisappeared()
 
+    // A booth without the GIF mode's services shows nothing here.
     Loader {
         anchors.fill: parent
-        active: screen.step === screen.templateSelection
-        sourceComponent: AnimationTemplateSelection {
-            model: screen.model
-            startText: qsTranslate("Lumora", "Commencer l'animation")
-        }
-    }
-    Loader {
-        anchors.fill: parent
-        active: screen.step === screen.filterSelection
-        sourceComponent: AnimationFilterSelection {
-            model: screen.model
-            onStart: screen.model.startCaptureSequence()
-        }
-    }
-    Loader {
-        anchors.fill: parent
-        active: screen.step === screen.activeCapture
+        active: screen.model !== null
         sourceComponent: Item {
-            Rectangle { anchors.fill: parent; color: "black" }
             Loader {
-                id: captureLoader
                 anchors.fill: parent
-                readonly property var design: AnimationConfig.designsByID[screen.model.selectedDesignID]
-                active: design !== undefined
-                sourceComponent: CaptureOverlay {
-                    // A template without photo slots takes its shots into one slot.
-                    readonly property int slots: Math.max(1, captureLoader.design.numberOfShots)
-                    design: captureLoader.design
-                    config: AnimationConfig.templateConfig
-                    slotIndex: (screen.model.currentShotIndex - 1) % slots + 1
-                    capturedPhotos: screen.model.capturedPhotos
-                    isZoomedIn: screen.model.isZoomedIntoSlot
-                    showLiveCamera: screen.model.showLiveCameraInSlot
-                    countdown: screen.model.countdownValue
-                    borderBlink: screen.model.borderBlink
-                    showFlash: screen.model.showFlash
-                    showCounter: screen.model.totalShots >= 2
-                    counterText: qsTranslate("Lumora", "Prise %1 sur %2").arg(screen.model.currentShotIndex).arg(screen.model.totalShots)
-                    showTransfer: screen.model.isCanonTakingPhoto
-                    transferText: qsTranslate("Lumora", "Capture...")
-                    onCancel: screen.model.cancelCaptureSequence()
+                active: screen.step === screen.templateSelection
+                sourceComponent: AnimationTemplateSelection {
+                    model: screen.model
+                    startText: qsTranslate("Lumora", "Commencer l'animation")
                 }
             }
-        }
-    }
-    Loader {
-        anchors.fill: parent
-        active: screen.step === screen.processing
-        sourceComponent: Item {
-            objectName: "processingStep"
-            Rectangle { anchors.fill: parent; color: "#99000000" }
-            Rectangle { anchors.fill: parent; color: "#d91c1c1e" }
-            Column {
-                anchors.centerIn: parent
-                spacing: 30
-                BusyIndicator {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    running: true
-                    scale: 2.5
-                    palette.dark: "#af52de"
-                }
-                Text {
-                    objectName: "processingText"
-                    text: qsTranslate("Lumora", "Intégration dans le design...")
-                    color: "white"
-                    font.pixelSize: 34
-                    font.bold: true
+            Loader {
+                anchors.fill: parent
+                active: screen.step === screen.filterSelection
+                sourceComponent: AnimationFilterSelection {
+                    model: screen.model
+                    onStart: screen.model.startCaptureSequence()
                 }
             }
-        }
-    }
-    Loader {
-        anchors.fill: parent
-        active: screen.step === screen.result && screen.model.finalGifURL !== ""
-        sourceComponent: AnimationResultScreen { model: screen.model }
-    }
-    Loader {
-        anchors.fill: parent
-        active: screen.step === screen.error
-        sourceComponent: AnimationErrorScreen { model: screen.model }
-    }
+            Loader {
+                anchors.fill: parent
+                active: screen.step === screen.activeCapture
+                sourceComponent: Item {
+                    Rectangle { anchors.fill: parent; color: "black" }
+                    Loader {
+                        id: captureLoader
+                        anchors.fill: parent
+                        readonly property var design: AnimationConfig.designsByID[screen.model.selectedDesignID]
+                        active: design !== undefined
+                        sourceComponent: CaptureOverlay {
+                            // A template without photo slots takes its shots into one slot.
+                            readonly property int slots: Math.max(1, captureLoader.design.numberOfShots)
+                            design: captureLoader.design
+                            config: AnimationConfig.templateConfig
+                            slotIndex: (screen.model.currentShotIndex - 1) % slots + 1
+                            capturedPhotos: screen.model.capturedPhotos
+                            isZoomedIn: screen.model.isZoomedIntoSlot
+                            showLiveCamera: screen.model.showLiveCameraInSlot
+                            countdown: screen.model.countdownValue
+                            borderBlink: screen.model.borderBlink
+                            showFlash: screen.model.showFlash
+                            showCounter: screen.model.totalShots >= 2
+                            counterText: qsTranslate("Lumora", "Prise %1 sur %2").arg(screen.model.currentShotIndex).arg(screen.model.totalShots)
+                            showTransfer: screen.model.isCanonTakingPhoto
+                            transferText: qsTranslate("Lumora", "Capture...")
+                            onCancel: screen.model.cancelCaptureSequence()
+                        }
+                    }
+                }
+            }
+            Loader {
+                anchors.fill: parent
+                active: screen.step === screen.processing
+                sourceComponent: Item {
+                    objectName: "processingStep"
+                    Rectangle { anchors.fill: parent; color: "#99000000" }
+                    Rectangle { anchors.fill: parent; color: "#d91c1c1e" }
+                    Column {
+                        anchors.centerIn: parent
+                        spacing: 30
+                        BusyIndicator {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            running: true
+                            width: 100
+                            height: 100
+                            palette.dark: "#af52de"
+                            palette.text: "#af52de"
+                        }
+                        Text {
+                            objectName: "processingText"
+                            text: qsTranslate("Lumora", "Intégration dans le design...")
+                            color: "white"
+                            font.pixelSize: 34
+                            font.bold: true
+                        }
+                    }
+                }
+            }
+            Loader {
+                anchors.fill: parent
+                active: screen.step === screen.result && screen.model.finalGifURL !== ""
+                sourceComponent: AnimationResultScreen { model: screen.model }
+            }
+            Loader {
+                anchors.fill: parent
+                active: screen.step === screen.error
+                sourceComponent: AnimationErrorScreen { model: screen.model }
+            }
 
-    CameraCheckOverlay {
-        anchors.fill: parent
-        z: 1000
-        model: screen.model
-    }
-    Loader {
-        anchors.fill: parent
-        z: 5000
-        active: screen.model.showCameraRepairFailedAlert
-        sourceComponent: CameraRepairFailedAlert { model: screen.model }
+            CameraCheckOverlay {
+                anchors.fill: parent
+                z: 1000
+                model: screen.model
+            }
+            Loader {
+                anchors.fill: parent
+                z: 5000
+                active: screen.model.showCameraRepairFailedAlert
+                sourceComponent: CameraRepairFailedAlert { model: screen.model }
+            }
+        }
     }
 }

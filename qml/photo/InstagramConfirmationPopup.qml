@@ -31,9 +31,15 @@ ResultPopup {
         objectName: "instagramProgress"
         visible: popup.isSharing
         anchors.horizontalCenter: parent.horizontalCenter
-        height: 150
         spacing: 25
-        BusyIndicator { anchors.horizontalCenter: parent.horizontalCenter; running: parent.visible; scale: 2 }
+        BusyIndicator {
+            anchors.horizontalCenter: parent.horizontalCenter
+            running: parent.visible
+            width: 100
+            height: 100
+            palette.dark: "#ff2d55"
+            palette.text: "#ff2d55"
+        }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             topPadding: 10

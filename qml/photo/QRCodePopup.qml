@@ -49,7 +49,14 @@ ResultPopup {
         Column {
             anchors.centerIn: parent
             spacing: 30
-            BusyIndicator { anchors.horizontalCenter: parent.horizontalCenter; running: parent.visible; scale: 2 }
+            BusyIndicator {
+                anchors.horizontalCenter: parent.horizontalCenter
+                running: parent.visible
+                width: 120
+                height: 120
+                palette.dark: "white"
+                palette.text: "white"
+            }
             Text {
                 objectName: "qrUploadingText"
                 text: qsTranslate("Lumora", "Envoi vers le Cloud...")

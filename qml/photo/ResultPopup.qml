@@ -35,6 +35,8 @@ Item {
     Item {
         id: card
         anchors.centerIn: parent
+        // Above anything a popup lays over its dimming, such as confetti.
+        z: 1
         width: column.implicitWidth + 2 * popup.cardPadding
         height: column.implicitHeight + 2 * popup.cardPadding
         scale: 1

@@ -29,8 +29,10 @@ Item {
             BusyIndicator {
                 anchors.horizontalCenter: parent.horizontalCenter
                 running: overlay.visible
-                scale: 2.5
+                width: 100
+                height: 100
                 palette.dark: "white"
+                palette.text: "white"
             }
             Text {
                 objectName: "cameraCheckTitle"

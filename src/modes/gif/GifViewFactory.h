@@ -19,7 +19,8 @@ class GifViewFactory : public QObject {
 
   explicit GifViewFactory(Make make, QObject* parent = nullptr) : QObject(parent), make_(std::move(make)) {}
 
-  Q_INVOKABLE lumora::GifViewModel* newVisit() { return make_().release(); }
+  // None when there is nothing to make visits with.
+  Q_INVOKABLE lumora::GifViewModel* newVisit() { return make_ ? make_().release() : nullptr; }
 
  private:
   Make make_;

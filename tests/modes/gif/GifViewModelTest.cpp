@@ -242,8 +242,10 @@ TEST_F(GifViewModelTest, TheStartNeedsTheCanonAndOffersTheFilterStepWhenTheEvent
     model->startFromTemplate();
     EXPECT_EQ(model->currentStep(), c.step) << "the capture itself stops at the missing Canon";
   }
-  model->chooseFilter(PhotoFilterType::sepia);
+  model->chooseFilterAt(2);
   EXPECT_EQ(settings.livePreviewFilter(), PhotoFilterType::sepia);
+  for (const int outside : {-1, 5}) model->chooseFilterAt(outside);
+  EXPECT_EQ(model->selectedFilterIndex(), 2) << "no filter outside the list";
   model->filterBack();
   EXPECT_EQ(settings.livePreviewFilter(), PhotoFilterType::normal);
   EXPECT_EQ(model->selectedFilter(), PhotoFilterType::sepia) << "the choice is kept for the next start";

@@ -6,6 +6,7 @@
 #include "support/ScreenTest.h"
 
 #include <QQmlEngine>
+#include <QScopeGuard>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSemaphore>
@@ -141,7 +142,8 @@ TEST_F(GifViewScreenTest, CountdownThenFlashOverTheLiveTemplate) {
     EXPECT_EQ(textOf(root, QStringLiteral("shotCounterText")), QStringLiteral("Prise 1 sur 3"));
     expectShown(root, {QStringLiteral("cancelCaptureButton")});
     EXPECT_FALSE(isShown(findItem(root, QStringLiteral("transferBox")))) << "the webcam has no transfer";
-  });
+    EXPECT_NE(findItem(root, QStringLiteral("liveSlot1")), nullptr) << "the live camera fills the first slot";
+  }, [] { emit LiveViewManager::shared().frameReady(solid(Qt::darkBlue)); });
   makeModel();
   model->startCaptureSequence();
   capture(QStringLiteral("gif-flash"), [&](QQuickItem* root, const QImage&) {
@@ -171,10 +173,10 @@ TEST_F(GifViewScreenTest, ProcessingWhileTheGifIsWritten) {
   // The GIF waits behind this until the screenshot is taken.
   QSemaphore hold;
   model->imageQueue().async([&] { hold.acquire(); });
+  const auto release = qScopeGuard([&] { hold.release(); });
   capture(QStringLiteral("gif-processing"), [&](QQuickItem* root, const QImage&) {
     EXPECT_EQ(textOf(root, QStringLiteral("processingText")), QStringLiteral("Intégration dans le design..."));
   });
-  hold.release();
 }
 
 TEST_F(GifViewScreenTest, ResultAndItsPopups) {
