@@ -18,6 +18,8 @@
 #include "home/HomeController.h"
 #include "home/ScreensaverModel.h"
 #include "home/SystemPauseManager.h"
+#include "modes/video/GuestbookPrepLayout.h"
+#include "modes/video/MicLevelMeter.h"
 #include "modes/video/VirtualKeyboardModel.h"
 #include "modes/video/VideoViewFactory.h"
 #include "photo/PhotoScreenGeometry.h"
@@ -261,6 +263,28 @@ struct PhotoGeometrySingleton {
 
  public:
   static PhotoScreenGeometry* create(QQmlEngine*, QJSEngine*) { return new PhotoScreenGeometry; }
+};
+
+// Stateless: each engine gets its own.
+struct MicLevelMeterSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::MicLevelMeter)
+  QML_NAMED_ELEMENT(MicLevelMeter)
+  QML_SINGLETON
+
+ public:
+  static MicLevelMeter* create(QQmlEngine*, QJSEngine*) { return new MicLevelMeter; }
+};
+
+// Stateless: each engine gets its own.
+struct GuestbookPrepLayoutSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::GuestbookPrepLayout)
+  QML_NAMED_ELEMENT(GuestbookPrepLayout)
+  QML_SINGLETON
+
+ public:
+  static GuestbookPrepLayout* create(QQmlEngine*, QJSEngine*) { return new GuestbookPrepLayout; }
 };
 
 }  // namespace lumora

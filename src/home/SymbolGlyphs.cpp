@@ -53,6 +53,9 @@ QString symbolGlyph(const QString& symbolName) {
       {QStringLiteral("camera.macro"), QStringLiteral("local_florist")},
       {QStringLiteral("paperplane.fill"), QStringLiteral("send")},
       {QStringLiteral("wifi.slash"), QStringLiteral("wifi_off")},
+      {QStringLiteral("stop.fill"), QStringLiteral("stop")},
+      {QStringLiteral("heart.circle.fill"), QStringLiteral("favorite")},
+      {QStringLiteral("arrow.right.circle.fill"), QStringLiteral("arrow_circle_right")},
   };
   return glyphs.value(symbolName, QStringLiteral("apps"));
 }
