@@ -20,6 +20,7 @@ class SystemPauseManager;
 class RootController;
 class TemplateEditorScreenModel;
 class VideoViewFactory;
+class VideoGuestbookViewFactory;
 class PhotoSessions;
 
 // The objects the QML singletons stand for. The application sets them to its
@@ -37,6 +38,7 @@ struct QmlInstances {
   static inline ExternalMonitorModel* secondDisplay = nullptr;
   static inline TemplateEditorScreenModel* templateEditor = nullptr;
   static inline VideoViewFactory* videoMessages = nullptr;
+  static inline VideoGuestbookViewFactory* videoGuestbooks = nullptr;
   static inline HomeController* home = nullptr;
   static inline PhotoSessions* photoSessions = nullptr;
 

@@ -21,6 +21,7 @@
 #include "modes/video/GuestbookPrepLayout.h"
 #include "modes/video/MicLevelMeter.h"
 #include "modes/video/VirtualKeyboardModel.h"
+#include "modes/video/VideoGuestbookViewFactory.h"
 #include "modes/video/VideoViewFactory.h"
 #include "photo/PhotoScreenGeometry.h"
 #include "photo/PhotoSessions.h"
@@ -227,6 +228,25 @@ struct VideoViewModelType {
   QML_FOREIGN(lumora::VideoViewModel)
   QML_NAMED_ELEMENT(VideoViewModel)
   QML_UNCREATABLE("Made per visit by VideoMessages.newVisit()")
+};
+
+struct VideoGuestbooksSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::VideoGuestbookViewFactory)
+  QML_NAMED_ELEMENT(VideoGuestbooks)
+  QML_SINGLETON
+
+ public:
+  static VideoGuestbookViewFactory* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<VideoGuestbookViewFactory*>(QmlInstances::expose(QmlInstances::videoGuestbooks));
+  }
+};
+
+struct VideoGuestbookViewModelType {
+  Q_GADGET
+  QML_FOREIGN(lumora::VideoGuestbookViewModel)
+  QML_NAMED_ELEMENT(VideoGuestbookViewModel)
+  QML_UNCREATABLE("Made per visit by VideoGuestbooks.newVisit()")
 };
 
 struct PhotoSessionsSingleton {

@@ -81,6 +81,28 @@ std::unique_ptr<VideoViewModel> newVideoVisit(AppSettings& settings, AppRouter& 
       [&router] { router.navigate(AppMode::home); }, UuidSource::random()});
 }
 
+// A visit of the video guestbook on the booth's own devices and services.
+std::unique_ptr<VideoGuestbookViewModel> newGuestbookVisit(AppSettings& settings, AppRouter& router) {
+  LiveViewManager& webcam = LiveViewManager::shared();
+  AudioCaptureManager& audio = AudioCaptureManager::shared();
+  auto model = std::make_unique<VideoGuestbookViewModel>(VideoGuestbookViewModel::Collaborators{
+      Scheduler::shared(), settings, UserDefaults::shared(), [] { ArduinoController::shared().turnVideo(); },
+      CanonEvfRecorder::shared(), webcam,
+      {[&webcam](const QString& id, bool force) { webcam.startPreview(id, force); }, [&webcam] { webcam.stopPreview(); }},
+      VideoViewModel::Microphone::of(audio), [&audio](const QString& id) { audio.startMetering(id); },
+      CloudSyncManager::shared(),
+      [](const QString& eventName) {
+        MonitoringManager::shared().reportCapture(MonitoringManager::CaptureType::guestbook, eventName);
+      },
+      QStandardPaths::standardLocations(QStandardPaths::PicturesLocation).value(0),
+      [&router] { router.navigate(AppMode::home); }, UuidSource::random()});
+  VideoGuestbookViewModel* visit = model.get();
+  visit->setAudioLevel(audio.audioLevel());
+  QObject::connect(&audio, &AudioCaptureManager::audioLevelChanged, visit,
+                   [visit, &audio] { visit->setAudioLevel(audio.audioLevel()); });
+  return model;
+}
+
 }  // namespace
 
 LumoraApp::LumoraApp(Options options)
@@ -106,6 +128,7 @@ LumoraApp::LumoraApp(Options options)
       screensaver_(appSettings_, Scheduler::shared(), NotificationCenter::shared()),
       secondDisplay_(appSettings_, Scheduler::shared(), [] { GalleryManager::shared().loadMedias(); }),
       videoMessages_([this] { return newVideoVisit(appSettings_, router_); }),
+      videoGuestbooks_([this] { return newGuestbookVisit(appSettings_, router_); }),
       home_({appSettings_, router_, UserDefaults::shared(), Scheduler::shared(), NotificationCenter::shared(),
              LeadSessionManager::shared(), RecoveryManager::shared(),
              [this] { AutoShutdownManager::shared().startMonitoring(appSettings_); }, PrintManager::shared().siteBase()}),
@@ -174,6 +197,7 @@ QQuickWindow* LumoraApp::loadRootWindow(bool previousCrashReported) {
   QmlInstances::secondDisplay = &secondDisplay_;
   QmlInstances::templateEditor = &TemplateEditorScreenModel::shared();
   QmlInstances::videoMessages = &videoMessages_;
+  QmlInstances::videoGuestbooks = &videoGuestbooks_;
   QmlInstances::home = &home_;
   QmlInstances::photoSessions = &photoSessions_;
   engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));

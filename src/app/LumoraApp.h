@@ -13,6 +13,7 @@
 #include "home/ExternalMonitorModel.h"
 #include "home/HomeController.h"
 #include "home/ScreensaverModel.h"
+#include "modes/video/VideoGuestbookViewFactory.h"
 #include "modes/video/VideoViewFactory.h"
 #include "photo/PhotoSessions.h"
 
@@ -68,6 +69,7 @@ class LumoraApp : public QObject {
   ScreensaverModel screensaver_;
   ExternalMonitorModel secondDisplay_;
   VideoViewFactory videoMessages_;
+  VideoGuestbookViewFactory videoGuestbooks_;
   HomeController home_;
   PhotoSessions photoSessions_;
   QuitSignals quitSignals_;

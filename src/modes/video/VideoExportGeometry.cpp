@@ -36,7 +36,36 @@ media::ClipExportGeometry videoMessageGeometry(QSize source, double zoom, bool i
     turns = isCameraInverted ? 3 : 1;
   else if (isCameraInverted)
     turns = 2;
-  return {centredThreeByTwoCrop(source, zoom), turns, false};
+  return {centredThreeByTwoCrop(source, zoom), turns, false, {}, {}};
+}
+
+media::ClipExportGeometry guestbookGeometry(QSize source, double zoom, bool isPortrait, bool isInverted,
+                                            bool isMirrored) {
+  const double z = std::isfinite(zoom) && zoom > 0 ? zoom : 1.0;
+  const QSize frame(evenLength(source.width(), source.width()), evenLength(source.height(), source.height()));
+  media::ClipExportGeometry geometry;
+  if (z >= 1) {
+    const int width = evenLength(frame.width() / z, frame.width());
+    const int height = evenLength(frame.height() / z, frame.height());
+    geometry.crop = {centredStart(source.width(), width), centredStart(source.height(), height), width, height};
+    if (geometry.crop.size() != frame) geometry.scaledSize = frame;
+  } else {
+    geometry.crop = {centredStart(source.width(), frame.width()), centredStart(source.height(), frame.height()),
+                     frame.width(), frame.height()};
+    geometry.scaledSize = {evenLength(frame.width() * z, frame.width()), evenLength(frame.height() * z, frame.height())};
+    geometry.canvasSize = frame;
+  }
+  int turns = 0;
+  if (isPortrait)
+    turns = isInverted ? 1 : 3;
+  else if (isInverted)
+    turns = 2;
+  // A left-right flip before a quarter turn is the same picture as a flip
+  // after the opposite quarter turn; the exporter flips after turning.
+  if (isMirrored && turns % 2) turns = (turns + 2) % 4;
+  geometry.clockwiseQuarterTurns = turns;
+  geometry.mirrored = isMirrored;
+  return geometry;
 }
 
 }  // namespace lumora

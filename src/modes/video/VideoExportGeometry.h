@@ -16,4 +16,12 @@ QRect centredThreeByTwoCrop(QSize source, double zoom);
 // a half turn in landscape with the camera upside down.
 media::ClipExportGeometry videoMessageGeometry(QSize source, double zoom, bool isPortrait, bool isCameraInverted);
 
+// A guestbook message's export: the whole frame zoomed about its centre (a
+// zoom below 1 leaves a black border; one that is not a positive number
+// counts as 1), mirrored left to right before the turn, then turned a quarter
+// anticlockwise in portrait (clockwise with the camera upside down), a half
+// turn in landscape with the camera upside down.
+media::ClipExportGeometry guestbookGeometry(QSize source, double zoom, bool isPortrait, bool isInverted,
+                                            bool isMirrored);
+
 }  // namespace lumora

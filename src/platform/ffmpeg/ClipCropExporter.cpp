@@ -41,6 +41,8 @@ struct ExportJob {
   AVCodecContext* encoder = nullptr;
   AVFormatContext* output = nullptr;
   AVStream* stream = nullptr;
+  int audioIndex = -1;
+  AVStream* audioStream = nullptr;
   AVPacket* packet = nullptr;
   AVFrame* decoded = nullptr;
   AVFrame* filtered = nullptr;
@@ -63,10 +65,12 @@ struct ExportJob {
 
   QSize openSource(const QString& path);
   void openFilters(const ClipExportGeometry& geometry);
-  void openOutput(const QString& path, QSize size);
+  void openOutput(const QString& path, QSize size, ClipCropExporter::Sound sound);
   void run();
 
  private:
+  void openSoundCopy();
+  void copySound(AVPacket* read);
   void decode(const AVPacket* input);
   void filter(AVFrame* frame);
   void drainFilters();
@@ -124,7 +128,7 @@ void ExportJob::openFilters(const ClipExportGeometry& geometry) {
   check(avfilter_graph_config(graph, nullptr), Kind::cannotStart, "Filtres");
 }
 
-void ExportJob::openOutput(const QString& path, QSize size) {
+void ExportJob::openOutput(const QString& path, QSize size, ClipCropExporter::Sound sound) {
   const QByteArray file = path.toUtf8();
   check(avformat_alloc_output_context2(&output, nullptr, "mp4", file.constData()), Kind::cannotStart, "Conteneur MP4");
   const AVCodec* codec = avcodec_find_encoder_by_name("libx264");
@@ -147,6 +151,7 @@ void ExportJob::openOutput(const QString& path, QSize size) {
   if (!stream) check(AVERROR(ENOMEM), Kind::cannotStart, "Piste vidéo");
   stream->time_base = encoder->time_base;
   check(avcodec_parameters_from_context(stream->codecpar, encoder), Kind::cannotStart, "Piste vidéo");
+  if (sound == ClipCropExporter::Sound::kept) openSoundCopy();
   check(avio_open(&output->pb, file.constData(), AVIO_FLAG_WRITE), Kind::cannotStart, "Ouverture du fichier");
   AVDictionary* options = nullptr;
   av_dict_set(&options, "movflags", "+faststart", 0);
@@ -160,12 +165,37 @@ void ExportJob::openOutput(const QString& path, QSize size) {
   if (!packet || !decoded || !filtered) check(AVERROR(ENOMEM), Kind::cannotStart, "Mémoire");
 }
 
+void ExportJob::openSoundCopy() {
+  audioIndex = av_find_best_stream(input.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+  if (audioIndex < 0) return;
+  const AVCodecParameters* in = input->streams[audioIndex]->codecpar;
+  if (avformat_query_codec(output->oformat, in->codec_id, FF_COMPLIANCE_NORMAL) != 1) {
+    audioIndex = -1;
+    return;
+  }
+  audioStream = avformat_new_stream(output, nullptr);
+  if (!audioStream) check(AVERROR(ENOMEM), Kind::cannotStart, "Piste audio");
+  check(avcodec_parameters_copy(audioStream->codecpar, in), Kind::cannotStart, "Piste audio");
+  audioStream->codecpar->codec_tag = 0;
+  audioStream->time_base = input->streams[audioIndex]->time_base;
+}
+
+void ExportJob::copySound(AVPacket* read) {
+  av_packet_rescale_ts(read, input->streams[audioIndex]->time_base, audioStream->time_base);
+  read->stream_index = audioStream->index;
+  read->pos = -1;
+  check(av_interleaved_write_frame(output, read), Kind::failed, "Écriture du son");
+}
+
 void ExportJob::run() {
   AVPacket* read = av_packet_alloc();
   if (!read) check(AVERROR(ENOMEM), Kind::failed, "Mémoire");
   try {
     while (av_read_frame(input.get(), read) >= 0) {
-      if (read->stream_index == videoIndex) decode(read);
+      if (read->stream_index == videoIndex)
+        decode(read);
+      else if (audioStream && read->stream_index == audioIndex)
+        copySound(read);
       av_packet_unref(read);
     }
   } catch (...) {
@@ -232,6 +262,13 @@ void ExportJob::encode(const AVFrame* frame) {
   }
 }
 
+// Whether an optional `outer` size (empty for none) is even and holds `picture`.
+bool fitsEvenly(QSize picture, QSize outer) {
+  if (outer.isEmpty()) return outer == QSize();
+  return outer.width() % 2 == 0 && outer.height() % 2 == 0 && outer.width() >= picture.width() &&
+         outer.height() >= picture.height();
+}
+
 }  // namespace
 
 QString ClipCropExporter::filterChain(const ClipExportGeometry& geometry) {
@@ -241,6 +278,17 @@ QString ClipCropExporter::filterChain(const ClipExportGeometry& geometry) {
                         .arg(crop.height())
                         .arg(crop.x())
                         .arg(crop.y())};
+  if (geometry.scaledSize.isValid())
+    steps << QStringLiteral("scale=%1:%2").arg(geometry.scaledSize.width()).arg(geometry.scaledSize.height());
+  if (geometry.canvasSize.isValid()) {
+    const QSize picture = geometry.scaledSize.isValid() ? geometry.scaledSize : crop.size();
+    const QSize canvas = geometry.canvasSize;
+    steps << QStringLiteral("pad=%1:%2:%3:%4:black")
+                 .arg(canvas.width())
+                 .arg(canvas.height())
+                 .arg(((canvas.width() - picture.width()) / 2) & ~1)
+                 .arg(((canvas.height() - picture.height()) / 2) & ~1);
+  }
   switch (((geometry.clockwiseQuarterTurns % 4) + 4) % 4) {
     case 1: steps << QStringLiteral("transpose=clock"); break;
     case 2: steps << QStringLiteral("hflip") << QStringLiteral("vflip"); break;
@@ -253,7 +301,8 @@ QString ClipCropExporter::filterChain(const ClipExportGeometry& geometry) {
 }
 
 std::optional<ClipCropExporter::Failure> ClipCropExporter::exportClip(
-    const QString& source, const std::function<ClipExportGeometry(QSize)>& geometryFor, const QString& output) {
+    const QString& source, const std::function<ClipExportGeometry(QSize)>& geometryFor, const QString& output,
+    Sound sound) {
   quietAvLog();
   QFile::remove(output);
   try {
@@ -264,8 +313,11 @@ std::optional<ClipCropExporter::Failure> ClipCropExporter::exportClip(
     if (geometry.crop.isEmpty() || !inside.contains(geometry.crop) || geometry.crop.width() % 2 ||
         geometry.crop.height() % 2)
       throw Broken{Kind::cannotStart, QStringLiteral("Recadrage hors de l'image")};
+    if (!fitsEvenly(geometry.scaledSize, geometry.scaledSize) ||
+        !fitsEvenly(geometry.scaledSize.isValid() ? geometry.scaledSize : geometry.crop.size(), geometry.canvasSize))
+      throw Broken{Kind::cannotStart, QStringLiteral("Mise à l'échelle impossible")};
     job.openFilters(geometry);
-    job.openOutput(output, geometry.outputSize());
+    job.openOutput(output, geometry.outputSize(), sound);
     job.run();
     return std::nullopt;
   } catch (const Broken& broken) {

@@ -10,19 +10,26 @@
 namespace lumora::media {
 
 // Where each source pixel of a clip goes in an exported clip: the kept
-// rectangle, then the turn, then the mirror, at one output pixel per source
-// pixel.
+// rectangle, then its scaling, then the black canvas it is centred on, then
+// the turn, then the mirror.
 struct ClipExportGeometry {
   QRect crop;                     // in source pixels; even size
   int clockwiseQuarterTurns = 0;  // 0 to 3, each a quarter turn clockwise on screen
   bool mirrored = false;          // flipped left to right after the turn
+  QSize scaledSize;               // the kept rectangle scaled to this even size; empty keeps it
+  QSize canvasSize;               // a black canvas the picture is centred on, even and no smaller; empty for none
 
-  QSize outputSize() const { return clockwiseQuarterTurns % 2 ? crop.size().transposed() : crop.size(); }
+  QSize pictureSize() const {
+    if (canvasSize.isValid()) return canvasSize;
+    return scaledSize.isValid() ? scaledSize : crop.size();
+  }
+  QSize outputSize() const { return clockwiseQuarterTurns % 2 ? pictureSize().transposed() : pictureSize(); }
   bool operator==(const ClipExportGeometry&) const = default;
 };
 
 // Re-encodes a clip's picture through a geometry into an MP4 file: H.264 at a
-// fixed high quality, 30 frames per second, no sound.
+// fixed high quality, 30 frames per second, with the source's first sound
+// track copied as it is or without sound.
 class ClipCropExporter {
  public:
   enum class FailureKind {
@@ -34,6 +41,7 @@ class ClipCropExporter {
     FailureKind kind;
     QString detail;
   };
+  enum class Sound { dropped, kept };
 
   static constexpr int framesPerSecond = 30;
   // x264's constant quality and speed preset used for every export; the
@@ -41,9 +49,10 @@ class ClipCropExporter {
   static constexpr int constantRateFactor = 18;
   static constexpr const char* preset = "fast";
 
-  // `geometryFor` receives the source picture's size. A partial output is removed.
+  // `geometryFor` receives the source picture's size. A partial output is
+  // removed. A kept sound the MP4 container cannot hold is left out.
   static std::optional<Failure> exportClip(const QString& source, const std::function<ClipExportGeometry(QSize)>& geometryFor,
-                                           const QString& output);
+                                           const QString& output, Sound sound = Sound::dropped);
   // The filter chain that applies `geometry`, as libavfilter (and the ffmpeg command) spell it.
   static QString filterChain(const ClipExportGeometry& geometry);
 };

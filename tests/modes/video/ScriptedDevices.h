@@ -55,7 +55,8 @@ class ScriptedRecorder final : public VideoRecordingSource {
 // A microphone whose takes end as the test scripts them, joined by the real mux.
 class ScriptedMicrophone {
  public:
-  enum class Ending { whenStopped, byTest, never };
+  // `fails` ends the take when stopped with no file and an error.
+  enum class Ending { whenStopped, byTest, never, fails };
 
   VideoViewModel::Microphone microphone() {
     return {[this](const QString& id) { prepared << id; },
@@ -70,6 +71,7 @@ class ScriptedMicrophone {
             [this] {
               ++stopRecordings;
               if (ending == Ending::whenStopped) SerialQueue::toMain([this] { finishTake(); });
+              if (ending == Ending::fails) SerialQueue::toMain([this] { failTake(); });
             },
             [this] {
               ++stops;
@@ -89,6 +91,13 @@ class ScriptedMicrophone {
     VideoViewModel::Completion done = std::move(pending_);
     pending_ = nullptr;
     done(file, std::nullopt);
+  }
+
+  void failTake() {
+    if (!pending_) return;
+    VideoViewModel::Completion done = std::move(pending_);
+    pending_ = nullptr;
+    done({}, RecordingError{QStringLiteral("AudioCaptureManager"), 2, QStringLiteral("Micro débranché.")});
   }
 
   Ending ending = Ending::whenStopped;

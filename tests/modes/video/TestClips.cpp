@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -41,6 +43,19 @@ bool writeToneWav(const QString& path, double seconds) {
     samples[i] = qint16(12000 * std::sin(2 * std::numbers::pi * 440 * double(i) / rate));
   writer.write(samples.data(), qint64(samples.size()));
   return !writer.finish();
+}
+
+void expectCorners(const QImage& frame, const Corners& expected, double inset) {
+  const int left = int(frame.width() * inset), right = frame.width() - 1 - left;
+  const int top = int(frame.height() * inset), bottom = frame.height() - 1 - top;
+  const auto expectAt = [&](int x, int y, QColor colour) {
+    EXPECT_TRUE(closeColours(frame.pixelColor(x, y), colour))
+        << x << "," << y << " is " << frame.pixelColor(x, y).name().toStdString();
+  };
+  expectAt(left, top, expected.topLeft);
+  expectAt(right, top, expected.topRight);
+  expectAt(left, bottom, expected.bottomLeft);
+  expectAt(right, bottom, expected.bottomRight);
 }
 
 bool closeColours(QColor a, QColor b, int tolerance) {

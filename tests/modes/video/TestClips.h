@@ -21,6 +21,18 @@ bool writeQuadrantClip(const QString& path, QSize size, double seconds, int fps 
 // A mono 48 kHz tone of `seconds` as a WAV file.
 bool writeToneWav(const QString& path, double seconds);
 
+// The colours a test clip's frame shows near its four corners.
+struct Corners {
+  QColor topLeft, topRight, bottomLeft, bottomRight;
+};
+inline const Corners upright{topLeftColour, topRightColour, bottomLeftColour, bottomRightColour};
+inline const Corners clockwise{bottomLeftColour, topLeftColour, bottomRightColour, topRightColour};
+inline const Corners anticlockwise{topRightColour, bottomRightColour, topLeftColour, bottomLeftColour};
+inline const Corners halfTurn{bottomRightColour, bottomLeftColour, topRightColour, topLeftColour};
+
+// Expects `expected` at `inset` (a fraction of each side) in from the four corners.
+void expectCorners(const QImage& frame, const Corners& expected, double inset = 0.1);
+
 // Whether two colours are alike after a lossy encoding.
 bool closeColours(QColor a, QColor b, int tolerance = 40);
 // The x of the brightest column along the picture's middle row.

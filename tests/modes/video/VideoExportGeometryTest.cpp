@@ -39,27 +39,6 @@ class VideoExportGeometryTest : public ::testing::Test {
   static constexpr double clipSeconds = 0.5;
 };
 
-struct Corners {
-  QColor topLeft, topRight, bottomLeft, bottomRight;
-};
-
-const Corners upright{topLeftColour, topRightColour, bottomLeftColour, bottomRightColour};
-const Corners clockwise{bottomLeftColour, topLeftColour, bottomRightColour, topRightColour};
-const Corners anticlockwise{topRightColour, bottomRightColour, topLeftColour, bottomLeftColour};
-const Corners halfTurn{bottomRightColour, bottomLeftColour, topRightColour, topLeftColour};
-
-void expectCorners(const QImage& frame, const Corners& expected) {
-  const int left = frame.width() / 10, right = frame.width() - 1 - left;
-  const int top = frame.height() / 10, bottom = frame.height() - 1 - top;
-  EXPECT_TRUE(closeColours(frame.pixelColor(left, top), expected.topLeft)) << frame.pixelColor(left, top).name().toStdString();
-  EXPECT_TRUE(closeColours(frame.pixelColor(right, top), expected.topRight))
-      << frame.pixelColor(right, top).name().toStdString();
-  EXPECT_TRUE(closeColours(frame.pixelColor(left, bottom), expected.bottomLeft))
-      << frame.pixelColor(left, bottom).name().toStdString();
-  EXPECT_TRUE(closeColours(frame.pixelColor(right, bottom), expected.bottomRight))
-      << frame.pixelColor(right, bottom).name().toStdString();
-}
-
 TEST_F(VideoExportGeometryTest, CropsTheCentred3By2RegionAtOnePixelPerPixelTurnedForTheCamera) {
   struct Case {
     const char* name;
@@ -132,7 +111,7 @@ TEST_F(VideoExportGeometryTest, SaysWhyNoClipWasMade) {
   EXPECT_EQ(soundOnly->kind, ClipCropExporter::FailureKind::noVideoTrack);
 
   const auto outside = ClipCropExporter::exportClip(
-      source({1920, 1080}), [](QSize) { return media::ClipExportGeometry{QRect(0, 0, 4000, 100), 0, false}; }, out);
+      source({1920, 1080}), [](QSize) { return media::ClipExportGeometry{QRect(0, 0, 4000, 100), 0, false, {}, {}}; }, out);
   ASSERT_TRUE(outside);
   EXPECT_EQ(outside->kind, ClipCropExporter::FailureKind::cannotStart);
 

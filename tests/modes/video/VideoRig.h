@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ScriptedDevices.h"
+#include "modes/video/VideoGuestbookViewModel.h"
 #include "modes/video/VideoViewModel.h"
 #include "support/FixedClock.h"
 #include "support/InMemorySecureStore.h"
@@ -8,6 +9,7 @@
 #include "support/SequentialUuidSource.h"
 #include "support/VirtualScheduler.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -39,6 +41,29 @@ struct VideoRig {
         [this](const QString& eventName) { reports << eventName; }, [this] { ++homes; }, uuids});
   }
 
+  // A guestbook visit over the same devices, storing under `pictures`.
+  std::unique_ptr<VideoGuestbookViewModel> newGuestbookVisit() {
+    return std::make_unique<VideoGuestbookViewModel>(VideoGuestbookViewModel::Collaborators{
+        scheduler, settings, defaults, [this] { ++servoTurns; }, canon, webcam,
+        {[this](const QString& id, bool force) { previews << id + (force ? QStringLiteral(" forced") : QString()); },
+         [this] { ++previewStops; }},
+        mic.microphone(), [this](const QString& id) { metered << id; }, cloud,
+        [this](const QString& eventName) { reports << eventName; }, pictures(), [this] { ++homes; }, uuids});
+  }
+  // Lets the export queue and the main thread's hand-backs run.
+  static void settle() {
+    for (int round = 0; round < 3; ++round) {
+      VideoViewModel::exportQueue().sync([] {});
+      QCoreApplication::processEvents();
+    }
+  }
+
+  QString pictures() const { return dir.filePath(QStringLiteral("Pictures")); }
+  QString guestbookFolder() const {
+    return pictures() + QStringLiteral("/LumoraApp/Events/") + settings.activeEvent().safeFolderName() +
+           QStringLiteral("/4_Videos_Guestbook");
+  }
+
   OwnTemporaryFolder temporary;
   QTemporaryDir dir;
   VirtualScheduler scheduler;
@@ -52,6 +77,9 @@ struct VideoRig {
   ScriptedRecorder canon;
   ScriptedRecorder webcam;
   ScriptedMicrophone mic;
+  QStringList previews;  // the camera of each start, " forced" for a forced restart
+  int previewStops = 0;
+  QStringList metered;
   int servoTurns = 0;
   int homes = 0;
   QStringList reports;

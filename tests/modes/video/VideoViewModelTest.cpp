@@ -36,13 +36,6 @@ class VideoViewModelTest : public ::testing::Test, protected VideoRig {
   }
   VideoViewModel& makeModel() { return makeModel(gallery); }
 
-  // Lets the export queue and the main thread's hand-backs run.
-  void settle() {
-    for (int round = 0; round < 3; ++round) {
-      VideoViewModel::exportQueue().sync([] {});
-      QCoreApplication::processEvents();
-    }
-  }
   bool waitForStep(Step step) {
     return QTest::qWaitFor([&] { return model->currentStep() == step; }, 30000);
   }
