@@ -15,6 +15,7 @@
 #include "home/ScreensaverModel.h"
 #include "home/SystemPauseManager.h"
 #include "modes/video/ScriptedDevices.h"
+#include "modes/video/VideoGuestbookViewFactory.h"
 #include "modes/video/VideoViewFactory.h"
 #include "support/FixedClock.h"
 #include "support/SequentialUuidSource.h"
@@ -44,6 +45,7 @@ class ContentViewScreenTest : public ::testing::Test, protected test::HomeRig {
     QmlInstances::screensaver = &screensaver;
     QmlInstances::templateEditor = &templateEditor;
     QmlInstances::videoMessages = &videoMessages;
+    QmlInstances::videoGuestbooks = &videoGuestbooks;
     QmlInstances::home = &home;
     QmlInstances::photoSessions = &photoSessions;
     // The preview shows the webcam controller's test pattern, as on a booth without a camera.
@@ -70,6 +72,12 @@ class ContentViewScreenTest : public ::testing::Test, protected test::HomeRig {
     return std::make_unique<VideoViewModel>(VideoViewModel::Collaborators{
         scheduler, settings, defaults, [] {}, recorder, recorder, microphone.microphone(), galleryStore, cloud,
         [](const QString&) {}, [] {}, uuids});
+  }};
+  VideoGuestbookViewFactory videoGuestbooks{[this] {
+    return std::make_unique<VideoGuestbookViewModel>(VideoGuestbookViewModel::Collaborators{
+        scheduler, settings, defaults, [] {}, recorder, recorder, {[](const QString&, bool) {}, [] {}},
+        microphone.microphone(), [](const QString&) {}, cloud, [](const QString&) {},
+        dir.filePath(QStringLiteral("Pictures")), [] {}, uuids});
   }};
   // The photo screen's sessions have their own suite; here the screen opens without one.
   PhotoSessions photoSessions{{}};
@@ -125,7 +133,7 @@ TEST_F(ContentViewScreenTest, EachModeShowsItsOwnScreenOverTheLivePreview) {
       {AppMode::gif, "gif", "gifView", "GIF", homeButton},
       {AppMode::boomerang, "boomerang", "boomerangView", "Boomerang", homeButton},
       {AppMode::video, "video", "videoView", "Laissez un Message Vidéo", {"backButton", "recordButton"}},
-      {AppMode::videoGuestbook, "video-guestbook", "videoGuestbookView", "Livre d'or vidéo", homeButton},
+      {AppMode::videoGuestbook, "video-guestbook", "videoGuestbookView", "Livre d'Or Vidéo", {"backButton", "nameField"}},
       {AppMode::admin, "admin", "adminView", "Administration", {"photoSourceChoice", "canonLiveViewSwitch", "homeButton"}},
       {AppMode::gallery, "gallery", "galleryView", "Galerie de l'Événement", homeButton},
   };

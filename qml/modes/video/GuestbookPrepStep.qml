@@ -16,14 +16,20 @@ Item {
     signal start()
 
     readonly property var metrics: GuestbookPrepLayout.metrics(width, height)
-    readonly property real micSize: metrics.micZoneSize
+    // The microphone keeps at least 8 pt from the top bar and the card, even
+    // where the window is too short for its full size.
+    readonly property real micSize: Math.max(0, Math.min(metrics.micZoneSize,
+                                                         card.y - editButton.y - editButton.height - 16))
+    readonly property real cardContentWidth: width - 80 - 2 * metrics.cardHorizontalInset
     readonly property color pink: "#ff2d55"
 
-    // The microphone and its glow breathe between their size and 1.07 times it.
+    // The microphone and its glow breathe between their size and this.
+    property real breathPeak: 1
     property real breathScale: 1
     SequentialAnimation on breathScale {
+        running: step.breathPeak > 1
         loops: Animation.Infinite
-        NumberAnimation { to: 1.07; duration: 2500; easing.type: Easing.InOutQuad }
+        NumberAnimation { to: step.breathPeak; duration: 2500; easing.type: Easing.InOutQuad }
         NumberAnimation { to: 1; duration: 2500; easing.type: Easing.InOutQuad }
     }
 
@@ -48,12 +54,12 @@ Item {
     Item {
         id: micZone
         objectName: "micZone"
-        readonly property real top: editButton.y + editButton.height + 8
-        readonly property real bottom: card.y - 8
+        readonly property real spaceTop: editButton.y + editButton.height + 8
+        readonly property real spaceBottom: card.y - 8
         anchors.horizontalCenter: parent.horizontalCenter
         width: 1.15 * step.micSize
         height: width
-        y: top + (bottom - top - height) / 2
+        y: spaceTop + (spaceBottom - spaceTop - height) / 2
 
         RadialGradient {
             objectName: "micGlow"
@@ -111,7 +117,7 @@ Item {
         id: card
         objectName: "prepCard"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 40 }
-        width: Math.min(content.implicitWidth + 2 * step.metrics.cardHorizontalInset, step.width - 80)
+        width: content.width + 2 * step.metrics.cardHorizontalInset
         height: Math.min(content.implicitHeight + 2 * step.metrics.cardVerticalInset, step.metrics.cardMaxHeight)
         radius: 40
         color: Qt.rgba(0.12, 0.12, 0.14, 0.55)
@@ -131,7 +137,6 @@ Item {
         Column {
             id: content
             anchors.centerIn: parent
-            width: Math.min(implicitWidth, step.width - 80 - 2 * step.metrics.cardHorizontalInset)
             spacing: step.metrics.cardSpacing
 
             Row {
@@ -175,7 +180,7 @@ Item {
             Text {
                 objectName: "instruction"
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(implicitWidth, content.width)
+                width: Math.min(implicitWidth, step.cardContentWidth)
                 text: qsTranslate("Lumora", "Prenez le micro et parlez pour tester votre voix :")
                 color: Qt.rgba(1, 1, 1, 0.75)
                 font.pixelSize: step.metrics.textSize

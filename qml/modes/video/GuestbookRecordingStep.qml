@@ -7,9 +7,11 @@ import Lumora
 Item {
     id: step
     objectName: "recordingStep"
-    // Whole seconds left in the take.
-    property int secondsRemaining: 30
-    property bool clockIsRed: secondsRemaining <= 5
+    // "00:30" down to "00:01".
+    property string clockText
+    property bool clockIsRed: false
+    // The dot pulses while true.
+    property bool blinking: false
     signal stop()
 
     component Badge: Rectangle {
@@ -36,6 +38,7 @@ Item {
             radius: 12.5
             color: "#ff3b30"
             SequentialAnimation on opacity {
+                running: step.blinking
                 loops: Animation.Infinite
                 NumberAnimation { to: 0.2; duration: 500; easing.type: Easing.InOutQuad }
                 NumberAnimation { to: 1; duration: 500; easing.type: Easing.InOutQuad }
@@ -56,7 +59,7 @@ Item {
         anchors { top: parent.top; right: parent.right; topMargin: 40; rightMargin: 40 }
         Text {
             objectName: "recordingClock"
-            text: "00:" + String(step.secondsRemaining).padStart(2, "0")
+            text: step.clockText
             color: step.clockIsRed ? "#ff3b30" : "white"
             font.family: "DejaVu Sans Mono"
             font.pixelSize: 35

@@ -49,18 +49,24 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
         }
-        Item { width: 1; height: 1 }
-        LabelButton {
-            objectName: "thanksHomeButton"
+        // The way home sits a further 30 pt lower.
+        Item {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: qsTranslate("Lumora", "Retour à l'accueil")
-            fontSize: 28
-            textColor: "black"
-            background: "white"
-            horizontalPadding: 50
-            verticalPadding: 20
-            cornerRadius: 30
-            onTapped: step.goHome()
+            width: homeButton.width
+            height: homeButton.height + 30
+            LabelButton {
+                id: homeButton
+                objectName: "thanksHomeButton"
+                anchors.bottom: parent.bottom
+                text: qsTranslate("Lumora", "Retour à l'accueil")
+                fontSize: 28
+                textColor: "black"
+                background: "white"
+                horizontalPadding: 50
+                verticalPadding: 20
+                cornerRadius: 30
+                onTapped: step.goHome()
+            }
         }
     }
 }

@@ -2,8 +2,8 @@ import QtQuick
 import Lumora
 
 // The live microphone meter: a row of capsules, tallest in the middle, that
-// grow with the level. The box keeps the height it is given; loud bars may
-// reach past it rather than push the card around.
+// grow with the level. The box keeps the height it is given and the bars are
+// drawn to fit it, so a loud voice never spills over the card's texts.
 Rectangle {
     id: meter
     objectName: "micVisualizer"
@@ -11,6 +11,8 @@ Rectangle {
     property real level: 0
     property int barCount: 30
     readonly property var barHeights: MicLevelMeter.bars(level, barCount)
+    // The tallest a bar gets, at full level, fills the box less a small margin.
+    readonly property real fit: Math.min(1, Math.max(0, height - 10) / MicLevelMeter.bars(1, barCount)[Math.floor(barCount / 2)])
 
     implicitWidth: bars.implicitWidth + 60
     implicitHeight: 80
@@ -30,7 +32,7 @@ Rectangle {
                 objectName: "micBar" + index
                 anchors.verticalCenter: parent.verticalCenter
                 width: 10
-                height: meter.barHeights[index] ?? 10
+                height: (meter.barHeights[index] ?? 10) * meter.fit
                 radius: 5
                 gradient: Gradient {
                     GradientStop { position: 0; color: "#ff2d55" }

@@ -24,9 +24,7 @@ class MicLevelMeter : public QObject {
   // One height per bar, left to right. Fewer than two bars count as two.
   static QList<double> barHeights(double level, int barCount);
 
-  Q_INVOKABLE double normalizedLevel(double decibels) const {
-    return normalizedMicLevel(static_cast<float>(decibels));
-  }
+  Q_INVOKABLE double normalizedLevel(double decibels) const { return normalizedMicLevel(static_cast<float>(decibels)); }
   Q_INVOKABLE QVariantList bars(double level, int barCount) const;
 };
 

@@ -12,12 +12,13 @@ TEST(GuestbookPrepLayoutTest, TheStepScalesWithItsAreaUpToItsCaps) {
     QSizeF area;
     Metrics expected;
   } cases[] = {
-      {"a 1080p screen stays under most caps", {1920, 1080},
+      {"a 1080p screen stays under most caps",
+       {1920, 1080},
        {551, 383, 33.48, 14.04, 77.76, 25.92, 45, 22.68, 50, 16.2}},
       {"a tall screen reaches every cap and keeps a card", {1920, 1600}, {580, 874, 34, 16, 88, 26, 45, 26, 50, 18}},
-      {"a small window keeps the card's 160 pt floor", {800, 500},
-       {214.6, 160, 15.5, 6.5, 36, 12, 32, 10.5, 32, 7.5}},
-      {"a window shorter than the bars leaves no room for the microphone", {300, 100},
+      {"a small window keeps the card's 160 pt floor", {800, 500}, {214.6, 160, 15.5, 6.5, 36, 12, 32, 10.5, 32, 7.5}},
+      {"a window shorter than the top bar and margins leaves no room for the microphone",
+       {300, 100},
        {0, 160, 3.1, 1.3, 7.2, 2.4, 12, 2.1, 12, 1.5}},
   };
   for (const auto& c : cases) {

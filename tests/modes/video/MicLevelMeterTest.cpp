@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace lumora {
@@ -12,12 +13,7 @@ TEST(MicLevelMeterTest, DecibelsBecomeAFactorFromSilenceToFull) {
     float decibels;
     double level;
   } cases[] = {
-      {-60, 0},
-      {-50, 0},
-      {-25, 0.5},
-      {0, 1},
-      {6, 1},
-      {std::numeric_limits<float>::quiet_NaN(), 0},
+      {-60, 0}, {-50, 0}, {-25, 0.5}, {0, 1}, {6, 1}, {std::numeric_limits<float>::quiet_NaN(), 0},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(MicLevelMeter::normalizedMicLevel(c.decibels), c.level) << c.decibels;
 }
