@@ -308,5 +308,17 @@ TEST_F(VideoGuestbookViewModelTest, LeavingMidTakeStopsEverythingAndStoresNothin
   EXPECT_EQ(temporary.files(), QStringList{});
 }
 
+TEST_F(VideoGuestbookViewModelTest, AMessageWhoseTakeEndedIsStoredEvenWhenTheScreenGoes) {
+  startTake();
+  model->stopRecording();
+  ASSERT_TRUE(waitForStep(Step::processing));
+  model->viewDisappeared();
+  model.reset();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return reports.size() == 1; }, 30000));
+  settle();
+  EXPECT_EQ(stored(), QStringList{QStringLiteral("guestbook_LEA.mp4")});
+  EXPECT_EQ(cloud.pendingUploads().size(), 1);
+}
+
 }  // namespace
 }  // namespace lumora::test
