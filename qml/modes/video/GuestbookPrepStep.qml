@@ -76,6 +76,7 @@ Item {
 
         Item {
             id: pictures
+            objectName: "micPictures"
             anchors.centerIn: parent
             width: offPicture.width
             height: step.micSize

@@ -188,11 +188,13 @@ TEST_F(VideoGuestbookViewScreenTest, ThePreparationFitsLargeAndSmallWindows) {
           const QRectF cardArea = card->mapRectToScene(card->boundingRect());
           EXPECT_LE(cardArea.bottom(), size.height() - 40 + 0.5);
           EXPECT_GE(cardArea.left(), 40 - 0.5);
-          QQuickItem* mic = findItem(screen, QStringLiteral("micLightOff"));
-          const QRectF micArea = mic->mapRectToScene(mic->boundingRect());
+          // The pictures at rest, before their breathing scale.
+          QQuickItem* mic = findItem(screen, QStringLiteral("micPictures"));
+          const QRectF micArea =
+              mic->parentItem()->mapRectToScene(QRectF(mic->x(), mic->y(), mic->width(), mic->height()));
           QQuickItem* edit = findItem(screen, QStringLiteral("editNameButton"));
-          EXPECT_GE(micArea.top(), edit->mapRectToScene(edit->boundingRect()).bottom());
-          EXPECT_LE(micArea.bottom(), cardArea.top());
+          EXPECT_GE(micArea.top(), edit->mapRectToScene(edit->boundingRect()).bottom() + 8 - 0.5);
+          EXPECT_LE(micArea.bottom(), cardArea.top() - 8 + 0.5);
         });
     EXPECT_EQ(screenWarnings(shot), QStringList{});
   }
