@@ -21,6 +21,8 @@
 #include "modes/boomerang/BoomerangViewFactory.h"
 #include "modes/gif/AnimationScreenConfig.h"
 #include "modes/gif/GifViewFactory.h"
+#include "modes/video/GuestbookPrepLayout.h"
+#include "modes/video/MicLevelMeter.h"
 #include "modes/video/VirtualKeyboardModel.h"
 #include "modes/video/VideoGuestbookViewFactory.h"
 #include "modes/video/VideoViewFactory.h"
@@ -335,6 +337,28 @@ struct AnimationConfigSingleton {
   static AnimationScreenConfig* create(QQmlEngine*, QJSEngine*) {
     return new AnimationScreenConfig(*QmlInstances::settings);
   }
+};
+
+// Stateless: each engine gets its own.
+struct MicLevelMeterSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::MicLevelMeter)
+  QML_NAMED_ELEMENT(MicLevelMeter)
+  QML_SINGLETON
+
+ public:
+  static MicLevelMeter* create(QQmlEngine*, QJSEngine*) { return new MicLevelMeter; }
+};
+
+// Stateless: each engine gets its own.
+struct GuestbookPrepLayoutSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::GuestbookPrepLayout)
+  QML_NAMED_ELEMENT(GuestbookPrepLayout)
+  QML_SINGLETON
+
+ public:
+  static GuestbookPrepLayout* create(QQmlEngine*, QJSEngine*) { return new GuestbookPrepLayout; }
 };
 
 }  // namespace lumora

@@ -39,6 +39,8 @@ packages=(
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev libavfilter-dev ffmpeg
   # the symbols of the guest screens: the Material icon font
   fonts-material-design-icons-iconfont
+  # the guestbook's microphone pictures, drawn as SVG (Qt's SVG image plugin), and the emoji of its texts
+  libqt6svg6 fonts-noto-color-emoji
 )
 
 # The kiosk session: the compositor, X clients through Xwayland, Qt's Wayland

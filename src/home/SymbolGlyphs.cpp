@@ -56,6 +56,9 @@ QString symbolGlyph(const QString& symbolName) {
       {QStringLiteral("camera"), QStringLiteral("camera_alt")},
       {QStringLiteral("play.circle.fill"), QStringLiteral("play_circle_filled")},
       {QStringLiteral("xmark"), QStringLiteral("close")},
+      {QStringLiteral("stop.fill"), QStringLiteral("stop")},
+      {QStringLiteral("heart.circle.fill"), QStringLiteral("favorite")},
+      {QStringLiteral("arrow.right.circle.fill"), QStringLiteral("arrow_circle_right")},
   };
   return glyphs.value(symbolName, QStringLiteral("apps"));
 }

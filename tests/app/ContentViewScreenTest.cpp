@@ -19,6 +19,7 @@
 #include "home/SystemPauseManager.h"
 #include "modes/boomerang/BoomerangViewFactory.h"
 #include "modes/video/ScriptedDevices.h"
+#include "modes/video/VideoGuestbookViewFactory.h"
 #include "modes/video/VideoViewFactory.h"
 #include "support/FixedClock.h"
 #include "support/RecordingStorage.h"
@@ -49,6 +50,7 @@ class ContentViewScreenTest : public ::testing::Test, protected test::HomeRig {
     QmlInstances::screensaver = &screensaver;
     QmlInstances::templateEditor = &templateEditor;
     QmlInstances::videoMessages = &videoMessages;
+    QmlInstances::videoGuestbooks = &videoGuestbooks;
     QmlInstances::home = &home;
     QmlInstances::photoSessions = &photoSessions;
     QmlInstances::gifAnimations = &gifAnimations;
@@ -77,6 +79,12 @@ class ContentViewScreenTest : public ::testing::Test, protected test::HomeRig {
     return std::make_unique<VideoViewModel>(VideoViewModel::Collaborators{
         scheduler, settings, defaults, [] {}, recorder, recorder, microphone.microphone(), galleryStore, cloud,
         [](const QString&) {}, [] {}, uuids});
+  }};
+  VideoGuestbookViewFactory videoGuestbooks{[this] {
+    return std::make_unique<VideoGuestbookViewModel>(VideoGuestbookViewModel::Collaborators{
+        scheduler, settings, defaults, [] {}, recorder, recorder, {[](const QString&, bool) {}, [] {}},
+        microphone.microphone(), [](const QString&) {}, cloud, [](const QString&) {},
+        dir.filePath(QStringLiteral("Pictures")), [] {}, uuids});
   }};
   // The photo screen's sessions have their own suite; here the screen opens without one.
   PhotoSessions photoSessions{{}};
@@ -153,7 +161,7 @@ TEST_F(ContentViewScreenTest, EachModeShowsItsOwnScreenOverTheLivePreview) {
       {AppMode::gif, "gif", "gifView", "", {"templateBackButton"}},
       {AppMode::boomerang, "boomerang", "boomerangView", "", {"templateBackButton"}},
       {AppMode::video, "video", "videoView", "Laissez un Message Vidéo", {"backButton", "recordButton"}},
-      {AppMode::videoGuestbook, "video-guestbook", "videoGuestbookView", "Livre d'or vidéo", homeButton},
+      {AppMode::videoGuestbook, "video-guestbook", "videoGuestbookView", "Livre d'Or Vidéo", {"backButton", "nameField"}},
       {AppMode::admin, "admin", "adminView", "Administration", {"photoSourceChoice", "canonLiveViewSwitch", "homeButton"}},
       {AppMode::gallery, "gallery", "galleryView", "Galerie de l'Événement", homeButton},
   };

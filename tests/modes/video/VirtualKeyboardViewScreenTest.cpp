@@ -1,3 +1,4 @@
+#include "KeyRowTitles.h"
 #include "settings/KeyboardLayout.h"
 #include "support/ScreenTest.h"
 
@@ -9,19 +10,6 @@
 
 namespace lumora {
 namespace {
-
-// The titles of the keys of one row, left to right.
-QString rowTitles(QQuickItem* root, int row) {
-  QQuickItem* keys = test::findItem(root, QStringLiteral("keyRow%1").arg(row));
-  if (!keys) return {};
-  QList<QQuickItem*> buttons;
-  for (QQuickItem* child : keys->childItems())
-    if (child->objectName().startsWith(QStringLiteral("key"))) buttons.append(child);
-  std::sort(buttons.begin(), buttons.end(), [](QQuickItem* a, QQuickItem* b) { return a->x() < b->x(); });
-  QString titles;
-  for (QQuickItem* button : buttons) titles += button->property("title").toString();
-  return titles;
-}
 
 bool validerIsActive(QQuickItem* root) {
   return test::findItem(root, QStringLiteral("validateKey"))->property("active").toBool();
@@ -51,7 +39,8 @@ TEST(VirtualKeyboardViewScreenTest, EachLayoutShowsItsKeysAndValiderFollowsTheTe
     test::ScreenOptions options = keyboardOptions(c.layout, text);
     options.inspect = [&](QQuickView& view, const QImage& shot) {
       QQuickItem* root = view.rootObject();
-      for (int row = 0; row < 3; ++row) EXPECT_EQ(rowTitles(root, row), QString::fromLatin1(c.rows[row])) << row;
+      for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(test::keyRowTitles(root, row), QString::fromLatin1(c.rows[row])) << row;
       EXPECT_EQ(test::textOf(root, QStringLiteral("validateLabel")), QStringLiteral("VALIDER"));
       EXPECT_EQ(validerIsActive(root), !text.isEmpty());
       EXPECT_TRUE(test::drawsOver(shot, test::findItem(root, QStringLiteral("keyA"))));
