@@ -188,20 +188,12 @@
         <translation>Als Gast fortfahren</translation>
     </message>
     <message>
-        <source>GIF</source>
-        <translation>GIF</translation>
-    </message>
-    <message>
         <source>La connexion au compte arrive bientôt. Vous pouvez continuer en invité.</source>
         <translation>Die Kontoanmeldung kommt bald. Sie können als Gast fortfahren.</translation>
     </message>
     <message>
         <source>Livre d&apos;or</source>
         <translation>Gästebuch</translation>
-    </message>
-    <message>
-        <source>Livre d&apos;or vidéo</source>
-        <translation>Video-Gästebuch</translation>
     </message>
     <message>
         <source>Photo</source>
@@ -1296,6 +1288,168 @@ Kamera wird neu gestartet...</translation>
     <message>
         <source>Nuit</source>
         <translation>Nacht</translation>
+    </message>
+    <message>
+        <source>Commencer le Boomerang</source>
+        <translation>Boomerang starten</translation>
+    </message>
+    <message>
+        <source>Création du Boomerang avec le design...</source>
+        <translation>Boomerang wird mit dem Design erstellt...</translation>
+    </message>
+    <message>
+        <source>Récupérez votre Boomerang</source>
+        <translation>Holen Sie sich Ihren Boomerang</translation>
+    </message>
+    <message>
+        <source>Supprimer ce Boomerang ?</source>
+        <translation>Diesen Boomerang löschen?</translation>
+    </message>
+    <message>
+        <source>Commencer l&apos;animation</source>
+        <translation>Animation starten</translation>
+    </message>
+    <message>
+        <source>Prise %1 sur %2</source>
+        <translation>Aufnahme %1 von %2</translation>
+    </message>
+    <message>
+        <source>Capture...</source>
+        <translation>Aufnahme...</translation>
+    </message>
+    <message>
+        <source>Intégration dans le design...</source>
+        <translation>Wird ins Design eingefügt...</translation>
+    </message>
+    <message>
+        <source>Sourire... Et parlez FORT !</source>
+        <translation>Lächeln... Und sprechen Sie LAUT!</translation>
+    </message>
+    <message>
+        <source>Mise sous pli de votre message...</source>
+        <translation>Ihre Nachricht wird versiegelt...</translation>
+    </message>
+    <message>
+        <source>Supprimer ce GIF ?</source>
+        <translation>Dieses GIF löschen?</translation>
+    </message>
+    <message>
+        <source>Êtes-vous sûr de vouloir supprimer cette animation ?
+Cette action est irréversible et le fichier sera effacé de la galerie.</source>
+        <translation>Möchten Sie diese Animation wirklich löschen?
+Dies kann nicht rückgängig gemacht werden und die Datei wird aus der Galerie entfernt.</translation>
+    </message>
+    <message>
+        <source>Choisissez un filtre</source>
+        <translation>Wählen Sie einen Filter</translation>
+    </message>
+    <message>
+        <source>Commencer</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Votre animation a été publiée ! 🎉</source>
+        <translation>Ihre Animation wurde veröffentlicht! 🎉</translation>
+    </message>
+    <message>
+        <source>afin de visualiser votre vidéo !
+Likez et abonnez-vous pour suivre toutes nos aventures 🚀</source>
+        <translation>um Ihr Video anzusehen!
+Liken und folgen Sie uns für all unsere Abenteuer 🚀</translation>
+    </message>
+    <message>
+        <source>Voulez-vous reprendre une autre animation avec les mêmes informations ou quitter la session ?</source>
+        <translation>Möchten Sie eine weitere Animation mit denselben Angaben erstellen oder die Sitzung beenden?</translation>
+    </message>
+    <message>
+        <source>Autre animation</source>
+        <translation>Weitere Animation</translation>
+    </message>
+    <message>
+        <source>Récupérez votre GIF</source>
+        <translation>Holen Sie sich Ihr GIF</translation>
+    </message>
+    <message>
+        <source>Vérification de l&apos;appareil photo</source>
+        <translation>Kamera wird geprüft</translation>
+    </message>
+    <message>
+        <source>Appareil photo injoignable</source>
+        <translation>Kamera nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>Veuillez éteindre et rallumer le Canon manuellement, puis vérifier le câble USB.</source>
+        <translation>Bitte schalten Sie die Canon von Hand aus und wieder ein und prüfen Sie dann das USB-Kabel.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Boomerang %1 sur %2</source>
+        <translation>Boomerang %1 von %2</translation>
+    </message>
+    <message>
+        <source>BOUGEZ ! BOOMERANG !</source>
+        <translation>BEWEGUNG! BOOMERANG!</translation>
+    </message>
+    <message>
+        <source>Enregistrement en cours... Faites les fous !</source>
+        <translation>Aufnahme läuft... Legen Sie los!</translation>
+    </message>
+    <message>
+        <source>Extraction...</source>
+        <translation>Wird extrahiert...</translation>
+    </message>
+    <message>
+        <source>Livre d&apos;Or Vidéo</source>
+        <translation>Video-Gästebuch</translation>
+    </message>
+    <message>
+        <source>Laissez un message secret aux mariés ! 🤫</source>
+        <translation>Hinterlassen Sie dem Brautpaar eine geheime Nachricht! 🤫</translation>
+    </message>
+    <message>
+        <source>Quel est votre prénom ?</source>
+        <translation>Wie ist Ihr Vorname?</translation>
+    </message>
+    <message>
+        <source>Modifier le prénom</source>
+        <translation>Vornamen ändern</translation>
+    </message>
+    <message>
+        <source>Prenez le micro et parlez pour tester votre voix :</source>
+        <translation>Nehmen Sie das Mikrofon und sprechen Sie, um Ihre Stimme zu testen:</translation>
+    </message>
+    <message>
+        <source>ENREGISTREMENT</source>
+        <translation>AUFNAHME</translation>
+    </message>
+    <message>
+        <source>Terminer le message</source>
+        <translation>Nachricht beenden</translation>
+    </message>
+    <message>
+        <source>Merci %1 ! ❤️</source>
+        <translation>Danke %1! ❤️</translation>
+    </message>
+    <message>
+        <source>Votre message vidéo a été envoyé en toute
+confidentialité dans le livre d&apos;or numérique.</source>
+        <translation>Ihre Videonachricht wurde vertraulich
+im digitalen Gästebuch abgelegt.</translation>
+    </message>
+    <message>
+        <source>En cliquant sur Publier, vous donnez votre accord pour que cette vidéo soit diffusée publiquement %1 sur le compte :</source>
+        <translation>Mit Tippen auf Veröffentlichen stimmen Sie zu, dass dieses Video öffentlich %1 auf folgendem Konto gezeigt wird:</translation>
+    </message>
+    <message>
+        <source>Erreur vidéo : </source>
+        <translation>Videofehler: </translation>
+    </message>
+    <message>
+        <source>Préparez-vous, %1 !</source>
+        <translation>Machen Sie sich bereit, %1!</translation>
     </message>
 </context>
 </TS>

@@ -188,20 +188,12 @@
         <translation>Continue as guest</translation>
     </message>
     <message>
-        <source>GIF</source>
-        <translation>GIF</translation>
-    </message>
-    <message>
         <source>La connexion au compte arrive bientôt. Vous pouvez continuer en invité.</source>
         <translation>Account sign-in is coming soon. You can continue as a guest.</translation>
     </message>
     <message>
         <source>Livre d&apos;or</source>
         <translation>Guestbook</translation>
-    </message>
-    <message>
-        <source>Livre d&apos;or vidéo</source>
-        <translation>Video guestbook</translation>
     </message>
     <message>
         <source>Photo</source>
@@ -1296,6 +1288,168 @@ Restarting the camera...</translation>
     <message>
         <source>Nuit</source>
         <translation>Night</translation>
+    </message>
+    <message>
+        <source>Commencer le Boomerang</source>
+        <translation>Start the Boomerang</translation>
+    </message>
+    <message>
+        <source>Création du Boomerang avec le design...</source>
+        <translation>Creating your Boomerang with the design...</translation>
+    </message>
+    <message>
+        <source>Récupérez votre Boomerang</source>
+        <translation>Get your Boomerang</translation>
+    </message>
+    <message>
+        <source>Supprimer ce Boomerang ?</source>
+        <translation>Delete this Boomerang?</translation>
+    </message>
+    <message>
+        <source>Commencer l&apos;animation</source>
+        <translation>Start the animation</translation>
+    </message>
+    <message>
+        <source>Prise %1 sur %2</source>
+        <translation>Shot %1 of %2</translation>
+    </message>
+    <message>
+        <source>Capture...</source>
+        <translation>Capturing...</translation>
+    </message>
+    <message>
+        <source>Intégration dans le design...</source>
+        <translation>Adding to the design...</translation>
+    </message>
+    <message>
+        <source>Sourire... Et parlez FORT !</source>
+        <translation>Smile... And speak UP!</translation>
+    </message>
+    <message>
+        <source>Mise sous pli de votre message...</source>
+        <translation>Sealing your message...</translation>
+    </message>
+    <message>
+        <source>Supprimer ce GIF ?</source>
+        <translation>Delete this GIF?</translation>
+    </message>
+    <message>
+        <source>Êtes-vous sûr de vouloir supprimer cette animation ?
+Cette action est irréversible et le fichier sera effacé de la galerie.</source>
+        <translation>Are you sure you want to delete this animation?
+This cannot be undone and the file will be removed from the gallery.</translation>
+    </message>
+    <message>
+        <source>Choisissez un filtre</source>
+        <translation>Choose a filter</translation>
+    </message>
+    <message>
+        <source>Commencer</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Votre animation a été publiée ! 🎉</source>
+        <translation>Your animation has been posted! 🎉</translation>
+    </message>
+    <message>
+        <source>afin de visualiser votre vidéo !
+Likez et abonnez-vous pour suivre toutes nos aventures 🚀</source>
+        <translation>to watch your video!
+Like and follow us for all our adventures 🚀</translation>
+    </message>
+    <message>
+        <source>Voulez-vous reprendre une autre animation avec les mêmes informations ou quitter la session ?</source>
+        <translation>Would you like to make another animation with the same details, or end the session?</translation>
+    </message>
+    <message>
+        <source>Autre animation</source>
+        <translation>Another animation</translation>
+    </message>
+    <message>
+        <source>Récupérez votre GIF</source>
+        <translation>Get your GIF</translation>
+    </message>
+    <message>
+        <source>Vérification de l&apos;appareil photo</source>
+        <translation>Checking the camera</translation>
+    </message>
+    <message>
+        <source>Appareil photo injoignable</source>
+        <translation>Camera unreachable</translation>
+    </message>
+    <message>
+        <source>Veuillez éteindre et rallumer le Canon manuellement, puis vérifier le câble USB.</source>
+        <translation>Please switch the Canon off and on again by hand, then check the USB cable.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Boomerang %1 sur %2</source>
+        <translation>Boomerang %1 of %2</translation>
+    </message>
+    <message>
+        <source>BOUGEZ ! BOOMERANG !</source>
+        <translation>MOVE! BOOMERANG!</translation>
+    </message>
+    <message>
+        <source>Enregistrement en cours... Faites les fous !</source>
+        <translation>Recording... Go wild!</translation>
+    </message>
+    <message>
+        <source>Extraction...</source>
+        <translation>Extracting...</translation>
+    </message>
+    <message>
+        <source>Livre d&apos;Or Vidéo</source>
+        <translation>Video Guestbook</translation>
+    </message>
+    <message>
+        <source>Laissez un message secret aux mariés ! 🤫</source>
+        <translation>Leave a secret message for the newlyweds! 🤫</translation>
+    </message>
+    <message>
+        <source>Quel est votre prénom ?</source>
+        <translation>What is your first name?</translation>
+    </message>
+    <message>
+        <source>Modifier le prénom</source>
+        <translation>Change the name</translation>
+    </message>
+    <message>
+        <source>Prenez le micro et parlez pour tester votre voix :</source>
+        <translation>Take the microphone and speak to test your voice:</translation>
+    </message>
+    <message>
+        <source>ENREGISTREMENT</source>
+        <translation>RECORDING</translation>
+    </message>
+    <message>
+        <source>Terminer le message</source>
+        <translation>Finish the message</translation>
+    </message>
+    <message>
+        <source>Merci %1 ! ❤️</source>
+        <translation>Thank you %1! ❤️</translation>
+    </message>
+    <message>
+        <source>Votre message vidéo a été envoyé en toute
+confidentialité dans le livre d&apos;or numérique.</source>
+        <translation>Your video message has been sent
+privately to the digital guestbook.</translation>
+    </message>
+    <message>
+        <source>En cliquant sur Publier, vous donnez votre accord pour que cette vidéo soit diffusée publiquement %1 sur le compte :</source>
+        <translation>By tapping Publish, you agree to this video being shown publicly %1 on the account:</translation>
+    </message>
+    <message>
+        <source>Erreur vidéo : </source>
+        <translation>Video error: </translation>
+    </message>
+    <message>
+        <source>Préparez-vous, %1 !</source>
+        <translation>Get ready, %1!</translation>
     </message>
 </context>
 </TS>

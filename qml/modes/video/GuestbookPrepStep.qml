@@ -144,10 +144,12 @@ Item {
                 id: greeting
                 objectName: "greeting"
                 readonly property string text: greetingStart.text + greetingName.text + greetingEnd.text
+                // One sentence for the translators; the name between its halves gets its own colours.
+                readonly property var parts: qsTranslate("Lumora", "Préparez-vous, %1 !").split("%1")
                 anchors.horizontalCenter: parent.horizontalCenter
                 Text {
                     id: greetingStart
-                    text: qsTranslate("Lumora", "Préparez-vous, ")
+                    text: greeting.parts[0]
                     color: "white"
                     font.pixelSize: step.metrics.textSize
                     font.bold: true
@@ -171,7 +173,7 @@ Item {
                 }
                 Text {
                     id: greetingEnd
-                    text: qsTranslate("Lumora", " !")
+                    text: greeting.parts.length > 1 ? greeting.parts[1] : ""
                     color: "white"
                     font.pixelSize: step.metrics.textSize
                     font.bold: true
