@@ -36,8 +36,7 @@ BoomerangViewModel::BoomerangViewModel(Collaborators collaborators, QObject* par
               {[this] { emit stateChanged(); }, [this] { return currentStep_ == BoomerangStep::activeCapture; },
                [this] { return config().firstPhotoCountdown; }, [this] { return config().nextPhotoCountdown; },
                [this] { startRecording(); }}),
-      idle_(c_.scheduler, resultTimeoutSeconds,
-            {[this] { emit stateChanged(); }, [this] { resetAndGoHome(); }, [this] { return isSharingToIG_; }}) {
+      result_(c_.scheduler, resultTimeoutSeconds, {[this] { emit stateChanged(); }, [this] { resetAndGoHome(); }}) {
   connect(&c_.cloudSync, &CloudSyncManager::uploadedMediasChanged, this, &BoomerangViewModel::stateChanged);
   connect(&c_.cloudSync, &CloudSyncManager::isOnlineChanged, this, &BoomerangViewModel::stateChanged);
   connect(&c_.settings, &AppSettings::activeEventChanged, this, &BoomerangViewModel::stateChanged);
@@ -276,12 +275,10 @@ void BoomerangViewModel::cancelSequence() {
 void BoomerangViewModel::resetAndGoHome() {
   stopRunningClip();
   dropPendingSteps();
-  cancelIdleTimer();
-  set(showQRCode_, false);
+  result_.leave();
   setCapturedBoomerangs({});
   set(savedLocalURL_, QString());
   c_.settings.setLivePreviewFilter(PhotoFilterType::normal);
-  idle_.dismissWarning();
   set(showCameraRepairFailedAlert_, false);
   emit stateChanged();
   c_.navigateHome();
@@ -332,24 +329,18 @@ void BoomerangViewModel::animationSaved(const QList<QImage>& frames, const QStri
 
 // ---------------------------------------------------------------- result actions
 
-void BoomerangViewModel::resetIdleTimer() { idle_.restart(); }
+void BoomerangViewModel::resetIdleTimer() { result_.resetIdleTimer(); }
 
-void BoomerangViewModel::cancelIdleTimer() { idle_.cancel(); }
+void BoomerangViewModel::cancelIdleTimer() { result_.cancelIdleTimer(); }
 
 void BoomerangViewModel::triggerDirectAirDrop() {
   resetIdleTimer();
   if (c_.airDrop && !finalGifURL_.isEmpty()) c_.airDrop->perform(QImage(finalGifURL_));
 }
 
-void BoomerangViewModel::openQRCode() {
-  resetIdleTimer();
-  set(showQRCode_, true);
-}
+void BoomerangViewModel::openQRCode() { result_.openQRCode(); }
 
-void BoomerangViewModel::closeQRCode() {
-  set(showQRCode_, false);
-  resetIdleTimer();
-}
+void BoomerangViewModel::closeQRCode() { result_.closeQRCode(); }
 
 QImage BoomerangViewModel::qrCodeImage() const { return publicLinkQrCode(c_.cloudSync, savedLocalURL_); }
 
@@ -358,88 +349,51 @@ BoomerangViewModel::QrPanel BoomerangViewModel::qrPanel() const {
   return c_.cloudSync.isOnline() ? QrPanel::uploading : QrPanel::offline;
 }
 
-void BoomerangViewModel::openDeleteConfirmation() {
-  resetIdleTimer();
-  set(showDeleteConfirmation_, true);
-}
+void BoomerangViewModel::openDeleteConfirmation() { result_.openDeleteConfirmation(); }
 
-void BoomerangViewModel::cancelDeleteConfirmation() {
-  set(showDeleteConfirmation_, false);
-  resetIdleTimer();
-}
+void BoomerangViewModel::cancelDeleteConfirmation() { result_.cancelDeleteConfirmation(); }
 
 void BoomerangViewModel::deleteCurrentMedia() {
-  set(showDeleteConfirmation_, false);
+  result_.mediaDeleted();
   dropPendingSteps();
-  cancelIdleTimer();
   forgetSavedMedia(c_.cloudSync, savedLocalURL_, c_.settings.activeEvent().safeFolderName());
   set(savedLocalURL_, QString());
   set(finalGifURL_, QString());
-  set(showQRCode_, false);
   c_.settings.setLivePreviewFilter(PhotoFilterType::normal);
   c_.navigateHome();
 }
 
 void BoomerangViewModel::finish() {
-  cancelIdleTimer();
   if (!config().leadCapture.isEnabled) return resetAndGoHome();
-  set(showB2BSessionPopup_, true);
-  idle_.dismissWarning();
-  // A guest who walks away from the question must not hold the booth: the
-  // idle countdown runs and ends the session as "J'ai fini" would.
-  resetIdleTimer();
+  result_.askLeadSessionEnd();
 }
 
 void BoomerangViewModel::anotherAnimation() {
-  set(showB2BSessionPopup_, false);
-  cancelIdleTimer();
+  result_.clear();
   // A publication still running belongs to the animation left behind.
   dropPendingSteps();
   setCapturedBoomerangs({});
   finalGeneratedFrames_.clear();
   set(savedLocalURL_, QString());
   set(selectedFilter_, PhotoFilterType::normal);
-  clearResultPopups();
-  set(isSharingToIG_, false);
   leadIn_.reset();
   set(currentStep_, BoomerangStep::templateSelection);
   emit stateChanged();
 }
 
-void BoomerangViewModel::clearResultPopups() {
-  set(showQRCode_, false);
-  set(showIGConfirmation_, false);
-  set(showIGSuccess_, false);
-  set(showIGSuccessPopup_, false);
-  set(showDeleteConfirmation_, false);
-  idle_.dismissWarning();
-}
-
-void BoomerangViewModel::endLeadSession() {
-  set(showB2BSessionPopup_, false);
-  resetAndGoHome();
-}
+void BoomerangViewModel::endLeadSession() { resetAndGoHome(); }
 
 // ---------------------------------------------------------------------- Instagram
 
-void BoomerangViewModel::instagramAction() {
-  if (isSharingToIG_ || showIGSuccess_) return;
-  resetIdleTimer();
-  set(showIGConfirmation_, true);
-}
+void BoomerangViewModel::instagramAction() { result_.instagramAction(); }
 
-void BoomerangViewModel::dismissIGConfirmation() {
-  if (isSharingToIG_) return;
-  set(showIGConfirmation_, false);
-  resetIdleTimer();
-}
+void BoomerangViewModel::dismissIGConfirmation() { result_.dismissIGConfirmation(); }
 
 void BoomerangViewModel::shareToInstagram() {
-  if (finalGeneratedFrames_.isEmpty() || isSharingToIG_) return;
+  if (finalGeneratedFrames_.isEmpty() || result_.isSharingToIG()) return;
   const std::optional<InstagramSettings> settings = instagramSettingsOf(config());
   if (!settings) return triggerError(Lumora::tr("Identifiants Instagram manquants."));
-  set(isSharingToIG_, true);
-  cancelIdleTimer();
+  result_.sharingStarted();
   c_.instagram.share(
       finalGeneratedFrames_, BoomerangAnimationRenderer::frameDelay, *settings,
       steps_.isAlive(),
@@ -447,17 +401,10 @@ void BoomerangViewModel::shareToInstagram() {
 }
 
 void BoomerangViewModel::instagramFinished(const std::optional<IGError>& error) {
-  set(isSharingToIG_, false);
-  set(showIGConfirmation_, false);
-  if (error) return triggerError(Lumora::tr("Erreur Instagram : ") + error->description);
-  set(showIGSuccess_, true);
-  set(showIGSuccessPopup_, true);
-  resetIdleTimer();
+  result_.sharingFinished(!error);
+  if (error) triggerError(Lumora::tr("Erreur Instagram : ") + error->description);
 }
 
-void BoomerangViewModel::closeIGSuccessPopup() {
-  set(showIGSuccessPopup_, false);
-  resetIdleTimer();
-}
+void BoomerangViewModel::closeIGSuccessPopup() { result_.closeIGSuccessPopup(); }
 
 }  // namespace lumora

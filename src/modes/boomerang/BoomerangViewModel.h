@@ -9,7 +9,7 @@
 #include "devices/recording/VideoRecordingSource.h"
 #include "gallery/GalleryManager.h"
 #include "modes/gif/InstagramVideoPublisher.h"
-#include "modes/gif/ResultIdleCountdown.h"
+#include "modes/gif/AnimationResultActions.h"
 #include "photo/ShotLeadIn.h"
 #include "photo/PictureList.h"
 #include "platform/sharing/SharingService.h"
@@ -137,16 +137,16 @@ class BoomerangViewModel : public QObject {
   QString savedLocalURL() const { return savedLocalURL_; }
   const QList<QImage>& finalGeneratedFrames() const { return finalGeneratedFrames_; }
   QString errorMessage() const { return errorMessage_; }
-  bool showDeleteConfirmation() const { return showDeleteConfirmation_; }
-  bool showB2BSessionPopup() const { return showB2BSessionPopup_; }
-  bool showQRCode() const { return showQRCode_; }
-  bool isSharingToIG() const { return isSharingToIG_; }
-  bool showIGSuccess() const { return showIGSuccess_; }
-  bool showIGConfirmation() const { return showIGConfirmation_; }
-  bool showIGSuccessPopup() const { return showIGSuccessPopup_; }
-  int idleTimeRemaining() const { return idle_.remaining(); }
-  double timeoutProgress() const { return idle_.progress(); }
-  bool showTimeoutWarning() const { return idle_.warning(); }
+  bool showDeleteConfirmation() const { return result_.showDeleteConfirmation(); }
+  bool showB2BSessionPopup() const { return result_.showLeadSessionEnd(); }
+  bool showQRCode() const { return result_.showQRCode(); }
+  bool isSharingToIG() const { return result_.isSharingToIG(); }
+  bool showIGSuccess() const { return result_.showIGSuccess(); }
+  bool showIGConfirmation() const { return result_.showIGConfirmation(); }
+  bool showIGSuccessPopup() const { return result_.showIGSuccessPopup(); }
+  int idleTimeRemaining() const { return result_.idle().remaining(); }
+  double timeoutProgress() const { return result_.idle().progress(); }
+  bool showTimeoutWarning() const { return result_.idle().warning(); }
   bool showCameraRepairFailedAlert() const { return showCameraRepairFailedAlert_; }
   // AirDrop shows only where the system has the service.
   bool showAirDropAction() const { return config().enableAirdrop && c_.airDrop; }
@@ -227,12 +227,11 @@ class BoomerangViewModel : public QObject {
   void animationSaved(const QList<QImage>& frames, const QString& path);
 
   void instagramFinished(const std::optional<IGError>& error);
-  void clearResultPopups();
 
   Collaborators c_;
   StepGenerations steps_;
   ShotLeadIn leadIn_;
-  ResultIdleCountdown idle_;
+  AnimationResultActions result_;
 
   BoomerangStep currentStep_ = BoomerangStep::templateSelection;
   QString selectedDesignID_;
@@ -248,13 +247,6 @@ class BoomerangViewModel : public QObject {
   QString savedLocalURL_;
   QList<QImage> finalGeneratedFrames_;
   QString errorMessage_;
-  bool showDeleteConfirmation_ = false;
-  bool showB2BSessionPopup_ = false;
-  bool showQRCode_ = false;
-  bool isSharingToIG_ = false;
-  bool showIGSuccess_ = false;
-  bool showIGConfirmation_ = false;
-  bool showIGSuccessPopup_ = false;
   bool showCameraRepairFailedAlert_ = false;
 
   // Identifies the clip under way: a stop timed for an earlier clip leaves it alone.

@@ -37,8 +37,7 @@ GifViewModel::GifViewModel(Collaborators collaborators, QObject* parent)
               {[this] { emit stateChanged(); }, [this] { return currentStep_ == GifStep::activeCapture; },
                [this] { return config().firstPhotoCountdown; }, [this] { return config().nextPhotoCountdown; },
                [this] { triggerFlashAndCapture(); }}),
-      idle_(c_.scheduler, resultTimeoutSeconds,
-            {[this] { emit stateChanged(); }, [this] { resetAndGoHome(); }, [this] { return isSharingToIG_; }}) {
+      result_(c_.scheduler, resultTimeoutSeconds, {[this] { emit stateChanged(); }, [this] { resetAndGoHome(); }}) {
   connect(&c_.camera, &CanonCameraManager::lastCapturedPhotoChanged, this, &GifViewModel::onCanonPhoto);
   connect(&c_.camera, &CanonCameraManager::isTakingPhotoChanged, this, &GifViewModel::stateChanged);
   connect(&c_.cloudSync, &CloudSyncManager::uploadedMediasChanged, this, &GifViewModel::stateChanged);
@@ -253,13 +252,10 @@ void GifViewModel::cancelCaptureSequence() {
 
 void GifViewModel::resetAndGoHome() {
   dropPendingSteps();
-  cancelIdleTimer();
-  set(showQRCode_, false);
+  result_.leave();
   setCapturedPhotos({});
   set(savedLocalURL_, QString());
   c_.settings.setLivePreviewFilter(PhotoFilterType::normal);
-  idle_.dismissWarning();
-  set(showB2BSessionPopup_, false);
   set(showCameraRepairFailedAlert_, false);
   emit stateChanged();
   c_.navigateHome();
@@ -391,9 +387,9 @@ void GifViewModel::gifWritten(const QList<QImage>& frames, const QString& path) 
 
 // ---------------------------------------------------------------- result actions
 
-void GifViewModel::resetIdleTimer() { idle_.restart(); }
+void GifViewModel::resetIdleTimer() { result_.resetIdleTimer(); }
 
-void GifViewModel::cancelIdleTimer() { idle_.cancel(); }
+void GifViewModel::cancelIdleTimer() { result_.cancelIdleTimer(); }
 
 void GifViewModel::triggerDirectAirDrop() {
   resetIdleTimer();
@@ -401,15 +397,9 @@ void GifViewModel::triggerDirectAirDrop() {
   c_.airDrop->perform(QImage(finalGifURL_));
 }
 
-void GifViewModel::openQRCode() {
-  resetIdleTimer();
-  set(showQRCode_, true);
-}
+void GifViewModel::openQRCode() { result_.openQRCode(); }
 
-void GifViewModel::closeQRCode() {
-  set(showQRCode_, false);
-  resetIdleTimer();
-}
+void GifViewModel::closeQRCode() { result_.closeQRCode(); }
 
 QImage GifViewModel::qrCodeImage() const { return publicLinkQrCode(c_.cloudSync, savedLocalURL_); }
 
@@ -418,70 +408,39 @@ GifViewModel::QrPanel GifViewModel::qrPanel() const {
   return c_.cloudSync.isOnline() ? QrPanel::uploading : QrPanel::offline;
 }
 
-void GifViewModel::openDeleteConfirmation() {
-  resetIdleTimer();
-  set(showDeleteConfirmation_, true);
-}
+void GifViewModel::openDeleteConfirmation() { result_.openDeleteConfirmation(); }
 
-void GifViewModel::cancelDeleteConfirmation() {
-  set(showDeleteConfirmation_, false);
-  resetIdleTimer();
-}
+void GifViewModel::cancelDeleteConfirmation() { result_.cancelDeleteConfirmation(); }
 
 void GifViewModel::deleteCurrentMedia() {
-  set(showDeleteConfirmation_, false);
+  result_.mediaDeleted();
   dropPendingSteps();
-  cancelIdleTimer();
   forgetSavedMedia(c_.cloudSync, savedLocalURL_, c_.settings.activeEvent().safeFolderName());
   set(savedLocalURL_, QString());
   set(finalGifURL_, QString());
-  set(showQRCode_, false);
   c_.settings.setLivePreviewFilter(PhotoFilterType::normal);
   c_.navigateHome();
 }
 
 void GifViewModel::finish() {
-  cancelIdleTimer();
-  if (!config().leadCapture.isEnabled) {
-    resetAndGoHome();
-    return;
-  }
-  set(showB2BSessionPopup_, true);
-  idle_.dismissWarning();
-  // A guest who walks away from the popup must not hold the booth: the idle
-  // countdown runs and ends the lead session as "J'ai fini" would.
-  resetIdleTimer();
+  if (!config().leadCapture.isEnabled) return resetAndGoHome();
+  result_.askLeadSessionEnd();
 }
 
 void GifViewModel::anotherAnimation() {
-  set(showB2BSessionPopup_, false);
-  cancelIdleTimer();
+  result_.clear();
   // A publication still running belongs to the animation left behind.
   dropPendingSteps();
   setCapturedPhotos({});
   finalGeneratedFrames_.clear();
   set(savedLocalURL_, QString());
   set(selectedFilter_, PhotoFilterType::normal);
-  clearResultPopups();
-  set(isSharingToIG_, false);
   leadIn_.reset();
   set(currentStep_, GifStep::templateSelection);
   emit stateChanged();
 }
 
-void GifViewModel::clearResultPopups() {
-  set(showQRCode_, false);
-  set(showIGConfirmation_, false);
-  set(showIGSuccess_, false);
-  set(showIGSuccessPopup_, false);
-  set(showDeleteConfirmation_, false);
-  idle_.dismissWarning();
-}
-
-void GifViewModel::endLeadSession() {
-  set(showB2BSessionPopup_, false);
-  resetAndGoHome();
-}
+void GifViewModel::endLeadSession() { resetAndGoHome(); }
 
 // ---------------------------------------------------------------------- Instagram
 
@@ -489,24 +448,15 @@ QString GifViewModel::instagramHandle() const { return instagramHandleOf(config(
 
 QString GifViewModel::instagramShareTypeText() const { return instagramShareTypeTextOf(config()); }
 
-void GifViewModel::instagramAction() {
-  if (isSharingToIG_ || showIGSuccess_) return;
-  resetIdleTimer();
-  set(showIGConfirmation_, true);
-}
+void GifViewModel::instagramAction() { result_.instagramAction(); }
 
-void GifViewModel::dismissIGConfirmation() {
-  if (isSharingToIG_) return;
-  set(showIGConfirmation_, false);
-  resetIdleTimer();
-}
+void GifViewModel::dismissIGConfirmation() { result_.dismissIGConfirmation(); }
 
 void GifViewModel::shareToInstagram() {
-  if (finalGeneratedFrames_.isEmpty() || isSharingToIG_) return;
+  if (finalGeneratedFrames_.isEmpty() || result_.isSharingToIG()) return;
   const std::optional<InstagramSettings> settings = instagramSettingsOf(config());
   if (!settings) return triggerError(Lumora::tr("Identifiants Instagram manquants."));
-  set(isSharingToIG_, true);
-  cancelIdleTimer();
+  result_.sharingStarted();
   // Bound to this screen: a guest who left takes the animation with them.
   c_.instagram.share(
       finalGeneratedFrames_, config().gifInterval, *settings,
@@ -515,20 +465,10 @@ void GifViewModel::shareToInstagram() {
 }
 
 void GifViewModel::instagramFinished(const std::optional<IGError>& error) {
-  set(isSharingToIG_, false);
-  set(showIGConfirmation_, false);
-  if (error) {
-    triggerError(Lumora::tr("Erreur Instagram : ") + error->description);
-    return;
-  }
-  set(showIGSuccess_, true);
-  set(showIGSuccessPopup_, true);
-  resetIdleTimer();
+  result_.sharingFinished(!error);
+  if (error) triggerError(Lumora::tr("Erreur Instagram : ") + error->description);
 }
 
-void GifViewModel::closeIGSuccessPopup() {
-  set(showIGSuccessPopup_, false);
-  resetIdleTimer();
-}
+void GifViewModel::closeIGSuccessPopup() { result_.closeIGSuccessPopup(); }
 
 }  // namespace lumora

@@ -9,7 +9,7 @@
 #include "devices/canon/CanonCameraManager.h"
 #include "gallery/GalleryManager.h"
 #include "modes/gif/InstagramVideoPublisher.h"
-#include "modes/gif/ResultIdleCountdown.h"
+#include "modes/gif/AnimationResultActions.h"
 #include "photo/PictureList.h"
 #include "photo/PrintManager.h"
 #include "photo/ShotLeadIn.h"
@@ -115,7 +115,7 @@ class GifViewModel : public QObject {
   GifStep currentStep() const { return currentStep_; }
   QString selectedDesignID() const { return selectedDesignID_; }
   void setSelectedDesignID(const QString& id);
-  bool showDeleteConfirmation() const { return showDeleteConfirmation_; }
+  bool showDeleteConfirmation() const { return result_.showDeleteConfirmation(); }
   int currentShotIndex() const { return leadIn_.currentShotIndex(); }
   int totalShots() const { return leadIn_.totalShots(); }
   int countdownValue() const { return leadIn_.countdownValue(); }
@@ -133,19 +133,19 @@ class GifViewModel : public QObject {
   bool isCanonTakingPhoto() const { return c_.camera.isTakingPhoto(); }
   bool isRecoveringCamera() const { return isRecoveringCamera_; }
   QString recoveryMessage() const { return recoveryMessage_; }
-  bool isSharingToIG() const { return isSharingToIG_; }
-  bool showIGSuccess() const { return showIGSuccess_; }
-  bool showIGConfirmation() const { return showIGConfirmation_; }
-  bool showIGSuccessPopup() const { return showIGSuccessPopup_; }
+  bool isSharingToIG() const { return result_.isSharingToIG(); }
+  bool showIGSuccess() const { return result_.showIGSuccess(); }
+  bool showIGConfirmation() const { return result_.showIGConfirmation(); }
+  bool showIGSuccessPopup() const { return result_.showIGSuccessPopup(); }
   const QList<QImage>& finalGeneratedFrames() const { return finalGeneratedFrames_; }
-  bool showQRCode() const { return showQRCode_; }
+  bool showQRCode() const { return result_.showQRCode(); }
   QString savedLocalURL() const { return savedLocalURL_; }
   QString errorMessage() const { return errorMessage_; }
-  bool showB2BSessionPopup() const { return showB2BSessionPopup_; }
+  bool showB2BSessionPopup() const { return result_.showLeadSessionEnd(); }
   QString expandedGridDesignID() const { return expandedGridDesignID_; }
-  int idleTimeRemaining() const { return idle_.remaining(); }
-  double timeoutProgress() const { return idle_.progress(); }
-  bool showTimeoutWarning() const { return idle_.warning(); }
+  int idleTimeRemaining() const { return result_.idle().remaining(); }
+  double timeoutProgress() const { return result_.idle().progress(); }
+  bool showTimeoutWarning() const { return result_.idle().warning(); }
   bool showCameraRepairFailedAlert() const { return showCameraRepairFailedAlert_; }
   bool isAirDropAvailable() const { return bool(c_.airDrop); }
   // The result's action bar. AirDrop shows only where the system has the
@@ -249,17 +249,15 @@ class GifViewModel : public QObject {
   void gifWritten(const QList<QImage>& frames, const QString& path);
 
   void instagramFinished(const std::optional<IGError>& error);
-  void clearResultPopups();
 
   Collaborators c_;
   // Checked by every hand-back: the model may be gone when one arrives.
   StepGenerations steps_;
   ShotLeadIn leadIn_;
-  ResultIdleCountdown idle_;
+  AnimationResultActions result_;
 
   GifStep currentStep_ = GifStep::templateSelection;
   QString selectedDesignID_;
-  bool showDeleteConfirmation_ = false;
   bool showFlash_ = false;
   QList<QImage> capturedPhotos_;
   PictureList capturedPhotoList_;
@@ -267,15 +265,9 @@ class GifViewModel : public QObject {
   PhotoFilterType selectedFilter_ = PhotoFilterType::normal;
   bool isRecoveringCamera_ = false;
   QString recoveryMessage_;
-  bool isSharingToIG_ = false;
-  bool showIGSuccess_ = false;
-  bool showIGConfirmation_ = false;
-  bool showIGSuccessPopup_ = false;
   QList<QImage> finalGeneratedFrames_;
-  bool showQRCode_ = false;
   QString savedLocalURL_;
   QString errorMessage_;
-  bool showB2BSessionPopup_ = false;
   QString expandedGridDesignID_;
   bool showCameraRepairFailedAlert_ = false;
 

@@ -13,6 +13,8 @@
 
 #include <gmock/gmock.h>
 
+#include <memory>
+
 namespace lumora::test {
 namespace {
 
@@ -170,10 +172,11 @@ TEST_F(GifViewScreenTest, CameraCheckBetweenCanonShots) {
 TEST_F(GifViewScreenTest, ProcessingWhileTheGifIsWritten) {
   startWebcamSession(1);
   ASSERT_TRUE(waitForStep(Step::processing));
-  // The GIF waits behind this until the screenshot is taken.
-  QSemaphore hold;
-  model->imageQueue().async([&] { hold.acquire(); });
-  const auto release = qScopeGuard([&] { hold.release(); });
+  // The GIF waits behind this until the screenshot is taken. The queue may
+  // reach the hold only after the test ended, so the hold outlives the test.
+  const auto hold = std::make_shared<QSemaphore>();
+  model->imageQueue().async([hold] { hold->acquire(); });
+  const auto release = qScopeGuard([hold] { hold->release(); });
   capture(QStringLiteral("gif-processing"), [&](QQuickItem* root, const QImage&) {
     EXPECT_EQ(textOf(root, QStringLiteral("processingText")), QStringLiteral("Intégration dans le design..."));
   });
@@ -221,11 +224,14 @@ TEST_F(GifViewScreenTest, ResultAndItsPopups) {
     capture(QStringLiteral("gif-popup-") + QLatin1String(c.file), [&](QQuickItem* root, const QImage& image) {
       QQuickItem* item = findItem(root, c.text);
       EXPECT_TRUE(isShown(item));
-      if (!c.expected.isEmpty()) EXPECT_EQ(textOf(root, c.text), c.expected);
+      if (!c.expected.isEmpty()) {
+        EXPECT_EQ(textOf(root, c.text), c.expected);
+      }
       EXPECT_TRUE(drawsOver(image, item));
-      if (QLatin1String(c.file) == QLatin1String("instagram-story"))
+      if (QLatin1String(c.file) == QLatin1String("instagram-story")) {
         EXPECT_THAT(textOf(root, QStringLiteral("instagramConsent")).toStdString(),
                     ::testing::HasSubstr("publiquement en Story sur le compte :"));
+      }
     });
     c.close();
   }

@@ -1,0 +1,110 @@
+#include "modes/gif/AnimationResultActions.h"
+
+namespace lumora {
+
+AnimationResultActions::AnimationResultActions(Scheduler& scheduler, int timeoutSeconds, Hooks hooks)
+    : hooks_(std::move(hooks)),
+      idle_(scheduler, timeoutSeconds, {hooks_.changed, hooks_.expired, [this] { return isSharingToIG_; }}) {}
+
+void AnimationResultActions::openQRCode() {
+  resetIdleTimer();
+  showQRCode_ = true;
+  hooks_.changed();
+}
+
+void AnimationResultActions::closeQRCode() {
+  showQRCode_ = false;
+  hooks_.changed();
+  resetIdleTimer();
+}
+
+void AnimationResultActions::openDeleteConfirmation() {
+  resetIdleTimer();
+  showDeleteConfirmation_ = true;
+  hooks_.changed();
+}
+
+void AnimationResultActions::cancelDeleteConfirmation() {
+  showDeleteConfirmation_ = false;
+  hooks_.changed();
+  resetIdleTimer();
+}
+
+void AnimationResultActions::mediaDeleted() {
+  cancelIdleTimer();
+  showDeleteConfirmation_ = false;
+  showQRCode_ = false;
+  hooks_.changed();
+}
+
+void AnimationResultActions::askLeadSessionEnd() {
+  cancelIdleTimer();
+  showLeadSessionEnd_ = true;
+  idle_.dismissWarning();
+  hooks_.changed();
+  resetIdleTimer();
+}
+
+void AnimationResultActions::leave() {
+  cancelIdleTimer();
+  showQRCode_ = false;
+  showLeadSessionEnd_ = false;
+  idle_.dismissWarning();
+  hooks_.changed();
+}
+
+void AnimationResultActions::clear() {
+  cancelIdleTimer();
+  closeAll();
+  isSharingToIG_ = false;
+  hooks_.changed();
+}
+
+void AnimationResultActions::closeAll() {
+  showQRCode_ = false;
+  showDeleteConfirmation_ = false;
+  showLeadSessionEnd_ = false;
+  showIGConfirmation_ = false;
+  showIGSuccess_ = false;
+  showIGSuccessPopup_ = false;
+  idle_.dismissWarning();
+}
+
+void AnimationResultActions::instagramAction() {
+  if (isSharingToIG_ || showIGSuccess_) return;
+  resetIdleTimer();
+  showIGConfirmation_ = true;
+  hooks_.changed();
+}
+
+void AnimationResultActions::dismissIGConfirmation() {
+  if (isSharingToIG_) return;
+  showIGConfirmation_ = false;
+  hooks_.changed();
+  resetIdleTimer();
+}
+
+void AnimationResultActions::sharingStarted() {
+  isSharingToIG_ = true;
+  hooks_.changed();
+  cancelIdleTimer();
+}
+
+void AnimationResultActions::sharingFinished(bool published) {
+  isSharingToIG_ = false;
+  showIGConfirmation_ = false;
+  if (published) {
+    showIGSuccess_ = true;
+    showIGSuccessPopup_ = true;
+  }
+  hooks_.changed();
+  if (published) resetIdleTimer();
+}
+
+void AnimationResultActions::closeIGSuccessPopup() {
+  showIGSuccessPopup_ = false;
+  hooks_.changed();
+  resetIdleTimer();
+}
+
+}  // namespace lumora

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/Scheduler.h"
+#include "modes/gif/ResultIdleCountdown.h"
+
+#include <functional>
+
+namespace lumora {
+
+// The popups of an animation's result screen and its idle countdown, the same
+// for the GIF and the boomerang: the QR code, the delete confirmation, the
+// lead-session end question and Instagram's consent, progress and success.
+// Opening or closing one gives the guest the full time again; the countdown
+// never runs out while a publication is under way.
+class AnimationResultActions {
+ public:
+  struct Hooks {
+    // Any published value here changed.
+    std::function<void()> changed;
+    // The idle countdown ran out.
+    std::function<void()> expired;
+  };
+
+  AnimationResultActions(Scheduler& scheduler, int timeoutSeconds, Hooks hooks);
+
+  bool showQRCode() const { return showQRCode_; }
+  bool showDeleteConfirmation() const { return showDeleteConfirmation_; }
+  bool showLeadSessionEnd() const { return showLeadSessionEnd_; }
+  bool isSharingToIG() const { return isSharingToIG_; }
+  bool showIGSuccess() const { return showIGSuccess_; }
+  bool showIGConfirmation() const { return showIGConfirmation_; }
+  bool showIGSuccessPopup() const { return showIGSuccessPopup_; }
+  const ResultIdleCountdown& idle() const { return idle_; }
+
+  void resetIdleTimer() { idle_.restart(); }
+  void cancelIdleTimer() { idle_.cancel(); }
+
+  void openQRCode();
+  void closeQRCode();
+  void openDeleteConfirmation();
+  void cancelDeleteConfirmation();
+  // The media was deleted: its popups close and the countdown stops.
+  void mediaDeleted();
+  // "Terminer" during a lead session: the question shows and the countdown
+  // runs, so a guest who walks away still ends the session.
+  void askLeadSessionEnd();
+  // The screen goes home: nothing of the result stays open.
+  void leave();
+  // A new animation starts: every popup closes, a publication is forgotten.
+  void clear();
+
+  // The Instagram action: the consent, unless a publication runs or this
+  // animation was already published.
+  void instagramAction();
+  // "Refuser" and the backdrop; nothing while a publication runs.
+  void dismissIGConfirmation();
+  void sharingStarted();
+  // The publication ended; on success the success popup shows.
+  void sharingFinished(bool published);
+  void closeIGSuccessPopup();
+
+ private:
+  void closeAll();
+
+  Hooks hooks_;
+  bool showQRCode_ = false;
+  bool showDeleteConfirmation_ = false;
+  bool showLeadSessionEnd_ = false;
+  bool isSharingToIG_ = false;
+  bool showIGSuccess_ = false;
+  bool showIGConfirmation_ = false;
+  bool showIGSuccessPopup_ = false;
+  ResultIdleCountdown idle_;
+};
+
+}  // namespace lumora
