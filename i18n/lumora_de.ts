@@ -1451,5 +1451,13 @@ im digitalen Gästebuch abgelegt.</translation>
         <source>Préparez-vous, %1 !</source>
         <translation>Machen Sie sich bereit, %1!</translation>
     </message>
+    <message>
+        <source>Impossible d&apos;écrire %1 : %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Impossible de créer le dossier %1</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden</translation>
+    </message>
 </context>
 </TS>

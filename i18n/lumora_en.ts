@@ -1451,5 +1451,13 @@ privately to the digital guestbook.</translation>
         <source>Préparez-vous, %1 !</source>
         <translation>Get ready, %1!</translation>
     </message>
+    <message>
+        <source>Impossible d&apos;écrire %1 : %2</source>
+        <translation>Could not write %1: %2</translation>
+    </message>
+    <message>
+        <source>Impossible de créer le dossier %1</source>
+        <translation>Could not create the folder %1</translation>
+    </message>
 </context>
 </TS>

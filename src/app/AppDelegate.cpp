@@ -50,7 +50,11 @@ void AppDelegate::applicationDidFinishLaunching(KioskWindow* window, bool previo
     services_.reportDirtyLaunch(activeEventFolderName_());
   defaults_.setValue(lastSessionCleanKey, false);
   services_.startMonitoringHeartbeat();
+}
+
+void AppDelegate::applicationWillFinishLaunching() {
   services_.startWatchdogHeartbeat();
+  services_.refreshWatchdog();
 }
 
 void AppDelegate::windowDidExitFullScreen() {

@@ -28,6 +28,10 @@ class AppDelegate : public QObject {
               std::function<QString()> activeEventFolderName, QObject* parent = nullptr);
   ~AppDelegate() override;
 
+  // Before the screens load: the first heartbeat, so a booth that starts slowly
+  // after a freeze is not taken for the frozen one, and the watchdog's state,
+  // so a remote restart knows whether the watchdog will bring the booth back.
+  void applicationWillFinishLaunching();
   // `window` may be null (a windowed development run): no kiosk then, the rest
   // still runs. A previous run whose crash has its own report gets no second
   // report for its unclean end.

@@ -24,6 +24,7 @@
 #include "supervision/AutoShutdownManager.h"
 #include "cloud/LeadSessionManager.h"
 #include "supervision/RecoveryManager.h"
+#include "supervision/WatchdogManager.h"
 #include "home/SystemPauseManager.h"
 #include "settings/AppSettings.h"
 #include "supervision/MonitoringManager.h"
@@ -137,6 +138,8 @@ LumoraApp::LumoraApp(Options options)
       photoSessions_(photoSessionFactory(router_)),
       gifAnimations_(gifVisitFactory(router_)),
       boomerangs_(boomerangVisitFactory(router_)) {
+  delegate_.applicationWillFinishLaunching();
+  WatchdogManager::shared().setRelaunchPreparation([this] { delegate_.prepareForRelaunch(); });
   logLine(QStringLiteral("☁️ Backend : %1").arg(SupabaseManager::shared().client().baseUrl().host()));
 
   const QString marker = fatalSignalMarkerPath();

@@ -110,6 +110,10 @@ void SharedShellServices::startWatchdogHeartbeat() {
   WatchdogManager::shared().startHeartbeat();
 }
 
+void SharedShellServices::refreshWatchdog() {
+  WatchdogManager::shared().refresh();
+}
+
 void SharedShellServices::stopWatchdogHeartbeat() {
   WatchdogManager::shared().stopHeartbeat();
 }

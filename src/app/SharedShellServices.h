@@ -33,6 +33,7 @@ class SharedShellServices final : public ShellServices {
   void startMonitoringHeartbeat() override;
   void stopMonitoringHeartbeat() override;
   void startWatchdogHeartbeat() override;
+  void refreshWatchdog() override;
   void stopWatchdogHeartbeat() override;
   void preventWatchdogRestart() override;
 };

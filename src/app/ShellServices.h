@@ -42,6 +42,7 @@ class ShellServices {
   virtual void startMonitoringHeartbeat() = 0;
   virtual void stopMonitoringHeartbeat() = 0;
   virtual void startWatchdogHeartbeat() = 0;
+  virtual void refreshWatchdog() = 0;
   virtual void stopWatchdogHeartbeat() = 0;
   virtual void preventWatchdogRestart() = 0;
 };

@@ -1,11 +1,23 @@
 #include "supervision/WatchdogManager.h"
 
+#include "core/Localization.h"
 #include "core/Log.h"
+#include "core/SerialQueue.h"
+#include "core/UserDefaults.h"
+#include "platform/launchagent/ProcessCommandRunner.h"
+#include "platform/launchagent/SystemdUserUnit.h"
+#include "platform/launchagent/WatchdogLoopScript.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
 #include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cmath>
+#include <cstdlib>
 
 namespace lumora {
 
@@ -13,6 +25,37 @@ namespace {
 
 QString runtimeFile(const QString& name) {
   return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + u'/' + name;
+}
+
+QString unitFileName() {
+  return WatchdogManager::label + QStringLiteral(".service");
+}
+
+// The kernel keeps the first 15 bytes of a program's name, which is what the
+// loop's exact-name match sees.
+QString kernelProcessName(const QString& programPath) {
+  QByteArray name = QFileInfo(programPath).fileName().toUtf8().left(15);
+  while (!name.isEmpty() && QString::fromUtf8(name).contains(QChar::ReplacementCharacter)) name.chop(1);
+  return QString::fromUtf8(name);
+}
+
+// A service started by the user's service manager has none of the login
+// session's display variables: the ones this booth runs with go into the unit.
+QList<QPair<QString, QString>> displayEnvironment() {
+  QList<QPair<QString, QString>> variables;
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY"}) {
+    const QString value = qEnvironmentVariable(name);
+    if (!value.isEmpty()) variables.append({QString::fromLatin1(name), value});
+  }
+  return variables;
+}
+
+std::optional<QString> writeFile(const QString& path, const QByteArray& content, QFileDevice::Permissions permissions) {
+  QSaveFile file(path);
+  if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.setPermissions(permissions) &&
+      file.commit())
+    return std::nullopt;
+  return Lumora::tr("Impossible d'écrire %1 : %2").arg(path, file.errorString());
 }
 
 }  // namespace
@@ -25,8 +68,34 @@ QString WatchdogManager::defaultSentinelPath() {
   return runtimeFile(QStringLiteral("lumora_no_restart"));
 }
 
+QString WatchdogManager::defaultUnitFolder() {
+  return launchagent::SystemdUserUnit::unitFolder();
+}
+
+QString WatchdogManager::defaultScriptPath() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/lumora/") + label +
+         QStringLiteral(".sh");
+}
+
+QString WatchdogManager::defaultLogPath() {
+  return launchagent::SystemdUserUnit::stateFolder() + QStringLiteral("/lumora/lumora_watchdog.log");
+}
+
+QStringList WatchdogManager::defaultLaunchCommand() {
+  const QStringList configured = UserDefaults::shared().value(launchCommandKey).toStringList();
+  if (!configured.isEmpty()) return configured;
+  return {QCoreApplication::applicationFilePath()};
+}
+
 WatchdogManager& WatchdogManager::shared() {
-  static WatchdogManager manager({Scheduler::shared(), Clock::system()});
+  static launchagent::ProcessCommandRunner runner;
+  static SerialQueue queue(QStringLiteral("com.lumora.watchdogQueue"));
+  static WatchdogManager manager({.scheduler = Scheduler::shared(),
+                                  .clock = Clock::system(),
+                                  .runner = &runner,
+                                  .processName = kernelProcessName(QCoreApplication::applicationFilePath()),
+                                  .launchCommand = defaultLaunchCommand(),
+                                  .inBackground = [](std::function<void()> work) { queue.async(std::move(work)); }});
   return manager;
 }
 
@@ -35,6 +104,10 @@ WatchdogManager::WatchdogManager(Collaborators collaborators, QObject* parent)
 
 WatchdogManager::~WatchdogManager() {
   stopHeartbeat();
+}
+
+QString WatchdogManager::unitPath() const {
+  return c_.unitFolder + u'/' + unitFileName();
 }
 
 void WatchdogManager::startHeartbeat() {
@@ -51,6 +124,90 @@ void WatchdogManager::stopHeartbeat() {
 
 void WatchdogManager::preventRestart() {
   write(c_.sentinelPath, {});
+}
+
+void WatchdogManager::refresh() {
+  const bool installed = QFileInfo::exists(unitPath());
+  setInstalled(installed);
+  setActive(installed && systemctl({QStringLiteral("is-active"), unitFileName()}).output.trimmed() == "active");
+}
+
+std::optional<QString> WatchdogManager::install() {
+  if (std::optional<QString> error = writeFiles()) {
+    logLine(QStringLiteral("❌ Watchdog : installation impossible (%1)").arg(*error));
+    return error;
+  }
+  runInBackgroundThenRefresh([this] {
+    systemctl({QStringLiteral("daemon-reload")});
+    systemctl({QStringLiteral("enable"), QStringLiteral("--now"), unitFileName()});
+  });
+  return std::nullopt;
+}
+
+void WatchdogManager::uninstall() {
+  runInBackgroundThenRefresh([this] {
+    systemctl({QStringLiteral("disable"), QStringLiteral("--now"), unitFileName()});
+    QFile::remove(unitPath());
+    QFile::remove(c_.scriptPath);
+    systemctl({QStringLiteral("daemon-reload")});
+  });
+}
+
+void WatchdogManager::triggerRestart() {
+  if (c_.prepareForRelaunch) c_.prepareForRelaunch();
+  std::_Exit(1);
+}
+
+void WatchdogManager::setRelaunchPreparation(std::function<void()> prepare) {
+  c_.prepareForRelaunch = std::move(prepare);
+}
+
+std::optional<QString> WatchdogManager::writeFiles() {
+  // A fresh account has no unit folder yet.
+  for (const QString& folder :
+       {c_.unitFolder, QFileInfo(c_.scriptPath).absolutePath(), QFileInfo(c_.logPath).absolutePath()}) {
+    if (!QDir().mkpath(folder)) return Lumora::tr("Impossible de créer le dossier %1").arg(folder);
+  }
+  launchagent::WatchdogLoopParameters loop;
+  loop.freezeThreshold = freezeThreshold;
+  loop.sentinelPath = c_.sentinelPath;
+  loop.heartbeatPath = c_.heartbeatPath;
+  loop.processName = c_.processName;
+  loop.launchCommand = c_.launchCommand;
+  const launchagent::SystemdUserUnit unit{QStringLiteral("Lumora watchdog"), c_.scriptPath, c_.logPath,
+                                          displayEnvironment()};
+  if (auto error = writeFile(c_.scriptPath, launchagent::watchdogLoopScript(loop).toUtf8(),
+                             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+    return error;
+  return writeFile(unitPath(), unit.text().toUtf8(),
+                   QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+}
+
+void WatchdogManager::runInBackgroundThenRefresh(std::function<void()> work) {
+  QPointer<WatchdogManager> self(this);
+  c_.inBackground([self, work = std::move(work)] {
+    work();
+    SerialQueue::toMain([self] {
+      if (self) self->refresh();
+    });
+  });
+}
+
+launchagent::CommandResult WatchdogManager::systemctl(const QStringList& arguments) {
+  if (!c_.runner) return {};
+  return c_.runner->run(QStringLiteral("systemctl"), QStringList{QStringLiteral("--user")} + arguments);
+}
+
+void WatchdogManager::setInstalled(bool installed) {
+  if (isInstalled_ == installed) return;
+  isInstalled_ = installed;
+  emit isInstalledChanged();
+}
+
+void WatchdogManager::setActive(bool active) {
+  if (isActive_ == active) return;
+  isActive_ = active;
+  emit isActiveChanged();
 }
 
 void WatchdogManager::writeHeartbeat() {

@@ -2,34 +2,63 @@
 
 #include "core/Clock.h"
 #include "core/Scheduler.h"
+#include "platform/launchagent/CommandRunner.h"
 
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
+#include <functional>
+#include <optional>
 
 namespace lumora {
 
-// The application's side of the crash and freeze watchdog: a heartbeat file
-// rewritten every 5 s from the main thread, so a blocked main thread shows as a
-// stale file, and the stop marker written at a normal quit so the watchdog loop
-// does not relaunch the booth.
+// The crash and freeze watchdog. The booth rewrites a heartbeat file every 5 s
+// from its main thread, so a blocked main thread shows as a stale file, and
+// leaves a stop marker at a normal quit. A loop outside the booth, kept running
+// by the user's service manager, relaunches a booth that has gone and kills and
+// relaunches one whose heartbeat stopped.
 class WatchdogManager : public QObject {
   Q_OBJECT
+  Q_PROPERTY(bool isInstalled READ isInstalled NOTIFY isInstalledChanged)
+  Q_PROPERTY(bool isActive READ isActive NOTIFY isActiveChanged)
 
  public:
+  static inline const QString label = QStringLiteral("ch.lumora.app.watchdog");
+  static constexpr std::chrono::seconds freezeThreshold{30};
+  static constexpr std::chrono::milliseconds heartbeatInterval{5'000};
+
   struct Collaborators {
     Scheduler& scheduler;
     Clock& clock;
     QString heartbeatPath = defaultHeartbeatPath();
     QString sentinelPath = defaultSentinelPath();
+    launchagent::CommandRunner* runner = nullptr;
+    QString unitFolder = defaultUnitFolder();
+    // The loop script; the log lives in the user's state folder, where no other
+    // account can plant a link at its path.
+    QString scriptPath = defaultScriptPath();
+    QString logPath = defaultLogPath();
+    // The booth's process name and what starts it again.
+    QString processName{};
+    QStringList launchCommand{};
+    // Runs the service manager's slow calls away from the main thread.
+    std::function<void(std::function<void()>)> inBackground{};
+    // Marks this run clean before the process ends for a relaunch.
+    std::function<void()> prepareForRelaunch{};
   };
 
   explicit WatchdogManager(Collaborators collaborators, QObject* parent = nullptr);
   ~WatchdogManager() override;
 
   static WatchdogManager& shared();
+
+  bool isInstalled() const { return isInstalled_; }
+  bool isActive() const { return isActive_; }
+  QString logPath() const { return c_.logPath; }
+  QString unitPath() const;
 
   // Writes the current Unix time in whole seconds now and every 5 s after;
   // a second call replaces the timer. A write that fails is logged once, not
@@ -39,19 +68,49 @@ class WatchdogManager : public QObject {
   // Creates the empty stop marker, replacing any file there.
   void preventRestart();
 
+  // Installed: the unit file exists; active: the service manager runs it.
+  void refresh();
+  // Writes the loop and its unit, then enables and starts the unit in the
+  // background and refreshes. The error text when a file could not be
+  // written; nothing is enabled then.
+  std::optional<QString> install();
+  // Stops and disables the unit, deletes its files, then refreshes.
+  void uninstall();
+  // Marks this run clean and ends it with status 1, for the loop to relaunch.
+  [[noreturn]] void triggerRestart();
+
+  void setRelaunchPreparation(std::function<void()> prepare);
+
   // In the user's own runtime folder, so two users or two booths on one
   // machine never read each other's heartbeat.
   static QString defaultHeartbeatPath();
   static QString defaultSentinelPath();
-  static constexpr std::chrono::milliseconds heartbeatInterval{5'000};
+  static QString defaultUnitFolder();
+  static QString defaultScriptPath();
+  static QString defaultLogPath();
+  // The launcher named by the "watchdogLaunchCommand" setting (a kiosk
+  // session's, say), else the booth's own program.
+  static QStringList defaultLaunchCommand();
+  static inline const QString launchCommandKey = QStringLiteral("watchdogLaunchCommand");
+
+ signals:
+  void isInstalledChanged();
+  void isActiveChanged();
 
  private:
   void writeHeartbeat();
   void write(const QString& path, const QByteArray& content);
+  std::optional<QString> writeFiles();
+  void runInBackgroundThenRefresh(std::function<void()> work);
+  launchagent::CommandResult systemctl(const QStringList& arguments);
+  void setInstalled(bool installed);
+  void setActive(bool active);
 
   Collaborators c_;
   Scheduler::TaskId heartbeatTimer_ = 0;
   QSet<QString> failedPaths_;
+  bool isInstalled_ = false;
+  bool isActive_ = false;
 };
 
 }  // namespace lumora

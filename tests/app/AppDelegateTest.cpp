@@ -1,8 +1,11 @@
 #include "app/AppDelegate.h"
 #include "support/VirtualScheduler.h"
 #include "app/RecordingShellServices.h"
+#include "core/Clock.h"
+#include "supervision/WatchdogManager.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 
@@ -70,7 +73,7 @@ TEST_F(AppDelegateTest, CleanExitFlagDecidesTheDirtyLaunchReport) {
     delegate->applicationDidFinishLaunching(&window, c.crashReported);
     QStringList expected;
     if (c.reported) expected << "reportDirtyLaunch(2026-07-14_Gala_ABC)";
-    expected << "startMonitoringHeartbeat" << "startWatchdogHeartbeat";
+    expected << "startMonitoringHeartbeat";
     EXPECT_EQ(services.calls, expected);
     EXPECT_TRUE(defaults.contains(AppDelegate::lastSessionCleanKey));
     EXPECT_FALSE(defaults.boolValue(AppDelegate::lastSessionCleanKey, true));
@@ -157,8 +160,7 @@ TEST_F(AppDelegateTest, FullScreenComesBackUnlessTheExitWasAnnounced) {
 TEST_F(AppDelegateTest, WithoutWindowOnlyTheKioskIsSkipped) {
   auto delegate = makeDelegate();
   delegate->applicationDidFinishLaunching(nullptr);
-  EXPECT_EQ(services.calls, (QStringList{"reportDirtyLaunch(2026-07-14_Gala_ABC)", "startMonitoringHeartbeat",
-                                         "startWatchdogHeartbeat"}));
+  EXPECT_EQ(services.calls, (QStringList{"reportDirtyLaunch(2026-07-14_Gala_ABC)", "startMonitoringHeartbeat"}));
   KeyTarget target;
   QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
   QCoreApplication::sendEvent(&target, &escape);
@@ -173,6 +175,33 @@ TEST_F(AppDelegateTest, CrashReportText) {
   EXPECT_EQ(AppDelegate::crashReportText(std::make_exception_ptr(std::runtime_error(""))),
             QStringLiteral("std::runtime_error: raison inconnue"));
   EXPECT_EQ(AppDelegate::crashReportText(std::make_exception_ptr(42)), QStringLiteral("int: raison inconnue"));
+}
+
+TEST_F(AppDelegateTest, TheWatchdogBeatsAndIsAskedForItsStateBeforeTheScreens) {
+  auto delegate = makeDelegate();
+  delegate->applicationWillFinishLaunching();
+  EXPECT_EQ(services.calls, (QStringList{"startWatchdogHeartbeat", "refreshWatchdog"}));
+}
+
+// The process really ends: the restart runs in a child, and the parent reads
+// what the child left on disk.
+TEST_F(AppDelegateTest, AWatchdogRestartEndsWithStatusOneAfterMarkingTheSessionClean) {
+  auto delegate = makeDelegate();
+  delegate->applicationDidFinishLaunching(&window);
+  defaults.sync();
+  const QString sentinel = dir.filePath(QStringLiteral("lumora_no_restart"));
+  WatchdogManager watchdog({.scheduler = scheduler,
+                            .clock = Clock::system(),
+                            .heartbeatPath = dir.filePath(QStringLiteral("lumora_heartbeat")),
+                            .sentinelPath = sentinel,
+                            .prepareForRelaunch = [&delegate] { delegate->prepareForRelaunch(); }});
+
+  EXPECT_EXIT(watchdog.triggerRestart(), ::testing::ExitedWithCode(1), "");
+
+  QFile stored(defaults.filePath());
+  ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(stored.readAll().contains("lastSessionClean=true"));
+  EXPECT_FALSE(QFile::exists(sentinel));
 }
 
 }  // namespace

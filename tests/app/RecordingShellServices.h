@@ -39,6 +39,7 @@ class RecordingShellServices final : public ShellServices {
   void startMonitoringHeartbeat() override { calls << "startMonitoringHeartbeat"; }
   void stopMonitoringHeartbeat() override { calls << "stopMonitoringHeartbeat"; }
   void startWatchdogHeartbeat() override { calls << "startWatchdogHeartbeat"; }
+  void refreshWatchdog() override { calls << "refreshWatchdog"; }
   void stopWatchdogHeartbeat() override { calls << "stopWatchdogHeartbeat"; }
   void preventWatchdogRestart() override { calls << "preventWatchdogRestart"; }
 };

@@ -4,11 +4,17 @@
 #include "support/FixedClock.h"
 #include "support/VirtualScheduler.h"
 
+#include "platform/launchagent/ProcessCommandRunner.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace lumora {
 namespace {
@@ -21,6 +27,12 @@ QByteArray contents(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return "<missing>";
   return file.readAll();
+}
+
+mode_t mode(const QString& path) {
+  struct stat status {};
+  if (::stat(QFile::encodeName(path).constData(), &status) != 0) return 0;
+  return status.st_mode & 0777;
 }
 
 Instant unixTime(double seconds) {
@@ -90,6 +102,138 @@ TEST(WatchdogManagerTest, FilesLiveInTheUsersRuntimeFolder) {
   if (runtime.isEmpty()) GTEST_SKIP() << "no XDG_RUNTIME_DIR in this session";
   EXPECT_EQ(WatchdogManager::defaultHeartbeatPath(), runtime + QStringLiteral("/lumora_heartbeat"));
   EXPECT_EQ(WatchdogManager::defaultSentinelPath(), runtime + QStringLiteral("/lumora_no_restart"));
+}
+
+// The user's service manager played by a `systemctl` of our own on PATH: it
+// records each call and answers `is-active` from a file the test writes.
+struct InstallRig {
+  InstallRig() {
+    QDir().mkpath(bin);
+    QFile fake(bin + QStringLiteral("/systemctl"));
+    fake.open(QIODevice::WriteOnly);
+    fake.write("#!/bin/bash\n"
+               "echo \"$*\" >> \"$(dirname \"$0\")/calls\"\n"
+               "if [ \"$2\" = is-active ]; then cat \"$(dirname \"$0\")/state\" 2>/dev/null || echo inactive; fi\n");
+    fake.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    fake.close();
+    qputenv("PATH", (bin + u':' + savedPath).toUtf8());
+  }
+  ~InstallRig() { qputenv("PATH", savedPath.toUtf8()); }
+
+  WatchdogManager::Collaborators collaborators(QString unitFolder) {
+    return {.scheduler = scheduler,
+            .clock = clock,
+            .heartbeatPath = dir.filePath(QStringLiteral("lumora_heartbeat")),
+            .sentinelPath = dir.filePath(QStringLiteral("lumora_no_restart")),
+            .runner = &runner,
+            .unitFolder = std::move(unitFolder),
+            .scriptPath = dir.filePath(QStringLiteral("share/lumora/loop.sh")),
+            .logPath = dir.filePath(QStringLiteral("state/lumora/lumora_watchdog.log")),
+            .processName = QStringLiteral("lumora"),
+            .launchCommand = {QStringLiteral("/opt/lumora/bin/lumora")},
+            .inBackground = [](std::function<void()> work) { work(); }};
+  }
+
+  QStringList calls() const {
+    QFile file(bin + QStringLiteral("/calls"));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+  }
+  void clearCalls() { QFile::remove(bin + QStringLiteral("/calls")); }
+  void answer(const QByteArray& state) {
+    QFile file(bin + QStringLiteral("/state"));
+    file.open(QIODevice::WriteOnly);
+    file.write(state + '\n');
+  }
+
+  QTemporaryDir dir;
+  QString bin = dir.filePath(QStringLiteral("bin"));
+  QString savedPath = qEnvironmentVariable("PATH");
+  VirtualScheduler scheduler;
+  FixedClock clock{unixTime(1'760'000'000)};
+  launchagent::ProcessCommandRunner runner;
+};
+
+TEST(WatchdogManagerTest, InstallWritesTheUnitAndLoopThenEnablesAndRefreshes) {
+  InstallRig rig;
+  qputenv("DISPLAY", ":7");
+  const QString unitFolder = rig.dir.filePath(QStringLiteral("config/systemd/user"));
+  WatchdogManager watchdog(rig.collaborators(unitFolder));
+  rig.answer("active");
+
+  ASSERT_EQ(watchdog.install(), std::nullopt) << "a fresh account gets its unit folder";
+  QCoreApplication::processEvents();
+
+  const QString unitPath = unitFolder + QStringLiteral("/ch.lumora.app.watchdog.service");
+  EXPECT_EQ(watchdog.unitPath(), unitPath);
+  const QString unit = QString::fromUtf8(contents(unitPath));
+  for (const QString& line :
+       {QStringLiteral("ExecStart=/bin/bash \"%1\"").arg(rig.dir.filePath(QStringLiteral("share/lumora/loop.sh"))),
+        QStringLiteral("Restart=always"), QStringLiteral("RestartSec=5"), QStringLiteral("KillMode=process"),
+        QStringLiteral("Environment=\"DISPLAY=:7\""),
+        QStringLiteral("StandardOutput=append:") + watchdog.logPath(),
+        QStringLiteral("StandardError=append:") + watchdog.logPath(), QStringLiteral("WantedBy=default.target")})
+    EXPECT_TRUE(unit.split(u'\n').contains(line)) << line.toStdString() << "\n" << unit.toStdString();
+  EXPECT_TRUE(watchdog.logPath().contains(QStringLiteral("/state/")));
+  EXPECT_TRUE(QFileInfo(watchdog.logPath()).dir().exists()) << "the log's folder is ready for the service";
+
+  const QString script = QString::fromUtf8(contents(rig.dir.filePath(QStringLiteral("share/lumora/loop.sh"))));
+  EXPECT_TRUE(script.contains(QStringLiteral("name='lumora'")));
+  EXPECT_TRUE(script.contains(QStringLiteral("setsid '/opt/lumora/bin/lumora'")));
+  EXPECT_TRUE(script.contains(QStringLiteral("limit=30")));
+  EXPECT_EQ(mode(rig.dir.filePath(QStringLiteral("share/lumora/loop.sh"))), 0700);
+  EXPECT_EQ(mode(unitPath), 0644);
+
+  EXPECT_EQ(rig.calls(), (QStringList{"--user daemon-reload", "--user enable --now ch.lumora.app.watchdog.service",
+                                      "--user is-active ch.lumora.app.watchdog.service"}));
+  EXPECT_TRUE(watchdog.isInstalled());
+  EXPECT_TRUE(watchdog.isActive());
+
+  rig.clearCalls();
+  watchdog.uninstall();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(rig.calls(), (QStringList{"--user disable --now ch.lumora.app.watchdog.service", "--user daemon-reload"}));
+  EXPECT_FALSE(QFile::exists(unitPath));
+  EXPECT_FALSE(QFile::exists(rig.dir.filePath(QStringLiteral("share/lumora/loop.sh"))));
+  EXPECT_FALSE(watchdog.isInstalled());
+  EXPECT_FALSE(watchdog.isActive());
+  qunsetenv("DISPLAY");
+}
+
+TEST(WatchdogManagerTest, RefreshTellsAPresentUnitFromARunningOne) {
+  InstallRig rig;
+  const QString unitFolder = rig.dir.filePath(QStringLiteral("units"));
+  WatchdogManager watchdog(rig.collaborators(unitFolder));
+  watchdog.refresh();
+  EXPECT_FALSE(watchdog.isInstalled());
+  EXPECT_TRUE(rig.calls().isEmpty()) << "no unit, nothing to ask";
+
+  QDir().mkpath(unitFolder);
+  QFile unit(watchdog.unitPath());
+  ASSERT_TRUE(unit.open(QIODevice::WriteOnly));
+  unit.close();
+  rig.answer("inactive");
+  watchdog.refresh();
+  EXPECT_TRUE(watchdog.isInstalled());
+  EXPECT_FALSE(watchdog.isActive());
+}
+
+TEST(WatchdogManagerTest, AnUnwritableUnitFolderIsAnErrorAndEnablesNothing) {
+  InstallRig rig;
+  QFile blocker(rig.dir.filePath(QStringLiteral("config")));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  WatchdogManager watchdog(rig.collaborators(rig.dir.filePath(QStringLiteral("config/systemd/user"))));
+  LogCapture log;
+
+  const std::optional<QString> error = watchdog.install();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(error.has_value());
+  EXPECT_TRUE(error->contains(QStringLiteral("config/systemd/user"))) << error->toStdString();
+  EXPECT_TRUE(rig.calls().isEmpty());
+  EXPECT_FALSE(watchdog.isInstalled());
+  ASSERT_EQ(log.lines().size(), 1);
+  EXPECT_TRUE(log.lines().first().startsWith(QStringLiteral("❌ Watchdog : installation impossible")));
 }
 
 }  // namespace

@@ -1,0 +1,190 @@
+#include "platform/launchagent/WatchdogLoopScript.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <functional>
+
+namespace lumora::launchagent {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The loop at a tenth of its pace, watching a copy of `sleep` under a name of
+// its own, so nothing else of this user is ever matched or killed. Every file
+// sits in a folder whose name a shell would expand if it were not quoted.
+class WatchdogLoopScriptTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // A booth started by hand outlives its launcher; it must come back to this
+    // test when it ends, since the machine's first process may never reap it,
+    // and a zombie still answers to its name.
+    ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    ASSERT_TRUE(root.isValid());
+    folder = root.filePath(QStringLiteral("it's a $HOME `x` \"dir\""));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    static int serial = 0;
+    processName = QStringLiteral("lwd%1_%2").arg(::getpid() % 100000).arg(++serial);
+    ASSERT_LE(processName.toUtf8().size(), 15);
+    program = folder + u'/' + processName;
+    ASSERT_TRUE(QFile::copy(QStandardPaths::findExecutable(QStringLiteral("sleep")), program));
+
+    parameters.freezeThreshold = 3s;
+    parameters.checkPause = 300ms;
+    parameters.stopMarkerPause = 3s;
+    parameters.afterLaunchPause = 1200ms;
+    parameters.afterKillPause = 500ms;
+    parameters.sentinelPath = folder + QStringLiteral("/no restart");
+    parameters.heartbeatPath = folder + QStringLiteral("/heart beat");
+    parameters.processName = processName;
+    parameters.launchCommand = {program, QStringLiteral("600")};
+    logPath = folder + QStringLiteral("/watchdog.log");
+  }
+
+  void TearDown() override {
+    loop.kill();
+    loop.waitForFinished();
+    QProcess::execute(QStringLiteral("pkill"), {QStringLiteral("-KILL"), QStringLiteral("-x"), processName});
+  }
+
+  void startLoop() {
+    const QString scriptPath = folder + QStringLiteral("/loop.sh");
+    QFile script(scriptPath);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(watchdogLoopScript(parameters).toUtf8());
+    script.close();
+    loop.setStandardOutputFile(logPath, QIODevice::Append);
+    loop.setProcessChannelMode(QProcess::MergedChannels);
+    loop.start(QStringLiteral("/bin/bash"), {scriptPath});
+    ASSERT_TRUE(loop.waitForStarted());
+  }
+
+  // The booth's stand-in started by hand, as a booth already running.
+  qint64 startProgram() {
+    qint64 pid = 0;
+    EXPECT_TRUE(QProcess::startDetached(program, {QStringLiteral("600")}, {}, &pid));
+    return pid;
+  }
+
+  QList<qint64> running() const {
+    QProcess pgrep;
+    pgrep.start(QStringLiteral("pgrep"), {QStringLiteral("-x"), processName});
+    pgrep.waitForFinished();
+    QList<qint64> pids;
+    for (const QByteArray& line : pgrep.readAllStandardOutput().split('\n')) {
+      if (line.trimmed().isEmpty()) continue;
+      const auto pid = static_cast<pid_t>(line.trimmed().toLongLong());
+      if (::waitpid(pid, nullptr, WNOHANG) != pid) pids.append(pid);
+    }
+    return pids;
+  }
+
+  QStringList logLines() const {
+    QFile file(logPath);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+  }
+
+  // Real processes in real time: polls until `done` or the limit.
+  static bool within(std::chrono::milliseconds limit, const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < limit.count()) {
+      if (done()) return true;
+      QThread::msleep(50);
+    }
+    return done();
+  }
+
+  static void kill(qint64 pid) {
+    ::kill(static_cast<pid_t>(pid), SIGKILL);
+    ::waitpid(static_cast<pid_t>(pid), nullptr, 0);
+  }
+
+  void writeHeartbeat(std::chrono::seconds age) {
+    QFile file(parameters.heartbeatPath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("1");
+    ASSERT_TRUE(file.flush());
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-age.count()), QFileDevice::FileModificationTime));
+  }
+
+  QTemporaryDir root;
+  QString folder;
+  QString processName;
+  QString program;
+  QString logPath;
+  WatchdogLoopParameters parameters;
+  QProcess loop;
+};
+
+TEST_F(WatchdogLoopScriptTest, AKilledBoothIsRelaunchedWithinOneCheck) {
+  const qint64 first = startProgram();
+  startLoop();
+  QThread::msleep(600);
+  ASSERT_EQ(running(), QList<qint64>{first});
+
+  kill(first);
+  ASSERT_TRUE(within(1500ms, [&] { return !running().isEmpty() && running().first() != first; }));
+  const QStringList lines = logLines();
+  ASSERT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
+  EXPECT_TRUE(lines.first().endsWith(QStringLiteral(": crash detecte - relance"))) << lines.first().toStdString();
+}
+
+TEST_F(WatchdogLoopScriptTest, AMissingHeartbeatWithTheBoothAliveChangesNothing) {
+  const qint64 booth = startProgram();
+  startLoop();
+  QThread::msleep(1500);
+  EXPECT_EQ(running(), QList<qint64>{booth});
+  EXPECT_TRUE(logLines().isEmpty());
+}
+
+TEST_F(WatchdogLoopScriptTest, AStaleHeartbeatKillsAndRelaunchesOnlyABoothOlderThanTheLimit) {
+  const qint64 frozen = startProgram();
+  writeHeartbeat(100s);
+  startLoop();
+  // Still younger than the limit: it may not have written its first heartbeat yet.
+  QThread::msleep(1500);
+  EXPECT_EQ(running(), QList<qint64>{frozen});
+  EXPECT_TRUE(logLines().isEmpty());
+
+  ASSERT_TRUE(within(4s, [&] { return !running().isEmpty() && !running().contains(frozen); }));
+  const QStringList lines = logLines();
+  ASSERT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
+  EXPECT_TRUE(lines.first().contains(QRegularExpression(QStringLiteral(": freeze detecte \\(10[0-9]s sans heartbeat\\) - SIGKILL$"))))
+      << lines.first().toStdString();
+}
+
+TEST_F(WatchdogLoopScriptTest, AStopMarkerIsConsumedAndTheLoopStandsBackBeforeRelaunching) {
+  QFile marker(parameters.sentinelPath);
+  ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+  marker.close();
+  startLoop();
+  ASSERT_TRUE(within(1s, [&] { return !QFile::exists(parameters.sentinelPath); }));
+  QThread::msleep(2000);
+  EXPECT_TRUE(running().isEmpty()) << "the loop stands back after a normal quit";
+
+  ASSERT_TRUE(within(2500ms, [&] { return running().size() == 1; }));
+  const QStringList lines = logLines();
+  ASSERT_EQ(lines.size(), 1);
+  EXPECT_TRUE(lines.first().endsWith(QStringLiteral(": crash detecte - relance")));
+}
+
+}  // namespace
+}  // namespace lumora::launchagent
