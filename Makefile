@@ -2,6 +2,7 @@
 #   make run    install what is missing, build, start the booth (ARGS=--windowed for a window)
 #               (LUMORA_CANON_BODY=gphoto2 for a real Canon camera on USB)
 #   make kiosk  the same under the cage kiosk compositor, as the booth's own user
+#               (its packages first, once, as root: bash scripts/install-deps.sh --kiosk)
 #   make test   install what is missing, build with sanitizers, run every test
 #               (the camera controller's threads once more under ThreadSanitizer)
 #   make bench  build and run the benchmarks
@@ -40,7 +41,7 @@ run: $(RUN_DIR)/build.ninja
 
 kiosk: $(RUN_DIR)/build.ninja $(KIOSK_STAMP)
 	@cmake --build $(RUN_DIR) -j $(JOBS)
-	cage -- bash scripts/start-booth.sh $(RUN_DIR)/src/app/lumora $(ARGS)
+	bash scripts/run-kiosk.sh $(RUN_DIR)/src/app/lumora $(ARGS)
 
 test: $(DEPS_STAMP)
 	cmake -S . -B $(THREAD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMORA_SANITIZE_THREAD=ON

@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QImage>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -55,6 +56,9 @@ void awaitListing(GalleryManager& gallery, const std::function<void()>& start) {
 void BM_ListingCold(benchmark::State& state) {
   EventOf500& e = event();
   for (auto _ : state) {
+    state.PauseTiming();
+    QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).removeRecursively();
+    state.ResumeTiming();
     GalleryManager gallery(e.pictures.path(), e.defaults, Clock::system());
     awaitListing(gallery, [&] { gallery.setActiveEventFolderName(eventName); });
     benchmark::DoNotOptimize(gallery.medias().size());
@@ -62,7 +66,7 @@ void BM_ListingCold(benchmark::State& state) {
 }
 BENCHMARK(BM_ListingCold)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A reload of the same unchanged folder: thumbnails come from the cache.
+// A reload of the same unchanged folder: thumbnails come from the cache files.
 void BM_ListingWarm(benchmark::State& state) {
   EventOf500& e = event();
   GalleryManager gallery(e.pictures.path(), e.defaults, Clock::system());
@@ -85,6 +89,9 @@ BENCHMARK(BM_DecodeEveryDesignOnce)->Unit(benchmark::kMillisecond)->UseRealTime(
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Thumbnails are cached under the cache folder: one of this run's own.
+  QTemporaryDir cache;
+  qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
   QGuiApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -131,7 +131,7 @@ Rectangle {
                         required property bool isGif
                         required property bool isVideo
                         required property bool isUploaded
-                        required property var thumbnail
+                        required property url thumbnail
                         required property var animatedThumbnail
                         objectName: "mediaCell" + index
                         width: grid.cellWidth
@@ -150,7 +150,7 @@ Rectangle {
                                 objectName: "placeholder"
                                 anchors.fill: parent
                                 color: "grey"
-                                visible: !picture.hasPicture
+                                visible: still.status !== Image.Ready && !animated.hasPicture
                                 Text {
                                     anchors.centerIn: parent
                                     text: "▣"
@@ -159,10 +159,22 @@ Rectangle {
                                 }
                             }
 
-                            MediaThumbnailView {
-                                id: picture
+                            // Decoded from its cache file only while the cell exists, off the UI thread.
+                            Image {
+                                id: still
+                                objectName: "stillThumbnail"
                                 anchors.fill: parent
-                                image: cell.thumbnail
+                                source: cell.thumbnail
+                                asynchronous: true
+                                cache: false
+                                sourceSize: Qt.size(300, 300)
+                                fillMode: Image.PreserveAspectCrop
+                                visible: !animated.hasPicture
+                            }
+
+                            MediaThumbnailView {
+                                id: animated
+                                anchors.fill: parent
                                 animatedData: Gallery.animatedGallery && cell.isGif ? cell.animatedThumbnail : ""
                             }
 

@@ -43,10 +43,19 @@ QString escapedControls(const QString& line) {
   return escaped;
 }
 
+// An outside text can be of any length (a pasted address, a device's
+// garbage): a line keeps its start and says how much was cut.
+QString boundedLength(const QString& line) {
+  if (line.size() <= maxLogLineLength) return line;
+  qsizetype keep = maxLogLineLength;
+  if (line.at(keep - 1).isHighSurrogate()) --keep;
+  return line.left(keep) + QStringLiteral("… [coupé : %1 caractères]").arg(line.size());
+}
+
 }  // namespace
 
 void logLine(const QString& rawLine) {
-  const QString line = escapedControls(rawLine);
+  const QString line = boundedLength(escapedControls(rawLine));
   QMutexLocker lock(&sinkMutex);
   if (activeCapture) {
     QMutexLocker captureLock(&activeCapture->mutex);

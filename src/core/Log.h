@@ -6,6 +6,9 @@
 
 namespace lumora {
 
+// The longest line written whole; a longer one is cut and says so.
+inline constexpr qsizetype maxLogLineLength = 1000;
+
 // Writes one log line (French text with its area emoji) to standard output.
 // Safe from any thread.
 void logLine(const QString& line);

@@ -12,10 +12,13 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <filesystem>
 #include <system_error>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace lumora {
 
@@ -41,9 +44,27 @@ QString secondsText(double seconds) {
   return written;
 }
 
+// Only regular files are media. Opening a FIFO or a device named "*.jpg"
+// would block the listing (and the booth's quitting) for good, and a link
+// that leads out of the event's folder would show, reprint and upload a file
+// that is not the event's. A link whose target is gone is still listed, as a
+// file without a thumbnail.
+bool isListable(const QString& path, const QString& canonicalRoot) {
+  const QByteArray name = QFile::encodeName(path);
+  struct stat entry {};
+  if (::lstat(name.constData(), &entry) != 0) return false;
+  if (S_ISREG(entry.st_mode)) return true;
+  if (!S_ISLNK(entry.st_mode)) return false;
+  struct stat target {};
+  if (::stat(name.constData(), &target) != 0) return errno == ENOENT;
+  if (!S_ISREG(target.st_mode)) return false;
+  return QFileInfo(path).canonicalFilePath().startsWith(canonicalRoot + u'/');
+}
+
 std::vector<Listed> listFolders(const QString& root) {
   std::vector<Listed> listed;
   if (root.isEmpty()) return listed;
+  const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
   for (const ListedFolder& folder : {ListedFolder{EventFolders::designsDigitaux, "jpg"},
                                      ListedFolder{EventFolders::gifs, "gif"}, ListedFolder{EventFolders::videos, "mp4"}}) {
     // System keeps links whose target is gone: listed, dated at the listing.
@@ -51,6 +72,7 @@ std::vector<Listed> listFolders(const QString& root) {
         QDir(QDir(root).filePath(folder.name)).entryInfoList(QDir::Files | QDir::System, QDir::Name);
     for (const QFileInfo& entry : entries) {
       if (entry.suffix().compare(QLatin1String(folder.extension), Qt::CaseInsensitive) != 0) continue;
+      if (!isListable(entry.absoluteFilePath(), canonicalRoot)) continue;
       // Not every Linux file system keeps a birth time; these files are
       // written once, so their modification time is when they were made.
       listed.push_back({entry.absoluteFilePath(), entry.lastModified()});
@@ -72,7 +94,11 @@ GalleryManager& GalleryManager::shared() {
 }
 
 GalleryManager::GalleryManager(QString picturesFolder, UserDefaults& defaults, const Clock& clock, QObject* parent)
-    : QObject(parent), picturesFolder_(std::move(picturesFolder)), defaults_(defaults), clock_(clock) {}
+    : QObject(parent),
+      picturesFolder_(std::move(picturesFolder)),
+      defaults_(defaults),
+      clock_(clock),
+      thumbnailer_(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/thumbnails")) {}
 
 GalleryManager::~GalleryManager() = default;
 
@@ -130,6 +156,7 @@ void GalleryManager::loadMedias() {
   const QDateTime now = clock_.now().toDateTime();
   queue_.async([this, folderName, root, animatedGifs, now] {
     QList<GalleryMedia> medias;
+    thumbnailer_.startListing(root);
     for (const Listed& file : listFolders(root)) {
       GalleryMedia media;
       media.id = QUuid::createUuid();
@@ -142,7 +169,7 @@ void GalleryManager::loadMedias() {
                         : media.isGif && animatedGifs ? MediaThumbnailer::Kind::animatedGif
                                                       : MediaThumbnailer::Kind::image;
       const MediaThumbnailer::Thumbnails made = thumbnailer_.thumbnails(file.path, kind);
-      media.thumbnail = made.still;
+      media.thumbnailFile = made.stillFile;
       media.animatedThumbnailData = made.animated;
       medias.append(std::move(media));
     }

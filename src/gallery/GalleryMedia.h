@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QDateTime>
-#include <QImage>
 #include <QString>
 #include <QUuid>
 
@@ -15,7 +14,7 @@ struct GalleryMedia {
   bool isGif = false;
   bool isVideo = false;
   QDateTime date;  // when the file was made; the listing's moment when that cannot be read
-  QImage thumbnail;  // at most 300 pixels on the longer side
+  QString thumbnailFile;  // a JPEG of at most 300 pixels on the longer side in the cache folder; empty when none
   QByteArray animatedThumbnailData;  // a small looping GIF, for GIFs when animated thumbnails are on
 
   bool operator==(const GalleryMedia&) const = default;

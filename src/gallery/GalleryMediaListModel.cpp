@@ -1,5 +1,7 @@
 #include "gallery/GalleryMediaListModel.h"
 
+#include <QUrl>
+
 namespace lumora {
 
 GalleryMediaListModel::GalleryMediaListModel(QObject* parent) : QAbstractListModel(parent) {}
@@ -30,7 +32,7 @@ QVariant GalleryMediaListModel::data(const QModelIndex& index, int role) const {
     case isGifRole: return media.isGif;
     case isVideoRole: return media.isVideo && !media.isGif;
     case isUploadedRole: return uploaded_.contains(media.url);
-    case thumbnailRole: return media.thumbnail;
+    case thumbnailRole: return media.thumbnailFile.isEmpty() ? QUrl() : QUrl::fromLocalFile(media.thumbnailFile);
     case animatedThumbnailRole: return media.animatedThumbnailData;
     default: return {};
   }

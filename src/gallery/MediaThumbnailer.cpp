@@ -1,11 +1,18 @@
 #include "gallery/MediaThumbnailer.h"
 
+#include "core/Log.h"
 #include "platform/ffmpeg/GifEncoder.h"
 #include "platform/ffmpeg/MediaProbe.h"
 
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QList>
+#include <QSaveFile>
 
 namespace lumora {
 
@@ -13,27 +20,91 @@ namespace {
 
 QSize fitted(QSize size) { return size.scaled(MediaThumbnailer::maxSide, MediaThumbnailer::maxSide, Qt::KeepAspectRatio); }
 
+// Marks a file that yielded no thumbnail, so it is not decoded again at every listing.
+const QString noThumbnailSuffix = QStringLiteral(".none");
+
+QString cacheName(const QFileInfo& info, MediaThumbnailer::Kind kind) {
+  const QByteArray identity = QFile::encodeName(info.absoluteFilePath()) + '\n' + QByteArray::number(info.size()) +
+                              '\n' + QByteArray::number(info.lastModified().toMSecsSinceEpoch()) + '\n' +
+                              QByteArray::number(int(kind));
+  return QString::fromLatin1(QCryptographicHash::hash(identity, QCryptographicHash::Sha1).toHex());
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  file.write(bytes);
+  return file.commit();
+}
+
+QByteArray readFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray jpegBytes(const QImage& image) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.save(&buffer, "JPG", 85)) return {};
+  return bytes;
+}
+
 }  // namespace
+
+MediaThumbnailer::MediaThumbnailer(QString cacheFolder) : cacheFolder_(std::move(cacheFolder)) {}
+
+void MediaThumbnailer::startListing(const QString& eventFolder) {
+  const QByteArray key = QCryptographicHash::hash(QFile::encodeName(eventFolder), QCryptographicHash::Sha1).toHex();
+  listingFolder_ = QDir(cacheFolder_).filePath(QString::fromLatin1(key));
+  used_.clear();
+}
 
 MediaThumbnailer::Thumbnails MediaThumbnailer::thumbnails(const QString& path, Kind kind) {
   const QFileInfo info(path);
-  Entry& entry = entries_[path];
-  entry.used = true;
-  if (entry.size == info.size() && entry.modified == info.lastModified() && entry.kind == kind) return entry.thumbnails;
+  if (!info.exists()) return {};
+  const QString name = cacheName(info, kind);
+  const QString made =
+      QDir(listingFolder_).filePath(name + (kind == Kind::animatedGif ? QStringLiteral(".gif") : QStringLiteral(".jpg")));
+  const QString none = QDir(listingFolder_).filePath(name + noThumbnailSuffix);
+  used_.insert(QFileInfo(made).fileName());
+  used_.insert(QFileInfo(none).fileName());
+  auto result = [&] {
+    Thumbnails thumbnails;
+    if (kind == Kind::animatedGif)
+      thumbnails.animated = readFile(made);
+    else
+      thumbnails.stillFile = made;
+    return thumbnails;
+  };
+  if (QFileInfo::exists(made)) return result();
+  if (QFileInfo::exists(none)) return {};
 
-  Thumbnails made;
+  QByteArray bytes;
   switch (kind) {
-    case Kind::image: made.still = stillImage(path); break;
-    case Kind::video: made.still = videoFrame(path); break;
-    case Kind::animatedGif: made.animated = animatedGif(path); break;
+    case Kind::image: bytes = jpegBytes(stillImage(path)); break;
+    case Kind::video: bytes = jpegBytes(videoFrame(path)); break;
+    case Kind::animatedGif: bytes = animatedGif(path); break;
   }
-  entry = Entry{info.size(), info.lastModified(), kind, made, true};
-  return made;
+  if (!QDir().mkpath(listingFolder_)) return {};
+  if (bytes.isEmpty()) {
+    writeFile(none, {});
+    return {};
+  }
+  if (!writeFile(made, bytes)) {
+    logLine(QStringLiteral("⚠️ Galerie : vignette impossible à écrire dans ") + listingFolder_);
+    return {};
+  }
+  return result();
 }
 
 void MediaThumbnailer::dropUnused() {
-  entries_.removeIf([](const auto& item) { return !item.value().used; });
-  for (Entry& entry : entries_) entry.used = false;
+  if (listingFolder_.isEmpty()) return;
+  const QDir folder(listingFolder_);
+  for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden)) {
+    if (!used_.contains(name)) QFile::remove(folder.filePath(name));
+  }
+  used_.clear();
 }
 
 QImage MediaThumbnailer::stillImage(const QString& path) {

@@ -1,15 +1,17 @@
 #pragma once
 
 #include <QByteArray>
-#include <QDateTime>
-#include <QHash>
 #include <QImage>
+#include <QSet>
 #include <QString>
 
 namespace lumora {
 
-// Makes the gallery's thumbnails and keeps them per file, so a listing of an
-// unchanged folder decodes nothing again. Used from one thread at a time.
+// Makes the gallery's thumbnails and keeps them as small files in a cache
+// folder, named after the file's path, size and modification time: a listing
+// of an unchanged folder decodes nothing again, and no thumbnail stays in
+// memory. The screens decode a thumbnail file only while it is shown.
+// Used from one thread at a time.
 class MediaThumbnailer {
  public:
   static constexpr int maxSide = 300;
@@ -17,15 +19,22 @@ class MediaThumbnailer {
   enum class Kind { image, video, animatedGif };
 
   struct Thumbnails {
-    QImage still;
+    QString stillFile;  // empty when the file yields no still thumbnail
     QByteArray animated;
   };
 
-  // The thumbnails of `path`, taken from the cache while the file keeps its
-  // size and modification time. A file that yields none gives empty thumbnails.
+  // Thumbnails go below `cacheFolder`, in one folder per listed event folder.
+  explicit MediaThumbnailer(QString cacheFolder);
+
+  // Starts a listing of `eventFolder`: what follows is cached in its own folder.
+  void startListing(const QString& eventFolder);
+  // The thumbnails of `path`, made once per size and modification time. A
+  // file that yields none gives empty thumbnails, and is not tried again
+  // until it changes.
   Thumbnails thumbnails(const QString& path, Kind kind);
-  // Forgets every file not named since the last call, so the cache follows
-  // the folder instead of growing with every file ever listed.
+  // Removes every cached thumbnail of the listing's folder not named since it
+  // started, so the cache follows the folder instead of growing with every
+  // file ever listed.
   void dropUnused();
 
   static QImage stillImage(const QString& path);
@@ -33,14 +42,9 @@ class MediaThumbnailer {
   static QByteArray animatedGif(const QString& path);
 
  private:
-  struct Entry {
-    qint64 size = -1;
-    QDateTime modified;
-    Kind kind = Kind::image;
-    Thumbnails thumbnails;
-    bool used = true;
-  };
-  QHash<QString, Entry> entries_;
+  QString cacheFolder_;
+  QString listingFolder_;
+  QSet<QString> used_;
 };
 
 }  // namespace lumora

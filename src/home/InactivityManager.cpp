@@ -1,5 +1,6 @@
 #include "home/InactivityManager.h"
 
+#include "core/BoothBusy.h"
 #include "core/Log.h"
 #include "devices/canon/CanonCameraManager.h"
 #include "devices/sony/SonyCameraManager.h"
@@ -37,7 +38,13 @@ InactivityManager& InactivityManager::shared() {
 }
 
 InactivityManager::InactivityManager(Collaborators collaborators, QObject* parent)
-    : QObject(parent), c_(std::move(collaborators)) {}
+    : QObject(parent), c_(std::move(collaborators)) {
+  // The end of a countdown or a recording is where the guest's wait ends: the
+  // full delay runs from there.
+  QObject::connect(&BoothBusy::instance(), &BoothBusy::freed, this, [this] {
+    if (isMonitoring_) resetTimer();
+  });
+}
 
 InactivityManager::~InactivityManager() {
   if (isMonitoring_ && QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
@@ -74,7 +81,7 @@ void InactivityManager::resetTimer() {
   const auto delay = Scheduler::Duration(std::max<qint64>(std::llround(timeout_ * 1000), 0));
   idleDelay_ = c_.scheduler.after(delay, [this] {
     idleDelay_ = 0;
-    if (c_.captureUnderWay && c_.captureUnderWay()) {
+    if (BoothBusy::instance().isBusy() || (c_.captureUnderWay && c_.captureUnderWay())) {
       resetTimer();
       return;
     }

@@ -14,8 +14,8 @@ namespace lumora {
 // or touch reached the application for `timeout` seconds. When the active
 // event has both the screensaver and the Canon mirror-down option on, it also
 // closes the camera's mirror while idle and opens it at the first activity.
-// A capture or a recording under way counts as activity, so the mirror never
-// drops in the middle of a shot.
+// A capture, a countdown or a recording under way counts as activity, so the
+// mirror never drops in the middle of a shot or a clip.
 class InactivityManager : public QObject {
   Q_OBJECT
   Q_PROPERTY(bool isInactive READ isInactive NOTIFY isInactiveChanged)

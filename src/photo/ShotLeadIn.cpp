@@ -45,6 +45,7 @@ void ShotLeadIn::leaveSlot() {
 void ShotLeadIn::stop() {
   scheduler_.cancel(timer_);
   timer_ = 0;
+  counting_.reset();
 }
 
 void ShotLeadIn::reset() {
@@ -72,6 +73,7 @@ void ShotLeadIn::runCountdown() {
   set(countdownValue_, int(std::clamp<qint64>(start, INT_MIN, INT_MAX)));
   triggerBorderBlink();
   scheduler_.cancel(timer_);
+  counting_.emplace();
   timer_ = scheduler_.every(tickInterval, steps_.guard<>([this] { countdownTick(); }));
 }
 
@@ -80,6 +82,7 @@ void ShotLeadIn::countdownTick() {
     set(countdownValue_, 0);
     scheduler_.cancel(timer_);
     timer_ = 0;
+    counting_.reset();
     hooks_.reachedZero();
     return;
   }

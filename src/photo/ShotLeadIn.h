@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/BoothBusy.h"
 #include "core/Scheduler.h"
 #include "core/StepGenerations.h"
 
 #include <functional>
+#include <optional>
 
 namespace lumora {
 
@@ -84,6 +86,8 @@ class ShotLeadIn {
   bool isZoomedIntoSlot_ = false;
   bool showLiveCameraInSlot_ = false;
   Scheduler::TaskId timer_ = 0;
+  // A running countdown keeps the booth from going idle.
+  std::optional<BoothBusy::Hold> counting_;
 };
 
 }  // namespace lumora

@@ -2,6 +2,8 @@
 
 #include "core/RecoveringJsonReader.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QMap>
 #include <QSet>
 
@@ -10,13 +12,39 @@ namespace lumora {
 namespace {
 
 const QString configKey = QStringLiteral("config");
+const QString designsKey = QStringLiteral("designs");
 
-// The list position a dropped path starts with ("[3]" → 3), or -1.
-qsizetype entryIndex(const QStringList& path) {
-  if (path.isEmpty() || !path.first().startsWith(u'[') || !path.first().endsWith(u']')) return -1;
+// The list position a path element names ("[3]" → 3), or -1.
+qsizetype positionIn(const QString& element) {
+  if (!element.startsWith(u'[') || !element.endsWith(u']')) return -1;
   bool ok = false;
-  const qsizetype index = path.first().mid(1, path.first().size() - 2).toLongLong(&ok);
+  const qsizetype index = element.mid(1, element.size() - 2).toLongLong(&ok);
   return ok ? index : -1;
+}
+
+// The list position a dropped path starts with, or -1.
+qsizetype entryIndex(const QStringList& path) {
+  return path.isEmpty() ? -1 : positionIn(path.first());
+}
+
+// The template a dropped path lies in ("[0]", "config", "designs", "[3]", …), or -1.
+qsizetype templateIndex(const QStringList& path) {
+  if (path.size() < 4 || path[1] != configKey || path[2] != designsKey) return -1;
+  return positionIn(path[3]);
+}
+
+// A template with an unreadable value inside is unreadable as a whole, and
+// only it: it is left for the tolerant loading to drop, as any template it
+// cannot read, while the operator's other templates stay.
+QJsonValue withUnreadableTemplates(const QJsonValue& entry, const QSet<qsizetype>& templates) {
+  QJsonObject event = entry.toObject();
+  QJsonObject config = event.value(configKey).toObject();
+  QJsonArray designs = config.value(designsKey).toArray();
+  for (const qsizetype index : templates)
+    if (index < designs.size()) designs[index] = QJsonValue::Null;
+  config.insert(designsKey, designs);
+  event.insert(configKey, config);
+  return event;
 }
 
 // A setting with an unreadable value inside loses the whole setting: half an
@@ -37,10 +65,13 @@ StoredEventReader::List StoredEventReader::readList(const QByteArray& bytes) {
 
   QSet<qsizetype> droppedEvents;
   QMap<qsizetype, QStringList> lostSettings;
+  QMap<qsizetype, QSet<qsizetype>> unreadableTemplates;
   for (const QStringList& path : read.droppedPaths) {
     const qsizetype index = entryIndex(path);
     if (index < 0) return {};
-    if (path.size() >= 3 && path[1] == configKey)
+    if (const qsizetype design = templateIndex(path); design >= 0)
+      unreadableTemplates[index].insert(design);
+    else if (path.size() >= 3 && path[1] == configKey)
       lostSettings[index].append(path[2]);
     else
       droppedEvents.insert(index);
@@ -60,8 +91,11 @@ StoredEventReader::List StoredEventReader::readList(const QByteArray& bytes) {
       continue;
     }
     const QStringList lost = lostSettings.value(i);
+    QJsonValue entry = lost.isEmpty() ? entries[i] : withoutSettings(entries[i], lost);
+    if (unreadableTemplates.contains(i) && !lost.contains(designsKey))
+      entry = withUnreadableTemplates(entry, unreadableTemplates.value(i));
     try {
-      events.append(decodeJson<BoothEvent>(lost.isEmpty() ? entries[i] : withoutSettings(entries[i], lost), item));
+      events.append(decodeJson<BoothEvent>(entry, item));
     } catch (const DecodeError&) {
       return {};
     }

@@ -12,8 +12,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QPointer>
 #include <QSaveFile>
+#include <QSet>
 #include <QStandardPaths>
 
 #include <cmath>
@@ -23,8 +25,28 @@ namespace lumora {
 
 namespace {
 
+// Qt falls back to a folder of its own under /tmp when $XDG_RUNTIME_DIR is
+// unset or unusable (wrong owner or permissions): the watchdog's files are
+// then not where an operator looks for them, so the log says where they went,
+// once per folder.
+QString runtimeFolder() {
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  const QString announced = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (!announced.isEmpty() && QFileInfo(announced).canonicalFilePath() == QFileInfo(folder).canonicalFilePath())
+    return folder;
+  static QMutex mutex;
+  static QSet<QString> reported;
+  const QMutexLocker lock(&mutex);
+  if (!reported.contains(folder)) {
+    reported.insert(folder);
+    logLine(QStringLiteral("⚠️ Watchdog : $XDG_RUNTIME_DIR inutilisable (« %1 »), fichiers du watchdog dans %2")
+                .arg(announced, folder));
+  }
+  return folder;
+}
+
 QString runtimeFile(const QString& name) {
-  return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + u'/' + name;
+  return runtimeFolder() + u'/' + name;
 }
 
 QString unitFileName() {

@@ -42,6 +42,20 @@ TEST(LogTest, InnerCaptureTakesLinesUntilItEnds) {
   EXPECT_EQ(outer.lines(), (QStringList{QStringLiteral("avant"), QStringLiteral("après")}));
 }
 
+TEST(LogTest, AnOutsideTextOfAnyLengthIsCutInItsLine) {
+  LogCapture capture;
+  const QString prefix = QStringLiteral("🔍 Tentative de connexion directe à l'IP : ");
+  const QString address(1024 * 1024, QLatin1Char('9'));
+  logLine(prefix + address);
+  logLine(QString(maxLogLineLength, QLatin1Char('a')));
+  const QStringList lines = capture.lines();
+  ASSERT_EQ(lines.size(), 2);
+  EXPECT_LE(lines[0].size(), maxLogLineLength + 40);
+  EXPECT_TRUE(lines[0].startsWith(prefix + QStringLiteral("999")));
+  EXPECT_TRUE(lines[0].endsWith(QStringLiteral("[coupé : %1 caractères]").arg(prefix.size() + address.size())));
+  EXPECT_EQ(lines[1], QString(maxLogLineLength, QLatin1Char('a'))) << "a line at the bound stays whole";
+}
+
 TEST(LogTest, ControlCharactersFromOutsideTextCannotSplitOrForgeALine) {
   struct Case {
     const char* shows;

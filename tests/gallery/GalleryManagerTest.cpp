@@ -17,7 +17,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
 #include <vector>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace lumora {
 namespace {
@@ -201,7 +208,41 @@ TEST(GalleryManagerTest, AFileWhoseDateCannotBeReadIsListedLastAndDatedAtTheList
   const QList<GalleryMedia> medias = rig.open();
   ASSERT_EQ(pathsOf(medias), (QStringList{design, lost}));
   EXPECT_EQ(medias[1].date, listingMoment.toDateTime());
-  EXPECT_TRUE(medias[1].thumbnail.isNull());
+  EXPECT_TRUE(medias[1].thumbnailFile.isEmpty());
+}
+
+TEST(GalleryManagerTest, OnlyRegularFilesOfTheEventAreListed) {
+  Rig rig;
+  rig.open();
+  const QString design = rig.write(QStringLiteral("2_Designs_Digitaux/Digital_1.jpg"), 10);
+  const QString folder = rig.eventPath(QStringLiteral("2_Designs_Digitaux/"));
+  // A FIFO would block the reader that opens it until someone writes to it: forever.
+  ASSERT_EQ(::mkfifo(QFile::encodeName(folder + QStringLiteral("Digital_fifo.jpg")).constData(), 0600), 0);
+  // Bound where its path fits a socket address, then moved in.
+  QTemporaryDir shortFolder(QStringLiteral("/tmp/lumora-XXXXXX"));
+  const int server = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const QByteArray bound = QFile::encodeName(shortFolder.filePath(QStringLiteral("s")));
+  ASSERT_LT(size_t(bound.size()), sizeof address.sun_path);
+  std::memcpy(address.sun_path, bound.constData(), size_t(bound.size()));
+  ASSERT_EQ(::bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(::rename(bound.constData(), QFile::encodeName(folder + QStringLiteral("Digital_socket.jpg")).constData()), 0);
+  QFile outside(rig.pictures.filePath(QStringLiteral("private.jpg")));
+  ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
+  outside.write(jpeg(QSize(60, 60), Qt::red));
+  outside.close();
+  ASSERT_TRUE(QFile::link(outside.fileName(), folder + QStringLiteral("Digital_outside.jpg")));
+  const QString inside = folder + QStringLiteral("Digital_inside.jpg");
+  ASSERT_TRUE(QFile::link(design, inside));
+  const QString dangling = folder + QStringLiteral("Digital_gone.jpg");
+  ASSERT_TRUE(QFile::link(folder + QStringLiteral("removed.jpg"), dangling));
+
+  const QList<GalleryMedia> medias = rig.reload();
+  ::close(server);
+  QStringList listed = pathsOf(medias);
+  listed.sort();
+  EXPECT_EQ(listed, (QStringList{design, dangling, inside}));
 }
 
 TEST(GalleryManagerTest, NamingTheSameEventAgainRecreatesFoldersAndReloads) {
@@ -356,7 +397,7 @@ TEST(GalleryManagerTest, AVideoIsMovedInAlsoFromAnotherFileSystem) {
   EXPECT_EQ(log.lines(), QStringList{QStringLiteral("✅ Vidéo sauvegardée : ") + expected});
   ASSERT_EQ(pathsOf(listed), QStringList{expected});
   EXPECT_TRUE(listed[0].isVideo);
-  EXPECT_EQ(listed[0].thumbnail.size(), QSize(300, 225));
+  EXPECT_EQ(QImage(listed[0].thumbnailFile).size(), QSize(300, 225));
 }
 
 TEST(GalleryManagerTest, AVideoThatCannotBeMovedIsLoggedAndNothingReloads) {
@@ -377,7 +418,7 @@ TEST(GalleryManagerTest, APortraitVideoGivesAnUprightThumbnail) {
   writeClip(rig.eventPath(QStringLiteral("5_Videos/VIDEO_1.mp4")), 90);
   const QList<GalleryMedia> listed = rig.reload();
   ASSERT_EQ(listed.size(), 1);
-  const QImage thumbnail = listed[0].thumbnail;
+  const QImage thumbnail(listed[0].thumbnailFile);
   ASSERT_EQ(thumbnail.size(), QSize(225, 300));
   // Turned a quarter clockwise, the top (red) half of the stored picture is on the right.
   EXPECT_GT(thumbnail.pixelColor(200, 150).red(), 200);
@@ -398,14 +439,14 @@ TEST(GalleryManagerTest, ThumbnailsFollowTheAnimatedGalleryDefault) {
     const GalleryMedia& gif = listed[0];
     const GalleryMedia& design = listed[1];
     ASSERT_TRUE(gif.isGif);
-    EXPECT_EQ(design.thumbnail.size(), QSize(200, 300));
+    EXPECT_EQ(QImage(design.thumbnailFile).size(), QSize(200, 300));
     EXPECT_TRUE(design.animatedThumbnailData.isEmpty());
     if (!animated) {
-      EXPECT_EQ(gif.thumbnail.size(), QSize(300, 200)) << "its first frame";
+      EXPECT_EQ(QImage(gif.thumbnailFile).size(), QSize(300, 200)) << "its first frame";
       EXPECT_TRUE(gif.animatedThumbnailData.isEmpty());
       continue;
     }
-    EXPECT_TRUE(gif.thumbnail.isNull());
+    EXPECT_TRUE(gif.thumbnailFile.isEmpty());
     QBuffer data;
     data.setData(gif.animatedThumbnailData);
     QImageReader reader(&data, "gif");
@@ -416,21 +457,32 @@ TEST(GalleryManagerTest, ThumbnailsFollowTheAnimatedGalleryDefault) {
   }
 }
 
-TEST(GalleryManagerTest, UnchangedFilesAreNotDecodedAgain) {
+TEST(GalleryManagerTest, ThumbnailsAreCachedFilesMadeOncePerVersionOfTheirFile) {
   Rig rig;
   const QString design =
       rig.write(QStringLiteral("2_Designs_Digitaux/Digital_1.jpg"), 2, jpeg(QSize(600, 900), Qt::darkGreen));
-  const qint64 first = rig.open().value(0).thumbnail.cacheKey();
-  EXPECT_EQ(rig.reload().value(0).thumbnail.cacheKey(), first) << "the same decoded picture";
+  const QString first = rig.open().value(0).thumbnailFile;
+  ASSERT_FALSE(first.isEmpty());
+  EXPECT_FALSE(first.startsWith(rig.pictures.path())) << "the cache folder, not the event's";
+  EXPECT_EQ(QImage(first).size(), QSize(200, 300));
+  const QDateTime made = QFileInfo(first).lastModified();
+  {
+    QFile thumbnail(first);
+    ASSERT_TRUE(thumbnail.open(QIODevice::ReadWrite));
+    thumbnail.setFileTime(made.addSecs(-3600), QFileDevice::FileModificationTime);
+  }
+  EXPECT_EQ(rig.reload().value(0).thumbnailFile, first);
+  EXPECT_EQ(QFileInfo(first).lastModified(), made.addSecs(-3600)) << "not decoded nor written again";
 
   QFile file(design);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write(jpeg(QSize(900, 600), Qt::darkRed));
   file.close();
   Rig::age(design, 1);
-  const QImage redone = rig.reload().value(0).thumbnail;
-  EXPECT_NE(redone.cacheKey(), first);
-  EXPECT_EQ(redone.size(), QSize(300, 200));
+  const QString redone = rig.reload().value(0).thumbnailFile;
+  EXPECT_NE(redone, first);
+  EXPECT_EQ(QImage(redone).size(), QSize(300, 200));
+  EXPECT_FALSE(QFileInfo::exists(first)) << "the old version's thumbnail is removed";
 }
 
 }  // namespace

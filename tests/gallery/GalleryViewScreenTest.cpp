@@ -141,6 +141,19 @@ TEST_F(GalleryViewScreenTest, AnEmptyGallerySaysSo) {
 TEST_F(GalleryViewScreenTest, DesignsGifsAndVideosShowNewestFirstWithTheirBadges) {
   fillEvent();
   test::ScreenOptions options = settledOptions();
+  // Thumbnails are read from their cache files off the UI thread, after the listing.
+  options.afterLoad = [settle = options.afterLoad](QQuickView& view) {
+    settle(view);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+          for (int i = 0; i < 5; ++i) {
+            QQuickItem* cell = test::findItem(view.rootObject(), QStringLiteral("mediaCell%1").arg(i));
+            if (!cell || test::isShown(test::findItem(cell, QStringLiteral("placeholder")))) return false;
+          }
+          return true;
+        },
+        10000));
+  };
   options.inspect = [](QQuickView& view, const QImage& shot) {
     QQuickItem* root = view.rootObject();
     EXPECT_FALSE(test::isShown(test::findItem(root, QStringLiteral("emptyMessage"))));

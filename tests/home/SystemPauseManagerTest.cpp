@@ -142,6 +142,20 @@ TEST(SystemPauseManagerTest, ThePowerPathCutsTheCameraAndBringsItBackInSteps) {
   EXPECT_TRUE(log.lines().contains(QStringLiteral("🔌 Fin de Pause : Allumage physique de l'alimentation (Arduino)")));
 }
 
+TEST(SystemPauseManagerTest, AnUnplugDuringAPowerCutLogsTheLostTurnOnAtThePausesEnd) {
+  Rig rig(localTime(9, 0), {.power = true, .coolingMethod = {}});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return rig.arduino.isConnected(); }, 2000));
+  rig.manager->triggerPause(1);
+  EXPECT_EQ(rig.device.readExactly(9), "M2:39,41\n");
+  rig.device.closeMaster();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.arduino.isConnected() && !rig.arduino.serialManager(); }, 2000));
+
+  LogCapture log;
+  rig.advance(60s);
+  EXPECT_EQ(log.lines(), (QStringList{QStringLiteral("🔌 Fin de Pause : Allumage physique de l'alimentation (Arduino)"),
+                                      QStringLiteral("⚠️ Arduino: commande perdue, aucune liaison — M3:40,48,53")}));
+}
+
 TEST(SystemPauseManagerTest, TheCoolingMethodChoosesThePathAtEachPause) {
   struct Case {
     const char* shows;

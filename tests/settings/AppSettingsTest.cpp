@@ -129,6 +129,39 @@ TEST_F(AppSettingsTest, UnreadableTemplateIsDroppedAndTheStoredListKeptAside) {
   EXPECT_EQ(defaults.data(QStringLiteral("savedAllEvents_unreadable_%1").arg(800000000 + 978307200)), raw);
 }
 
+TEST_F(AppSettingsTest, ANumberJsonCannotHoldInOneTemplateCostsThatTemplateOnly) {
+  BoothEvent stored = event("A", "Mariage");
+  while (stored.config.designs.size() < 6) {
+    PrintDesign copy = stored.config.designs[stored.config.designs.size() % 2];
+    copy.id = QStringLiteral("design-%1").arg(stored.config.designs.size());
+    stored.config.designs.append(copy);
+  }
+  ASSERT_FALSE(stored.config.designs[3].elements.isEmpty());
+  QByteArray raw = QJsonDocument(QJsonArray{encodeJson(stored)}).toJson(QJsonDocument::Compact);
+  // The first number of the fourth template's first element.
+  const qsizetype fourth = raw.indexOf("\"design-3\"");
+  ASSERT_GT(fourth, 0);
+  // Members are written in key order: a template's elements come before its id.
+  const qsizetype elements = raw.lastIndexOf("\"elements\":[{", fourth);
+  const qsizetype colon = raw.indexOf(':', raw.indexOf("\"x\"", elements));
+  const qsizetype end = raw.indexOf(',', colon);
+  raw.replace(colon + 1, end - colon - 1, "NaN");
+  defaults.setValue(QStringLiteral("savedAllEvents"), raw);
+  defaults.setValue(QStringLiteral("autoLaunchEventID"), QStringLiteral("A"));
+
+  LogCapture log;
+  auto settings = start();
+  ASSERT_EQ(settings->allEvents().size(), 1);
+  QList<PrintDesign> kept = stored.config.designs;
+  kept.removeAt(3);
+  EXPECT_EQ(settings->allEvents()[0].config.designs, kept);
+  const QString backupKey = QStringLiteral("savedAllEvents_unreadable_%1").arg(800000000 + 978307200);
+  EXPECT_EQ(defaults.data(backupKey), raw);
+  EXPECT_TRUE(log.lines().contains(QStringLiteral("⚠️ Modèles d'impression illisibles ignorés, copie conservée sous ") +
+                                   backupKey))
+      << log.lines().join('\n').toStdString();
+}
+
 // What reading the stored list costs: never more than the broken setting or
 // the broken event, everything lost kept aside byte for byte, one line each.
 TEST_F(AppSettingsTest, WhatCannotBeReadCostsAsLittleAsPossibleAndIsKeptAside) {

@@ -104,6 +104,26 @@ TEST(WatchdogManagerTest, FilesLiveInTheUsersRuntimeFolder) {
   EXPECT_EQ(WatchdogManager::defaultSentinelPath(), runtime + QStringLiteral("/lumora_no_restart"));
 }
 
+TEST(WatchdogManagerTest, AFallbackRuntimeFolderIsLoggedOnce) {
+  QTemporaryDir open;
+  QFile::setPermissions(open.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                         QFileDevice::ReadOther | QFileDevice::ExeOther);
+  const QByteArray previous = qgetenv("XDG_RUNTIME_DIR");
+  qputenv("XDG_RUNTIME_DIR", open.path().toUtf8());
+  LogCapture log;
+  const QString heartbeat = WatchdogManager::defaultHeartbeatPath();
+  const QString sentinel = WatchdogManager::defaultSentinelPath();
+  qputenv("XDG_RUNTIME_DIR", previous);
+
+  EXPECT_FALSE(heartbeat.startsWith(open.path())) << "a folder others can read is not used";
+  ASSERT_EQ(log.lines().size(), 1);
+  const QString folder = QFileInfo(heartbeat).path();
+  EXPECT_EQ(log.lines().first(),
+            QStringLiteral("⚠️ Watchdog : $XDG_RUNTIME_DIR inutilisable (« %1 »), fichiers du watchdog dans %2")
+                .arg(open.path(), folder));
+  EXPECT_EQ(QFileInfo(sentinel).path(), folder);
+}
+
 // The user's service manager played by a `systemctl` of our own on PATH: it
 // records each call and answers `is-active` from a file the test writes.
 struct InstallRig {

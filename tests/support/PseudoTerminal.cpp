@@ -58,6 +58,24 @@ bool PseudoTerminal::write(const QByteArray& bytes) {
   return ::write(master_, bytes.constData(), size_t(bytes.size())) == bytes.size();
 }
 
+bool PseudoTerminal::writeAll(const QByteArray& bytes, int timeoutMs) {
+  if (master_ < 0) return false;
+  qsizetype written = 0;
+  const QDeadlineTimer deadline(timeoutMs);
+  while (written < bytes.size() && !deadline.hasExpired()) {
+    const ssize_t count = ::write(master_, bytes.constData() + written, size_t(bytes.size() - written));
+    if (count > 0) {
+      written += count;
+      continue;
+    }
+    // The terminal's buffer is full: let the reader at the other end empty it.
+    QCoreApplication::processEvents();
+    pollfd descriptor{master_, POLLOUT, 0};
+    ::poll(&descriptor, 1, 10);
+  }
+  return written == bytes.size();
+}
+
 bool PseudoTerminal::isHungUp() const {
   pollfd descriptor{master_, POLLIN, 0};
   return ::poll(&descriptor, 1, 0) > 0 && (descriptor.revents & POLLHUP) != 0;

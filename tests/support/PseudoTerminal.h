@@ -23,6 +23,8 @@ class PseudoTerminal {
   // Waits (for real I/O, up to `timeoutMs`) until `count` bytes have been written.
   QByteArray readExactly(qsizetype count, int timeoutMs = 2000);
   bool write(const QByteArray& bytes);
+  // Writes more than the terminal buffers, letting the event loop read in between.
+  bool writeAll(const QByteArray& bytes, int timeoutMs = 10000);
   // True while no one holds the slave end open.
   bool isHungUp() const;
   void closeMaster();

@@ -276,7 +276,8 @@ void CanonCameraManager::sessionOpened(SdkRef camera) {
   if (const SdkRef previous = std::exchange(camera_, camera); previous != kNoRef) {
     cameraQueue_->async([this, previous, camera] { releaseCamera(previous, previous != camera); });
   }
-  logLine(QStringLiteral("📸 Canon connecté !"));
+  logLine(c_.sdk.isSimulated() ? QStringLiteral("📷 Canon simulé : session ouverte sur le boîtier de démonstration")
+                               : QStringLiteral("📸 Canon connecté !"));
   setCameraConnected(true);
   repairAttempts_ = 0;
   isLiveViewEngagedForCapture_ = false;

@@ -3,6 +3,7 @@
 #include "core/NotificationCenter.h"
 #include "core/Scheduler.h"
 #include "core/SerialQueue.h"
+#include "core/BoothBusy.h"
 #include "devices/recording/VideoRecordingSource.h"
 
 #include <QImage>
@@ -60,6 +61,8 @@ class CanonEvfRecorder : public QObject, public VideoRecordingSource {
     NotificationCenter::ObserverId observer = 0;
     Scheduler::TaskId firstFrameTimer = 0;
     Scheduler::TaskId stallTimer = 0;
+    // A clip being recorded keeps the booth from going idle.
+    BoothBusy::Hold busy{};
   };
 
   void handleFrame(const QVariantMap& payload);

@@ -72,18 +72,27 @@ int ArduinoController::angle(const QString& key, int fallback) const {
   return stored == 0 ? fallback : stored;
 }
 
+bool ArduinoController::reachesDevice(const QString& command) const {
+  if (serialManager_ && serialManager_->hasPort()) return true;
+  // A booth that powers its camera through the link must not lose a power
+  // order without a trace: the camera would stay off after a cooling pause.
+  if (defaults_.boolValue(enableArduinoPowerKey))
+    logLine(QStringLiteral("⚠️ Arduino: commande perdue, aucune liaison — ") + command);
+  return serialManager_ != nullptr;
+}
+
 void ArduinoController::turnOn() {
   const int a1 = angle(QStringLiteral("servoOnA1"), 40);
   const int a2 = angle(QStringLiteral("servoOnA2"), 48);
   const int a3 = angle(QStringLiteral("servoOnA3"), 53);
-  if (serialManager_) serialManager_->sendServoM3(a1, a2, a3);
+  if (reachesDevice(QStringLiteral("M3:%1,%2,%3").arg(a1).arg(a2).arg(a3))) serialManager_->sendServoM3(a1, a2, a3);
 }
 
 void ArduinoController::turnOff() {
   cancelPendingTurnOn();
   const int a1 = angle(QStringLiteral("servoOffA1"), 39);
   const int a2 = angle(QStringLiteral("servoOffA2"), 41);
-  if (serialManager_) serialManager_->sendServoM2(a1, a2);
+  if (reachesDevice(QStringLiteral("M2:%1,%2").arg(a1).arg(a2))) serialManager_->sendServoM2(a1, a2);
 }
 
 void ArduinoController::turnVideo() {

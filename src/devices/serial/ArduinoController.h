@@ -41,7 +41,8 @@ class ArduinoController : public QObject {
   // Closes any previous link and opens the device at `path`.
   Q_INVOKABLE void connect(const QString& path);
   Q_INVOKABLE void disconnect();
-  // Each pose is sent only while there is a link, silently otherwise.
+  // Each pose is sent only while there is a link. A power order without a
+  // link is logged as lost while the camera's power depends on the link.
   Q_INVOKABLE void turnOn();
   Q_INVOKABLE void turnOff();
   Q_INVOKABLE void turnVideo();
@@ -56,6 +57,9 @@ class ArduinoController : public QObject {
 
  private:
   int angle(const QString& key, int fallback) const;
+  // Whether a power order can be handed to a link; logs the order as lost
+  // when the camera's power depends on the link and there is none to carry it.
+  bool reachesDevice(const QString& command) const;
   void dropLink();
   void cancelPendingTurnOn();
   void setConnected(bool connected);

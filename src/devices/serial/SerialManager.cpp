@@ -24,11 +24,14 @@ bool isNewline(QChar c) {
          c == QChar(0x2029);
 }
 
-// "TEMP:" then a decimal number with a point or a comma, its sign kept. What
-// follows the number (a unit, a sensor name) does not change it, but a
-// number that goes on ("1.2.3") is no number.
+// "TEMP:" then a decimal number with a point or a comma, its sign kept, and
+// after it nothing but white space and a unit ("C", "°C"). Anything else
+// means the line was damaged on the way (a corrupted byte, a lost line
+// break), and reading a number out of the remains would report a wrong
+// temperature.
 std::optional<float> temperatureIn(const QString& line) {
-  static const QRegularExpression report(QStringLiteral(R"(^TEMP:\s*([+-]?(?:\d+(?:[.,]\d*)?|[.,]\d+))(?![\d.,]))"));
+  static const QRegularExpression report(
+      QStringLiteral(R"(^TEMP:\s*([+-]?(?:\d+(?:[.,]\d*)?|[.,]\d+))\s*(?:°?C)?$)"));
   const QRegularExpressionMatch match = report.match(line);
   if (!match.hasMatch()) return std::nullopt;
   bool ok = false;

@@ -50,6 +50,8 @@ class SerialManager : public QObject {
   // line that grows beyond it is dropped, so a device that never ends its
   // line cannot grow the buffer.
   static constexpr qsizetype maxPendingText = 1024;
+  // How much unterminated text is held right now; for tests of that bound.
+  qsizetype pendingTextSize() const { return incomingBuffer_.size(); }
 
  signals:
   void currentTemperatureChanged();

@@ -5,10 +5,12 @@
 
 namespace lumora {
 
-SonyDeviceCallback::SonyDeviceCallback(QPointer<SonyWrapper> wrapper) : wrapper_(std::move(wrapper)) {}
+SonyDeviceCallback::SonyDeviceCallback(QPointer<SonyWrapper> wrapper, bool simulated)
+    : wrapper_(std::move(wrapper)), simulated_(simulated) {}
 
 void SonyDeviceCallback::onConnected(quint32) {
-  logLine(QStringLiteral("✅ SONY SDK : Appareil connecté !"));
+  logLine(simulated_ ? QStringLiteral("🧪 Sony simulé : boîtier de démonstration prêt")
+                     : QStringLiteral("✅ SONY SDK : Appareil connecté !"));
   SonyWrapper::tellDelegate(wrapper_, &SonyCameraDelegate::sonyCameraDidConnect);
 }
 

@@ -13,7 +13,8 @@ class SonyWrapper;
 // adapter's delegate on the main thread; every other event is ignored.
 class SonyDeviceCallback final : public sony::DeviceCallback {
  public:
-  explicit SonyDeviceCallback(QPointer<SonyWrapper> wrapper);
+  // A simulated body's connection is logged as the stand-in it is.
+  SonyDeviceCallback(QPointer<SonyWrapper> wrapper, bool simulated);
 
   void onConnected(quint32 connectionVersion) override;
   void onDisconnected(quint32 code) override;
@@ -22,6 +23,7 @@ class SonyDeviceCallback final : public sony::DeviceCallback {
 
  private:
   QPointer<SonyWrapper> wrapper_;
+  bool simulated_;
 };
 
 }  // namespace lumora

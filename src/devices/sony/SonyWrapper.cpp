@@ -37,13 +37,16 @@ std::optional<quint32> parseIPv4(const QString& text) {
 void logLoad(Transport transport, SonySdk& sdk) {
   const bool usb = transport == Transport::usb;
   QString error;
-  if (sdk.loadTransport(transport, &error))
-    logLine(usb ? QStringLiteral("✅ PLUGIN USB CHARGÉ ET ACCEPTÉ PAR MACOS !")
-                : QStringLiteral("✅ PLUGIN IP CHARGÉ ET ACCEPTÉ PAR MACOS !"));
-  else
+  if (!sdk.loadTransport(transport, &error))
     logLine((usb ? QStringLiteral("🛑 ERREUR FATALE CHARGEMENT USB : %1")
                  : QStringLiteral("🛑 ERREUR FATALE CHARGEMENT IP : %1"))
                 .arg(error));
+  else if (sdk.isSimulated())
+    logLine(usb ? QStringLiteral("🧪 Sony simulé : transport USB de démonstration prêt")
+                : QStringLiteral("🧪 Sony simulé : transport IP de démonstration prêt"));
+  else
+    logLine(usb ? QStringLiteral("✅ PLUGIN USB CHARGÉ ET ACCEPTÉ PAR MACOS !")
+                : QStringLiteral("✅ PLUGIN IP CHARGÉ ET ACCEPTÉ PAR MACOS !"));
 }
 
 }  // namespace
@@ -91,12 +94,15 @@ void SonyWrapper::scan(int attempt) {
   if (error == result::ok && list != kNoRef && sdk_.cameraCount(list) > 0) {
     // The entry lives only as long as the list: it is used for this connect and forgotten.
     const ObjectRef camera = sdk_.cameraAt(list, 0);
-    logLine(QStringLiteral("🎉 SONY SDK : TROUVÉ ! Modèle: %1. Demande de connexion en cours...")
-                .arg(QString::fromUtf8(sdk_.modelName(camera))));
+    const QString model = QString::fromUtf8(sdk_.modelName(camera));
+    logLine(sdk_.isSimulated()
+                ? QStringLiteral("🧪 Sony simulé : boîtier de démonstration %1, demande de connexion...").arg(model)
+                : QStringLiteral("🎉 SONY SDK : TROUVÉ ! Modèle: %1. Demande de connexion en cours...").arg(model));
     connectCamera(camera,
                   QStringLiteral("❌ SONY SDK : L'appareil a refusé la connexion (Code: %1). Avez-vous accepté le "
                                  "jumelage sur l'écran ?"),
-                  QStringLiteral("✅ SONY SDK : CONNEXION ACCEPTÉE PAR L'APPAREIL !"));
+                  sdk_.isSimulated() ? QStringLiteral("🧪 Sony simulé : le boîtier de démonstration accepte la connexion")
+                                     : QStringLiteral("✅ SONY SDK : CONNEXION ACCEPTÉE PAR L'APPAREIL !"));
     sdk_.releaseCameraList(list);
     return;
   }
@@ -128,13 +134,14 @@ void SonyWrapper::connectToIP(const QString& address) {
       return;
     }
     connectCamera(camera, QStringLiteral("❌ SONY SDK : Refus de connexion IP (Erreur: %1)"),
-                  QStringLiteral("✅ SONY SDK : Connexion IP réussie !"));
+                  sdk_.isSimulated() ? QStringLiteral("🧪 Sony simulé : connexion IP de démonstration établie")
+                                     : QStringLiteral("✅ SONY SDK : Connexion IP réussie !"));
     sdk_.releaseCameraInfo(camera);
   });
 }
 
 void SonyWrapper::connectCamera(ObjectRef camera, const QString& refusedLine, const QString& acceptedLine) {
-  if (!deviceCallback_) deviceCallback_ = std::make_unique<SonyDeviceCallback>(self_);
+  if (!deviceCallback_) deviceCallback_ = std::make_unique<SonyDeviceCallback>(self_, sdk_.isSimulated());
   // One connection at a time: the old one is closed before its handle is
   // replaced, and the delegate no longer counts on it.
   if (deviceHandle_ != 0) {

@@ -260,6 +260,7 @@ void LiveViewManager::startRecording(const QString& file, Completion completion)
   if (currentRecording_) stopRecording();
   const quint64 recording = nextRecording_++;
   currentRecording_ = recording;
+  recordingBusy_.emplace();
   recordingCompletions_.insert(recording, std::move(completion));
   sessionQueue_->async([this, recording, file] {
     QFile::remove(file);
@@ -279,6 +280,7 @@ void LiveViewManager::startRecording(const QString& file, Completion completion)
 void LiveViewManager::stopRecording() {
   const quint64 recording = std::exchange(currentRecording_, 0);
   if (!recording) return;
+  recordingBusy_.reset();
   sessionQueue_->async([this, recording] {
     if (!c_.backend.isRecording()) return;
     if (askAndWait(Awaited::recordingEnd, recordingEndTimeout, [this] { c_.backend.stopRecording(); })) return;
@@ -293,7 +295,10 @@ void LiveViewManager::stopRecording() {
 void LiveViewManager::finishRecording(quint64 recording, const QString& file,
                                       const std::optional<RecordingError>& error) {
   Completion completion = recordingCompletions_.take(recording);
-  if (currentRecording_ == recording) currentRecording_ = 0;
+  if (currentRecording_ == recording) {
+    currentRecording_ = 0;
+    recordingBusy_.reset();
+  }
   if (completion) completion(file, error);
 }
 

@@ -3,6 +3,7 @@
 #include "core/NotificationCenter.h"
 #include "core/Scheduler.h"
 #include "core/SerialQueue.h"
+#include "core/BoothBusy.h"
 #include "devices/recording/VideoRecordingSource.h"
 #include "platform/power/SleepInhibitor.h"
 #include "platform/video/VideoBackend.h"
@@ -17,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 namespace lumora {
 
@@ -119,6 +121,8 @@ class LiveViewManager : public QObject, public VideoRecordingSource {
   Scheduler::TaskId photoTimer_ = 0;
   quint64 nextRecording_ = 1;
   quint64 currentRecording_ = 0;
+  // A clip being recorded keeps the booth from going idle.
+  std::optional<BoothBusy::Hold> recordingBusy_;
   QHash<quint64, Completion> recordingCompletions_;
 
   // The newest frame not yet shown, handed from the camera's thread.

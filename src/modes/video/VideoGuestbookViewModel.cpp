@@ -140,6 +140,7 @@ void VideoGuestbookViewModel::stopMicAnimation() {
 void VideoGuestbookViewModel::startCountdown() {
   if (currentStep_ != VideoGuestbookStep::prep) return;
   setStep(VideoGuestbookStep::countdown);
+  busy_.emplace();
   set(countdownValue_, int(std::clamp<qint64>(config().livredorCountdown, INT_MIN, INT_MAX)));
   replaceTimer(c_.scheduler.every(1s, steps_.guard<>([this] { countdownTick(); })));
 }
@@ -165,6 +166,7 @@ void VideoGuestbookViewModel::cancelRecording() {
 
 void VideoGuestbookViewModel::stopRecording() {
   cancelTimer();
+  busy_.reset();
   if (!takeRunning_) return;
   takeRunning_ = false;
   activeVideoRecorder().stopRecording();
@@ -186,6 +188,7 @@ void VideoGuestbookViewModel::dropTake() {
   c_.scheduler.cancel(audioWait_);
   audioWait_ = 0;
   steps_.advance();
+  busy_.reset();
   if (takeRunning_) {
     takeRunning_ = false;
     activeVideoRecorder().stopRecording();

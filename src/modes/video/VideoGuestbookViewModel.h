@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cloud/CloudSyncManager.h"
+#include "core/BoothBusy.h"
 #include "core/Scheduler.h"
 #include "core/StepGenerations.h"
 #include "core/UserDefaults.h"
@@ -201,6 +202,8 @@ class VideoGuestbookViewModel : public QObject {
   Scheduler::TaskId micAnimTimer_ = 0;
   Scheduler::TaskId audioWait_ = 0;
   bool takeRunning_ = false;
+  // From the countdown to the end of the take the booth is not idle.
+  std::optional<BoothBusy::Hold> busy_;
   bool joinStarted_ = false;
   bool disappeared_ = false;
 };

@@ -99,6 +99,7 @@ void VideoViewModel::dropPendingSteps() {
   c_.scheduler.cancel(audioWait_);
   audioWait_ = 0;
   steps_.advance();
+  busy_.reset();
   set(borderBlink_, false);
 }
 
@@ -119,6 +120,7 @@ void VideoViewModel::startCountdown() {
   const qint64 start = config().firstPhotoCountdown;
   set(countdownValue_, int(std::clamp<qint64>(start, INT_MIN, INT_MAX)));
   set(currentStep_, VideoStep::countdown);
+  busy_.emplace();
   triggerBorderBlink();
   c_.scheduler.cancel(timer_);
   timer_ = c_.scheduler.every(1s, steps_.guard<>([this] { countdownTick(); }));
@@ -198,6 +200,7 @@ void VideoViewModel::startRecording() {
 
 void VideoViewModel::endTake() {
   takeRunning_ = false;
+  busy_.reset();
   activeVideoRecorder().stopRecording();
   c_.microphone.stopRecording();
 }
@@ -218,6 +221,7 @@ void VideoViewModel::audioFinished(const QString& file) {
 
 void VideoViewModel::videoFinished(const QString& file, const std::optional<RecordingError>& error) {
   takeRunning_ = false;
+  busy_.reset();
   if (error || file.isEmpty()) {
     // A recorder that ends with neither clip nor error has still made no video.
     removeFile(file);

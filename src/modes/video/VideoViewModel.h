@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cloud/CloudSyncManager.h"
+#include "core/BoothBusy.h"
 #include "core/Scheduler.h"
 #include "core/StepGenerations.h"
 #include "core/SerialQueue.h"
@@ -196,6 +197,8 @@ class VideoViewModel : public QObject {
   Scheduler::TaskId audioWait_ = 0;
   // A take runs: the clip and the microphone are recording.
   bool takeRunning_ = false;
+  // From the countdown to the end of the take the booth is not idle.
+  std::optional<BoothBusy::Hold> busy_;
   bool disappeared_ = false;
 };
 

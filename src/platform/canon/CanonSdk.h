@@ -102,6 +102,9 @@ class CanonSdk {
 
   virtual ~CanonSdk() = default;
 
+  // A stand-in body says so, and the booth's log never reports it as hardware.
+  virtual bool isSimulated() const { return false; }
+
   virtual EdsError initializeSdk() = 0;
   virtual EdsError terminateSdk() = 0;
   // Delivers pending camera events to the registered handlers.

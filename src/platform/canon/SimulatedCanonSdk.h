@@ -78,6 +78,7 @@ class SimulatedCanonSdk final : public CanonSdk {
   QStringList audit() const;
 
   // --- the SDK -------------------------------------------------------------
+  bool isSimulated() const override { return true; }
   EdsError initializeSdk() override;
   EdsError terminateSdk() override;
   EdsError getEvent() override;

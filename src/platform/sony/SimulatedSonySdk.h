@@ -78,6 +78,7 @@ class SimulatedSonySdk final : public SonySdk {
   QStringList audit() const;
 
   // --- the SDK -------------------------------------------------------------
+  bool isSimulated() const override { return true; }
   bool loadTransport(Transport transport, QString* error) override;
   bool init(quint32 logType) override;
   quint32 sdkVersion() override;

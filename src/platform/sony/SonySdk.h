@@ -59,6 +59,9 @@ class SonySdk {
  public:
   virtual ~SonySdk() = default;
 
+  // A stand-in body says so, and the booth's log never reports it as hardware.
+  virtual bool isSimulated() const { return false; }
+
   // Loads one transport adapter; false with the loader's reason when it cannot.
   virtual bool loadTransport(Transport transport, QString* error) = 0;
   // `logType` 0 is the SDK's default logging.

@@ -47,7 +47,8 @@ TEST_F(CanonSessionTest, OpensASessionOnTheFirstCameraListed) {
     EXPECT_THAT(log.lines(), ElementsAre("🔍 Canon: EdsSetPropertyData(SaveTo=Host) → 0x00000000",
                                          "🔍 Canon: SaveTo relu après écriture → valeur=2 (err=0x00000000)",
                                          "🔍 Canon: EdsSetCapacity(~1Go) → 0x00000000",
-                                         "🔍 Canon: AvailableShots → 128 (err=0x00000000)", "📸 Canon connecté !"));
+                                         "🔍 Canon: AvailableShots → 128 (err=0x00000000)",
+                                         "📷 Canon simulé : session ouverte sur le boîtier de démonstration"));
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -78,6 +79,22 @@ TEST_F(ArduinoControllerTest, WithoutALinkEveryCommandIsSilent) {
   advance(5s);
   EXPECT_THAT(log.lines(), IsEmpty());
   EXPECT_EQ(controller.serialManager(), nullptr);
+}
+
+TEST_F(ArduinoControllerTest, APowerOrderWithoutALinkIsLoggedWhileTheCameraDependsOnIt) {
+  defaults.setValue(ArduinoController::enableArduinoPowerKey, true);
+  const QString lost = QStringLiteral("⚠️ Arduino: commande perdue, aucune liaison — ");
+  controller.turnOn();
+  controller.turnOff();
+  EXPECT_EQ(log.lines(), (QStringList{lost + QStringLiteral("M3:40,48,53"), lost + QStringLiteral("M2:39,41")}));
+
+  log.clear();
+  QTemporaryFile notADevice;
+  ASSERT_TRUE(notADevice.open());
+  controller.connect(notADevice.fileName());
+  log.clear();
+  controller.turnOn();
+  EXPECT_TRUE(log.lines().contains(lost + QStringLiteral("M3:40,48,53"))) << "a link that never opened carries nothing";
 }
 
 TEST_F(ArduinoControllerTest, PublishesTheOpeningAndTheTemperature) {

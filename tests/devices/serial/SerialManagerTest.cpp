@@ -118,11 +118,17 @@ TEST_F(SerialManagerTest, ReadsTemperatureReportsAcrossAndWithinChunks) {
       {{"TEMP:20\nTEMP:21\nTEMP:2", "2\n"}, {20.0f, 21.0f, 22.0f}, "several per chunk and an unfinished one"},
       {{"TEMP:23,5\r\n"}, {23.5f}, "a comma decimal and a CR LF"},
       {{"  TEMP: 24.1 °C\n"}, {24.1f}, "spaces and a unit"},
-      {{"TEMP:24.1 C2\n"}, {24.1f}, "text after the number does not change it"},
       {{"TEMP:-5\n"}, {-5.0f}, "the sign is kept"},
+      {{"TEMP:21C\n", "TEMP:21 \xc2\xb0""C\n"}, {21.0f, 21.0f}, "a unit with or without a space"},
       {{"TEMP:18\rTEMP:19\xe2\x80\xa8"}, {18.0f, 19.0f}, "a CR alone and a line separator end lines too"},
       {{"TEMP:\n", "TEMP:1.2.3\n", "temp:20\n", "HELLO 21\n", "TEMP:abc\n", "TEMP:--5\n"}, {}, "invalid lines"},
       {{"TEMP:5" + QByteArray(2000, ' '), "\n"}, {}, "a line longer than the buffer is dropped whole"},
+      {{"TEMP:24.1 C2\n"}, {}, "text after the unit"},
+      {{"TEMP:2\xff" "1\n"}, {}, "a corrupted byte inside the number"},
+      {{"TEMP:1e10\n"}, {}, "an exponent"},
+      {{"TEMP:2\xe2\x82\xac" "4\n"}, {}, "a foreign character inside the number"},
+      {{"TEMP:7TEMP:33\n"}, {}, "two reports run together by a lost line break"},
+      {{"TEMP:21 F\n", "TEMP:21 sensor\n"}, {}, "another unit, another word"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shows);
@@ -130,6 +136,16 @@ TEST_F(SerialManagerTest, ReadsTemperatureReportsAcrossAndWithinChunks) {
   }
   EXPECT_EQ(link->currentTemperature(), 99.0f);
   EXPECT_THAT(log.lines(), IsEmpty());
+}
+
+TEST_F(SerialManagerTest, ADeviceThatNeverEndsItsLineHoldsNoMoreThanTheBound) {
+  openDevice();
+  ASSERT_TRUE(device.writeAll(QByteArray(1024 * 1024, 'x')));
+  QTest::qWait(100);
+  EXPECT_LE(link->pendingTextSize(), SerialManager::maxPendingText);
+  // The over-long line's tail looks like a report but is still part of it.
+  EXPECT_EQ(reportsOf({"TEMP:7\n"}), std::vector<float>{});
+  EXPECT_EQ(reportsOf({QByteArray(SerialManager::maxPendingText + 10, 'x') + "TEMP:7\n"}), std::vector<float>{});
 }
 
 TEST_F(SerialManagerTest, AnUnfinishedReportWaitsForItsLineBreak) {

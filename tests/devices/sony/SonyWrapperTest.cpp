@@ -14,9 +14,10 @@ using ::testing::UnorderedElementsAre;
 using ::testing::IsEmpty;
 
 const QString kScanStart = QStringLiteral("🔍 SONY SDK : Lancement du SUPER SCANNER (3 tentatives)...");
-const QString kFound = QStringLiteral("🎉 SONY SDK : TROUVÉ ! Modèle: ILCE-7M4. Demande de connexion en cours...");
-const QString kAccepted = QStringLiteral("✅ SONY SDK : CONNEXION ACCEPTÉE PAR L'APPAREIL !");
-const QString kConnected = QStringLiteral("✅ SONY SDK : Appareil connecté !");
+// The simulated body says what it is at every step where hardware would be found.
+const QString kFound = QStringLiteral("🧪 Sony simulé : boîtier de démonstration ILCE-7M4, demande de connexion...");
+const QString kAccepted = QStringLiteral("🧪 Sony simulé : le boîtier de démonstration accepte la connexion");
+const QString kConnected = QStringLiteral("🧪 Sony simulé : boîtier de démonstration prêt");
 
 QString scanLine(int attempt) {
   return QStringLiteral("📡 SONY SDK : Tentative de scan #%1 (Pendant 5 secondes)...").arg(attempt);
@@ -40,8 +41,8 @@ TEST_F(SonyWrapperTest, StartsTheSdkAfterLoadingBothTransports) {
   EXPECT_TRUE(wrapper->initializeSDK());
   EXPECT_THAT(body->transportsLoaded(), ElementsAre("usb", "ip"));
   EXPECT_EQ(log.lines(),
-            (QStringList{QStringLiteral("✅ PLUGIN USB CHARGÉ ET ACCEPTÉ PAR MACOS !"),
-                         QStringLiteral("✅ PLUGIN IP CHARGÉ ET ACCEPTÉ PAR MACOS !"),
+            (QStringList{QStringLiteral("🧪 Sony simulé : transport USB de démonstration prêt"),
+                         QStringLiteral("🧪 Sony simulé : transport IP de démonstration prêt"),
                          QStringLiteral("🚀 SONY SDK : Moteur initialisé avec succès ! Version : 1.14.0")}));
 }
 
@@ -140,6 +141,7 @@ TEST_F(SonyWrapperTest, AddressesReachTheSdkAsFourBytesOrAreRefused) {
       {"192.168.1", std::nullopt, "three parts"},
       {"192.168.1.10.5", std::nullopt, "five parts"},
       {"192.168.1.300", std::nullopt, "a part above 255 is not cut down to a byte"},
+      {"192.168.1.256", std::nullopt, "256 is one above the largest byte"},
       {"192.168.one.10", std::nullopt, "a part that is not a number does not become 0"},
       {"192.168..10", std::nullopt, "an empty part"},
       {"10.0.0.-1", std::nullopt, "a sign"},
@@ -168,7 +170,7 @@ TEST_F(SonyWrapperTest, AddressesReachTheSdkAsFourBytesOrAreRefused) {
       EXPECT_EQ(info->sshSupport, 0);
       EXPECT_EQ(log.lines().value(0), start);
       EXPECT_THAT(log.lines().mid(1),
-                  UnorderedElementsAre(QStringLiteral("✅ SONY SDK : Connexion IP réussie !"), kConnected));
+                  UnorderedElementsAre(QStringLiteral("🧪 Sony simulé : connexion IP de démonstration établie"), kConnected));
     } else {
       EXPECT_EQ(sdk.lastEthernetInfo(), std::nullopt);
       EXPECT_EQ(log.lines(), (QStringList{start, QStringLiteral("🛑 SONY SDK : Adresse IP invalide : ") + text}));

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Runs the booth as the only client of the cage kiosk compositor:
+# run-kiosk.sh BINARY [ARGS...]. Cage runs in a session of its own, so a
+# SIGTERM or SIGHUP meant for the kiosk reaches the booth first: the booth
+# quits cleanly, and cage ends with its only client. Signalled before the
+# booth is up, the script stops cage itself.
+set -euo pipefail
+here=$(dirname "$0")
+pid_file=$(mktemp "${XDG_RUNTIME_DIR:-/tmp}/lumora-booth.XXXXXX")
+trap 'rm -f "$pid_file"' EXIT
+
+LUMORA_BOOTH_PID_FILE=$pid_file setsid cage -- bash "$here/start-booth.sh" "$@" &
+cage=$!
+to_booth() {
+  local booth
+  booth=$(cat "$pid_file" 2>/dev/null || true)
+  if [ -n "$booth" ]; then kill -"$1" "$booth" 2>/dev/null || true; else kill -TERM "$cage" 2>/dev/null || true; fi
+}
+# shellcheck source=signal-forwarding.sh
+. "$here/signal-forwarding.sh"
+status=0
+wait_forwarding "$cage" to_booth || status=$?
+exit "$status"
