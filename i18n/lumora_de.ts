@@ -1082,6 +1082,14 @@ Kamera wird neu gestartet...</translation>
         <translation>Instagram hat die Anfrage abgelehnt (HTTP %1).</translation>
     </message>
     <message>
+        <source>Instagram a redirigé la requête ailleurs : elle est refusée.</source>
+        <translation>Instagram hat die Anfrage woandershin umgeleitet: sie wurde abgelehnt.</translation>
+    </message>
+    <message>
+        <source>Erreur Statut</source>
+        <translation>Statusfehler</translation>
+    </message>
+    <message>
         <source>Réponse illisible d&apos;Instagram.</source>
         <translation>Unlesbare Antwort von Instagram.</translation>
     </message>

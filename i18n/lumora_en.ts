@@ -1082,6 +1082,14 @@ Restarting the camera...</translation>
         <translation>Instagram refused the request (HTTP %1).</translation>
     </message>
     <message>
+        <source>Instagram a redirigé la requête ailleurs : elle est refusée.</source>
+        <translation>Instagram redirected the request elsewhere: it was refused.</translation>
+    </message>
+    <message>
+        <source>Erreur Statut</source>
+        <translation>Status error</translation>
+    </message>
+    <message>
         <source>Réponse illisible d&apos;Instagram.</source>
         <translation>Unreadable reply from Instagram.</translation>
     </message>
