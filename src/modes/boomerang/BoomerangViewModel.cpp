@@ -68,7 +68,12 @@ void BoomerangViewModel::later(Duration delay, std::function<void()> task) {
 void BoomerangViewModel::dropPendingSteps() {
   leadIn_.stop();
   steps_.advance();
+  releaseClipFolder();
 }
+
+// However the sequence ends, its folder goes: at once, or when the last clip
+// still being recorded or read lets go of it.
+void BoomerangViewModel::releaseClipFolder() { clipFolder_.reset(); }
 
 // Its timed stop would be dropped with the sequence: the clip is ended here.
 void BoomerangViewModel::stopRunningClip() {
@@ -159,6 +164,7 @@ void BoomerangViewModel::startCaptureSequence() {
 }
 
 void BoomerangViewModel::startRecording() {
+  if (!clipFolder_) return;
   if (!clipFolder_->isValid()) {
     logLine(QStringLiteral("❌ Dossier temporaire du Boomerang indisponible : ") + clipFolder_->errorString());
     return triggerError(Lumora::tr("Erreur d'enregistrement : ") + clipFolder_->errorString());
@@ -298,6 +304,8 @@ void BoomerangViewModel::dismissCameraRepairFailedAlert() {
 // --------------------------------------------------------------------- assembly
 
 void BoomerangViewModel::generateFinalMultiAnimation() {
+  // Every clip has been read into its frames.
+  releaseClipFolder();
   set(currentStep_, BoomerangStep::processing);
   const std::optional<PrintDesign> design = selectedDesign();
   // The template went away during the capture: say so rather than spin forever.
