@@ -19,13 +19,19 @@ ShotOrientation BoomerangClipProcessor::shotOrientation(const std::optional<Prin
 }
 
 QList<QImage> BoomerangClipProcessor::process(const QString& clip, const Settings& settings) {
+  const int turns = clockwiseQuarterTurns(settings.orientation.isPortrait, settings.orientation.isCameraInverted);
+  const QSize size = turns % 2 ? settings.frameSize.transposed() : settings.frameSize;
   const media::ClipFrameSampler::Request request{
       .framesPerSecond = framesPerSecond,
       .maxSeconds = settings.maxSeconds,
       .maxSide = maxFrameSide,
-      .cut = [zoom = settings.zoom](QSizeF picture) { return centredCut(picture, zoom); },
-      .clockwiseQuarterTurns =
-          clockwiseQuarterTurns(settings.orientation.isPortrait, settings.orientation.isCameraInverted)};
+      .cut =
+          [zoom = settings.zoom, size](QSizeF picture) {
+            const QRectF cut = centredCut(picture, zoom);
+            return size.isEmpty() ? cut : centredOfShape(cut, QSizeF(size));
+          },
+      .size = size.isEmpty() ? QSize() : size,
+      .clockwiseQuarterTurns = turns};
   const QList<QImage> sampled = media::ClipFrameSampler::sample(clip, request);
   QList<QImage> frames;
   frames.reserve(sampled.size());
@@ -43,6 +49,15 @@ QRectF BoomerangClipProcessor::centredCut(QSizeF size, double zoom) {
     cutW = 1.5 * size.height() / z;
   }
   return {(size.width() - cutW) / 2, (size.height() - cutH) / 2, cutW, cutH};
+}
+
+QRectF BoomerangClipProcessor::centredOfShape(const QRectF& area, QSizeF shape) {
+  QSizeF kept = area.size();
+  if (kept.width() * shape.height() > kept.height() * shape.width())
+    kept.setWidth(kept.height() * shape.width() / shape.height());
+  else
+    kept.setHeight(kept.width() * shape.height() / shape.width());
+  return {area.center().x() - kept.width() / 2, area.center().y() - kept.height() / 2, kept.width(), kept.height()};
 }
 
 int BoomerangClipProcessor::clockwiseQuarterTurns(bool isPortrait, bool isCameraInverted) {

@@ -30,6 +30,11 @@ class BoomerangClipProcessor {
     double zoom = 1;
     bool blackAndWhite = false;
     PhotoFilterType filter = PhotoFilterType::normal;
+    // When valid, every frame is made at this size, as it stands after the
+    // turn: the size its slot has in the animation, so the picture is cut,
+    // scaled and turned once and then drawn as it is. The 3:2 cut is
+    // narrowed about its centre to that shape, as the slot's cover would.
+    QSize frameSize;
   };
 
   // How shot `shotIndex` must stand: the slot it fills decides, else the event.
@@ -42,6 +47,8 @@ class BoomerangClipProcessor {
   // The largest centred 3:2 rectangle of 1/zoom of a picture of `size` (a
   // zoom below 1 counts as 1): the part of each clip picture a shot keeps.
   static QRectF centredCut(QSizeF size, double zoom);
+  // The largest rectangle of `shape`'s proportions centred in `area`.
+  static QRectF centredOfShape(const QRectF& area, QSizeF shape);
   // The clockwise quarter turns that make a shot stand as its slot does: one
   // for a portrait, three (one anticlockwise) for an inverted portrait, two
   // for an inverted landscape.

@@ -215,9 +215,11 @@ void BoomerangViewModel::processCurrentVideo(const QString& videoURL) {
 
   // Everything the worker needs is read here, on the main thread.
   const EventConfig& event = config();
+  const std::optional<PrintDesign> design = selectedDesign();
   BoomerangClipProcessor::Settings settings;
   settings.maxSeconds = double(event.boomerangDuration);
-  settings.orientation = BoomerangClipProcessor::shotOrientation(selectedDesign(), leadIn_.currentShotIndex(), event);
+  settings.orientation = BoomerangClipProcessor::shotOrientation(design, leadIn_.currentShotIndex(), event);
+  if (design) settings.frameSize = BoomerangAnimationRenderer::shotFrameSize(*design, leadIn_.currentShotIndex());
   settings.zoom = event.liveViewZoom;
   settings.blackAndWhite = event.isCaptureBlackAndWhite;
   settings.filter = selectedFilter_;

@@ -37,7 +37,7 @@ class FrameConverter {
     const QSize fitted(std::max(1, int(std::lround(upright.width() * factor))),
                        std::max(1, int(std::lround(upright.height() * factor))));
     const QRectF kept = request_.cut ? request_.cut(QSizeF(fitted)) : QRectF(QPointF(0, 0), QSizeF(fitted));
-    const QSize out(int(kept.width()), int(kept.height()));
+    const QSize out = request_.size.isValid() ? request_.size : QSize(int(kept.width()), int(kept.height()));
     if (out.isEmpty()) return {};
     const QRect source = storedRect(QRectF(kept.x() * upright.width() / fitted.width(),
                                            kept.y() * upright.height() / fitted.height(),

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QList>
 #include <QRectF>
+#include <QSize>
 #include <QSizeF>
 #include <QString>
 
@@ -23,6 +24,9 @@ class ClipFrameSampler {
     // pixels; the size is taken in whole pixels). The part is cut from the
     // decoded picture and scaled in the same step, so it is resampled once.
     std::function<QRectF(QSizeF fitted)> cut;
+    // When valid, the size the cut is scaled to (as it stands before the
+    // turn) instead of its own.
+    QSize size;
     // Quarter turns clockwise given to each picture after the cut: a turn is
     // a move of pixels, never a resampling.
     int clockwiseQuarterTurns = 0;

@@ -42,16 +42,20 @@ TEST(ClipFrameSamplerTest, SamplesFitTheSquareAndStandUpright) {
 }
 
 // The boomerang's cut is taken from the upright picture, whatever the stored
-// rotation, and turned after: the top half of a portrait clip stored sideways.
-TEST(ClipFrameSamplerTest, ACutIsTakenFromTheUprightPictureThenTurned) {
+// rotation, scaled to the size asked, and turned after: here the top half of
+// a portrait clip stored sideways.
+TEST(ClipFrameSamplerTest, ACutIsTakenFromTheUprightPictureScaledThenTurned) {
   struct Case {
     const char* shows;
+    QSize size;
     int quarterTurns;
+    QSize expected;
     QColor left, right;
   };
   const Case cases[] = {
-      {"the cut as it stands", 0, bottomLeftColour, topLeftColour},
-      {"the cut turned half", 2, topLeftColour, bottomLeftColour},
+      {"the cut as it stands", {}, 0, {270, 240}, bottomLeftColour, topLeftColour},
+      {"the cut turned half", {}, 2, {270, 240}, topLeftColour, bottomLeftColour},
+      {"the cut at the size asked", {136, 120}, 0, {136, 120}, bottomLeftColour, topLeftColour},
   };
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("portrait.mp4"));
@@ -63,13 +67,16 @@ TEST(ClipFrameSamplerTest, ACutIsTakenFromTheUprightPictureThenTurned) {
         .maxSeconds = 0.25,
         .maxSide = 800,
         .cut = [](QSizeF upright) { return QRectF(0, 0, upright.width(), upright.height() / 2); },
+        .size = c.size,
         .clockwiseQuarterTurns = c.quarterTurns};
     const QList<QImage> frames = ClipFrameSampler::sample(path, request);
     ASSERT_EQ(frames.size(), 3);
     const QImage& frame = frames.first();
-    EXPECT_EQ(frame.size(), QSize(270, 240));
-    EXPECT_TRUE(closeColours(frame.pixelColor(20, 120), c.left)) << frame.pixelColor(20, 120).name().toStdString();
-    EXPECT_TRUE(closeColours(frame.pixelColor(250, 120), c.right)) << frame.pixelColor(250, 120).name().toStdString();
+    ASSERT_EQ(frame.size(), c.expected);
+    const QColor left = frame.pixelColor(frame.width() / 10, frame.height() / 2);
+    const QColor right = frame.pixelColor(frame.width() * 9 / 10, frame.height() / 2);
+    EXPECT_TRUE(closeColours(left, c.left)) << left.name().toStdString();
+    EXPECT_TRUE(closeColours(right, c.right)) << right.name().toStdString();
   }
 }
 
