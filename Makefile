@@ -4,7 +4,8 @@
 #   make kiosk  the same under the cage kiosk compositor, as the booth's own user
 #               (its packages first, once, as root: bash scripts/install-deps.sh --kiosk)
 #   make test   install what is missing, build with sanitizers, run every test
-#               (the camera controller's threads once more under ThreadSanitizer)
+#               (the camera controller's threads once more under ThreadSanitizer,
+#               the media tests once more under valgrind)
 #   make bench  build and run the benchmarks
 #   make deps   check the packages again, whatever the stamps say
 
@@ -12,6 +13,7 @@ JOBS ?= $(shell nproc)
 RUN_DIR := build/release
 TEST_DIR := build/test
 THREAD_DIR := build/tsan
+VALGRIND_DIR := build/valgrind
 BENCH_DIR := build/bench
 # The package check runs again only when its script changed since it last passed.
 DEPS_STAMP := build/.deps-installed
@@ -47,6 +49,9 @@ test: $(DEPS_STAMP)
 	cmake -S . -B $(THREAD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMORA_SANITIZE_THREAD=ON
 	cmake --build $(THREAD_DIR) -j $(JOBS) --target lumora_devices_tests
 	QT_QPA_PLATFORM=offscreen TSAN_OPTIONS=halt_on_error=1 ctest --test-dir $(THREAD_DIR) -R '^lumora_devices_tests$$' --output-on-failure
+	cmake -S . -B $(VALGRIND_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(VALGRIND_DIR) -j $(JOBS) --target lumora_platform_ffmpeg_tests
+	bash scripts/run-valgrind-tests.sh $(VALGRIND_DIR)
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMORA_SANITIZE=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	bash scripts/run-tests.sh $(TEST_DIR)

@@ -84,6 +84,7 @@ void BM_BoomerangGifVsFfmpegCommand(benchmark::State& state) {
       state, [&](const QString& program) { return runFfmpegBoomerang(program, clip.path, peer); },
       [&] {
         BoomerangClipProcessor::Settings settings;
+        settings.frameSize = BoomerangAnimationRenderer::shotFrameSize(design, 1);
         const QList<QImage> shot = BoomerangClipProcessor::process(clip.path, settings);
         const QList<QImage> frames = BoomerangAnimationRenderer::composeAnimation(design, {shot});
         return frames.size() == 70 ? gallery.saveGif(frames, BoomerangAnimationRenderer::frameDelay) : QString();

@@ -33,8 +33,6 @@ constexpr int kPasses = 2;
 
 struct GifFrames {
   GifFrames() {
-    QFile raw(dir.filePath("frames.raw"));
-    raw.open(QIODevice::WriteOnly);
     QFile once(dir.filePath("once.raw"));
     once.open(QIODevice::WriteOnly);
     for (int i = 0; i < kFrames; ++i) {
@@ -50,8 +48,6 @@ struct GifFrames {
       painter.end();
       frames << frame;
       once.write(reinterpret_cast<const char*>(frame.constBits()), frame.sizeInBytes());
-      for (int again = 0; again < kRepeats; ++again)
-        raw.write(reinterpret_cast<const char*>(frame.constBits()), frame.sizeInBytes());
     }
   }
 
@@ -70,18 +66,20 @@ bool isTheVideo(const QString& file) {
   return video && video->size == QSize(1842, 1240) && video->pts.size() == kFrames * kRepeats * kPasses;
 }
 
-// The peer: the ffmpeg command encoding the same held frames with the same
-// settings (scaled to the even size, libx264 preset veryfast, 4:2:0, 1/30).
+// The peer: the ffmpeg command doing the same work: each of the four frames
+// read once per pass (two passes, as ours converts each frame once per pass),
+// scaled to the even size and converted to 4:2:0 once, then held for its
+// 0.5 s at 30 frames a second, encoded with libx264 preset veryfast.
 bool runFfmpegCommand(const GifFrames& gif, const QString& program, const QString& output) {
   // Fixed options only: the two paths are appended as separate arguments.
-  QStringList arguments = QStringLiteral("-v error -y -stream_loop %1 -f rawvideo -pix_fmt bgra -s %2x%3 -framerate 30 -i")
+  QStringList arguments = QStringLiteral("-v error -y -stream_loop %1 -f rawvideo -pix_fmt bgra -s %2x%3 -framerate 2 -i")
                               .arg(kPasses - 1)
                               .arg(kFrameSize.width())
                               .arg(kFrameSize.height())
                               .split(u' ');
-  arguments << gif.dir.filePath("frames.raw");
+  arguments << gif.dir.filePath("once.raw");
   arguments += QStringLiteral(
-                   "-vf scale=1842:1240 -c:v libx264 -preset veryfast -pix_fmt yuv420p -video_track_timescale 30 "
+                   "-vf scale=1842:1240,format=yuv420p,fps=30 -c:v libx264 -preset veryfast -video_track_timescale 30 "
                    "-movflags +faststart")
                    .split(u' ');
   arguments << output;

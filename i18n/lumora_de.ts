@@ -471,9 +471,12 @@ Liken und folgen Sie uns für alle unsere Abenteuer 🚀</translation>
         <source>Êtes-vous toujours là ?</source>
         <translation>Sind Sie noch da?</translation>
     </message>
-    <message>
-        <source>Retour à l&apos;accueil automatique dans %1 secondes</source>
-        <translation>Automatische Rückkehr zum Start in %1 Sekunden</translation>
+    <message numerus="yes">
+        <source>Retour à l&apos;accueil automatique dans %n seconde(s)</source>
+        <translation>
+            <numerusform>Automatische Rückkehr zum Start in %n Sekunde</numerusform>
+            <numerusform>Automatische Rückkehr zum Start in %n Sekunden</numerusform>
+        </translation>
     </message>
     <message>
         <source>Je suis là !</source>
@@ -651,9 +654,12 @@ die Verbindung zurück ist.</translation>
         <source> copies envoyées à l&apos;imprimante !</source>
         <translation> Exemplare an den Drucker gesendet!</translation>
     </message>
-    <message>
-        <source>Retour à la galerie dans %1 secondes</source>
-        <translation>Zurück zur Galerie in %1 Sekunden</translation>
+    <message numerus="yes">
+        <source>Retour à la galerie dans %n seconde(s)</source>
+        <translation>
+            <numerusform>Zurück zur Galerie in %n Sekunde</numerusform>
+            <numerusform>Zurück zur Galerie in %n Sekunden</numerusform>
+        </translation>
     </message>
     <message>
         <source>Galerie de l&apos;Événement</source>
@@ -663,9 +669,12 @@ die Verbindung zurück ist.</translation>
         <source>Aucune photo pour le moment.</source>
         <translation>Noch keine Fotos.</translation>
     </message>
-    <message>
-        <source>Retour à l&apos;accueil dans %1 secondes</source>
-        <translation>Zurück zum Start in %1 Sekunden</translation>
+    <message numerus="yes">
+        <source>Retour à l&apos;accueil dans %n seconde(s)</source>
+        <translation>
+            <numerusform>Zurück zum Start in %n Sekunde</numerusform>
+            <numerusform>Zurück zum Start in %n Sekunden</numerusform>
+        </translation>
     </message>
     <message>
         <source>Laissez un Message Vidéo</source>
@@ -1080,6 +1089,14 @@ Kamera wird neu gestartet...</translation>
     <message>
         <source>Instagram a refusé la requête (HTTP %1).</source>
         <translation>Instagram hat die Anfrage abgelehnt (HTTP %1).</translation>
+    </message>
+    <message>
+        <source>Instagram a redirigé la requête ailleurs : elle est refusée.</source>
+        <translation>Instagram hat die Anfrage woandershin umgeleitet: sie wurde abgelehnt.</translation>
+    </message>
+    <message>
+        <source>Erreur Statut</source>
+        <translation>Statusfehler</translation>
     </message>
     <message>
         <source>Réponse illisible d&apos;Instagram.</source>

@@ -471,9 +471,12 @@ Like and follow to keep up with all our adventures 🚀</translation>
         <source>Êtes-vous toujours là ?</source>
         <translation>Are you still there?</translation>
     </message>
-    <message>
-        <source>Retour à l&apos;accueil automatique dans %1 secondes</source>
-        <translation>Back to the start screen in %1 seconds</translation>
+    <message numerus="yes">
+        <source>Retour à l&apos;accueil automatique dans %n seconde(s)</source>
+        <translation>
+            <numerusform>Back to the start screen in %n second</numerusform>
+            <numerusform>Back to the start screen in %n seconds</numerusform>
+        </translation>
     </message>
     <message>
         <source>Je suis là !</source>
@@ -651,9 +654,12 @@ the connection is back.</translation>
         <source> copies envoyées à l&apos;imprimante !</source>
         <translation> copies sent to the printer!</translation>
     </message>
-    <message>
-        <source>Retour à la galerie dans %1 secondes</source>
-        <translation>Back to the gallery in %1 seconds</translation>
+    <message numerus="yes">
+        <source>Retour à la galerie dans %n seconde(s)</source>
+        <translation>
+            <numerusform>Back to the gallery in %n second</numerusform>
+            <numerusform>Back to the gallery in %n seconds</numerusform>
+        </translation>
     </message>
     <message>
         <source>Galerie de l&apos;Événement</source>
@@ -663,9 +669,12 @@ the connection is back.</translation>
         <source>Aucune photo pour le moment.</source>
         <translation>No photos yet.</translation>
     </message>
-    <message>
-        <source>Retour à l&apos;accueil dans %1 secondes</source>
-        <translation>Back to the start screen in %1 seconds</translation>
+    <message numerus="yes">
+        <source>Retour à l&apos;accueil dans %n seconde(s)</source>
+        <translation>
+            <numerusform>Back to the start screen in %n second</numerusform>
+            <numerusform>Back to the start screen in %n seconds</numerusform>
+        </translation>
     </message>
     <message>
         <source>Laissez un Message Vidéo</source>
@@ -1080,6 +1089,14 @@ Restarting the camera...</translation>
     <message>
         <source>Instagram a refusé la requête (HTTP %1).</source>
         <translation>Instagram refused the request (HTTP %1).</translation>
+    </message>
+    <message>
+        <source>Instagram a redirigé la requête ailleurs : elle est refusée.</source>
+        <translation>Instagram redirected the request elsewhere: it was refused.</translation>
+    </message>
+    <message>
+        <source>Erreur Statut</source>
+        <translation>Status error</translation>
     </message>
     <message>
         <source>Réponse illisible d&apos;Instagram.</source>

@@ -13,8 +13,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   # keychain: libsecret over the Secret Service, and a real keyring for the tests
   libsecret-1-dev gnome-keyring dbus dbus-bin
-  # tests and benchmarks
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  # tests and benchmarks; valgrind watches the FFmpeg libraries' memory, which the sanitizers cannot see
+  googletest libgtest-dev libgmock-dev libbenchmark-dev valgrind
   # Qt Quick screens, and the X server with software GL that the screen tests run under
   qt6-declarative-dev qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript
   qml6-module-qtquick-controls qml6-module-qtquick-templates libqt6opengl6-dev

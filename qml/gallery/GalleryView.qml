@@ -251,7 +251,7 @@ Rectangle {
     IdleWarning {
         objectName: "timeoutWarning"
         shown: Gallery.showTimeoutWarning && Gallery.selectedIndex < 0
-        countdownText: qsTranslate("Lumora", "Retour à l'accueil dans %1 secondes").arg(Gallery.idleTimeRemaining)
+        countdownText: qsTranslate("Lumora", "Retour à l'accueil dans %n seconde(s)", "", Gallery.idleTimeRemaining)
         onTouched: Gallery.resetIdleTimer()
     }
 

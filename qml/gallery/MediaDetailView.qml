@@ -387,7 +387,7 @@ Item {
     IdleWarning {
         objectName: "detailTimeoutWarning"
         shown: MediaDetail.showTimeoutWarning
-        countdownText: qsTranslate("Lumora", "Retour à la galerie dans %1 secondes").arg(MediaDetail.idleTimeRemaining)
+        countdownText: qsTranslate("Lumora", "Retour à la galerie dans %n seconde(s)", "", MediaDetail.idleTimeRemaining)
         onTouched: MediaDetail.resetIdleTimer()
     }
 }

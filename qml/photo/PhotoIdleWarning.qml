@@ -28,7 +28,7 @@ ResultPopup {
     Text {
         objectName: "idleWarningCountdown"
         anchors.horizontalCenter: parent.horizontalCenter
-        text: qsTranslate("Lumora", "Retour à l'accueil automatique dans %1 secondes").arg(popup.secondsLeft)
+        text: qsTranslate("Lumora", "Retour à l'accueil automatique dans %n seconde(s)", "", popup.secondsLeft)
         color: "#ccffffff"
         font.pixelSize: 30
     }

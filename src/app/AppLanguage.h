@@ -46,8 +46,8 @@ struct RelaunchSteps {
 // serving in the old language rather than going dark. Returns whether it quits.
 bool applyAndRelaunch(AppLanguage language, UserDefaults& defaults, const RelaunchSteps& steps);
 
-// The catalogue of the language in force, installed on the application; none
-// for French, the source language, or a system language without a catalogue.
+// The catalogue of the language in force, installed on the application; the
+// French one (the source texts' plural forms) for a language without its own.
 std::unique_ptr<QTranslator> installInterfaceTranslator(AppLanguage language);
 
 }  // namespace lumora

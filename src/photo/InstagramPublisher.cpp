@@ -200,6 +200,13 @@ void InstagramPublisher::pollStatus(std::shared_ptr<Publication> publication) {
     sendJson(QNetworkAccessManager::GetOperation, publication->containerID, query, publication->token,
              [this, publication](std::optional<QJsonObject> body, std::optional<IGError> error) {
                if (error) return publication->completion(error);
+               // A refused poll (an expired token, a container gone) will not
+               // turn into a finished one: it ends the publication now.
+               if (body->contains(QStringLiteral("error"))) {
+                 const std::optional<IGMetaError> refused = decodeMetaResponse(*body).error;
+                 const std::optional<QString> message = refused ? refused->message : std::nullopt;
+                 return publication->completion(IGError{0, message.value_or(Lumora::tr("Erreur Statut"))});
+               }
                const IGContainerStatus status{text(*body, "status_code")};
                if (status.status_code == QLatin1String("FINISHED")) return publish(publication);
                const MediaKind& kind = *publication->kind;
@@ -235,6 +242,8 @@ void InstagramPublisher::sendJson(QNetworkAccessManager::Operation operation, co
   url.setQuery(query);
   QNetworkRequest request(url);
   request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+  // The token is for the Graph server alone: a redirect would carry it to another host.
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
   QNetworkReply* reply = operation == QNetworkAccessManager::PostOperation
                              ? c_.network.post(request, QByteArray())
                              : c_.network.get(request);
@@ -250,6 +259,10 @@ void InstagramPublisher::sendJson(QNetworkAccessManager::Operation operation, co
     if (status == 0) {
       logLine(QStringLiteral("❌ Instagram: requête sans réponse (erreur réseau %1)").arg(int(reply->error())));
       return done(std::nullopt, failure(Lumora::tr("Connexion à Instagram impossible.")));
+    }
+    if (status >= 300 && status < 400) {
+      logLine(QStringLiteral("❌ Instagram: redirection refusée (HTTP %1)").arg(status));
+      return done(std::nullopt, failure(Lumora::tr("Instagram a redirigé la requête ailleurs : elle est refusée.")));
     }
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);

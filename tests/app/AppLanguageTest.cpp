@@ -96,8 +96,34 @@ TEST(AppLanguageTest, CataloguesTranslateTheInterface) {
     ASSERT_NE(english, nullptr);
     EXPECT_EQ(displayName(PrintFormat::strip5x15), QStringLiteral("5x15 cm Strip Portrait"));
   }
-  EXPECT_EQ(installInterfaceTranslator(AppLanguage::fr), nullptr) << "French is the source language";
-  EXPECT_EQ(displayName(PrintFormat::landscape10x15), QStringLiteral("10x15 cm Paysage"));
+  const auto french = installInterfaceTranslator(AppLanguage::fr);
+  ASSERT_NE(french, nullptr) << "French holds the plural forms of its own texts";
+  EXPECT_EQ(displayName(PrintFormat::landscape10x15), QStringLiteral("10x15 cm Paysage")) << "the rest is the source";
+}
+
+// Countdowns count down to one: "dans 1 seconde", never "1 secondes".
+TEST(AppLanguageTest, CountdownsSaySecondOrSecondsByTheNumber) {
+  const char* source = "Retour à l'accueil dans %n seconde(s)";
+  struct Case {
+    AppLanguage language;
+    int seconds;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {AppLanguage::fr, 1, "Retour à l'accueil dans 1 seconde"},
+      {AppLanguage::fr, 0, "Retour à l'accueil dans 0 seconde"},
+      {AppLanguage::fr, 5, "Retour à l'accueil dans 5 secondes"},
+      {AppLanguage::en, 1, "Back to the start screen in 1 second"},
+      {AppLanguage::en, 5, "Back to the start screen in 5 seconds"},
+      {AppLanguage::de, 1, "Zurück zum Start in 1 Sekunde"},
+      {AppLanguage::de, 5, "Zurück zum Start in 5 Sekunden"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    const auto catalogue = installInterfaceTranslator(c.language);
+    ASSERT_NE(catalogue, nullptr);
+    EXPECT_EQ(QCoreApplication::translate("Lumora", source, nullptr, c.seconds), QString::fromUtf8(c.shown));
+  }
 }
 
 TEST(AppLanguageTest, CataloguesCoverEveryArea) {
@@ -111,8 +137,8 @@ TEST(AppLanguageTest, CataloguesCoverEveryArea) {
       {"template editor", "Calques", "Layers", "Ebenen"},
       {"home dock", "LIVRE D'OR", "GUESTBOOK", "GÄSTEBUCH"},
       {"video message", "Laissez un Message Vidéo", "Leave a video message", "Hinterlassen Sie eine Videobotschaft"},
-      {"text with a number", "Retour à l'accueil dans %1 secondes", "Back to the start screen in %1 seconds",
-       "Zurück zum Start in %1 Sekunden"},
+      {"text with a number", "Instagram a refusé la requête (HTTP %1).", "Instagram refused the request (HTTP %1).",
+       "Instagram hat die Anfrage abgelehnt (HTTP %1)."},
   };
   for (const auto& [language, column] :
        {std::pair{AppLanguage::en, &Case::english}, std::pair{AppLanguage::de, &Case::german}}) {
@@ -127,7 +153,7 @@ TEST(AppLanguageTest, CataloguesCoverEveryArea) {
 
 struct CatalogueMessage {
   QString source;
-  QString translation;
+  QStringList translations;  // a plural has one per form
   bool finished = false;
 };
 
@@ -136,15 +162,19 @@ QList<CatalogueMessage> readCatalogue(const QString& path) {
   if (!file.open(QIODevice::ReadOnly)) return {};
   QXmlStreamReader xml(&file);
   QList<CatalogueMessage> messages;
+  bool plural = false;
   while (!xml.atEnd()) {
     if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-    if (xml.name() == QLatin1String("message")) messages.append(CatalogueMessage{});
+    if (xml.name() == QLatin1String("message")) {
+      messages.append(CatalogueMessage{});
+      plural = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+    }
     if (xml.name() == QLatin1String("source")) messages.last().source = xml.readElementText();
     if (xml.name() == QLatin1String("translation")) {
-      const QStringView type = xml.attributes().value(QLatin1String("type"));
-      messages.last().finished = type.isEmpty();
-      messages.last().translation = xml.readElementText();
+      messages.last().finished = xml.attributes().value(QLatin1String("type")).isEmpty();
+      if (!plural) messages.last().translations << xml.readElementText();
     }
+    if (xml.name() == QLatin1String("numerusform")) messages.last().translations << xml.readElementText();
   }
   EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
   return messages;
@@ -152,7 +182,7 @@ QList<CatalogueMessage> readCatalogue(const QString& path) {
 
 QStringList placeholders(const QString& text) {
   QStringList found;
-  for (const QRegularExpressionMatch& match : QRegularExpression(QStringLiteral("%\\d")).globalMatch(text))
+  for (const QRegularExpressionMatch& match : QRegularExpression(QStringLiteral("%[\\dn]")).globalMatch(text))
     found << match.captured();
   found.sort();
   return found;
@@ -171,9 +201,12 @@ TEST(AppLanguageTest, EveryTextIsTranslatedAndKeepsItsPlaceholders) {
     ASSERT_FALSE(messages.isEmpty());
     for (const CatalogueMessage& m : messages) {
       const std::string source = m.source.toStdString();
-      EXPECT_TRUE(m.finished && !m.translation.isEmpty()) << "untranslated: " << source;
-      EXPECT_EQ(placeholders(m.translation), placeholders(m.source)) << source;
-      EXPECT_TRUE(sameEdges(m.source, m.translation)) << "spaces at the edges: " << source;
+      EXPECT_TRUE(m.finished && !m.translations.isEmpty()) << "untranslated: " << source;
+      for (const QString& translation : m.translations) {
+        EXPECT_FALSE(translation.isEmpty()) << "untranslated: " << source;
+        EXPECT_EQ(placeholders(translation), placeholders(m.source)) << source;
+        EXPECT_TRUE(sameEdges(m.source, translation)) << "spaces at the edges: " << source;
+      }
     }
   }
 }

@@ -107,6 +107,13 @@ TEST_F(InstagramPublisherTest, EachRefusalEndsWithItsCodeAndText) {
       {"error status with an empty body", {{500, ""}}, 0, QStringLiteral("Instagram a refusé la requête (HTTP 500)."),
        1},
       {"a page that is not JSON", {{200, "<html>oops</html>"}}, 0, QStringLiteral("Réponse illisible d'Instagram."), 1},
+      {"a poll refused with the Graph's message",
+       {{200, R"({"id":"1"})"}, {400, R"({"error":{"message":"Session expirée","code":190}})"}}, 0,
+       QStringLiteral("Session expirée"), 2},
+      {"a poll answered with an HTTP error", {{200, R"({"id":"1"})"}, {503, ""}}, 0,
+       QStringLiteral("Instagram a refusé la requête (HTTP 503)."), 2},
+      {"a poll whose error has no message", {{200, R"({"id":"1"})"}, {200, R"({"error":{"code":2}})"}}, 0,
+       QStringLiteral("Erreur Statut"), 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shows);
@@ -119,6 +126,31 @@ TEST_F(InstagramPublisherTest, EachRefusalEndsWithItsCodeAndText) {
     EXPECT_EQ(server.requests().size() - before, c.requests);
   }
   for (const QString& line : log.lines()) EXPECT_FALSE(line.contains(token)) << line.toStdString();
+}
+
+// A redirect would carry the token to another host: it ends the publication,
+// wherever in the sequence it comes, and the other host hears nothing.
+TEST_F(InstagramPublisherTest, ARedirectIsRefusedAndTheTokenStaysHome) {
+  LoopbackHttpServer elsewhere;
+  const QString away = elsewhere.baseUrl() + QStringLiteral("/v19.0/1784/media");
+  const QList<QByteArray> answered{R"({"id":"1"})", R"({"status_code":"FINISHED"})"};
+  struct Case {
+    const char* step;
+    int status;
+    qsizetype answeredBefore;
+  };
+  for (const Case& c : {Case{"container", 302, 0}, Case{"status poll", 307, 1}, Case{"publish", 301, 2}}) {
+    SCOPED_TRACE(c.step);
+    for (qsizetype i = 0; i < c.answeredBefore; ++i) server.queueResponse(200, answered[i]);
+    server.queueRedirect(c.status, away);
+    const qsizetype before = server.requests().size();
+    const std::optional<IGError> error = publish();
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->description, QStringLiteral("Instagram a redirigé la requête ailleurs : elle est refusée."));
+    EXPECT_EQ(server.requests().size() - before, c.answeredBefore + 1);
+  }
+  QTest::qWait(100);
+  EXPECT_THAT(elsewhere.requests(), IsEmpty());
 }
 
 TEST_F(InstagramPublisherTest, ThreeStatusRepliesThenThePublication) {

@@ -303,6 +303,40 @@ TEST_F(PhotoSessionTest, CancelAndLeavingMidCountdownFireNothingMore) {
   }
 }
 
+// A cancel between the shutter and the picture's arrival drops the session's
+// pending steps: neither the picture nor the 5 s safety timer acts on it later.
+TEST_F(PhotoSessionTest, CancelDuringACanonTransferLeavesNoErrorNorRecoveryBehind) {
+  struct Case {
+    const char* shows;
+    SimulatedCanonSdk::ShotOutcome outcome;
+    int pumps;
+  };
+  const Case cases[] = {
+      {"the picture arrives after the cancel", SimulatedCanonSdk::ShotOutcome::delivered, 30},
+      {"the picture never arrives", SimulatedCanonSdk::ShotOutcome::lost, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shows);
+    makeModel();
+    shutters.clear();
+    errors.clear();
+    recoveries = 0;
+    body->setNextShot(c.outcome, c.pumps);
+    const Duration begin = scheduler.elapsed();
+    model->initiateCaptureProcess();
+    runFor(7350ms);
+    ASSERT_THAT(shutters, ElementsAre(begin + 7350ms)) << "the shot is on its way";
+    runFor(1s);
+    model->cancelCaptureSequence();
+    runFor(10s);
+    EXPECT_THAT(errors, IsEmpty());
+    EXPECT_EQ(recoveries, 0);
+    EXPECT_THAT(homes, IsEmpty());
+    EXPECT_EQ(model->capturedPhotoCount(), 0);
+    EXPECT_EQ(model->currentStep(), Step::templateSelection);
+  }
+}
+
 // --- result actions --------------------------------------------------------------
 
 TEST_F(PhotoSessionTest, PrintCopiesMoveBySheetsWithinBothLimits) {

@@ -10,7 +10,11 @@ void LoopbackHttpServer::setResponse(int status, QByteArray body) {
   body_ = std::move(body);
 }
 
-void LoopbackHttpServer::queueResponse(int status, QByteArray body) { queued_.append({status, std::move(body)}); }
+void LoopbackHttpServer::queueResponse(int status, QByteArray body) { queued_.append({status, std::move(body), {}}); }
+
+void LoopbackHttpServer::queueRedirect(int status, const QString& location) {
+  queued_.append({status, {}, "Location: " + location.toUtf8() + "\r\n"});
+}
 
 LoopbackHttpServer::LoopbackHttpServer(Answer answer) : answer_(answer) {
   server_.listen(QHostAddress::LocalHost, 0);
@@ -57,9 +61,9 @@ void LoopbackHttpServer::read(QTcpSocket* socket) {
     buffer.remove(0, headEnd + 4 + length);
     requests_.append(request);
     if (answer_ != Answer::ok) continue;
-    const auto [status, body] = queued_.isEmpty() ? std::pair{status_, body_} : queued_.takeFirst();
-    socket->write(QByteArray("HTTP/1.1 ") + QByteArray::number(status) + " OK\r\nContent-Length: " +
-                  QByteArray::number(body.size()) + "\r\n\r\n" + body);
+    const Reply reply = queued_.isEmpty() ? Reply{status_, body_, {}} : queued_.takeFirst();
+    socket->write(QByteArray("HTTP/1.1 ") + QByteArray::number(reply.status) + " OK\r\n" + reply.headers +
+                  "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n\r\n" + reply.body);
   }
 }
 

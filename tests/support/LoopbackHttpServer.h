@@ -35,6 +35,8 @@ class LoopbackHttpServer : public QObject {
   void setResponse(int status, QByteArray body);
   // Answers the next request without a queued answer, ahead of setResponse's.
   void queueResponse(int status, QByteArray body);
+  // Queues a redirect (a 3xx `status`) to `location`.
+  void queueRedirect(int status, const QString& location);
   // Runs the event loop until `count` requests arrived or the time-out passed.
   bool waitForRequests(qsizetype count, std::chrono::milliseconds timeout = std::chrono::seconds(5));
 
@@ -45,7 +47,12 @@ class LoopbackHttpServer : public QObject {
   Answer answer_;
   int status_ = 200;
   QByteArray body_;
-  QList<std::pair<int, QByteArray>> queued_;
+  struct Reply {
+    int status;
+    QByteArray body;
+    QByteArray headers;  // extra header lines, each ending in CRLF
+  };
+  QList<Reply> queued_;
   QTcpServer server_;
   QHash<QTcpSocket*, QByteArray> buffers_;
   QList<Request> requests_;

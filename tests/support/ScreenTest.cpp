@@ -1,5 +1,7 @@
 #include "support/ScreenTest.h"
 
+#include "app/AppLanguage.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QMouseEvent>
@@ -11,6 +13,9 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
+#include <memory>
+
+#include <gtest/gtest.h>
 
 Q_IMPORT_QML_PLUGIN(LumoraPlugin)
 
@@ -27,6 +32,19 @@ void collectMessage(QtMsgType type, const QMessageLogContext& context, const QSt
   if (messageSink && type != QtDebugMsg && type != QtInfoMsg) messageSink->append(message);
   if (previousHandler) previousHandler(type, context, message);
 }
+
+// Screens speak the booth's own French, its plurals included ("dans 1 seconde"),
+// as the booth shows them on a French system.
+class FrenchInterface : public ::testing::Environment {
+ public:
+  void SetUp() override { translator_ = installInterfaceTranslator(AppLanguage::fr); }
+  void TearDown() override { translator_.reset(); }
+
+ private:
+  std::unique_ptr<QTranslator> translator_;
+};
+[[maybe_unused]] const ::testing::Environment* const frenchInterface =
+    ::testing::AddGlobalTestEnvironment(new FrenchInterface);
 
 QString screenshotFolder() {
   const QString folder = qEnvironmentVariable("LUMORA_SCREENSHOT_DIR", QDir::currentPath() + QStringLiteral("/screenshots"));

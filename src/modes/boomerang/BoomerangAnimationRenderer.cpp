@@ -1,5 +1,7 @@
 #include "modes/boomerang/BoomerangAnimationRenderer.h"
 
+#include "photo/ShotOrientation.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -92,6 +94,16 @@ QImage BoomerangAnimationRenderer::fastRenderMultiAnimationInRAM(const PrintDesi
   for (const CanvasElement& element : inDrawingOrder(design)) drawElement(painter, element, scale, slotTotal, photos);
   painter.end();
   return frame;
+}
+
+QSize BoomerangAnimationRenderer::shotFrameSize(const PrintDesign& design, int shotIndex) {
+  const QSizeF canvas = design.canvasSizeInPixels();
+  const int slotTotal = std::max(1, design.numberOfShots());
+  if (canvas.width() <= 0 || canvas.height() <= 0 || shotIndex < 1) return {};
+  const std::optional<CanvasElement> slot = findPhotoSlot(design, (shotIndex - 1) % slotTotal + 1);
+  if (!slot) return {};
+  const double scale = targetWidth / canvas.width();
+  return {int(std::lround(slot->width * scale)), int(std::lround(slot->height * scale))};
 }
 
 QList<QImage> BoomerangAnimationRenderer::composeAnimation(const PrintDesign& design,

@@ -22,6 +22,10 @@ class BoomerangAnimationRenderer {
   static QImage fastRenderMultiAnimationInRAM(const PrintDesign& design, const QList<QImage>& photos,
                                               int targetWidth);
 
+  // The size in pixels the animation draws shot `shotIndex` at: that of the
+  // first slot it fills. Empty when no slot shows it or the template has no size.
+  static QSize shotFrameSize(const PrintDesign& design, int shotIndex);
+
   // Frame j holds frame j of every shot; as many frames as the shortest
   // shot has. Empty without shots or with a shot that has no frame.
   static QList<QImage> composeAnimation(const PrintDesign& design, const QList<QList<QImage>>& shots);

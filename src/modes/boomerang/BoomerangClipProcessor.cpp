@@ -3,8 +3,6 @@
 #include "photo/PhotoFilters.h"
 #include "platform/ffmpeg/ClipFrameSampler.h"
 
-#include <QPainter>
-
 #include <algorithm>
 #include <cmath>
 
@@ -21,49 +19,50 @@ ShotOrientation BoomerangClipProcessor::shotOrientation(const std::optional<Prin
 }
 
 QList<QImage> BoomerangClipProcessor::process(const QString& clip, const Settings& settings) {
-  const QList<QImage> sampled =
-      media::ClipFrameSampler::sample(clip, {framesPerSecond, settings.maxSeconds, maxFrameSide});
+  const int turns = clockwiseQuarterTurns(settings.orientation.isPortrait, settings.orientation.isCameraInverted);
+  const QSize size = turns % 2 ? settings.frameSize.transposed() : settings.frameSize;
+  const media::ClipFrameSampler::Request request{
+      .framesPerSecond = framesPerSecond,
+      .maxSeconds = settings.maxSeconds,
+      .maxSide = maxFrameSide,
+      .cut =
+          [zoom = settings.zoom, size](QSizeF picture) {
+            const QRectF cut = centredCut(picture, zoom);
+            return size.isEmpty() ? cut : centredOfShape(cut, QSizeF(size));
+          },
+      .size = size.isEmpty() ? QSize() : size,
+      .clockwiseQuarterTurns = turns};
+  const QList<QImage> sampled = media::ClipFrameSampler::sample(clip, request);
   QList<QImage> frames;
   frames.reserve(sampled.size());
-  for (const QImage& picture : sampled) {
-    const QImage turned = rotateImageToMatchOrientation(picture, settings.orientation.isPortrait,
-                                                        settings.orientation.isCameraInverted, settings.zoom);
-    if (settings.blackAndWhite)
-      frames << applyBlackAndWhiteFilter(turned);
-    else
-      frames << applyPhotoFilter(settings.filter, turned);
-  }
+  for (const QImage& picture : sampled)
+    frames << (settings.blackAndWhite ? applyBlackAndWhiteFilter(picture) : applyPhotoFilter(settings.filter, picture));
   return backAndForth(frames);
 }
 
-QImage BoomerangClipProcessor::rotateImageToMatchOrientation(const QImage& image, bool isPortrait,
-                                                             bool isCameraInverted, double zoom) {
-  if (image.isNull()) return image;
-  const double width = image.width();
-  const double height = image.height();
+QRectF BoomerangClipProcessor::centredCut(QSizeF size, double zoom) {
   const double z = zoom > 1 ? zoom : 1;  // also for a zoom that is not a number
-  double cropW = width / z;
-  double cropH = cropW / 1.5;
-  if (cropH > height / z) {
-    cropH = height / z;
-    cropW = 1.5 * height / z;
+  double cutW = size.width() / z;
+  double cutH = cutW / 1.5;
+  if (cutH > size.height() / z) {
+    cutH = size.height() / z;
+    cutW = 1.5 * size.height() / z;
   }
-  const QRectF crop((width - cropW) / 2, (height - cropH) / 2, cropW, cropH);
-  const QSize out = isPortrait ? QSize(int(cropH), int(cropW)) : QSize(int(cropW), int(cropH));
-  QImage canvas(out, QImage::Format_ARGB32_Premultiplied);
-  if (canvas.isNull()) return image;
-  canvas.fill(Qt::transparent);
-  QPainter painter(&canvas);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.translate(out.width() / 2.0, out.height() / 2.0);
-  if (isPortrait)
-    painter.rotate(isCameraInverted ? -90 : 90);
-  else if (isCameraInverted)
-    painter.rotate(180);
-  painter.translate(-cropW / 2, -cropH / 2);
-  painter.drawImage(QRectF(0, 0, cropW, cropH), image, crop);
-  painter.end();
-  return canvas;
+  return {(size.width() - cutW) / 2, (size.height() - cutH) / 2, cutW, cutH};
+}
+
+QRectF BoomerangClipProcessor::centredOfShape(const QRectF& area, QSizeF shape) {
+  QSizeF kept = area.size();
+  if (kept.width() * shape.height() > kept.height() * shape.width())
+    kept.setWidth(kept.height() * shape.width() / shape.height());
+  else
+    kept.setHeight(kept.width() * shape.height() / shape.width());
+  return {area.center().x() - kept.width() / 2, area.center().y() - kept.height() / 2, kept.width(), kept.height()};
+}
+
+int BoomerangClipProcessor::clockwiseQuarterTurns(bool isPortrait, bool isCameraInverted) {
+  if (isPortrait) return isCameraInverted ? 3 : 1;
+  return isCameraInverted ? 2 : 0;
 }
 
 QList<QImage> BoomerangClipProcessor::backAndForth(const QList<QImage>& frames) {

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QRectF>
 #include <QString>
 
 #include <optional>
@@ -15,8 +16,8 @@ namespace lumora {
 
 // Turns one boomerang clip into the frames of its shot: 12 pictures a second
 // fitted in 800 × 800, each cut to 3:2 around the centre with the live-view
-// zoom, turned the way its slot stands and filtered, then played forwards
-// and back.
+// zoom (cut and scaled in one step), turned the way its slot stands and
+// filtered, then played forwards and back.
 class BoomerangClipProcessor {
  public:
   static constexpr int framesPerSecond = 12;
@@ -29,6 +30,11 @@ class BoomerangClipProcessor {
     double zoom = 1;
     bool blackAndWhite = false;
     PhotoFilterType filter = PhotoFilterType::normal;
+    // When valid, every frame is made at this size, as it stands after the
+    // turn: the size its slot has in the animation, so the picture is cut,
+    // scaled and turned once and then drawn as it is. The 3:2 cut is
+    // narrowed about its centre to that shape, as the slot's cover would.
+    QSize frameSize;
   };
 
   // How shot `shotIndex` must stand: the slot it fills decides, else the event.
@@ -38,12 +44,15 @@ class BoomerangClipProcessor {
   // The shot's sequence; empty when the clip gives no picture. Any thread.
   static QList<QImage> process(const QString& clip, const Settings& settings);
 
-  // Cuts the largest centred 3:2 rectangle of 1/zoom of the picture (a zoom
-  // below 1 counts as 1), and turns it: a quarter clockwise for a portrait,
-  // anticlockwise for an inverted portrait, a half turn for an inverted
-  // landscape. A picture that cannot be redrawn comes back as it is.
-  static QImage rotateImageToMatchOrientation(const QImage& image, bool isPortrait, bool isCameraInverted,
-                                              double zoom);
+  // The largest centred 3:2 rectangle of 1/zoom of a picture of `size` (a
+  // zoom below 1 counts as 1): the part of each clip picture a shot keeps.
+  static QRectF centredCut(QSizeF size, double zoom);
+  // The largest rectangle of `shape`'s proportions centred in `area`.
+  static QRectF centredOfShape(const QRectF& area, QSizeF shape);
+  // The clockwise quarter turns that make a shot stand as its slot does: one
+  // for a portrait, three (one anticlockwise) for an inverted portrait, two
+  // for an inverted landscape.
+  static int clockwiseQuarterTurns(bool isPortrait, bool isCameraInverted);
 
   // f0 … fk−1 followed by fk−2 … f1; fewer than 3 frames stay as they are.
   static QList<QImage> backAndForth(const QList<QImage>& frames);

@@ -68,7 +68,12 @@ void BoomerangViewModel::later(Duration delay, std::function<void()> task) {
 void BoomerangViewModel::dropPendingSteps() {
   leadIn_.stop();
   steps_.advance();
+  releaseClipFolder();
 }
+
+// However the sequence ends, its folder goes: at once, or when the last clip
+// still being recorded or read lets go of it.
+void BoomerangViewModel::releaseClipFolder() { clipFolder_.reset(); }
 
 // Its timed stop would be dropped with the sequence: the clip is ended here.
 void BoomerangViewModel::stopRunningClip() {
@@ -159,6 +164,7 @@ void BoomerangViewModel::startCaptureSequence() {
 }
 
 void BoomerangViewModel::startRecording() {
+  if (!clipFolder_) return;
   if (!clipFolder_->isValid()) {
     logLine(QStringLiteral("❌ Dossier temporaire du Boomerang indisponible : ") + clipFolder_->errorString());
     return triggerError(Lumora::tr("Erreur d'enregistrement : ") + clipFolder_->errorString());
@@ -209,9 +215,11 @@ void BoomerangViewModel::processCurrentVideo(const QString& videoURL) {
 
   // Everything the worker needs is read here, on the main thread.
   const EventConfig& event = config();
+  const std::optional<PrintDesign> design = selectedDesign();
   BoomerangClipProcessor::Settings settings;
   settings.maxSeconds = double(event.boomerangDuration);
-  settings.orientation = BoomerangClipProcessor::shotOrientation(selectedDesign(), leadIn_.currentShotIndex(), event);
+  settings.orientation = BoomerangClipProcessor::shotOrientation(design, leadIn_.currentShotIndex(), event);
+  if (design) settings.frameSize = BoomerangAnimationRenderer::shotFrameSize(*design, leadIn_.currentShotIndex());
   settings.zoom = event.liveViewZoom;
   settings.blackAndWhite = event.isCaptureBlackAndWhite;
   settings.filter = selectedFilter_;
@@ -298,6 +306,8 @@ void BoomerangViewModel::dismissCameraRepairFailedAlert() {
 // --------------------------------------------------------------------- assembly
 
 void BoomerangViewModel::generateFinalMultiAnimation() {
+  // Every clip has been read into its frames.
+  releaseClipFolder();
   set(currentStep_, BoomerangStep::processing);
   const std::optional<PrintDesign> design = selectedDesign();
   // The template went away during the capture: say so rather than spin forever.

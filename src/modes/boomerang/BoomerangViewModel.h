@@ -210,6 +210,7 @@ class BoomerangViewModel : public QObject {
   void set(T& field, const T& value);
   void later(Duration delay, std::function<void()> task);
   void dropPendingSteps();
+  void releaseClipFolder();
   void stopRunningClip();
 
   const EventConfig& config() const { return c_.settings.activeEvent().config; }

@@ -32,8 +32,13 @@ Mp4Export InstagramVideoPublisher::exportMP4(const QList<QImage>& frames, double
   // A delay under one video frame (or not a number) would write no picture at all.
   const double repeatsExact = frameDelay * videoFramesPerSecond;
   if (!std::isfinite(repeatsExact) || repeatsExact < 1) return exportFailure(QStringLiteral("Invalid frame delay"));
-  const int repeats = int(repeatsExact);
-  const int passes = std::max(1, int(std::ceil(minimumSeconds / (double(frames.size()) * frameDelay))));
+  // A delay written in decimals lands a hair off its intended value (0.7 × 30
+  // gives 20.999…, 24 × 0.0833333333333 gives 1.999…): counts are taken
+  // with that hair forgiven, so both spellings of a delay give one video.
+  constexpr double hair = 1e-9;
+  const int repeats = int(repeatsExact + hair);
+  const int passes =
+      std::max(1, int(std::ceil(minimumSeconds / (double(frames.size()) * frameDelay) - hair)));
   const QSize size(frames.first().width() / 2 * 2, frames.first().height() / 2 * 2);
 
   const QString path = QDir(folder).filePath(

@@ -20,7 +20,9 @@ int centredStart(int whole, int length) { return std::max(0, (whole - length) / 
 }  // namespace
 
 QRect centredThreeByTwoCrop(QSize source, double zoom) {
-  const double z = std::max(zoom, 1.0);
+  // The settings file can hold any number: one the admin slider could not
+  // give is brought back within its range, never a crop of a few pixels.
+  const double z = std::isfinite(zoom) && zoom > 0 ? std::clamp(zoom, minimumVideoZoom, maximumVideoZoom) : 1.0;
   const double w = source.width() / z;
   const double h = source.height() / z;
   const double cropW = w / 1.5 > h ? 1.5 * h : w;

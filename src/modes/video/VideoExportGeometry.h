@@ -7,8 +7,13 @@
 
 namespace lumora {
 
+// The live-view zoom the admin slider offers.
+constexpr double minimumVideoZoom = 1.0;
+constexpr double maximumVideoZoom = 1.5;
+
 // The largest 3:2 rectangle inside the centre 1/zoom of a picture, its sides
-// brought to even numbers about the centre (a zoom below 1 counts as 1).
+// brought to even numbers about the centre. The zoom is held within the
+// slider's range; one that is not a positive number counts as 1.
 QRect centredThreeByTwoCrop(QSize source, double zoom);
 
 // A video message's export: the centred 3:2 crop at the event's zoom, turned

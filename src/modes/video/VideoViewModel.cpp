@@ -73,6 +73,8 @@ void VideoViewModel::set(T& field, const T& value) {
 }
 
 void VideoViewModel::setSelectedDuration(double seconds) {
+  // Not a length at all: the chosen one stays.
+  if (std::isnan(seconds)) return;
   set(selectedDuration_, std::clamp(std::round(seconds), minimumDuration, maximumDuration));
 }
 

@@ -1,14 +1,15 @@
 #include "platform/ffmpeg/ClipFrameSampler.h"
 
+#include "platform/ffmpeg/AvError.h"
 #include "platform/ffmpeg/AvHandles.h"
 #include "platform/ffmpeg/AvInput.h"
+#include "platform/ffmpeg/FrameScaler.h"
 
 #include <QTransform>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
-#include <libswscale/swscale.h>
 }
 
 #include <algorithm>
@@ -20,45 +21,70 @@ namespace lumora::media {
 
 namespace {
 
-struct ScalerCloser {
-  void operator()(SwsContext* s) const { sws_freeContext(s); }
-};
-
-// Scales decoded pictures into upright images that fit the requested square.
+// Cuts, scales and turns decoded pictures into upright images that fit the
+// requested square, with one resampling each.
 class FrameConverter {
  public:
-  FrameConverter(int maxSide, int rotation) : maxSide_(maxSide), rotation_(rotation) {}
+  FrameConverter(const ClipFrameSampler::Request& request, int rotation)
+      : request_(request), rotation_(((rotation % 360) + 360) % 360) {}
 
   QImage convert(const AVFrame* frame) {
-    const QSize out = fittedSize(frame->width, frame->height);
+    const QSize stored(frame->width, frame->height);
+    if (stored.isEmpty()) return {};
+    const bool sideways = rotation_ % 180 != 0;
+    const QSize upright = sideways ? stored.transposed() : stored;
+    const double factor = std::min(1.0, double(request_.maxSide) / std::max(stored.width(), stored.height()));
+    const QSize fitted(std::max(1, int(std::lround(upright.width() * factor))),
+                       std::max(1, int(std::lround(upright.height() * factor))));
+    const QRectF kept = request_.cut ? request_.cut(QSizeF(fitted)) : QRectF(QPointF(0, 0), QSizeF(fitted));
+    const QSize out = request_.size.isValid() ? request_.size : QSize(int(kept.width()), int(kept.height()));
     if (out.isEmpty()) return {};
-    scaler_.reset(sws_getCachedContext(scaler_.release(), frame->width, frame->height, AVPixelFormat(frame->format),
-                                       out.width(), out.height(), AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr,
-                                       nullptr));
-    if (!scaler_) return {};
-    QImage image(out, QImage::Format_RGB32);
-    uint8_t* planes[] = {image.bits()};
-    const int strides[] = {int(image.bytesPerLine())};
-    sws_scale(scaler_.get(), frame->data, frame->linesize, 0, frame->height, planes, strides);
-    return rotation_ == 0 ? image : image.transformed(QTransform().rotate(rotation_));
+    const QRect source = storedRect(QRectF(kept.x() * upright.width() / fitted.width(),
+                                           kept.y() * upright.height() / fitted.height(),
+                                           kept.width() * upright.width() / fitted.width(),
+                                           kept.height() * upright.height() / fitted.height()),
+                                    stored)
+                             .intersected(QRect(QPoint(0, 0), stored));
+    if (source.isEmpty()) return {};
+
+    FrameHandle part(av_frame_clone(frame));
+    if (!part) return {};
+    part->crop_left = size_t(source.left());
+    part->crop_top = size_t(source.top());
+    part->crop_right = size_t(stored.width() - source.left() - source.width());
+    part->crop_bottom = size_t(stored.height() - source.top() - source.height());
+    if (av_frame_apply_cropping(part.get(), AV_FRAME_CROP_UNALIGNED) < 0) return {};
+    const QImage image = scaler_.toImage(part.get(), sideways ? out.transposed() : out);
+    const int turn = (rotation_ + 90 * request_.clockwiseQuarterTurns) % 360;
+    if (image.isNull() || turn == 0) return image;
+    return image.transformed(QTransform().rotate(turn));
   }
 
  private:
-  // The stored size whose upright picture fits maxSide × maxSide.
-  QSize fittedSize(int width, int height) const {
-    if (width <= 0 || height <= 0) return {};
-    const double factor = std::min(1.0, double(maxSide_) / std::max(width, height));
-    return QSize(std::max(1, int(std::lround(width * factor))), std::max(1, int(std::lround(height * factor))));
+  // Where a rectangle of the upright picture lies in the stored one, which
+  // the player turns clockwise by the display rotation.
+  QRect storedRect(const QRectF& r, QSize stored) const {
+    QRectF mapped = r;
+    switch (rotation_) {
+      case 90: mapped = QRectF(r.y(), stored.height() - r.right(), r.height(), r.width()); break;
+      case 180: mapped = QRectF(stored.width() - r.right(), stored.height() - r.bottom(), r.width(), r.height()); break;
+      case 270: mapped = QRectF(stored.width() - r.bottom(), r.x(), r.height(), r.width()); break;
+      default: break;
+    }
+    const int left = int(std::lround(mapped.left())), top = int(std::lround(mapped.top()));
+    return QRect(left, top, int(std::lround(mapped.right())) - left, int(std::lround(mapped.bottom())) - top);
   }
 
-  int maxSide_;
+  const ClipFrameSampler::Request& request_;
   int rotation_;
-  std::unique_ptr<SwsContext, ScalerCloser> scaler_;
+  FrameScaler scaler_;
 };
 
 }  // namespace
 
 QList<QImage> ClipFrameSampler::sample(const QString& path, const Request& request) {
+  // A cut that starts between two chroma samples makes libswscale note the unaligned rows.
+  quietAvLog();
   const AvInput input = openAvInput(path);
   if (!input || request.framesPerSecond <= 0) return {};
   const AVCodec* codec = nullptr;
@@ -79,7 +105,7 @@ QList<QImage> ClipFrameSampler::sample(const QString& path, const Request& reque
   PacketHandle packet(av_packet_alloc());
   FrameHandle frame(av_frame_alloc());
   FrameHandle shown(av_frame_alloc());
-  FrameConverter converter(request.maxSide, displayRotationOf(stream));
+  FrameConverter converter(request, displayRotationOf(stream));
 
   const qint64 origin = stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time;
   QList<QImage> frames;

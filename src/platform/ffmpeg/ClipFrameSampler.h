@@ -2,7 +2,12 @@
 
 #include <QImage>
 #include <QList>
+#include <QRectF>
+#include <QSize>
+#include <QSizeF>
 #include <QString>
+
+#include <functional>
 
 namespace lumora::media {
 
@@ -15,6 +20,16 @@ class ClipFrameSampler {
     double maxSeconds = 0;
     // Every picture is fitted within maxSide × maxSide, its shape kept; never enlarged.
     int maxSide = 800;
+    // When set, the part of each fitted upright picture that is kept (in its
+    // pixels; the size is taken in whole pixels). The part is cut from the
+    // decoded picture and scaled in the same step, so it is resampled once.
+    std::function<QRectF(QSizeF fitted)> cut;
+    // When valid, the size the cut is scaled to (as it stands before the
+    // turn) instead of its own.
+    QSize size;
+    // Quarter turns clockwise given to each picture after the cut: a turn is
+    // a move of pixels, never a resampling.
+    int clockwiseQuarterTurns = 0;
   };
 
   // Picture i is the one on screen at i / framesPerSecond s, turned upright

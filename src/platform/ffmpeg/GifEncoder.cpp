@@ -26,7 +26,12 @@ namespace {
 // GIF delays count in hundredths of a second.
 constexpr AVRational gifTimeBase{1, 100};
 
-qint64 centiseconds(double seconds) { return std::max<qint64>(1, std::llround(seconds * 100)); }
+// A delay that is not a positive number adds nothing (the frame still gets the
+// GIF's shortest delay); one past the longest a GIF holds gets that longest.
+double usableSeconds(double seconds) {
+  constexpr double longest = 655.35;
+  return std::isfinite(seconds) && seconds > 0 ? std::min(seconds, longest) : 0;
+}
 
 struct GraphFree {
   void operator()(AVFilterGraph* graph) const { avfilter_graph_free(&graph); }
@@ -64,11 +69,15 @@ class Encoding {
       return std::nullopt;
     }
     size_ = frames_.first().image.size();
-    qint64 pts = 0;
+    // Each frame starts at its exact time rounded to the hundredth, as the
+    // ffmpeg command does: twelve frames a second get 8, 8 and 9 cs in turn and
+    // keep their pace, where rounding every delay alone would play 8 cs each.
+    double start = 0;
     for (const GifFrame& frame : frames_) {
-      pts_.push_back(pts);
-      pts += centiseconds(frame.delaySeconds);
+      pts_.push_back(pts_.empty() ? 0 : std::max(pts_.back() + 1, std::llround(start * 100)));
+      start += usableSeconds(frame.delaySeconds);
     }
+    end_ = std::max(pts_.back() + 1, std::llround(start * 100));
     if (!buildGraph() || !openEncoder() || !openOutput() || !pushAll() || !pullAndEncode() || !encode(nullptr))
       return std::nullopt;
     if (const int code = av_write_trailer(output_.get()); code < 0) {
@@ -148,7 +157,7 @@ class Encoding {
     stream_->time_base = gifTimeBase;
     AVDictionary* options = nullptr;
     av_dict_set(&options, "loop", "0", 0);  // loop forever
-    av_dict_set_int(&options, "final_delay", centiseconds(frames_.last().delaySeconds), 0);
+    av_dict_set_int(&options, "final_delay", end_ - pts_.back(), 0);
     code = avformat_write_header(output_.get(), &options);
     av_dict_free(&options);
     if (code < 0) return fail("avformat_write_header", code);
@@ -210,6 +219,7 @@ class Encoding {
   QString* error_;
   QSize size_;
   std::vector<qint64> pts_;
+  qint64 end_ = 0;
   Graph graph_;
   AVFilterContext* source_ = nullptr;
   AVFilterContext* sink_ = nullptr;

@@ -112,6 +112,8 @@ void MuxJob::open(const QString& videoPath, const QString& audioPath, const QStr
   AVDictionary* options = nullptr;
   // Keeps the copied video's own time scale, so its timestamps stay as recorded.
   if (videoIn->time_base.num == 1) av_dict_set_int(&options, "video_track_timescale", videoIn->time_base.den, 0);
+  // The index goes before the media, so a phone plays the link from its first bytes.
+  av_dict_set(&options, "movflags", "+faststart", 0);
   const int result = avformat_write_header(output, &options);
   av_dict_free(&options);
   check(result, "En-tête MP4");

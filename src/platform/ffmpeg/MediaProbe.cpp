@@ -1,13 +1,13 @@
 #include "platform/ffmpeg/MediaProbe.h"
 
 #include "platform/ffmpeg/AvInput.h"
+#include "platform/ffmpeg/FrameScaler.h"
 
 #include <QTransform>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
-#include <libswscale/swscale.h>
 }
 
 #include <algorithm>
@@ -86,17 +86,7 @@ QImage decodeFirstFrame(AVFormatContext* input, int index, const AVCodec* codec)
     bool flushed = false;
     while (image.isNull()) {
       if (avcodec_receive_frame(decoder, frame) == 0) {
-        image = QImage(frame->width, frame->height, QImage::Format_RGB32);
-        SwsContext* scaler = sws_getContext(frame->width, frame->height, AVPixelFormat(frame->format), frame->width,
-                                            frame->height, AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr);
-        if (!scaler) {
-          image = {};
-          break;
-        }
-        uint8_t* planes[] = {image.bits()};
-        const int strides[] = {int(image.bytesPerLine())};
-        sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, planes, strides);
-        sws_freeContext(scaler);
+        image = FrameScaler().toImage(frame, QSize(frame->width, frame->height));
         break;
       }
       if (flushed) break;

@@ -7,7 +7,6 @@ extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/display.h>
 #include <libavutil/opt.h>
-#include <libswscale/swscale.h>
 }
 
 namespace lumora::media {
@@ -24,7 +23,6 @@ Mp4ClipWriter::Mp4ClipWriter(Settings settings) : settings_(std::move(settings))
 
 Mp4ClipWriter::~Mp4ClipWriter() {
   if (!finished_) finish();
-  sws_freeContext(scaler_);
   av_packet_free(&packet_);
   av_frame_free(&frame_);
   avcodec_free_context(&encoder_);
@@ -117,17 +115,7 @@ bool Mp4ClipWriter::encode(qint64 pts) {
 }
 
 bool Mp4ClipWriter::convert(const QImage& image) {
-  const QImage source = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
-                            ? image
-                            : image.convertToFormat(QImage::Format_RGB32);
-  scaler_ = sws_getCachedContext(scaler_, source.width(), source.height(), AV_PIX_FMT_RGB32, frame_->width,
-                                 frame_->height, AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
-  if (!scaler_) return fail(QStringLiteral("Mise à l'échelle"), AVERROR(EINVAL));
-  int result = av_frame_make_writable(frame_);
-  if (result < 0) return fail(QStringLiteral("Image d'encodage"), result);
-  const uint8_t* planes[] = {source.constBits()};
-  const int strides[] = {int(source.bytesPerLine())};
-  sws_scale(scaler_, planes, strides, 0, source.height(), frame_->data, frame_->linesize);
+  if (!scaler_.fromImage(image, frame_)) return fail(QStringLiteral("Mise à l'échelle"), AVERROR(EINVAL));
   return true;
 }
 

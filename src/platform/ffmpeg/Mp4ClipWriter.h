@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ffmpeg/FrameScaler.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -12,7 +14,6 @@ struct AVFormatContext;
 struct AVFrame;
 struct AVPacket;
 struct AVStream;
-struct SwsContext;
 
 namespace lumora::media {
 
@@ -65,7 +66,7 @@ class Mp4ClipWriter {
   AVStream* stream_ = nullptr;
   AVFrame* frame_ = nullptr;
   AVPacket* packet_ = nullptr;
-  SwsContext* scaler_ = nullptr;
+  FrameScaler scaler_;
   qint64 lastPts_ = -1;
   bool hasPicture_ = false;
   bool headerWritten_ = false;

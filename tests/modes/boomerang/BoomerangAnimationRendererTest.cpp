@@ -65,6 +65,16 @@ INSTANTIATE_TEST_SUITE_P(
                     SlotCase{"past_the_shots_is_grey", threeSlots(1, 2, 3), 2, {Qt::red, Qt::green, grey}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Shots are made at the size their slot is drawn at, so drawing them scales nothing.
+TEST(BoomerangAnimationRenderer, EachShotIsMadeAtItsSlotsSize) {
+  const PrintDesign three = threeSlots(1, 2, 3);
+  EXPECT_EQ(R::shotFrameSize(three, 1), QSize(200, 400));
+  EXPECT_EQ(R::shotFrameSize(page(1800, 1200, {test::element(ElementType::photo(1), {0, 0, 1800, 1200})}), 1),
+            QSize(600, 400));
+  EXPECT_EQ(R::shotFrameSize(threeSlots(1, 3, 3), 2), QSize()) << "no slot shows shot 2";
+  EXPECT_EQ(R::shotFrameSize(page(0, 0, {}), 1), QSize()) << "a template without a size";
+}
+
 TEST(BoomerangAnimationRenderer, WithTwoShotsSlotThreeShowsTheFirst) {
   // Slots 1 and 3 make two shots: the third slot wraps round to shot 1.
   const PrintDesign design =

@@ -75,6 +75,11 @@ BoomerangClipProcessor::Settings settings(double seconds, bool portrait = false,
   return s;
 }
 
+BoomerangClipProcessor::Settings atSize(BoomerangClipProcessor::Settings s, QSize frameSize) {
+  s.frameSize = frameSize;
+  return s;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Clips, ProcessingTable,
     testing::Values(
@@ -94,6 +99,11 @@ INSTANTIATE_TEST_SUITE_P(
                        there(3), QSize(337, 225), upright},
         ProcessingCase{"zoom_below_one", NumberedClip::steady(0.25), settings(3, false, false, 0.5), there(3),
                        QSize(405, 270), upright},
+        ProcessingCase{"made_at_a_square_slots_size", NumberedClip::steady(0.25, 12, QSize(1920, 1080)),
+                       atSize(settings(3), {300, 300}), there(3), QSize(300, 300), upright},
+        ProcessingCase{"made_at_a_portrait_slots_size", NumberedClip::steady(0.25, 12, QSize(1920, 1080)),
+                       atSize(settings(3, true), {200, 300}), there(3), QSize(200, 300),
+                       {"blue", "red", "yellow", "green"}},
         ProcessingCase{"stored_rotation", turned(90), settings(3), there(6), QSize(180, 120),
                        {"blue", "red", "yellow", "green"}},
         ProcessingCase{"uneven_times", uneven(), settings(3), {0, 1, 3, 3, 4, 6, 6, 7, 8, 8, 9, 10, 9, 8, 8, 7, 6, 6,

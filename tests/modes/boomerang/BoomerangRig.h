@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QTemporaryDir>
@@ -150,6 +151,10 @@ class BoomerangRig : public CanonTestRig {
       runFor(100ms);
     }
     return false;
+  }
+  // The sequences' clip folders still in the temporary folder.
+  QStringList clipFoldersLeft() const {
+    return QDir(clipRoot).entryList({QStringLiteral("boomerang-*")}, QDir::Dirs | QDir::NoDotAndDotDot);
   }
   QStringList startedNames() const {
     QStringList names;

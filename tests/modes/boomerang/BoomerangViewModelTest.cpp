@@ -91,6 +91,7 @@ TEST_F(BoomerangViewModelTest, OneClipPerSlotIntoAQueuedAndReportedLoopingGif) {
     }
     folders.removeDuplicates();
     EXPECT_EQ(folders.size(), 1) << "one folder per sequence";
+    EXPECT_THAT(clipFoldersLeft(), IsEmpty()) << "the folder goes once its clips are read";
     // 1 s at 12 a second: 12 frames, played back: 22.
     EXPECT_EQ(model->finalGeneratedFrames().size(), 22);
     EXPECT_EQ(model->finalGeneratedFrames()[0].size(), QSize(600, 400));
@@ -161,6 +162,7 @@ TEST_F(BoomerangViewModelTest, RecorderFailuresEndInTheRecordingError) {
     EXPECT_EQ(model->errorMessage(), c.message);
     runFor(10s);
     EXPECT_THAT(homes, IsEmpty()) << "no automatic return";
+    EXPECT_THAT(clipFoldersLeft(), IsEmpty()) << "an error ends the sequence and its folder";
     canonRecorder.starts.clear();
   }
 }
@@ -193,6 +195,7 @@ TEST_F(BoomerangViewModelTest, CancelsDropTheirSequenceAndAQuickRestartRunsWhole
             QFileInfo(webcamRecorder.starts[1].file).absolutePath());
   ASSERT_TRUE(waitForStep(Step::result));
   EXPECT_EQ(model->capturedShotCount(), 1);
+  EXPECT_THAT(clipFoldersLeft(), IsEmpty()) << "neither the cancelled sequence's folder nor the finished one's";
 }
 
 TEST_F(BoomerangViewModelTest, LeavingMidClipStopsTheRecorder) {
@@ -204,6 +207,7 @@ TEST_F(BoomerangViewModelTest, LeavingMidClipStopsTheRecorder) {
   runFor(2s);
   EXPECT_EQ(webcamRecorder.stops.size(), 1);
   EXPECT_EQ(model->capturedShotCount(), 0);
+  EXPECT_THAT(clipFoldersLeft(), IsEmpty());
 }
 
 TEST_F(BoomerangViewModelTest, NoTemporaryFolderEndsInTheRecordingError) {

@@ -84,6 +84,8 @@ TEST_F(InstagramVideoPublisherTest, ExportHoldsEachFrameForItsDelayOverAtLeastFo
       {"3 frames at 0.5 s: three passes", 3, 0.5, 135},
       {"10 frames at 0.5 s: one pass of 5 s", 10, 0.5, 150},
       {"24 frames at 1/12 s: two video frames each, two passes", 24, 1.0 / 12, 96},
+      {"the same delay written in decimals: the same 3.2 s", 24, 0.0833333333333, 96},
+      {"0.7 s is 21 video frames, though 0.7 × 30 falls a hair short", 6, 0.7, 126},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shows);
@@ -239,6 +241,11 @@ TEST_F(InstagramVideoPublisherTest, EachRefusalEndsWithItsCodeAndText) {
        QStringLiteral("Instagram a refusé la requête (HTTP 400)."), 1},
       {"an account id with a slash", QStringLiteral("17/84"), {}, 0,
        QStringLiteral("Identifiant de compte Instagram invalide."), 0},
+      {"an expired token at the first poll", account,
+       {{200, R"({"id":"1"})"}, {400, R"({"error":{"message":"Session expirée","code":190}})"}}, 0,
+       QStringLiteral("Session expirée"), 2},
+      {"a poll answered with an HTTP error", account, {{200, R"({"id":"1"})"}, {500, ""}}, 0,
+       QStringLiteral("Instagram a refusé la requête (HTTP 500)."), 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shows);
@@ -255,6 +262,17 @@ TEST_F(InstagramVideoPublisherTest, EachRefusalEndsWithItsCodeAndText) {
     EXPECT_EQ(request.headers.value("authorization"), "Bearer " + token.toUtf8());
   }
   for (const QString& line : log.lines()) EXPECT_FALSE(line.contains(token)) << line.toStdString();
+}
+
+TEST_F(InstagramVideoPublisherTest, ARedirectToAnotherHostIsRefusedAndThatHostHearsNothing) {
+  LoopbackHttpServer elsewhere;
+  server.queueRedirect(302, elsewhere.baseUrl() + QStringLiteral("/v19.0/1784/media"));
+  const std::optional<IGError> error = publish();
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->description, QStringLiteral("Instagram a redirigé la requête ailleurs : elle est refusée."));
+  EXPECT_EQ(server.requests().size(), 1);
+  QTest::qWait(100);
+  EXPECT_THAT(elsewhere.requests(), IsEmpty());
 }
 
 TEST_F(InstagramVideoPublisherTest, AStorageThatNeverAnswersEndsThePublication) {

@@ -13,7 +13,7 @@
 
 namespace lumora::test {
 
-bool writeQuadrantClip(const QString& path, QSize size, double seconds, int fps) {
+bool writeQuadrantClip(const QString& path, QSize size, double seconds, int fps, int rotationDegrees) {
   QImage picture(size, QImage::Format_RGB32);
   QPainter painter(&picture);
   const int halfW = size.width() / 2;
@@ -26,7 +26,7 @@ bool writeQuadrantClip(const QString& path, QSize size, double seconds, int fps)
   painter.end();
 
   QString error;
-  auto writer = media::Mp4ClipWriter::create(path, {size, 0, QStringLiteral("ultrafast")}, &error);
+  auto writer = media::Mp4ClipWriter::create(path, {size, rotationDegrees, QStringLiteral("ultrafast")}, &error);
   if (!writer) return false;
   const int frames = int(std::lround(seconds * fps));
   for (int i = 0; i < frames; ++i)

@@ -16,8 +16,9 @@ inline const QColor bottomRightColour{230, 220, 30};
 constexpr int markerOffset = 100;
 
 // An H.264 clip made with libavcodec: four coloured quarters and a white
-// vertical marker line, `seconds` long at `fps`. False when it could not be written.
-bool writeQuadrantClip(const QString& path, QSize size, double seconds, int fps = 24);
+// vertical marker line, `seconds` long at `fps`, stored with a clockwise
+// display rotation. False when it could not be written.
+bool writeQuadrantClip(const QString& path, QSize size, double seconds, int fps = 24, int rotationDegrees = 0);
 // A mono 48 kHz tone of `seconds` as a WAV file.
 bool writeToneWav(const QString& path, double seconds);
 

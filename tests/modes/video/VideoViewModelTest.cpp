@@ -8,10 +8,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gmock/gmock.h>
+
+#include <cmath>
 
 namespace lumora::test {
 namespace {
@@ -76,6 +79,10 @@ TEST_F(VideoViewModelTest, TheSliderStartsFromTheEventsLengthWhenItIsOffered) {
   EXPECT_EQ(model->selectedDuration(), 30);
   model->setSelectedDuration(7.4);
   EXPECT_EQ(model->selectedDuration(), 7);
+  QSignalSpy changes(model.get(), &VideoViewModel::stateChanged);
+  model->setSelectedDuration(std::nan(""));
+  EXPECT_EQ(model->selectedDuration(), 7) << "not a number is refused";
+  EXPECT_EQ(changes.count(), 0);
 }
 
 TEST_F(VideoViewModelTest, TheIntroTurnsTheServoOnlyWithPowerSwitchingAndOpensTheMicrophone) {
