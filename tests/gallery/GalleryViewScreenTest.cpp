@@ -304,8 +304,15 @@ TEST_F(GalleryViewScreenTest, TheReprintConfirmationShowsEachOutcome) {
           detail.tapPrint();
         },
         [&](QQuickView& view) {
-          for (int i = 0; i < 2; ++i) EXPECT_TRUE(test::tapItem(view, QStringLiteral("plusButton")));
-          EXPECT_TRUE(test::tapItem(view, QStringLiteral("confirmPrintButton")));
+          const auto press = [&](const char* name) {
+            QQuickItem* item = test::findItem(view.rootObject(), QString::fromLatin1(name));
+            ASSERT_TRUE(item) << name;
+            test::pressAt(view, test::sceneCentre(item));
+            test::releaseAt(view, test::sceneCentre(item));
+          };
+          press("plusButton");
+          press("plusButton");
+          press("confirmPrintButton");
           QTest::qWait(300);
         });
     options.inspect = [&](QQuickView& view, const QImage& shot) {

@@ -271,7 +271,10 @@ TEST_F(PhotoViewScreenTest, ThePrintPopupShowsEachOutcomeAsItHappened) {
           EXPECT_TRUE(isShown(findItem(root, QStringLiteral("printCloseButton"))));
         },
         [&](QQuickView& view) {
-          EXPECT_TRUE(tapItem(view, QStringLiteral("printConfirmButton")));
+          QQuickItem* button = findItem(view.rootObject(), QStringLiteral("printConfirmButton"));
+          ASSERT_TRUE(button);
+          pressAt(view, sceneCentre(button));
+          releaseAt(view, sceneCentre(button));
           EXPECT_TRUE(QTest::qWaitFor([&] { return model->showPrintConfirmation(); }, 60000));
           QTest::qWait(400);
         });
