@@ -1476,5 +1476,17 @@ im digitalen Gästebuch abgelegt.</translation>
         <source>Impossible de créer le dossier %1</source>
         <translation>Der Ordner %1 konnte nicht angelegt werden</translation>
     </message>
+    <message>
+        <source>%1 copies sur %2 : limite atteinte</source>
+        <translation>%1 von %2 Exemplaren: Limit erreicht</translation>
+    </message>
+    <message>
+        <source>L&apos;imprimante est à l&apos;arrêt.</source>
+        <translation>Der Drucker ist angehalten.</translation>
+    </message>
+    <message>
+        <source>Rien n&apos;a été imprimé.</source>
+        <translation>Es wurde nichts gedruckt.</translation>
+    </message>
 </context>
 </TS>

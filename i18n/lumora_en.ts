@@ -1476,5 +1476,17 @@ privately to the digital guestbook.</translation>
         <source>Impossible de créer le dossier %1</source>
         <translation>Could not create the folder %1</translation>
     </message>
+    <message>
+        <source>%1 copies sur %2 : limite atteinte</source>
+        <translation>%1 copies of %2: limit reached</translation>
+    </message>
+    <message>
+        <source>L&apos;imprimante est à l&apos;arrêt.</source>
+        <translation>The printer is stopped.</translation>
+    </message>
+    <message>
+        <source>Rien n&apos;a été imprimé.</source>
+        <translation>Nothing was printed.</translation>
+    </message>
 </context>
 </TS>

@@ -75,7 +75,12 @@ EOF
   export CUPS_SERVER="$cups_root/cups.sock"
   for _ in $(seq 50); do [ -S "$CUPS_SERVER" ] && break; sleep 0.1; done
   lpadmin -p "$queue" -E -v "cups-pdf:/$queue" -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
+  # A second queue whose printer is unplugged: nothing listens on the discard
+  # port, so the server keeps trying to reach it and holds what it is given.
+  unreachable_queue="LumoraUnplugged_$$"
+  lpadmin -p "$unreachable_queue" -E -v "socket://127.0.0.1:9" -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
   export LUMORA_TEST_PRINTER="$queue" LUMORA_TEST_PDF_DIR="$cups_root/pdf"
+  export LUMORA_TEST_UNREACHABLE_PRINTER="$unreachable_queue"
 fi
 # Without the queue the print tests fail here rather than skip.
 export LUMORA_REQUIRE_CUPS=1

@@ -349,24 +349,27 @@ Item {
                 anchors.centerIn: parent
                 spacing: 30
                 visible: MediaDetail.showPrintConfirmation
-                Text {
+                // The green tick only for sheets a print queue took.
+                SystemSymbol {
+                    objectName: "printOutcomeSymbol"
                     Layout.alignment: Qt.AlignHCenter
-                    text: "✔"
-                    color: "#34c759"
-                    font.pixelSize: 80
+                    name: MediaDetail.printOutcome.symbol
+                    size: 80
+                    color: MediaDetail.printOutcome.sent ? "#34c759" : "#ff9500"
                 }
                 Text {
                     objectName: "printConfirmation"
                     Layout.alignment: Qt.AlignHCenter
                     horizontalAlignment: Text.AlignHCenter
-                    text: MediaDetail.lastPrintCopiesConfirmed + qsTranslate("Lumora", " copies envoyées à l'imprimante !")
+                    text: MediaDetail.printOutcome.headline
                     color: "white"
                     font.pixelSize: 40
                     font.bold: true
                 }
                 Text {
+                    objectName: "printOutcomeDetail"
                     Layout.alignment: Qt.AlignHCenter
-                    text: qsTranslate("Lumora", "L'impression est en cours…")
+                    text: MediaDetail.printOutcome.detail
                     color: "grey"
                     font.pixelSize: 26
                 }

@@ -93,28 +93,32 @@ ResultPopup {
         }
     }
 
-    // The outcome.
+    // The outcome, as the print engine reported it: the green tick only for
+    // sheets a print queue took.
+    readonly property var outcome: session.printOutcome
     SystemSymbol {
+        objectName: "printOutcomeSymbol"
         visible: popup.session.showPrintConfirmation
         anchors.horizontalCenter: parent.horizontalCenter
-        name: "checkmark.circle.fill"
+        name: popup.outcome.symbol
         size: 96
-        color: "#34c759"
+        color: popup.outcome.sent ? "#34c759" : "#ff9500"
     }
     Text {
         objectName: "printConfirmationText"
         visible: popup.session.showPrintConfirmation
         anchors.horizontalCenter: parent.horizontalCenter
-        text: popup.session.printConfirmationText
+        text: popup.outcome.headline
         color: "white"
         font.pixelSize: 40
         font.bold: true
         horizontalAlignment: Text.AlignHCenter
     }
     Text {
+        objectName: "printOutcomeDetail"
         visible: popup.session.showPrintConfirmation
         anchors.horizontalCenter: parent.horizontalCenter
-        text: qsTranslate("Lumora", "L'impression est en cours…")
+        text: popup.outcome.detail
         color: "gray"
         font.pixelSize: 26
     }

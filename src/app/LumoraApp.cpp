@@ -39,16 +39,13 @@ namespace lumora {
 
 namespace {
 
-// The gallery's reprints through the print engine, told whether the sheets went out.
+// The gallery's reprints through the print engine, answered with its outcome.
 MediaDetailModel::Reprint galleryReprint() {
-  const auto answer = [](std::function<void(bool)> done) {
-    return [done = std::move(done)](PrintOutcome outcome) { done(outcome == PrintOutcome::sent); };
-  };
-  return {[answer](const QString& twin, PrintFormat format, int sheets, std::function<void(bool)> done) {
-            PrintManager::shared().executeSilentPrint(twin, format, sheets, std::nullopt, answer(std::move(done)));
+  return {[](const QString& twin, PrintFormat format, int sheets, MediaDetailModel::ReprintDone done) {
+            PrintManager::shared().executeSilentPrint(twin, format, sheets, std::nullopt, std::move(done));
           },
-          [answer](const QImage& picture, PrintFormat format, int sheets, std::function<void(bool)> done) {
-            PrintManager::shared().executeSilentPrint(picture, format, sheets, std::nullopt, answer(std::move(done)));
+          [](const QImage& picture, PrintFormat format, int sheets, MediaDetailModel::ReprintDone done) {
+            PrintManager::shared().executeSilentPrint(picture, format, sheets, std::nullopt, std::move(done));
           }};
 }
 

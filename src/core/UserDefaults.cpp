@@ -8,6 +8,8 @@
 #include <QThread>
 #include <QStandardPaths>
 
+#include <cmath>
+
 namespace lumora {
 
 namespace {
@@ -94,6 +96,14 @@ void UserDefaults::setValue(const QString& key, const QVariant& value) {
 void UserDefaults::remove(const QString& key) {
   settings_->remove(key);
   scheduleSync();
+}
+
+QString UserDefaults::keepAside(const QString& key, const Instant& now) {
+  const double unixSeconds = now.secondsSinceReferenceDate + Instant::referenceDateUnixSeconds;
+  const QString backupKey =
+      key + QStringLiteral("_unreadable_") + QString::number(static_cast<qint64>(std::floor(unixSeconds)));
+  setValue(backupKey, data(key));
+  return backupKey;
 }
 
 // Without an event loop on this thread nothing would run the deferred write:

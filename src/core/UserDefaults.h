@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Instant.h"
+
 #include <QObject>
 #include <QSettings>
 #include <QString>
@@ -38,6 +40,10 @@ class UserDefaults {
 
   void setValue(const QString& key, const QVariant& value);
   void remove(const QString& key);
+  // Copies the bytes stored under `key`, which could not be read in full, to
+  // "<key>_unreadable_<Unix seconds of `now`>" so that the next write cannot
+  // lose them; returns that key.
+  QString keepAside(const QString& key, const Instant& now);
   // Writes what is pending now. False when the file could not be written; the
   // first failure after a success is logged, not every one.
   bool sync();

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -129,13 +130,12 @@ bool MediaDetailModel::canIncrease() const {
 
 bool MediaDetailModel::printButtonEnabled() const {
   const Quotas q = quotas();
-  return q.printedFromFile < q.fileLimit;
+  return q.printedFromFile < q.fileLimit && !printsInFlight_.contains(url_);
 }
 
 QString MediaDetailModel::noticeText() const {
   const Quotas q = quotas();
   if (q.printedFromFile >= q.fileLimit) return Lumora::tr("⚠️ Limite d'impression atteinte pour cette photo.");
-  if (printFailed_) return Lumora::tr("⚠️ L'impression n'a pas pu être lancée.");
   if (!canIncrease()) return Lumora::tr("ℹ️ Vous avez atteint la limite maximale pour cette session.");
   if (q.step == 2) return Lumora::tr("Les bandelettes sont imprimées par paires (2, 4, 6...).");
   return Lumora::tr("Format 10x15 standard.");
@@ -143,7 +143,7 @@ QString MediaDetailModel::noticeText() const {
 
 QString MediaDetailModel::noticeTone() const {
   const Quotas q = quotas();
-  if (q.printedFromFile >= q.fileLimit || printFailed_) return QStringLiteral("error");
+  if (q.printedFromFile >= q.fileLimit) return QStringLiteral("error");
   if (!canIncrease() || q.step == 2) return QStringLiteral("warning");
   return QStringLiteral("plain");
 }
@@ -156,7 +156,6 @@ void MediaDetailModel::show(const QString& path) {
   showQRCode_ = false;
   showPrintPopup_ = false;
   showPrintConfirmation_ = false;
-  printFailed_ = false;
   printCopiesWanted_ = 1;
   lastPrintCopiesConfirmed_ = 0;
   currentPrintFormat_ = PrintFormat::portrait10x15;
@@ -216,7 +215,6 @@ void MediaDetailModel::openPrintPopup() {
   if (picture.isNull()) return;
   currentPrintFormat_ = inferFormat(picture.size());
   printCopiesWanted_ = copiesPerSheet(currentPrintFormat_);
-  printFailed_ = false;
   showPrintPopup_ = true;
   ++popupGeneration_;
   emit stateChanged();
@@ -232,31 +230,42 @@ void MediaDetailModel::adjustPrintCopies(bool increase) {
 
 void MediaDetailModel::confirmPrint() {
   resetIdleTimer();
-  if (!printButtonEnabled()) return;
+  if (!showPrintPopup_ || !printButtonEnabled()) return;
+  // The file's remainder may have shrunk since the copies were chosen.
+  const Quotas q = quotas();
   const qint64 copies = printCopiesWanted_;
-  const qint64 sheets = copies / copiesPerSheet(currentPrintFormat_);
+  const qint64 sheets = std::min(copies / q.step, q.fileLimit - q.printedFromFile);
+  if (sheets < 1) return;
   const qint64 generation = popupGeneration_;
-  const auto done = [this, generation, copies, sheets](bool sent) { printSent(generation, copies, sheets, sent); };
-  const QString twin = twinPath(url_);
+  const QString path = url_;
+  const auto done = [this, generation, path, copies](const PrintResult& result) {
+    printAnswered(generation, path, copies, result);
+  };
+  const QString twin = twinPath(path);
   if (QFileInfo::exists(twin)) {
+    printsInFlight_.insert(path);
+    emit stateChanged();
     reprint_.file(twin, currentPrintFormat_, int(sheets), done);
     return;
   }
-  const QImage picture = readPicture(url_);
+  const QImage picture = readPicture(path);
   if (picture.isNull()) return;
+  printsInFlight_.insert(path);
+  emit stateChanged();
   reprint_.image(picture, currentPrintFormat_, int(sheets), done);
 }
 
-void MediaDetailModel::printSent(qint64 generation, qint64 copies, qint64 sheets, bool sent) {
-  // Sheets that reached the printer count for the file even when the guest has moved on.
-  if (sent) tracker_.addCount(url_, sheets);
-  if (generation != popupGeneration_ || !showPrintPopup_) return;
-  if (!sent) {
-    printFailed_ = true;
+void MediaDetailModel::printAnswered(qint64 generation, const QString& path, qint64 copies, const PrintResult& result) {
+  // The sheets count for the file that was printed, even when the guest has
+  // moved on to another one.
+  printsInFlight_.remove(path);
+  if (result.sent()) tracker_.addCount(path, result.sheets);
+  if (generation != popupGeneration_ || !showPrintPopup_) {
     emit stateChanged();
     return;
   }
-  lastPrintCopiesConfirmed_ = copies;
+  lastPrintView_ = PrintOutcomeView::of(result, int(copies), copiesPerSheet(currentPrintFormat_));
+  lastPrintCopiesConfirmed_ = lastPrintView_.copies;
   showPrintConfirmation_ = true;
   emit stateChanged();
   scheduler_.after(std::chrono::seconds(4), [this, generation] {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/Scheduler.h"
+#include "photo/PrintOutcomeView.h"
 #include "settings/PrintFormat.h"
 
 #include <QImage>
 #include <QObject>
+#include <QSet>
 #include <QSizeF>
 #include <QString>
 #include <QUrl>
@@ -40,6 +42,7 @@ class MediaDetailModel : public QObject {
   Q_PROPERTY(bool showPrintConfirmation READ showPrintConfirmation NOTIFY stateChanged)
   Q_PROPERTY(int printCopiesWanted READ printCopiesWanted NOTIFY stateChanged)
   Q_PROPERTY(int lastPrintCopiesConfirmed READ lastPrintCopiesConfirmed NOTIFY stateChanged)
+  Q_PROPERTY(QVariantMap printOutcome READ printOutcome NOTIFY stateChanged)
   Q_PROPERTY(bool canDecrease READ canDecrease NOTIFY stateChanged)
   Q_PROPERTY(bool canIncrease READ canIncrease NOTIFY stateChanged)
   Q_PROPERTY(bool printButtonEnabled READ printButtonEnabled NOTIFY stateChanged)
@@ -52,11 +55,12 @@ class MediaDetailModel : public QObject {
   static constexpr qint64 noLimit = 1'000'000;
 
   // Prints `sheets` of a stored page (`twinPath`, when there is one) or of
-  // `picture` on a freshly prepared page, and says whether the sheets went to
-  // the printer.
+  // `picture` on a freshly prepared page, and answers with what the print
+  // engine made of it.
+  using ReprintDone = std::function<void(const PrintResult&)>;
   struct Reprint {
-    std::function<void(const QString& twinPath, PrintFormat, int sheets, std::function<void(bool sent)>)> file;
-    std::function<void(const QImage& picture, PrintFormat, int sheets, std::function<void(bool sent)>)> image;
+    std::function<void(const QString& twinPath, PrintFormat, int sheets, ReprintDone)> file;
+    std::function<void(const QImage& picture, PrintFormat, int sheets, ReprintDone)> image;
   };
 
   MediaDetailModel(AppSettings& settings, CloudSyncManager& cloud, PrintTracker& tracker, Scheduler& scheduler,
@@ -90,6 +94,8 @@ class MediaDetailModel : public QObject {
   bool showPrintConfirmation() const { return showPrintConfirmation_; }
   int printCopiesWanted() const { return int(printCopiesWanted_); }
   int lastPrintCopiesConfirmed() const { return int(lastPrintCopiesConfirmed_); }
+  // The engine's answer to the last reprint, as the confirmation shows it (PrintOutcomeView).
+  QVariantMap printOutcome() const { return lastPrintView_.toMap(); }
   bool canDecrease() const;
   bool canIncrease() const;
   bool printButtonEnabled() const;
@@ -127,7 +133,7 @@ class MediaDetailModel : public QObject {
   void openPrintPopup();
   void tick();
   void stopIdleTimer();
-  void printSent(qint64 generation, qint64 copies, qint64 sheets, bool sent);
+  void printAnswered(qint64 generation, const QString& path, qint64 copies, const PrintResult& result);
 
   AppSettings& settings_;
   CloudSyncManager& cloud_;
@@ -144,9 +150,11 @@ class MediaDetailModel : public QObject {
   bool showTimeoutWarning_ = false;
   bool showPrintPopup_ = false;
   bool showPrintConfirmation_ = false;
-  bool printFailed_ = false;
   qint64 printCopiesWanted_ = 1;
   qint64 lastPrintCopiesConfirmed_ = 0;
+  PrintOutcomeView lastPrintView_;
+  // Files with a reprint the engine has not answered yet: one job at a time each.
+  QSet<QString> printsInFlight_;
   PrintFormat currentPrintFormat_ = PrintFormat::portrait10x15;
   // Each opening of the popup: a late answer or auto-close of an earlier one is ignored.
   qint64 popupGeneration_ = 0;

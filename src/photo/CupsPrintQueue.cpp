@@ -1,5 +1,6 @@
 #include "photo/CupsPrintQueue.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -7,7 +8,11 @@
 
 #include <cups/cups.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <optional>
 
 namespace lumora {
 
@@ -29,6 +34,59 @@ QByteArray paperOption(const QString& printerName, const PageSetup& setup) {
   return QStringLiteral("Custom.%1x%2")
       .arg(QString::number(wanted.width(), 'f', 2), QString::number(wanted.height(), 'f', 2))
       .toUtf8();
+}
+
+// Reasons for which the server holds jobs rather than printing them.
+bool holdsJobs(const QString& reason) {
+  static const QStringList exact{QStringLiteral("paused"), QStringLiteral("offline-report"),
+                                 QStringLiteral("connecting-to-device")};
+  static const QStringList prefixes{QStringLiteral("media-empty"), QStringLiteral("media-jam")};
+  return exact.contains(reason) || std::any_of(prefixes.cbegin(), prefixes.cend(),
+                                               [&](const QString& prefix) { return reason.startsWith(prefix); });
+}
+
+// Why a network printer's device address does not answer, if it does not.
+// CUPS's socket back end says so only in its state message while it retries
+// an address that refuses it, so an unplugged network printer would look
+// like a busy one. Local devices (USB) report their absence themselves.
+std::optional<QString> unreachableDevice(const QString& deviceUri) {
+  static const QHash<QString, int> defaultPorts{{QStringLiteral("socket"), 9100}, {QStringLiteral("ipp"), 631},
+                                                {QStringLiteral("ipps"), 631},    {QStringLiteral("http"), 80},
+                                                {QStringLiteral("https"), 443},   {QStringLiteral("lpd"), 515}};
+  char scheme[32], user[256], host[256], resource[1024];
+  int port = 0;
+  if (httpSeparateURI(HTTP_URI_CODING_ALL, deviceUri.toUtf8().constData(), scheme, sizeof(scheme), user, sizeof(user),
+                      host, sizeof(host), &port, resource, sizeof(resource)) < HTTP_URI_STATUS_OK)
+    return std::nullopt;
+  const auto known = defaultPorts.constFind(QString::fromUtf8(scheme));
+  if (known == defaultPorts.cend()) return std::nullopt;
+  if (port <= 0) port = *known;
+
+  http_addrlist_t* addresses = httpAddrGetList(host, AF_UNSPEC, QByteArray::number(port).constData());
+  if (!addresses) return QStringLiteral("adresse inconnue");
+  int socket = -1;
+  http_addrlist_t* reached = httpAddrConnect2(addresses, &socket, 2000, nullptr);
+  const QString error = QString::fromLocal8Bit(std::strerror(errno));
+  if (reached) httpAddrClose(nullptr, socket);
+  httpAddrFreeList(addresses);
+  if (reached) return std::nullopt;
+  return error;
+}
+
+// The queue's own words on its state, through an IPP Get-Printer-Attributes.
+QString stateMessage(const QString& name) {
+  char uri[HTTP_MAX_URI];
+  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", 0, "/printers/%s",
+                   name.toUtf8().constData());
+  ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-state-message");
+  ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+  QString message;
+  if (ipp_attribute_t* attribute = ippFindAttribute(response, "printer-state-message", IPP_TAG_ZERO))
+    message = QString::fromUtf8(ippGetString(attribute, 0, nullptr)).trimmed();
+  ippDelete(response);
+  return message;
 }
 
 QRectF placement(const QImage& page, const QRectF& area, PageFit fit) {
@@ -57,6 +115,32 @@ bool writePdf(const QString& path, const QImage& page, const PageSetup& setup, P
 
 bool CupsPrintQueue::hasPrinter(const QString& name) {
   return !name.isEmpty() && !QPrinterInfo::printerInfo(name).isNull();
+}
+
+QueueState CupsPrintQueue::state(const QString& name) {
+  if (name.isEmpty()) return {};
+  cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.toUtf8().constData(), nullptr);
+  if (!dest) return {false, QString::fromUtf8(cupsLastErrorString())};
+  const auto option = [dest](const char* key) {
+    return QString::fromUtf8(cupsGetOption(key, dest->num_options, dest->options));
+  };
+  const bool stopped = option("printer-state").toInt() == IPP_PSTATE_STOPPED;
+  const QStringList reasons = option("printer-state-reasons").split(u',', Qt::SkipEmptyParts);
+  const QString deviceUri = option("device-uri");
+  cupsFreeDests(1, dest);
+  QStringList holding;
+  for (const QString& reason : reasons)
+    if (holdsJobs(reason.trimmed())) holding.append(reason.trimmed());
+  std::optional<QString> unreachable;
+  if (!stopped && holding.isEmpty()) {
+    unreachable = unreachableDevice(deviceUri);
+    if (!unreachable) return {true, {}};
+  }
+
+  QString message = stateMessage(name);
+  if (message.isEmpty() && unreachable) message = *unreachable;
+  if (message.isEmpty()) message = holding.isEmpty() ? QStringLiteral("stopped") : holding.join(u',');
+  return {false, message};
 }
 
 PrintSubmission CupsPrintQueue::submit(const QString& printerName, const QImage& page, const PageSetup& setup,

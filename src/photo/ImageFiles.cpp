@@ -1,5 +1,7 @@
 #include "photo/ImageFiles.h"
 
+#include "core/Log.h"
+
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
@@ -17,9 +19,9 @@ namespace {
 
 constexpr double metresPerInch = 0.0254;
 
-// Qt refuses to read images above 256 MB by default: pages as large as the
-// booth may render must reload for reprint.
-constexpr int allocationLimitMB = static_cast<int>(maxImageBytes / (1024 * 1024));
+// Qt refuses to read images above 256 MB by default; the pixel budget is the
+// limit here, and Qt's own stays as a backstop for headers that lie about size.
+constexpr int allocationLimitMB = static_cast<int>(maxDecodedPixels * 4 / (1024 * 1024)) + 1;
 
 bool isRasterFormat(const QByteArray& format) {
   static const QList<QByteArray> accepted{"jpeg", "jpg", "png", "bmp", "gif", "webp", "tiff", "tif"};
@@ -65,6 +67,15 @@ std::optional<QImage> readImageFile(const QString& path) {
   QImageReader reader(path);
   reader.setDecideFormatFromContent(true);
   if (!isRasterFormat(reader.format())) return std::nullopt;
+  const QSize claimed = reader.size();
+  if (!claimed.isValid()) return std::nullopt;
+  if (qint64(claimed.width()) * claimed.height() > maxDecodedPixels) {
+    logLine(QStringLiteral("⚠️ Image refusée, trop grande pour être lue (%1×%2 pixels) : %3")
+                .arg(claimed.width())
+                .arg(claimed.height())
+                .arg(path));
+    return std::nullopt;
+  }
   reader.setAutoTransform(true);
   QImage image = reader.read();
   if (image.isNull()) return std::nullopt;

@@ -19,9 +19,15 @@ bool fitsImageLimit(QSizeF pixels);
 // Null when the memory cannot be had.
 QImage makeCanvasImage(int width, int height, QImage::Format format);
 
+// The most pixels a file may decode to: well above a 45-megapixel camera
+// original or the largest page the booth prints, far below what a few bytes
+// of forged header can claim.
+constexpr qint64 maxDecodedPixels = 100'000'000;
+
 // Reads the file at `path` as a raster image (JPEG, PNG, BMP, GIF, WebP or
 // TIFF, told by its content); anything else, or a file that does not decode,
-// gives none. Pages as large as the biggest print format at high quality load.
+// gives none. A file whose header claims more than `maxDecodedPixels` is
+// refused with a log line before anything is decoded.
 std::optional<QImage> readImageFile(const QString& path);
 
 // Writes `image` as a JPEG of quality 90 in one step: the file either keeps

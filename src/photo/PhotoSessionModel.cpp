@@ -327,13 +327,17 @@ void PhotoSessionModel::adjustPrintCopies(bool increase) {
 void PhotoSessionModel::confirmPrint() {
   const std::optional<PrintDesign> design = selectedDesign();
   if (!design) return;
-  const int sheets = printCopiesWanted_ / copiesPerSheet(design->format);
+  const int step = copiesPerSheet(design->format);
+  const int copies = printCopiesWanted_;
+  const int sheets = copies / step;
   const QString path = savedLocalURL_;
-  // Sheets count for the design only when the print queue took them.
-  auto done = steps_.guard<PrintOutcome>([this, path, sheets](PrintOutcome outcome) {
-    lastPrintOutcome_ = outcome;
-    if (outcome == PrintOutcome::sent) c_.printTracker.addCount(path, sheets);
-    set(lastPrintCopiesConfirmed_, printCopiesWanted_);
+  // The design counts the sheets the print queue took, which the event's
+  // limit may have cut below those asked.
+  auto done = steps_.guard<PrintResult>([this, path, copies, step](const PrintResult& result) {
+    lastPrintOutcome_ = result.outcome;
+    lastPrintView_ = PrintOutcomeView::of(result, copies, step);
+    if (result.sent()) c_.printTracker.addCount(path, result.sheets);
+    set(lastPrintCopiesConfirmed_, lastPrintView_.copies);
     set(showPrintConfirmation_, true);
     emit stateChanged();
     resetIdleTimer();
@@ -649,14 +653,6 @@ QVariantMap PhotoSessionModel::printPopup() const {
           {QStringLiteral("photoAtLimit"), atLimit},
           {QStringLiteral("note"), note},
           {QStringLiteral("noteTone"), tone}};
-}
-
-QString PhotoSessionModel::printConfirmationText() const {
-  if (!lastPrintOutcome_ || *lastPrintOutcome_ == PrintOutcome::sent)
-    return Lumora::tr("%1 copies envoyées à l'imprimante !").arg(lastPrintCopiesConfirmed_);
-  if (*lastPrintOutcome_ == PrintOutcome::limitReached) return Lumora::tr("Limite d'impression atteinte.");
-  if (*lastPrintOutcome_ == PrintOutcome::noPrinter) return Lumora::tr("Aucune imprimante n'est configurée.");
-  return Lumora::tr("L'impression n'a pas pu être lancée.");
 }
 
 QString PhotoSessionModel::qrState() const {

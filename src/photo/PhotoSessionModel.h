@@ -2,12 +2,13 @@
 
 #include "cloud/CloudSyncManager.h"
 #include "core/Scheduler.h"
-#include "core/StepGenerations.h"
 #include "core/SerialQueue.h"
+#include "core/StepGenerations.h"
 #include "devices/canon/CanonCameraManager.h"
 #include "photo/InstagramPublisher.h"
 #include "photo/PictureList.h"
 #include "photo/PrintManager.h"
+#include "photo/PrintOutcomeView.h"
 #include "photo/PrintTracker.h"
 #include "photo/ShotLeadIn.h"
 #include "photo/ShotOrientation.h"
@@ -79,7 +80,7 @@ class PhotoSessionModel : public QObject {
   Q_PROPERTY(QVariantMap screenConfig READ screenConfig NOTIFY stateChanged)
   Q_PROPERTY(QVariantMap dock READ dock NOTIFY stateChanged)
   Q_PROPERTY(QVariantMap printPopup READ printPopup NOTIFY stateChanged)
-  Q_PROPERTY(QString printConfirmationText READ printConfirmationText NOTIFY stateChanged)
+  Q_PROPERTY(QVariantMap printOutcome READ printOutcome NOTIFY stateChanged)
   Q_PROPERTY(QString qrState READ qrState NOTIFY stateChanged)
   Q_PROPERTY(QImage qrImage READ qrCodeImage NOTIFY stateChanged)
   Q_PROPERTY(QString instagramAccountText READ instagramAccountText NOTIFY stateChanged)
@@ -171,7 +172,8 @@ class PhotoSessionModel : public QObject {
   QVariantMap dock() const;
   // The print popup's stepper bounds and its note: {canDecrease, canIncrease, photoAtLimit, note, noteTone}.
   QVariantMap printPopup() const;
-  QString printConfirmationText() const;
+  // The engine's answer to the last print, as the confirmation card shows it (PrintOutcomeView).
+  QVariantMap printOutcome() const { return lastPrintView_.toMap(); }
   // "code" once the design has a public link, else "uploading" online and "offline" offline.
   QString qrState() const;
   QString instagramAccountText() const;
@@ -286,6 +288,7 @@ class PhotoSessionModel : public QObject {
   int idleTimeRemaining_ = resultTimeoutSeconds;
   bool showTimeoutWarning_ = false;
   std::optional<PrintOutcome> lastPrintOutcome_;
+  PrintOutcomeView lastPrintView_;
   bool isSharingToIG_ = false;
   bool showIGConfirmation_ = false;
   bool showIGSuccessPopup_ = false;

@@ -49,11 +49,13 @@ PageSetup dnpPageSetup(const QString& printerName) {
   return {printerName, QSizeF(442.2, 297.6), QPageLayout::Landscape, QMarginsF()};
 }
 
-// The resolution a page is printed at. Less than 300 dpi was never rendered
-// for print (a fresh image carries a screen resolution, a camera file often
-// 72 dpi), so such images are taken at 300 dpi like the standard designs.
+// The resolution a page is printed at: the booth renders at 300 or 600 dpi
+// only. Anything else in a file's header (a screen's 96, a camera's 72, a
+// 30 000 that would shrink every millimetre to nothing) was never rendered
+// for print and is taken at 300 dpi like the standard designs.
 double printDpi(const QImage& image) {
-  return std::max(basePrintDpi, embeddedDPI(image, basePrintDpi));
+  constexpr double highPrintDpi = 2 * basePrintDpi;
+  return std::lround(embeddedDPI(image, basePrintDpi)) == std::lround(highPrintDpi) ? highPrintDpi : basePrintDpi;
 }
 
 // How much finer than 300 dpi the image is: millimetres on the page keep
@@ -207,9 +209,10 @@ QImage PrintManager::createDoubleStrip(const QImage& strip, double cutOffsetMm) 
   return sheet;
 }
 
-QImage PrintManager::preparePrintReadyImage(const QImage& image, PrintFormat format, const PrintJobSettings& settings,
-                                            const std::optional<QString>& customFormatID) {
-  if (image.isNull()) return image;
+std::optional<QImage> PrintManager::preparePrintReadyImage(const QImage& image, PrintFormat format,
+                                                           const PrintJobSettings& settings,
+                                                           const std::optional<QString>& customFormatID) {
+  if (image.isNull()) return std::nullopt;
   const double scale = settings.config.scale(format, customFormatID);
   const QList<double> margins = settings.config.margins(format, customFormatID);
   const double pixelsPerMillimetre = pixelsPerMillimetreAt300 * printScale(image);
@@ -218,22 +221,25 @@ QImage PrintManager::preparePrintReadyImage(const QImage& image, PrintFormat for
 
   const double w = image.width();
   const double h = image.height();
+  const double availableWidth = w - margin(2) - margin(3);
+  const double availableHeight = h - margin(0) - margin(1);
+  const QSizeF drawn(scale * availableWidth, scale * availableHeight);
+  const QPointF origin(margin(2) + (availableWidth - drawn.width()) / 2 + settings.offsetXmm * pixelsPerMillimetre,
+                       margin(0) + (availableHeight - drawn.height()) / 2 + settings.offsetYmm * pixelsPerMillimetre);
+  // Margins or a scale that leave no room, or offsets that push the picture
+  // off the paper, would print a white sheet (or a mirrored picture).
+  const QRectF box(origin, drawn);
+  const QRectF onPaper = box.intersected(QRectF(0, 0, w, h));
+  if (drawn.width() <= 0 || drawn.height() <= 0 || onPaper.width() < 1 || onPaper.height() < 1) return std::nullopt;
+
   QImage page = makeCanvasImage(image.width(), image.height(), QImage::Format_RGB32);
   if (page.isNull()) return image;
   page.fill(Qt::white);
   setEmbeddedDPI(page, printDpi(image));
-
-  const double availableWidth = w - margin(2) - margin(3);
-  const double availableHeight = h - margin(0) - margin(1);
-  const QSizeF drawn(scale * availableWidth, scale * availableHeight);
-  // Margins or a scale that leave no room give a blank page, never a mirrored one.
-  if (drawn.width() > 0 && drawn.height() > 0) {
-    const QPointF origin(margin(2) + (availableWidth - drawn.width()) / 2 + settings.offsetXmm * pixelsPerMillimetre,
-                         margin(0) + (availableHeight - drawn.height()) / 2 + settings.offsetYmm * pixelsPerMillimetre);
-    QPainter painter(&page);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(origin, drawn), image);
-  }
+  QPainter painter(&page);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(box, image);
+  painter.end();
 
   if ((format == PrintFormat::strip5x15 || format == PrintFormat::landscape5x15) &&
       settings.config.printerBrand == PrinterBrand::dnp) {
@@ -288,47 +294,52 @@ void PrintManager::processAndPrint(const PrintDesign& design, const QList<QImage
   const PrintJobSettings settings = jobSettings(design.format, design.customFormatID);
   processingQueue_.async([this, design, rawPhotos, id, settings, completion = std::move(completion)] {
     ProcessedDesign result{ProcessingFailure::none, id, std::nullopt, std::nullopt, std::nullopt};
-    const std::optional<QImage> page = renderAndSave(design, rawPhotos, settings, result);
-    if (!page || !settings.config.isAutoPrintEnabled) return finishProcessing(result, completion);
+    std::optional<QImage> page;
+    if (!renderAndSave(design, rawPhotos, settings, result, page) || !settings.config.isAutoPrintEnabled)
+      return finishProcessing(result, completion);
     const int copies =
         static_cast<int>(std::clamp<qint64>(settings.config.autoPrintCopies, 0, std::numeric_limits<int>::max()));
     QMetaObject::invokeMethod(
         this,
-        [this, page = *page, design, copies, result, completion] {
-          sendToSpooler(page, design.format, copies, design.customFormatID,
-                        [result, completion](PrintOutcome outcome) mutable {
-                          result.print = outcome;
-                          completion(result);
-                        });
+        [this, page, design, copies, result, completion] {
+          sendPrepared(page, design.format, copies, design.customFormatID,
+                       [result, completion](const PrintResult& print) mutable {
+                         result.print = print;
+                         completion(result);
+                       });
         },
         Qt::QueuedConnection);
   });
 }
 
-std::optional<QImage> PrintManager::renderAndSave(const PrintDesign& design, const QList<QImage>& photos,
-                                                  const PrintJobSettings& settings, ProcessedDesign& result) const {
+bool PrintManager::renderAndSave(const PrintDesign& design, const QList<QImage>& photos,
+                                 const PrintJobSettings& settings, ProcessedDesign& result,
+                                 std::optional<QImage>& page) const {
   result.design = renderDesign(design, photos, publicPageLink(result.designID), &settings);
   if (!result.design) {
     result.failure = ProcessingFailure::rendering;
-    return std::nullopt;
+    return false;
   }
   const auto folders = getEventFolder(settings.eventFolderName);
   if (!folders) {
     result.failure = ProcessingFailure::folders;
-    return std::nullopt;
+    return false;
   }
   const QString digital =
       QDir(folders->digital).filePath(QStringLiteral("Digital_") + result.designID + QStringLiteral(".jpg"));
   if (writeJpegFile(*result.design, digital)) result.digitalPath = digital;
 
-  const QImage page = preparePrintReadyImage(*result.design, design.format, settings, design.customFormatID);
+  // A page without room is not stored: a later reprint prepares it afresh,
+  // with the calibration of that time.
+  page = preparePrintReadyImage(*result.design, design.format, settings, design.customFormatID);
+  if (!page) return true;
   const QString ready =
       QDir(folders->prints).filePath(QStringLiteral("PrintReady_") + result.designID + QStringLiteral(".jpg"));
-  if (!writeJpegFile(page, ready)) {
+  if (!writeJpegFile(*page, ready)) {
     result.failure = ProcessingFailure::printReadyPage;
-    return std::nullopt;
+    return false;
   }
-  return page;
+  return true;
 }
 
 void PrintManager::finishProcessing(ProcessedDesign result,
@@ -343,9 +354,9 @@ void PrintManager::executeSilentPrint(const QImage& design, PrintFormat format, 
                                       const std::optional<QString>& customFormatID, PrintCompletion completion) {
   const PrintJobSettings settings = jobSettings(format, customFormatID);
   processingQueue_.async([this, design, format, copies, customFormatID, settings, completion = std::move(completion)] {
-    const QImage page = preparePrintReadyImage(design, format, settings, customFormatID);
+    const std::optional<QImage> page = preparePrintReadyImage(design, format, settings, customFormatID);
     QMetaObject::invokeMethod(
-        this, [=, this] { sendToSpooler(page, format, copies, customFormatID, completion); }, Qt::QueuedConnection);
+        this, [=, this] { sendPrepared(page, format, copies, customFormatID, completion); }, Qt::QueuedConnection);
   });
 }
 
@@ -369,9 +380,9 @@ void PrintManager::executeSilentPrint(const QString& filePath, PrintFormat forma
         QMetaObject::invokeMethod(
             this,
             [=, this] {
-              if (!design) return completion(PrintOutcome::unreadableFile);
-              sendToSpooler(preparePrintReadyImage(*design, format, settings, customFormatID), format, copies,
-                            customFormatID, completion);
+              if (!design) return completion({PrintOutcome::unreadableFile, 0, {}});
+              sendPrepared(preparePrintReadyImage(*design, format, settings, customFormatID), format, copies,
+                           customFormatID, completion);
             },
             Qt::QueuedConnection);
       });
@@ -384,48 +395,69 @@ void PrintManager::sendToSpoolerFromFile(const QString& path, PrintFormat format
     QMetaObject::invokeMethod(
         this,
         [=, this] {
-          if (!page) return completion(PrintOutcome::unreadableFile);
+          if (!page) return completion({PrintOutcome::unreadableFile, 0, {}});
           sendToSpooler(*page, format, copies, customFormatID, completion);
         },
         Qt::QueuedConnection);
   });
 }
 
+void PrintManager::sendPrepared(const std::optional<QImage>& page, PrintFormat format, int copies,
+                                const std::optional<QString>& customFormatID, const PrintCompletion& completion) {
+  if (page) return sendToSpooler(*page, format, copies, customFormatID, completion);
+  logLine(QStringLiteral("🖨️ [Format ") + rawValue(format) +
+          QStringLiteral("] Les marges, l'échelle ou les décalages ne laissent aucune place à l'image : rien n'est "
+                         "imprimé."));
+  completion({PrintOutcome::noRoom, 0, {}});
+}
+
 void PrintManager::sendToSpooler(const QImage& page, PrintFormat format, int copies,
                                  const std::optional<QString>& customFormatID, PrintCompletion completion) {
   const EventConfig& config = settings_.activeEvent().config;
   const qint64 remaining = config.effectivePrintLimit() - config.currentPrintCount - reservedSheets_;
-  if (copies < 1) return completion(PrintOutcome::noCopies);
-  if (remaining <= 0) return completion(PrintOutcome::limitReached);
+  if (copies < 1) return completion({PrintOutcome::noCopies, 0, {}});
+  if (remaining <= 0) return completion({PrintOutcome::limitReached, 0, {}});
   const int sheets = static_cast<int>(std::min<qint64>(copies, remaining));
 
   const QString printerName = config.printerName(format, customFormatID);
-  if (printerName == noPrinter || !CupsPrintQueue::hasPrinter(printerName)) return completion(PrintOutcome::noPrinter);
+  if (printerName == noPrinter || !CupsPrintQueue::hasPrinter(printerName))
+    return completion({PrintOutcome::noPrinter, 0, {}});
   const bool dnp = usesDnpPage(format, config);
   const std::optional<PageSetup> setup =
       dnp ? dnpPageSetup(printerName) : loadCustomPrintInfo(printerName, format, customFormatID);
   if (!setup) {
     logMissingSetup(printerName, format);
-    return completion(PrintOutcome::noArchivedSetup);
+    return completion({PrintOutcome::noArchivedSetup, 0, {}});
   }
 
   reservedSheets_ += sheets;
   printQueue_.async([this, page, format, dnp, sheets, printerName, setup = *setup, completion = std::move(completion)] {
-    // The DNP printer always gets a landscape page.
-    const QImage sent = dnp && format != PrintFormat::landscape10x15 ? rotateImage90Degrees(page) : page;
-    const PrintSubmission submission = CupsPrintQueue::submit(
-        printerName, sent, setup, dnp ? PageFit::stretch : PageFit::keepProportions, sheets, printJobTitle);
+    // A stopped queue would take the job and hold it: the guest would wait
+    // for a print that never comes, and the sheets would count.
+    const QueueState queue = CupsPrintQueue::state(printerName);
+    std::optional<PrintSubmission> submission;
+    if (queue.canPrint) {
+      // The DNP printer always gets a landscape page.
+      const QImage sent = dnp && format != PrintFormat::landscape10x15 ? rotateImage90Degrees(page) : page;
+      submission = CupsPrintQueue::submit(printerName, sent, setup, dnp ? PageFit::stretch : PageFit::keepProportions,
+                                          sheets, printJobTitle);
+    }
     QMetaObject::invokeMethod(
         this,
-        [this, sheets, printerName, submission, completion] {
+        [this, sheets, printerName, queue, submission, completion] {
           reservedSheets_ -= sheets;
-          if (!submission.accepted()) {
+          if (!submission) {
+            logLine(QStringLiteral("🖨️ Imprimante \"") + printerName + QStringLiteral("\" arrêtée : ") +
+                    queue.message + QStringLiteral(". Rien n'est envoyé."));
+            return completion({PrintOutcome::printerStopped, 0, queue.message});
+          }
+          if (!submission->accepted()) {
             logLine(QStringLiteral("❌ Impression refusée par \"") + printerName + QStringLiteral("\" : ") +
-                    submission.error);
-            return completion(PrintOutcome::refusedByQueue);
+                    submission->error);
+            return completion({PrintOutcome::refusedByQueue, 0, submission->error});
           }
           handlePrintJobSucceeded(sheets);
-          completion(PrintOutcome::sent);
+          completion({PrintOutcome::sent, sheets, {}});
         },
         Qt::QueuedConnection);
   });

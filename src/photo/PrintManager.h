@@ -41,6 +41,17 @@ enum class PrintOutcome {
   noArchivedSetup,  // a printer other than DNP with no page set-up captured
   refusedByQueue,   // the print server refused the job
   unreadableFile,   // a reprint whose file does not load
+  printerStopped,   // the queue is stopped or cannot reach its printer: nothing was submitted
+  noRoom,           // margins, scale or offsets leave nothing of the picture on the page
+};
+
+// A request's outcome with what reached the printer.
+struct PrintResult {
+  PrintOutcome outcome = PrintOutcome::noCopies;
+  int sheets = 0;   // sheets the queue accepted: fewer than asked when the event's limit cut the job
+  QString message;  // the print server's own words when it stopped or refused the job
+
+  bool sent() const { return outcome == PrintOutcome::sent; }
 };
 
 // Where the processing of a finished session stopped, if it did.
@@ -51,7 +62,7 @@ struct ProcessedDesign {
   QString designID;
   std::optional<QImage> design;        // the rendered design, when rendering worked
   std::optional<QString> digitalPath;  // the saved "Digital_" file, when it could be written
-  std::optional<PrintOutcome> print;   // the automatic print, when the event asks for one
+  std::optional<PrintResult> print;    // the automatic print, when the event asks for one
 };
 
 // The print pipeline of the whole booth: renders templates with the guest's
@@ -90,8 +101,11 @@ class PrintManager : public QObject {
   static QImage createDoubleStrip(const QImage& strip, double cutOffsetMm);
   // The page the printer gets: margins, scale and offsets in millimetres
   // (11.81 pixels each at 300 dpi, twice that at 600), and the DNP double strip.
-  static QImage preparePrintReadyImage(const QImage& image, PrintFormat format, const PrintJobSettings& settings,
-                                       const std::optional<QString>& customFormatID);
+  // None when they leave no room for the picture on the page: a blank sheet
+  // is never made. A page that cannot be allocated is the picture unchanged.
+  static std::optional<QImage> preparePrintReadyImage(const QImage& image, PrintFormat format,
+                                                      const PrintJobSettings& settings,
+                                                      const std::optional<QString>& customFormatID);
 
   // --- Files and printing, from the main thread.
 
@@ -112,7 +126,7 @@ class PrintManager : public QObject {
   void processAndPrint(const PrintDesign& design, const QList<QImage>& rawPhotos,
                        std::function<void(const ProcessedDesign&)> completion);
 
-  using PrintCompletion = std::function<void(PrintOutcome)>;
+  using PrintCompletion = std::function<void(const PrintResult&)>;
   // Prints a design held in memory on a freshly prepared page.
   void executeSilentPrint(const QImage& design, PrintFormat format, int copies,
                           const std::optional<QString>& customFormatID, PrintCompletion completion);
@@ -143,15 +157,19 @@ class PrintManager : public QObject {
                               const PrintDialogStep& dialog = runPrintSetupDialog);
 
  private:
+  // Spools a prepared page; a page that left no room ends the print here.
+  void sendPrepared(const std::optional<QImage>& page, PrintFormat format, int copies,
+                    const std::optional<QString>& customFormatID, const PrintCompletion& completion);
   void sendToSpooler(const QImage& page, PrintFormat format, int copies, const std::optional<QString>& customFormatID,
                      PrintCompletion completion);
   void sendToSpoolerFromFile(const QString& path, PrintFormat format, int copies,
                              const std::optional<QString>& customFormatID, PrintCompletion completion);
   void handlePrintJobSucceeded(int sheets);
   // Renders the design and writes its two files, noting in `result` how far
-  // it got; the print-ready page when both steps that must succeed did.
-  std::optional<QImage> renderAndSave(const PrintDesign& design, const QList<QImage>& photos,
-                                      const PrintJobSettings& settings, ProcessedDesign& result) const;
+  // it got; false when a step that must succeed failed. `page` is the
+  // print-ready page, none (and not written) when it leaves no room.
+  bool renderAndSave(const PrintDesign& design, const QList<QImage>& photos, const PrintJobSettings& settings,
+                     ProcessedDesign& result, std::optional<QImage>& page) const;
   void finishProcessing(ProcessedDesign result, const std::function<void(const ProcessedDesign&)>& completion);
 
   AppSettings& settings_;

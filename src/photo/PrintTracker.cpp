@@ -1,5 +1,7 @@
 #include "photo/PrintTracker.h"
 
+#include "core/Log.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -7,18 +9,28 @@ namespace lumora {
 
 namespace {
 
-// Undecodable data, or any member that is not a whole number, reads as nothing.
-QHash<QString, qint64> decodeCounts(const QByteArray& data) {
-  const QJsonDocument document = QJsonDocument::fromJson(data);
-  if (!document.isObject()) return {};
+struct DecodedCounts {
   QHash<QString, qint64> counts;
+  bool lostSome = false;
+};
+
+// Each member that is not a whole number is dropped on its own; data that is
+// not a JSON object at all reads as nothing.
+DecodedCounts decodeCounts(const QByteArray& data) {
+  if (data.isEmpty()) return {};
+  const QJsonDocument document = QJsonDocument::fromJson(data);
+  if (!document.isObject()) return {{}, true};
+  DecodedCounts decoded;
   const QJsonObject object = document.object();
   for (auto it = object.begin(); it != object.end(); ++it) {
     const double number = it.value().toDouble(0.5);
-    if (!it.value().isDouble() || number != static_cast<double>(static_cast<qint64>(number))) return {};
-    counts.insert(it.key(), static_cast<qint64>(number));
+    if (!it.value().isDouble() || number != static_cast<double>(static_cast<qint64>(number))) {
+      decoded.lostSome = true;
+      continue;
+    }
+    decoded.counts.insert(it.key(), static_cast<qint64>(number));
   }
-  return counts;
+  return decoded;
 }
 
 }  // namespace
@@ -28,8 +40,14 @@ PrintTracker& PrintTracker::shared() {
   return tracker;
 }
 
-PrintTracker::PrintTracker(UserDefaults& defaults, QObject* parent)
-    : QObject(parent), defaults_(defaults), counts_(decodeCounts(defaults.data(defaultsKey))) {}
+PrintTracker::PrintTracker(UserDefaults& defaults, Clock& clock, QObject* parent)
+    : QObject(parent), defaults_(defaults) {
+  DecodedCounts decoded = decodeCounts(defaults.data(defaultsKey));
+  counts_ = std::move(decoded.counts);
+  if (decoded.lostSome)
+    logLine(QStringLiteral("⚠️ Compteurs d'impression illisibles ignorés, copie conservée sous ") +
+            defaults.keepAside(defaultsKey, clock.now()));
+}
 
 QVariantMap PrintTracker::countsMap() const {
   QVariantMap map;

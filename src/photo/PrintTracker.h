@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Clock.h"
 #include "core/UserDefaults.h"
 
 #include <QHash>
@@ -16,7 +17,9 @@ class PrintTracker : public QObject {
   Q_PROPERTY(QVariantMap counts READ countsMap NOTIFY countsChanged)
 
  public:
-  explicit PrintTracker(UserDefaults& defaults, QObject* parent = nullptr);
+  // One stored member that is not a whole number costs that member only;
+  // stored bytes that lose anything are kept aside once, with a log line.
+  explicit PrintTracker(UserDefaults& defaults, Clock& clock = Clock::system(), QObject* parent = nullptr);
 
   static PrintTracker& shared();
 

@@ -6,8 +6,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
-#include <cmath>
-
 namespace lumora {
 
 namespace {
@@ -124,9 +122,7 @@ void AppSettings::keepAside(const QString& key, StoredLoss loss) {
   const QString kept = key + u'\n' + QString::number(qHash(defaults_.data(key)));
   if (keptAside_.contains(kept)) return;
   keptAside_.insert(kept);
-  const double unixSeconds = sources_.clock.now().secondsSinceReferenceDate + Instant::referenceDateUnixSeconds;
-  const QString backupKey = key + QStringLiteral("_unreadable_") + QString::number(static_cast<qint64>(std::floor(unixSeconds)));
-  defaults_.setValue(backupKey, defaults_.data(key));
+  const QString backupKey = defaults_.keepAside(key, sources_.clock.now());
   const char* line = nullptr;
   switch (loss) {
     case StoredLoss::none: return;

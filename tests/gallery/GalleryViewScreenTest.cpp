@@ -5,6 +5,7 @@
 #include "gallery/GalleryManager.h"
 #include "gallery/GalleryViewModel.h"
 #include "gallery/MediaDetailModel.h"
+#include "photo/PrintManager.h"
 #include "photo/PrintTracker.h"
 #include "platform/ffmpeg/Mp4ClipWriter.h"
 #include "settings/AppSettings.h"
@@ -87,13 +88,15 @@ class GalleryViewScreenTest : public ::testing::Test {
 
   // A booth-sized window that is captured once the screen's two listings (the
   // event named, then its own reload) are in; `then` runs after them.
-  test::ScreenOptions settledOptions(std::function<void()> then = {}) {
+  // `tap` then acts on the screen as a finger does.
+  test::ScreenOptions settledOptions(std::function<void()> then = {}, std::function<void(QQuickView&)> tap = {}) {
     test::ScreenOptions options;
     options.size = QSize(1920, 1080);
     const int before = listings;
-    options.afterLoad = [this, before, then](QQuickView&) {
+    options.afterLoad = [this, before, then, tap](QQuickView& view) {
       EXPECT_TRUE(QTest::qWaitFor([&] { return listings >= before + 2; }, 10000));
       if (then) then();
+      if (tap) tap(view);
     };
     return options;
   }
@@ -110,13 +113,19 @@ class GalleryViewScreenTest : public ::testing::Test {
   GalleryViewModel model{gallery, settings, cloud, scheduler, {}};
   PrintTracker tracker{defaults};
   int sheetsSent = 0;
-  MediaDetailModel detail{settings, cloud, tracker, scheduler,
-                          MediaDetailModel::Reprint{{},
-                                                    [this](const QImage&, PrintFormat, int sheets,
-                                                           std::function<void(bool)> done) {
-                                                      sheetsSent += sheets;
-                                                      done(true);
-                                                    }},
+  // The print engine's answer; none: every sheet asked went out.
+  std::optional<PrintResult> reply;
+  MediaDetailModel detail{settings,
+                          cloud,
+                          tracker,
+                          scheduler,
+                          MediaDetailModel::Reprint{
+                              {},
+                              [this](const QImage&, PrintFormat, int sheets, MediaDetailModel::ReprintDone done) {
+                                const PrintResult result = reply.value_or(PrintResult{PrintOutcome::sent, sheets, {}});
+                                sheetsSent += result.sheets;
+                                done(result);
+                              }},
                           false};
   int listings = 0;
 };
@@ -252,36 +261,90 @@ TEST_F(GalleryViewScreenTest, TheQRCodeWaitsForTheUploadWhileOnline) {
   EXPECT_EQ(test::screenWarnings(shot), QStringList{});
 }
 
-TEST_F(GalleryViewScreenTest, TheReprintPopupAsksHowManyCopiesThenConfirms) {
+TEST_F(GalleryViewScreenTest, TheReprintPopupAsksHowManyCopies) {
   fillEvent();
-  for (const bool confirmed : {false, true}) {
-    SCOPED_TRACE(confirmed ? "confirmed" : "asking");
-    test::ScreenOptions options = settledOptions([&] {
-      model.select(3);
-      detail.tapPrint();
-      if (confirmed) detail.confirmPrint();
-    });
+  test::ScreenOptions options = settledOptions([&] {
+    model.select(3);
+    detail.tapPrint();
+  });
+  options.inspect = [&](QQuickView& view, const QImage& shot) {
+    QQuickItem* root = view.rootObject();
+    ASSERT_TRUE(test::isShown(test::findItem(root, QStringLiteral("printPopup"))));
+    EXPECT_EQ(test::textOf(root, QStringLiteral("printQuestion")), QStringLiteral("Combien d'exemplaires ?"));
+    EXPECT_EQ(test::textOf(root, QStringLiteral("copiesWanted")), QStringLiteral("1"));
+    EXPECT_EQ(test::textOf(root, QStringLiteral("confirmPrintLabel")), QStringLiteral("Imprimer (1)"));
+    EXPECT_EQ(test::textOf(root, QStringLiteral("printNotice")), QStringLiteral("Format 10x15 standard."));
+    EXPECT_TRUE(test::drawsOver(shot, test::findItem(root, QStringLiteral("copiesWanted"))));
+  };
+  const test::ScreenShot shot =
+      test::captureScreen(QStringLiteral("gallery/GalleryView.qml"), QStringLiteral("gallery-reprint"), options);
+  EXPECT_EQ(test::screenWarnings(shot), QStringList{});
+  EXPECT_EQ(sheetsSent, 0);
+}
+
+// The confirmation draws what the print engine reported: the green tick only
+// for sheets a print queue took.
+TEST_F(GalleryViewScreenTest, TheReprintConfirmationShowsEachOutcome) {
+  fillEvent();
+  settings.updateActiveEvent([](BoothEvent& event) { event.config.maxPrintsPerSession = 0; });
+  struct Case {
+    const char* file;
+    std::optional<PrintResult> reply;
+    bool tick;
+    QString headline;
+    QString detail;
+  };
+  const Case cases[] = {
+      {"sent", std::nullopt, true, QStringLiteral("3 copies envoyées à l'imprimante !"),
+       QStringLiteral("L'impression est en cours…")},
+      {"partial", PrintResult{PrintOutcome::sent, 2, {}}, true, QStringLiteral("2 copies sur 3 : limite atteinte"),
+       QStringLiteral("L'impression est en cours…")},
+      {"stopped", PrintResult{PrintOutcome::printerStopped, 0, QStringLiteral("Plus de papier")}, false,
+       QStringLiteral("L'imprimante est à l'arrêt."), QStringLiteral("Rien n'a été imprimé.")},
+      {"no-printer", PrintResult{PrintOutcome::noPrinter, 0, {}}, false,
+       QStringLiteral("Aucune imprimante n'est configurée."), QStringLiteral("Rien n'a été imprimé.")},
+      {"no-room", PrintResult{PrintOutcome::noRoom, 0, {}}, false,
+       QStringLiteral("L'impression n'a pas pu être lancée."), QStringLiteral("Rien n'a été imprimé.")},
+  };
+  int expectedSheets = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    reply = c.reply;
+    expectedSheets += c.reply ? c.reply->sheets : 3;
+    test::ScreenOptions options = settledOptions(
+        [&] {
+          model.select(3);
+          detail.tapPrint();
+        },
+        [&](QQuickView& view) {
+          const auto press = [&](const char* name) {
+            QQuickItem* item = test::findItem(view.rootObject(), QString::fromLatin1(name));
+            ASSERT_TRUE(item) << name;
+            test::pressAt(view, test::sceneCentre(item));
+            test::releaseAt(view, test::sceneCentre(item));
+          };
+          press("plusButton");
+          press("plusButton");
+          press("confirmPrintButton");
+          QTest::qWait(300);
+        });
     options.inspect = [&](QQuickView& view, const QImage& shot) {
       QQuickItem* root = view.rootObject();
-      ASSERT_TRUE(test::isShown(test::findItem(root, QStringLiteral("printPopup"))));
-      if (!confirmed) {
-        EXPECT_EQ(test::textOf(root, QStringLiteral("printQuestion")), QStringLiteral("Combien d'exemplaires ?"));
-        EXPECT_EQ(test::textOf(root, QStringLiteral("copiesWanted")), QStringLiteral("1"));
-        EXPECT_EQ(test::textOf(root, QStringLiteral("confirmPrintLabel")), QStringLiteral("Imprimer (1)"));
-        EXPECT_EQ(test::textOf(root, QStringLiteral("printNotice")), QStringLiteral("Format 10x15 standard."));
-        EXPECT_TRUE(test::drawsOver(shot, test::findItem(root, QStringLiteral("copiesWanted"))));
-        return;
-      }
-      EXPECT_EQ(test::textOf(root, QStringLiteral("printConfirmation")),
-                QStringLiteral("1 copies envoyées à l'imprimante !"));
+      QQuickItem* symbol = test::findItem(root, QStringLiteral("printOutcomeSymbol"));
+      ASSERT_TRUE(test::isShown(symbol));
+      EXPECT_TRUE(test::drawsOver(shot, symbol));
+      EXPECT_EQ(symbol->property("name").toString(),
+                c.tick ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("exclamationmark.triangle.fill"));
+      EXPECT_EQ(symbol->property("color").value<QColor>() == QColor(QStringLiteral("#34c759")), c.tick);
+      EXPECT_EQ(test::textOf(root, QStringLiteral("printConfirmation")), c.headline);
+      EXPECT_EQ(test::textOf(root, QStringLiteral("printOutcomeDetail")), c.detail);
       EXPECT_TRUE(test::isShown(test::findItem(root, QStringLiteral("closeConfirmationButton"))));
     };
     const test::ScreenShot shot = test::captureScreen(
-        QStringLiteral("gallery/GalleryView.qml"),
-        confirmed ? QStringLiteral("gallery-reprint-confirmed") : QStringLiteral("gallery-reprint"), options);
+        QStringLiteral("gallery/GalleryView.qml"), QStringLiteral("gallery-reprint-") + QLatin1String(c.file), options);
     EXPECT_EQ(test::screenWarnings(shot), QStringList{});
+    EXPECT_EQ(sheetsSent, expectedSheets);
   }
-  EXPECT_EQ(sheetsSent, 1);
 }
 
 }  // namespace

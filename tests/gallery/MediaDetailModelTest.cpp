@@ -2,6 +2,7 @@
 
 #include "cloud/CloudSyncManager.h"
 #include "core/UserDefaults.h"
+#include "photo/PrintManager.h"
 #include "photo/PrintTracker.h"
 #include "photo/QRCode.h"
 #include "settings/AppSettings.h"
@@ -36,27 +37,36 @@ struct Rig {
   PrintTracker tracker{defaults};
   test::VirtualScheduler scheduler;
   QList<Job> jobs;
-  bool printerAccepts = true;
-  std::function<void(bool)> pendingAnswer;
+  // The engine's answer; none: every sheet asked went out.
+  std::optional<PrintResult> reply;
+  // Answers held back until the test gives them, oldest first.
   bool answerLater = false;
-  MediaDetailModel model{settings, cloud, tracker, scheduler,
-                         MediaDetailModel::Reprint{
-                             [this](const QString& twin, PrintFormat format, int sheets, std::function<void(bool)> done) {
-                               jobs.append({twin, {}, format, sheets});
-                               answer(std::move(done));
-                             },
-                             [this](const QImage& picture, PrintFormat format, int sheets,
-                                    std::function<void(bool)> done) {
-                               jobs.append({{}, picture.size(), format, sheets});
-                               answer(std::move(done));
-                             }},
-                         false};
+  QList<std::function<void()>> pendingAnswers;
+  MediaDetailModel model{
+      settings,
+      cloud,
+      tracker,
+      scheduler,
+      MediaDetailModel::Reprint{
+          [this](const QString& twin, PrintFormat format, int sheets, MediaDetailModel::ReprintDone done) {
+            jobs.append({twin, {}, format, sheets});
+            answer(sheets, std::move(done));
+          },
+          [this](const QImage& picture, PrintFormat format, int sheets, MediaDetailModel::ReprintDone done) {
+            jobs.append({{}, picture.size(), format, sheets});
+            answer(sheets, std::move(done));
+          }},
+      false};
   QSignalSpy closed{&model, &MediaDetailModel::closed};
 
-  void answer(std::function<void(bool)> done) {
-    if (answerLater) pendingAnswer = std::move(done);
-    else done(printerAccepts);
+  void answer(int sheets, MediaDetailModel::ReprintDone done) {
+    const PrintResult result = reply.value_or(PrintResult{PrintOutcome::sent, sheets, {}});
+    if (answerLater)
+      pendingAnswers.append([done = std::move(done), result] { done(result); });
+    else
+      done(result);
   }
+  void answerOldest() { pendingAnswers.takeFirst()(); }
 
   QString eventFolder() const { return dir.filePath(QStringLiteral("Events/2026-07-14_Gala_3F2504")); }
 
@@ -218,16 +228,109 @@ TEST(MediaDetailModelTest, TheStoredPrintReadyPageIsPrintedAsItIs) {
   EXPECT_EQ(rig.jobs[0].sheets, 1);
 }
 
-TEST(MediaDetailModelTest, APrintThatWasNotSentIsNeitherConfirmedNorCounted) {
+TEST(MediaDetailModelTest, TheConfirmationShowsWhatTheEngineReportedAndCountsWhatWentOut) {
+  struct Case {
+    const char* what;
+    std::optional<PrintResult> reply;
+    int copiesAsked;
+    qint64 counted;
+    bool tick;
+    const char* headline;
+  };
+  const Case cases[] = {
+      {"every sheet sent", std::nullopt, 3, 3, true, "3 copies envoyées à l'imprimante !"},
+      {"the event's limit cut the job", PrintResult{PrintOutcome::sent, 2, {}}, 5, 2, true,
+       "2 copies sur 5 : limite atteinte"},
+      {"a stopped printer", PrintResult{PrintOutcome::printerStopped, 0, QStringLiteral("Plus de papier")}, 3, 0, false,
+       "L'imprimante est à l'arrêt."},
+      {"no printer", PrintResult{PrintOutcome::noPrinter, 0, {}}, 3, 0, false, "Aucune imprimante n'est configurée."},
+      {"refused by the queue", PrintResult{PrintOutcome::refusedByQueue, 0, {}}, 3, 0, false,
+       "L'impression n'a pas pu être lancée."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Rig rig;
+    rig.reply = c.reply;
+    rig.configure([](EventConfig& config) { config.maxPrintsPerSession = 0; });
+    rig.model.show(rig.design(QSize(1240, 1843)));
+    rig.model.tapPrint();
+    for (int i = 1; i < c.copiesAsked; ++i) rig.model.adjustPrintCopies(true);
+    ASSERT_EQ(rig.model.printCopiesWanted(), c.copiesAsked);
+    rig.model.confirmPrint();
+    ASSERT_EQ(rig.jobs.size(), 1);
+    EXPECT_EQ(rig.jobs[0].sheets, c.copiesAsked);
+    EXPECT_EQ(rig.tracker.getCount(rig.model.url()), c.counted);
+    EXPECT_TRUE(rig.model.showPrintConfirmation());
+    const QVariantMap outcome = rig.model.printOutcome();
+    EXPECT_EQ(outcome.value(QStringLiteral("sent")).toBool(), c.tick);
+    EXPECT_EQ(outcome.value(QStringLiteral("symbol")).toString(),
+              c.tick ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("exclamationmark.triangle.fill"));
+    EXPECT_EQ(outcome.value(QStringLiteral("headline")).toString(), QString::fromUtf8(c.headline));
+    EXPECT_EQ(outcome.value(QStringLiteral("detail")).toString(),
+              c.tick ? QStringLiteral("L'impression est en cours…") : QStringLiteral("Rien n'a été imprimé."));
+  }
+}
+
+TEST(MediaDetailModelTest, OneReprintAtATimeCountedOnTheFileThatWasPrinted) {
   Rig rig;
-  rig.printerAccepts = false;
-  rig.model.show(rig.design(QSize(1240, 1843)));
+  rig.answerLater = true;
+  const QString a = rig.design(QSize(1240, 1843), QStringLiteral("Digital_A.jpg"));
+  const QString b = rig.design(QSize(1240, 1843), QStringLiteral("Digital_B.jpg"));
+  rig.model.show(a);
   rig.model.tapPrint();
   rig.model.confirmPrint();
-  EXPECT_FALSE(rig.model.showPrintConfirmation());
-  EXPECT_TRUE(rig.model.showPrintPopup());
-  EXPECT_EQ(rig.tracker.getCount(rig.model.url()), 0);
-  EXPECT_EQ(rig.model.noticeText(), QStringLiteral("⚠️ L'impression n'a pas pu être lancée."));
+  rig.model.confirmPrint();
+  EXPECT_EQ(rig.jobs.size(), 1) << "two quick taps send one job";
+  EXPECT_FALSE(rig.model.printButtonEnabled()) << "until the engine answers";
+  rig.model.closePrintPopup();
+  rig.model.tapPrint();
+  rig.model.confirmPrint();
+  EXPECT_EQ(rig.jobs.size(), 1) << "nor does closing and opening the popup again";
+
+  rig.model.show(b);
+  rig.answerOldest();
+  EXPECT_EQ(rig.tracker.getCount(a), 1);
+  EXPECT_EQ(rig.tracker.getCount(b), 0);
+  EXPECT_FALSE(rig.model.showPrintConfirmation()) << "B's screen shows nothing of A's answer";
+  rig.model.tapPrint();
+  EXPECT_TRUE(rig.model.printButtonEnabled());
+}
+
+TEST(MediaDetailModelTest, TheSheetsAreClampedToTheFilesRemainderWhenConfirmed) {
+  struct Case {
+    const char* what;
+    qint64 printedMeanwhile;
+    int sheetsSent;  // 0: no job
+  };
+  const Case cases[] = {
+      {"nothing printed meanwhile", 0, 3},
+      {"one sheet printed meanwhile", 1, 2},
+      {"the file reached its limit meanwhile", 3, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Rig rig;
+    rig.configure([](EventConfig& config) {
+      config.enableManualPrint = true;
+      config.maxPrintsPerSession = 3;
+    });
+    rig.model.show(rig.design(QSize(1240, 1843)));
+    rig.model.tapPrint();
+    rig.model.adjustPrintCopies(true);
+    rig.model.adjustPrintCopies(true);
+    ASSERT_EQ(rig.model.printCopiesWanted(), 3);
+    rig.tracker.addCount(rig.model.url(), c.printedMeanwhile);
+    rig.model.confirmPrint();
+    if (c.sheetsSent == 0) {
+      EXPECT_TRUE(rig.jobs.isEmpty());
+      EXPECT_FALSE(rig.model.showPrintConfirmation());
+      EXPECT_EQ(rig.tracker.getCount(rig.model.url()), 3);
+      continue;
+    }
+    ASSERT_EQ(rig.jobs.size(), 1);
+    EXPECT_EQ(rig.jobs[0].sheets, c.sheetsSent);
+    EXPECT_EQ(rig.tracker.getCount(rig.model.url()), 3);
+  }
 }
 
 TEST(MediaDetailModelTest, AnEarlierConfirmationsCloseLeavesANewPopupOpen) {

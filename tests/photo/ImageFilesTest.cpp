@@ -1,7 +1,16 @@
 #include "photo/ImageFiles.h"
 
+#include "core/Log.h"
+#include "photo/PrintedPdf.h"
+
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <csignal>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +72,57 @@ TEST_F(ImageFilesTest, AFailedWriteLeavesTheEarlierFileWhole) {
   ASSERT_TRUE(back);
   EXPECT_EQ(back->size(), QSize(20, 20));
   EXPECT_FALSE(QFile::exists(path("missing-folder/page.jpg")));
+}
+
+// The encoder fails after the file was opened: a child process may write no
+// more than 1 KB, far less than the new picture.
+TEST_F(ImageFilesTest, AWriteThatFailsMidwayLeavesTheEarlierFileByteForByte) {
+  QImage first(20, 20, QImage::Format_RGB32);
+  first.fill(Qt::green);
+  ASSERT_TRUE(writeJpegFile(first, path("page.jpg")));
+  const auto contents = [this] {
+    QFile file(path("page.jpg"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  };
+  const QByteArray before = contents();
+  // Noise does not compress.
+  QImage noise(300, 300, QImage::Format_RGB32);
+  quint32 seed = 12345;
+  for (int y = 0; y < noise.height(); ++y)
+    for (int x = 0; x < noise.width(); ++x) noise.setPixel(x, y, seed = seed * 1664525u + 1013904223u);
+
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const rlimit limit{1024, 1024};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    signal(SIGXFSZ, SIG_IGN);
+    _exit(writeJpegFile(noise, path("page.jpg")) ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the failed write says so";
+  EXPECT_EQ(contents(), before);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("page.jpg")})
+      << "no half-written file is left behind";
+}
+
+TEST_F(ImageFilesTest, AHeaderClaimingTooManyPixelsIsRefusedBeforeDecoding) {
+  // Just over the budget, and far over it in a few hundred bytes; the large
+  // pages below stay readable.
+  for (const QSize claimed : {QSize(10001, 10000), QSize(15000, 15000)}) {
+    const QByteArray bomb = test::jpegHeaderClaiming(claimed);
+    EXPECT_LT(bomb.size(), 1024);
+    writeBytes(path("bomb.jpg"), bomb);
+    LogCapture log;
+    EXPECT_FALSE(readImageFile(path("bomb.jpg"))) << claimed.width();
+    EXPECT_EQ(log.lines(),
+              QStringList{QStringLiteral("⚠️ Image refusée, trop grande pour être lue (%1×%2 pixels) : %3")
+                              .arg(claimed.width())
+                              .arg(claimed.height())
+                              .arg(path("bomb.jpg"))});
+  }
 }
 
 // Above Qt's default limit of 256 MB once decoded, as a large page is.

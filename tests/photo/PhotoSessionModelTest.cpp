@@ -416,6 +416,24 @@ TEST_F(PhotoSessionTest, APrintCountsItsSheetsOnlyWhenTheQueueTookThem) {
   EXPECT_EQ(tracker.getCount(design), 2);
   EXPECT_EQ(model->lastPrintCopiesConfirmed(), 2);
   EXPECT_TRUE(waitForNewPdf(before).has_value());
+
+  // Another print took sheets after the guest chose 5: the event's limit
+  // leaves 2, and the design counts and the popup says what came out.
+  model->closePrintPopup();
+  configure([](EventConfig& config) { config.maxPrintsPerSession = 0; });
+  model->openPrintPopup();
+  for (int i = 0; i < 4; ++i) model->adjustPrintCopies(true);
+  ASSERT_EQ(model->printCopiesWanted(), 5);
+  configure([](EventConfig& config) { config.printLimit = config.currentPrintCount + 2; });
+  const QStringList beforePartial = printedPdfs();
+  model->confirmPrint();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return model->showPrintConfirmation(); }, 60000));
+  EXPECT_EQ(model->printOutcome().value(QStringLiteral("headline")).toString(),
+            QStringLiteral("2 copies sur 5 : limite atteinte"));
+  EXPECT_TRUE(model->printOutcome().value(QStringLiteral("sent")).toBool());
+  EXPECT_EQ(tracker.getCount(design), 4);
+  EXPECT_EQ(model->lastPrintCopiesConfirmed(), 2);
+  EXPECT_TRUE(waitForNewPdf(beforePartial).has_value());
 }
 
 TEST_F(PhotoSessionTest, AnUntouchedResultWarnsAt15SecondsAndGoesHomeAt20) {

@@ -1,6 +1,7 @@
 #include "QmlInstances.h"
 #include "photo/PhotoSessionRig.h"
 #include "photo/PhotoSessions.h"
+#include "photo/PrintedPdf.h"
 #include "support/DesignElements.h"
 #include "support/ScreenTest.h"
 
@@ -205,6 +206,80 @@ TEST_F(PhotoViewScreenTest, EveryPopupOfTheResult) {
       EXPECT_TRUE(isShown(findItem(root, c.text)));
     });
     EXPECT_THAT(screenWarnings(shot), ::testing::IsEmpty());
+  }
+}
+
+// The confirmation card draws what the print engine reported: the green tick
+// only for sheets a real print queue took.
+TEST_F(PhotoViewScreenTest, ThePrintPopupShowsEachOutcomeAsItHappened) {
+  LUMORA_REQUIRE_PRINT_QUEUE();
+  const auto usePrinter = [this](const QString& name) {
+    configure([&](EventConfig& config) {
+      config.printerBrand = PrinterBrand::dnp;
+      config.maxPrintsPerSession = 0;
+      config.printLimit = 0;
+      config.setPrinterName(name, PrintFormat::portrait10x15);
+    });
+  };
+  struct Case {
+    const char* file;
+    std::function<void()> setUp;  // after the copies are chosen
+    bool tick;
+    QString headline;
+    QString detail;
+    std::function<void()> tearDown;
+  };
+  const Case cases[] = {
+      {"sent", [&] { usePrinter(testPrinter()); }, true, QStringLiteral("3 copies envoyées à l'imprimante !"),
+       QStringLiteral("L'impression est en cours…"), [] {}},
+      {"partial",
+       [&] {
+         usePrinter(testPrinter());
+         configure([](EventConfig& config) { config.printLimit = config.currentPrintCount + 2; });
+       },
+       true, QStringLiteral("2 copies sur 3 : limite atteinte"), QStringLiteral("L'impression est en cours…"), [] {}},
+      {"stopped",
+       [&] {
+         usePrinter(testPrinter());
+         ASSERT_TRUE(queueCommand(QStringLiteral("cupsdisable"), {testPrinter()}));
+       },
+       false, QStringLiteral("L'imprimante est à l'arrêt."), QStringLiteral("Rien n'a été imprimé."),
+       [] { EXPECT_TRUE(queueCommand(QStringLiteral("cupsenable"), {testPrinter()})); }},
+      {"no-printer", [&] { usePrinter(QStringLiteral("Aucune")); }, false,
+       QStringLiteral("Aucune imprimante n'est configurée."), QStringLiteral("Rien n'a été imprimé."), [] {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    usePrinter(testPrinter());
+    PhotoSessionModel* model = handOver(sessionAtResult());
+    model->printTapped();
+    for (int i = 0; i < 2; ++i) model->adjustPrintCopies(true);
+    ASSERT_EQ(model->printCopiesWanted(), 3);
+    c.setUp();
+    const ScreenShot shot = capture(
+        QStringLiteral("photo-print-outcome-") + QLatin1String(c.file),
+        [&](QQuickView& view, const QImage& image) {
+          QQuickItem* root = view.rootObject();
+          QQuickItem* symbol = findItem(root, QStringLiteral("printOutcomeSymbol"));
+          ASSERT_TRUE(isShown(symbol));
+          EXPECT_TRUE(drawsOver(image, symbol));
+          EXPECT_EQ(symbol->property("name").toString(),
+                    c.tick ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("exclamationmark.triangle.fill"));
+          EXPECT_EQ(symbol->property("color").value<QColor>() == QColor(QStringLiteral("#34c759")), c.tick);
+          EXPECT_EQ(textOf(root, QStringLiteral("printConfirmationText")), c.headline);
+          EXPECT_EQ(textOf(root, QStringLiteral("printOutcomeDetail")), c.detail);
+          EXPECT_TRUE(isShown(findItem(root, QStringLiteral("printCloseButton"))));
+        },
+        [&](QQuickView& view) {
+          QQuickItem* button = findItem(view.rootObject(), QStringLiteral("printConfirmButton"));
+          ASSERT_TRUE(button);
+          pressAt(view, sceneCentre(button));
+          releaseAt(view, sceneCentre(button));
+          EXPECT_TRUE(QTest::qWaitFor([&] { return model->showPrintConfirmation(); }, 60000));
+          QTest::qWait(400);
+        });
+    EXPECT_THAT(screenWarnings(shot), ::testing::IsEmpty());
+    c.tearDown();
   }
 }
 

@@ -1,6 +1,8 @@
 #include "core/Log.h"
+#include "photo/CupsPrintQueue.h"
 #include "photo/ImageFiles.h"
 #include "photo/PrintManager.h"
+#include "photo/PrintOutcomeView.h"
 #include "photo/PrintedPdf.h"
 #include "support/DesignElements.h"
 #include "support/FixedClock.h"
@@ -96,20 +98,20 @@ class PrintManagerTest : public ::testing::Test {
     manager.processAndPrint(d, photos, [&](const ProcessedDesign& result) { done = result; });
     return waitFor(done);
   }
-  PrintOutcome print(const QImage& image, PrintFormat format, int copies) {
-    std::optional<PrintOutcome> done;
-    manager.executeSilentPrint(image, format, copies, std::nullopt, [&](PrintOutcome outcome) { done = outcome; });
+  PrintResult print(const QImage& image, PrintFormat format, int copies) {
+    std::optional<PrintResult> done;
+    manager.executeSilentPrint(image, format, copies, std::nullopt, [&](const PrintResult& r) { done = r; });
     return waitFor(done);
   }
-  PrintOutcome reprint(const QString& file, PrintFormat format, int copies) {
-    std::optional<PrintOutcome> done;
-    manager.executeSilentPrint(file, format, copies, std::nullopt, [&](PrintOutcome outcome) { done = outcome; });
+  PrintResult reprint(const QString& file, PrintFormat format, int copies) {
+    std::optional<PrintResult> done;
+    manager.executeSilentPrint(file, format, copies, std::nullopt, [&](const PrintResult& r) { done = r; });
     return waitFor(done);
   }
   // The page the queue wrote for the print that `action` makes.
-  std::optional<QString> printed(const std::function<PrintOutcome()>& action) {
+  std::optional<QString> printed(const std::function<PrintResult()>& action) {
     const QStringList before = test::printedPdfs();
-    const PrintOutcome outcome = action();
+    const PrintOutcome outcome = action().outcome;
     EXPECT_EQ(outcome, PrintOutcome::sent);
     if (outcome != PrintOutcome::sent) return std::nullopt;
     return test::waitForNewPdf(before);
@@ -121,7 +123,7 @@ class PrintManagerTest : public ::testing::Test {
       config.isAutoPrintEnabled = true;
       config.autoPrintCopies = 1;
     });
-    const auto pdf = printed([&] { return process(d).print.value_or(PrintOutcome::noPrinter); });
+    const auto pdf = printed([&] { return process(d).print.value_or(PrintResult{PrintOutcome::noPrinter, 0, {}}); });
     return pdf ? test::singlePage(*pdf, {442.2, 297.6}) : QImage();
   }
   EventFolders folders() { return *manager.getEventFolder(settings.activeEvent().safeFolderName()); }
@@ -354,7 +356,6 @@ TEST_F(PrintManagerTest, PrintReadyPageAppliesMarginsScaleAndOffsets) {
       {"scale 0.9", {0, 0, 0, 0}, 0.9, 0, 0, {92.15, 62, 1658.7, 1116}},
       {"2 mm to the left", {0, 0, 0, 0}, 1.0, -2, 0, {-23.62, 0, 1843, 1240}},
       {"top margin, lowered 1 mm", {10, 0, 0, 0}, 1.0, 0, 1, {0, 129.91, 1843, 1121.9}},
-      {"margins wider than the page", {0, 0, 100, 100}, 1.0, 0, 0, {}},
   };
   const QImage designImage = solid({1843, 1240}, Qt::red);
   for (const Case& c : cases) {
@@ -364,16 +365,12 @@ TEST_F(PrintManagerTest, PrintReadyPageAppliesMarginsScaleAndOffsets) {
     job.config.setMargins(c.margins, PrintFormat::landscape10x15);
     job.config.setScale(c.scale, PrintFormat::landscape10x15);
     const QImage page =
-        PrintManager::preparePrintReadyImage(designImage, PrintFormat::landscape10x15, job, std::nullopt);
+        PrintManager::preparePrintReadyImage(designImage, PrintFormat::landscape10x15, job, std::nullopt).value();
     ASSERT_EQ(page.size(), designImage.size()) << c.name;
     const auto red = [&](double x, double y) {
       if (x < 0 || y < 0 || x >= page.width() || y >= page.height()) return std::optional<bool>();
       return std::optional<bool>(page.pixelColor(int(x), int(y)) == QColor(Qt::red));
     };
-    if (c.drawn.isEmpty()) {
-      EXPECT_EQ(page.pixelColor(921, 620), QColor(Qt::white)) << c.name;
-      continue;
-    }
     const QPointF mid = c.drawn.center();
     for (const auto& [inside, outside] :
          {std::pair{QPointF(c.drawn.left() + 2, mid.y()), QPointF(c.drawn.left() - 2, mid.y())},
@@ -383,6 +380,41 @@ TEST_F(PrintManagerTest, PrintReadyPageAppliesMarginsScaleAndOffsets) {
       EXPECT_NE(red(inside.x(), inside.y()), std::optional<bool>(false)) << c.name;
       EXPECT_NE(red(outside.x(), outside.y()), std::optional<bool>(true)) << c.name;
     }
+  }
+}
+
+TEST_F(PrintManagerTest, APageWithoutRoomIsNoPageAndOnly300Or600DpiAreBelieved) {
+  struct Case {
+    const char* name;
+    double scale;
+    double offsetXmm;
+    double headerDpi;
+    std::optional<double> pageDpi;  // none: no page at all
+  };
+  const Case cases[] = {
+      {"margins wider than the page", 1.0, 0, 300, std::nullopt},
+      {"scale 0", 0.0, 0, 300, std::nullopt},
+      {"offset off the paper", 1.0, 200, 300, std::nullopt},
+      {"a 30 000 dpi header prints at 300", 1.0, 0, 30000, 300},
+      {"a camera's 72 dpi prints at 300", 1.0, 0, 72, 300},
+      {"a high-quality design stays at 600", 1.0, 0, 600, 600},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PrintJobSettings job{
+        QStringLiteral("E"), QStringLiteral("F"), EventConfig::makeDefault({clock, settingsIDs}), c.offsetXmm, 0, 0,
+        std::nullopt};
+    job.config.setMargins(
+        c.pageDpi || c.scale == 0 || c.offsetXmm != 0 ? QList<double>{5, 5, 5, 5} : QList<double>{0, 0, 100, 100},
+        PrintFormat::landscape10x15);
+    job.config.setScale(c.scale, PrintFormat::landscape10x15);
+    QImage design = solid({1843, 1240}, Qt::red);
+    setEmbeddedDPI(design, c.headerDpi);
+    const auto page = PrintManager::preparePrintReadyImage(design, PrintFormat::landscape10x15, job, std::nullopt);
+    ASSERT_EQ(page.has_value(), c.pageDpi.has_value());
+    if (!page) continue;
+    EXPECT_DOUBLE_EQ(embeddedDPI(*page, 0), *c.pageDpi);
+    EXPECT_EQ(page->pixelColor(921, 620), QColor(Qt::red)) << "the picture is on the page";
   }
 }
 
@@ -403,7 +435,7 @@ TEST_F(PrintManagerTest, DnpStripsBecomeADoubleSheetOtherBrandsKeepOneStrip) {
     job.config.printerBrand = c.brand;
     QImage in = solid(c.in, Qt::red);
     setEmbeddedDPI(in, 600);
-    const QImage page = PrintManager::preparePrintReadyImage(in, c.format, job, std::nullopt);
+    const QImage page = PrintManager::preparePrintReadyImage(in, c.format, job, std::nullopt).value();
     EXPECT_EQ(page.size(), c.out) << rawValue(c.format).toStdString();
     EXPECT_DOUBLE_EQ(embeddedDPI(page, 0), 600);
   }
@@ -444,7 +476,8 @@ TEST_F(PrintManagerTest, A600DpiStripIsCutAndFramedAtTheSameMillimetresAsA300Dpi
         std::nullopt};
     job.config.printerBrand = PrinterBrand::dnp;
     job.config.setMargins({4, 0, 3, 0}, PrintFormat::strip5x15);
-    const QImage sheet = PrintManager::preparePrintReadyImage(*strip, PrintFormat::strip5x15, job, std::nullopt);
+    const QImage sheet =
+        PrintManager::preparePrintReadyImage(*strip, PrintFormat::strip5x15, job, std::nullopt).value();
     ASSERT_EQ(sheet.size(), QSize(2 * strip->width(), strip->height()));
     for (const Probe& p : probes) {
       EXPECT_EQ(sheet.pixelColor(int(p.xMm * 11.81 * m), int(p.yMm * 11.81 * m)).name(),
@@ -568,7 +601,7 @@ TEST_F(PrintManagerTest, QuotaDecidesHowManySheetsPrint) {
       config.currentPrintCount = c.printed;
     });
     const QStringList before = test::printedPdfs();
-    EXPECT_EQ(print(solid({1240, 1843}, Qt::red), PrintFormat::portrait10x15, c.copies), c.outcome) << c.name;
+    EXPECT_EQ(print(solid({1240, 1843}, Qt::red), PrintFormat::portrait10x15, c.copies).outcome, c.outcome) << c.name;
     EXPECT_EQ(config().currentPrintCount, c.countAfter) << c.name;
     if (c.outcome == PrintOutcome::sent) {
       EXPECT_TRUE(test::waitForNewPdf(before)) << c.name;
@@ -584,14 +617,14 @@ TEST_F(PrintManagerTest, TwoJobsCannotPassTheLimitTogether) {
     config.currentPrintCount = 399;
   });
   const QStringList before = test::printedPdfs();
-  std::optional<PrintOutcome> first;
-  std::optional<PrintOutcome> second;
+  std::optional<PrintResult> first;
+  std::optional<PrintResult> second;
   manager.executeSilentPrint(solid({1240, 1843}, Qt::red), PrintFormat::portrait10x15, 1, std::nullopt,
-                             [&](PrintOutcome o) { first = o; });
+                             [&](const PrintResult& r) { first = r; });
   manager.executeSilentPrint(solid({1240, 1843}, Qt::red), PrintFormat::portrait10x15, 1, std::nullopt,
-                             [&](PrintOutcome o) { second = o; });
-  EXPECT_EQ(waitFor(first), PrintOutcome::sent);
-  EXPECT_EQ(waitFor(second), PrintOutcome::limitReached);
+                             [&](const PrintResult& r) { second = r; });
+  EXPECT_EQ(waitFor(first).outcome, PrintOutcome::sent);
+  EXPECT_EQ(waitFor(second).outcome, PrintOutcome::limitReached);
   EXPECT_EQ(config().currentPrintCount, 400);
   EXPECT_TRUE(test::waitForNewPdf(before));
 }
@@ -605,7 +638,7 @@ TEST_F(PrintManagerTest, AcceptedSheetsAreCountedStoredAndSentToTheCloud) {
   });
   LogCapture log;
   const QStringList before = test::printedPdfs();
-  EXPECT_EQ(print(solid({1843, 1240}, Qt::red), PrintFormat::landscape10x15, 2), PrintOutcome::sent);
+  EXPECT_EQ(print(solid({1843, 1240}, Qt::red), PrintFormat::landscape10x15, 2).outcome, PrintOutcome::sent);
   EXPECT_TRUE(test::waitForNewPdf(before));
 
   EXPECT_EQ(config().currentPrintCount, 9);
@@ -626,13 +659,149 @@ TEST_F(PrintManagerTest, AcceptedSheetsAreCountedStoredAndSentToTheCloud) {
 TEST_F(PrintManagerTest, NothingIsCountedWithoutAPrinterOrWhenTheQueueRefuses) {
   LogCapture log;
   configure([](EventConfig& config) { config.setPrinterName(QStringLiteral("Aucune"), PrintFormat::portrait10x15); });
-  EXPECT_EQ(print(solid({40, 60}, Qt::red), PrintFormat::portrait10x15, 1), PrintOutcome::noPrinter);
+  EXPECT_EQ(print(solid({40, 60}, Qt::red), PrintFormat::portrait10x15, 1).outcome, PrintOutcome::noPrinter);
   configure(
       [](EventConfig& config) { config.setPrinterName(QStringLiteral("Gone Printer"), PrintFormat::portrait10x15); });
-  EXPECT_EQ(print(solid({40, 60}, Qt::red), PrintFormat::portrait10x15, 1), PrintOutcome::noPrinter);
+  EXPECT_EQ(print(solid({40, 60}, Qt::red), PrintFormat::portrait10x15, 1).outcome, PrintOutcome::noPrinter);
   EXPECT_EQ(config().currentPrintCount, 0);
   EXPECT_TRUE(backend.updates.isEmpty());
   EXPECT_TRUE(log.lines().isEmpty());
+}
+
+// Every way a print can end against real queues of the private print server,
+// in order: each row leaves the queues as it found them.
+TEST_F(PrintManagerTest, EachOutcomeAgainstRealQueuesIsReportedAndCountedAsItHappened) {
+  LUMORA_REQUIRE_PRINT_QUEUE();
+  const QString working = test::testPrinter();
+  const QString unplugged = test::unreachablePrinter();
+  ASSERT_FALSE(unplugged.isEmpty()) << "scripts/run-tests.sh sets up the unreachable queue with the PDF one";
+  useDnpQueue();
+  const QImage red = solid({1240, 1843}, Qt::red);
+
+  QImage tooFine = red;
+  setEmbeddedDPI(tooFine, 30000);
+  const QString tooFineFile = dir.filePath(QStringLiteral("Photo_fine.jpg"));
+  ASSERT_TRUE(writeJpegFile(tooFine, tooFineFile));
+  const QString bombFile = dir.filePath(QStringLiteral("Photo_bomb.jpg"));
+  {
+    QFile bomb(bombFile);
+    ASSERT_TRUE(bomb.open(QIODevice::WriteOnly));
+    bomb.write(test::jpegHeaderClaiming({15000, 15000}));
+  }
+  const auto usePrinter = [this](const QString& name) {
+    configure([&](EventConfig& config) { config.setPrinterName(name, PrintFormat::portrait10x15); });
+  };
+  const auto command = [](const char* program, QStringList arguments) {
+    ASSERT_TRUE(test::queueCommand(QString::fromLatin1(program), arguments)) << program;
+  };
+
+  struct Case {
+    const char* name;
+    std::function<void()> setUp;
+    std::function<PrintResult()> print;
+    PrintOutcome outcome;
+    int sheets;            // sent and counted
+    const char* headline;  // as the popups show it, for 5 copies asked
+    QString logStart;      // the one log line begins so; empty: no line at all
+    std::function<void()> tearDown;
+  };
+  const auto printRed = [&] { return print(red, PrintFormat::portrait10x15, 5); };
+  const Case cases[] = {
+      {"a working queue", [] {}, printRed, PrintOutcome::sent, 5, "5 copies envoyées à l'imprimante !",
+       QStringLiteral("🖨️ Impression envoyée avec succès (X5) !"), [] {}},
+      {"a stopped queue",
+       [&] {
+         command("cupsdisable", {QStringLiteral("-r"), QStringLiteral("Plus de papier"), working});
+       },
+       printRed, PrintOutcome::printerStopped, 0, "L'imprimante est à l'arrêt.",
+       QStringLiteral("🖨️ Imprimante \"") + working +
+           QStringLiteral("\" arrêtée : Plus de papier. Rien n'est envoyé."),
+       [&] {
+         EXPECT_EQ(test::queuedJobs(working), 0) << "nothing was submitted";
+         command("cupsenable", {working});
+       }},
+      {"the same queue started again", [] {}, printRed, PrintOutcome::sent, 5, "5 copies envoyées à l'imprimante !",
+       QStringLiteral("🖨️ Impression envoyée avec succès (X5) !"), [] {}},
+      {"an unplugged printer holding a job",
+       [&] {
+         usePrinter(unplugged);
+         const PrintSubmission waiting =
+             CupsPrintQueue::submit(unplugged, red, {unplugged, {442.2, 297.6}, QPageLayout::Landscape, {}},
+                                    PageFit::stretch, 1, QStringLiteral("waiting"));
+         ASSERT_TRUE(waiting.accepted()) << waiting.error.toStdString();
+         EXPECT_TRUE(QTest::qWaitFor([&] { return !CupsPrintQueue::state(unplugged).canPrint; }, 60000))
+             << "the server is trying to reach the printer";
+       },
+       printRed, PrintOutcome::printerStopped, 0, "L'imprimante est à l'arrêt.",
+       QStringLiteral("🖨️ Imprimante \"") + unplugged + QStringLiteral("\" arrêtée : "),
+       [&] {
+         EXPECT_EQ(test::queuedJobs(unplugged), 1) << "only the job that was waiting";
+         command("cancel", {QStringLiteral("-a"), unplugged});
+         usePrinter(working);
+       }},
+      {"a queue refusing jobs", [&] { command("cupsreject", {working}); }, printRed, PrintOutcome::refusedByQueue, 0,
+       "L'impression n'a pas pu être lancée.", QStringLiteral("❌ Impression refusée par \"") + working,
+       [&] { command("cupsaccept", {working}); }},
+      {"an unknown queue",
+       [&] { usePrinter(QStringLiteral("Gone Printer")); },
+       printRed,
+       PrintOutcome::noPrinter,
+       0,
+       "Aucune imprimante n'est configurée.",
+       {},
+       [&] { usePrinter(working); }},
+      {"the limit leaves 2 of 5 sheets",
+       [&] { configure([](EventConfig& config) { config.printLimit = config.currentPrintCount + 2; }); }, printRed,
+       PrintOutcome::sent, 2, "2 copies sur 5 : limite atteinte",
+       QStringLiteral("🖨️ Impression envoyée avec succès (X2) !"),
+       [&] { configure([](EventConfig& config) { config.printLimit = 0; }); }},
+      {"margins that leave no room",
+       [&] { configure([](EventConfig& config) {
+               config.setMargins({0, 0, 60, 60}, PrintFormat::portrait10x15);
+             }); },
+       printRed, PrintOutcome::noRoom, 0, "L'impression n'a pas pu être lancée.",
+       QStringLiteral("🖨️ [Format 10x15 cm Portrait] Les marges"),
+       [&] { configure([](EventConfig& config) {
+               config.setMargins({0, 0, 0, 0}, PrintFormat::portrait10x15);
+             }); }},
+      {"a 30 000 dpi page with 5 mm margins prints at 300 dpi",
+       [&] { configure([](EventConfig& config) {
+               config.setMargins({5, 5, 5, 5}, PrintFormat::portrait10x15);
+             }); },
+       [&] { return reprint(tooFineFile, PrintFormat::portrait10x15, 5); }, PrintOutcome::sent, 5,
+       "5 copies envoyées à l'imprimante !", QStringLiteral("🖨️ Impression envoyée avec succès (X5) !"),
+       [&] { configure([](EventConfig& config) {
+               config.setMargins({0, 0, 0, 0}, PrintFormat::portrait10x15);
+             }); }},
+      {"a header claiming 15000x15000", [] {}, [&] { return reprint(bombFile, PrintFormat::portrait10x15, 5); },
+       PrintOutcome::unreadableFile, 0, "L'impression n'a pas pu être lancée.",
+       QStringLiteral("⚠️ Image refusée, trop grande pour être lue (15000×15000 pixels)"), [] {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.setUp();
+    const qint64 countBefore = config().currentPrintCount;
+    const QStringList pdfsBefore = test::printedPdfs();
+    LogCapture log;
+    const PrintResult result = c.print();
+    EXPECT_EQ(result.outcome, c.outcome);
+    EXPECT_EQ(result.sheets, c.sheets);
+    EXPECT_EQ(config().currentPrintCount, countBefore + c.sheets);
+    EXPECT_EQ(PrintOutcomeView::of(result, 5, 1).headline, QString::fromUtf8(c.headline));
+    if (c.logStart.isEmpty()) {
+      EXPECT_EQ(log.lines(), QStringList());
+    } else {
+      ASSERT_EQ(log.lines().size(), 1) << log.lines().join(u'\n').toStdString();
+      EXPECT_TRUE(log.lines()[0].startsWith(c.logStart)) << log.lines()[0].toStdString();
+    }
+    if (result.sent()) {
+      const auto pdf = test::waitForNewPdf(pdfsBefore);
+      ASSERT_TRUE(pdf);
+      EXPECT_TRUE(test::looksLike(test::colourAt(test::rasterizedPage(*pdf, 20), 0.5, 0.5), Qt::red))
+          << "never a blank sheet";
+    }
+    c.tearDown();
+  }
 }
 
 TEST_F(PrintManagerTest, OtherPrinterWithoutArchivedSetUpRefusesWithItsLine) {
@@ -642,7 +811,7 @@ TEST_F(PrintManagerTest, OtherPrinterWithoutArchivedSetUpRefusesWithItsLine) {
     config.setPrinterName(test::testPrinter(), PrintFormat::strip5x15);
   });
   LogCapture log;
-  EXPECT_EQ(print(solid({620, 1843}, Qt::red), PrintFormat::strip5x15, 1), PrintOutcome::noArchivedSetup);
+  EXPECT_EQ(print(solid({620, 1843}, Qt::red), PrintFormat::strip5x15, 1).outcome, PrintOutcome::noArchivedSetup);
   EXPECT_EQ(log.lines(),
             QStringList{QStringLiteral("🖨️ [Autre marque] Aucune configuration enregistrée pour \"") +
                         test::testPrinter() +
@@ -695,7 +864,7 @@ TEST_F(PrintManagerTest, ReprintSendsTheStoredPageWhenThereIsOne) {
   ASSERT_TRUE(QFile::remove(stored));
   EXPECT_TRUE(test::looksLike(
       centre(printed([&] { return reprint(*done.digitalPath, PrintFormat::landscape10x15, 1); })), Qt::red));
-  EXPECT_EQ(reprint(dir.filePath(QStringLiteral("Digital_missing.jpg")), PrintFormat::landscape10x15, 1),
+  EXPECT_EQ(reprint(dir.filePath(QStringLiteral("Digital_missing.jpg")), PrintFormat::landscape10x15, 1).outcome,
             PrintOutcome::unreadableFile);
   EXPECT_EQ(config().currentPrintCount, 3);
 }

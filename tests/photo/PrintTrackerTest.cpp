@@ -1,5 +1,8 @@
 #include "photo/PrintTracker.h"
 
+#include "core/Log.h"
+#include "support/FixedClock.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -46,14 +49,43 @@ TEST_F(PrintTrackerTest, ZeroAndNegativeCountsAreStoredAsGiven) {
   EXPECT_EQ(stored().value(design).toInteger(), -2);
 }
 
-TEST_F(PrintTrackerTest, UndecodableStoredCountsStartEmptyAndAreReplaced) {
-  for (const QByteArray& data :
-       {QByteArray("not json"), QByteArray(R"({"a":"two"})"), QByteArray(R"({"a":1.5})"), QByteArray("[1,2]")}) {
-    defaults.setValue(PrintTracker::defaultsKey, data);
-    PrintTracker tracker(defaults);
-    EXPECT_TRUE(tracker.counts().isEmpty()) << data.toStdString();
+TEST_F(PrintTrackerTest, ABadStoredEntryCostsThatEntryAloneAndTheBytesAreKeptAside) {
+  struct Case {
+    const char* what;
+    QByteArray data;
+    QJsonObject kept;
+    bool keptAside;
+  };
+  const Case cases[] = {
+      {"one member in words", R"({"a":2,"b":"two"})", {{"a", 2}}, true},
+      {"one fraction", R"({"a":2,"b":1.5,"c":4})", {{"a", 2}, {"c", 4}}, true},
+      {"not an object", "[1,2]", {}, true},
+      {"not JSON", "not json", {}, true},
+      {"whole numbers only", R"({"a":2,"b":3})", {{"a", 2}, {"b", 3}}, false},
+  };
+  test::FixedClock clock{Instant{800000000}};
+  const QString asideKey = PrintTracker::defaultsKey + QStringLiteral("_unreadable_1778307200");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir caseDir;
+    UserDefaults store(caseDir.filePath(QStringLiteral("settings.ini")));
+    store.setValue(PrintTracker::defaultsKey, c.data);
+    LogCapture log;
+    PrintTracker tracker(store, clock);
+    QJsonObject read;
+    for (auto it = tracker.counts().begin(); it != tracker.counts().end(); ++it) read.insert(it.key(), it.value());
+    EXPECT_EQ(read, c.kept);
+    EXPECT_EQ(store.contains(asideKey), c.keptAside);
+    EXPECT_EQ(log.lines().size(), c.keptAside ? 1 : 0);
+    if (!c.keptAside) continue;
+    EXPECT_EQ(log.lines()[0],
+              QStringLiteral("⚠️ Compteurs d'impression illisibles ignorés, copie conservée sous ") + asideKey);
+
     tracker.addCount(design, 1);
-    EXPECT_EQ(stored(), (QJsonObject{{design, 1}}));
+    QJsonObject expected = c.kept;
+    expected.insert(design, 1);
+    EXPECT_EQ(QJsonDocument::fromJson(store.data(PrintTracker::defaultsKey)).object(), expected);
+    EXPECT_EQ(store.data(asideKey), c.data) << "the next write loses nothing that was stored";
   }
 }
 

@@ -1,7 +1,9 @@
 #include "photo/PrintedPdf.h"
 
+#include <QBuffer>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QImageWriter>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -30,6 +32,19 @@ Run run(const QString& program, const QStringList& arguments) {
 
 QString testPrinter() {
   return qEnvironmentVariable("LUMORA_TEST_PRINTER");
+}
+
+QString unreachablePrinter() {
+  return qEnvironmentVariable("LUMORA_TEST_UNREACHABLE_PRINTER");
+}
+
+bool queueCommand(const QString& program, const QStringList& arguments) {
+  return run(program, arguments).exitCode == 0;
+}
+
+int queuedJobs(const QString& queue) {
+  return int(
+      run(QStringLiteral("lpstat"), {QStringLiteral("-o"), queue}).output.split(u'\n', Qt::SkipEmptyParts).size());
 }
 
 QStringList printedPdfs() {
@@ -75,6 +90,24 @@ QImage singlePage(const QString& pdf, QSizeF points) {
   EXPECT_NEAR(facts.pageSize.width(), points.width(), 0.05);
   EXPECT_NEAR(facts.pageSize.height(), points.height(), 0.05);
   return rasterizedPage(pdf, 30);
+}
+
+QByteArray jpegHeaderClaiming(QSize claimed) {
+  QImage tiny(8, 8, QImage::Format_Grayscale8);
+  tiny.fill(128);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  EXPECT_TRUE(QImageWriter(&buffer, "jpeg").write(tiny));
+  // The baseline frame header: marker, length, precision, then height and width.
+  const qsizetype frame = bytes.indexOf(QByteArray("\xFF\xC0", 2));
+  EXPECT_GT(frame, 0);
+  if (frame <= 0) return bytes;
+  bytes[frame + 5] = char(claimed.height() >> 8);
+  bytes[frame + 6] = char(claimed.height() & 0xFF);
+  bytes[frame + 7] = char(claimed.width() >> 8);
+  bytes[frame + 8] = char(claimed.width() & 0xFF);
+  return bytes;
 }
 
 QImage quadrants(QSize size) {

@@ -24,6 +24,16 @@ QString testPrinter();
     }                                                                         \
   } while (false)
 
+// The second queue of that script: its device address has nothing listening,
+// as an unplugged printer. Empty outside the script.
+QString unreachablePrinter();
+// Runs one of CUPS's queue commands (cupsdisable, cupsenable, cupsreject,
+// cupsaccept, cancel) against the test server; true when it succeeded.
+bool queueCommand(const QString& program, const QStringList& arguments);
+
+// The jobs a queue of the test server holds, not yet completed.
+int queuedJobs(const QString& queue);
+
 // The PDF files the queue has written so far.
 QStringList printedPdfs();
 // The first PDF not in `before`, once the queue has finished writing it.
@@ -40,6 +50,10 @@ QImage rasterizedPage(const QString& pdf, int dpi);
 // The page of a one-page PDF, drawn at 30 dpi after checking (with test
 // expectations) that it is `points` large.
 QImage singlePage(const QString& pdf, QSizeF points);
+
+// A small baseline JPEG whose header claims `claimed` pixels: the few bytes
+// of a decompression bomb.
+QByteArray jpegHeaderClaiming(QSize claimed);
 
 // Red, green, blue and yellow quarters, clockwise from the top left.
 QImage quadrants(QSize size);
