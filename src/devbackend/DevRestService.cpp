@@ -28,6 +28,17 @@ DevResponse securityRefusal(const DevCaller& caller, const QString& table) {
                    QStringLiteral("new row violates row-level security policy for table \"%1\"").arg(table));
 }
 
+// "a,b" or "\"a\",\"b\"": column names may come double-quoted.
+QStringList columnList(const QString& text) {
+  QStringList columns;
+  for (QString column : text.split(u',', Qt::SkipEmptyParts)) {
+    column = column.trimmed();
+    if (column.size() >= 2 && column.startsWith(u'"') && column.endsWith(u'"')) column = column.mid(1, column.size() - 2);
+    columns.append(column);
+  }
+  return columns;
+}
+
 QStringList preferences(const DevRequest& request) {
   QStringList tokens;
   for (const QString& token : QString::fromUtf8(request.header("prefer")).split(u',', Qt::SkipEmptyParts))
@@ -169,8 +180,7 @@ int compareValues(const QJsonValue& a, const QJsonValue& b) {
 QJsonObject selected(const QJsonObject& row, const QString& columns) {
   if (columns.isEmpty() || columns.trimmed() == QLatin1String("*")) return row;
   QJsonObject picked;
-  for (const QString& column : columns.split(u',', Qt::SkipEmptyParts)) {
-    const QString name = column.trimmed();
+  for (const QString& name : columnList(columns)) {
     picked.insert(name, row.value(name).isUndefined() ? QJsonValue() : row.value(name));
   }
   return picked;
@@ -305,8 +315,7 @@ DevResponse DevRestService::write(const DevRequest& request, const DevCaller& ca
   const QString conflictParameter = request.queryValue(QStringLiteral("on_conflict"));
   QStringList conflict = primaryKeys_.value(table);
   if (!conflictParameter.isEmpty()) {
-    conflict.clear();
-    for (const QString& column : conflictParameter.split(u',')) conflict.append(column.trimmed());
+    conflict = columnList(conflictParameter);
   }
   const QString owner = caller.isUser() ? caller.userID : QString();
 
@@ -316,8 +325,8 @@ DevResponse DevRestService::write(const DevRequest& request, const DevCaller& ca
     QJsonObject values = item.toObject();
     if (!columnsParameter.isEmpty()) {
       QJsonObject kept;
-      for (const QString& column : columnsParameter.split(u',', Qt::SkipEmptyParts))
-        if (values.contains(column.trimmed())) kept.insert(column.trimmed(), values.value(column.trimmed()));
+      for (const QString& column : columnList(columnsParameter))
+        if (values.contains(column)) kept.insert(column, values.value(column));
       values = kept;
     }
     values = withDefaults(table, values);

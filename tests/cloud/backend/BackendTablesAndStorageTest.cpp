@@ -178,13 +178,13 @@ TEST(BackendTablesAndStorageTest, CallsAnsweredAsTheHostedServiceDoes) {
          const auto unknown = BackendRig::reply([&](auto done) { b.client->rpc(QStringLiteral("nope"), done); });
          EXPECT_EQ(unknown.error->code, QStringLiteral("PGRST202"));
        }},
-      {"Prefer split on commas, unknown tokens ignored, no return is minimal; columns never filter; profile public",
+      {"Prefer split on commas, unknown tokens ignored, no return is minimal; columns (quoted or not) never filter; profile public",
        [](Booth& b) {
          auto headers = b.userHeaders();
          headers.emplaceBack("Prefer", "count=exact, made-up=yes,return=representation");
          headers.emplaceBack("Content-Type", "application/json");
          headers.emplaceBack("Content-Profile", "public");
-         const auto represented = b.raw("POST", QStringLiteral("/rest/v1/events?columns=id,name"), headers,
+         const auto represented = b.raw("POST", QStringLiteral("/rest/v1/events?columns=%22id%22,%22name%22"), headers,
                                         R"([{"id":"C-1","name":"Gala","extra":"dropped"}])");
          EXPECT_EQ(represented.status, 201);
          EXPECT_EQ(QJsonDocument::fromJson(represented.body).array(), (QJsonArray{row({{"id", "C-1"}, {"name", "Gala"}})}));
