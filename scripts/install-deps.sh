@@ -43,6 +43,9 @@ packages=(
   fonts-material-design-icons-iconfont
   # the guestbook's microphone pictures, drawn as SVG (Qt's SVG image plugin), and the emoji of its texts
   libqt6svg6 fonts-noto-color-emoji
+  # the backend's realtime channels (Qt WebSockets), and the loopback stand-in of the backend that the cloud tests
+  # talk to (Qt HttpServer)
+  qt6-websockets-dev qt6-httpserver-dev
 )
 
 # The kiosk session: the compositor, X clients through Xwayland, Qt's Wayland

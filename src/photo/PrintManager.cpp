@@ -1,5 +1,6 @@
 #include "photo/PrintManager.h"
 
+#include "cloud/backend/BackendAddress.h"
 #include "cloud/backend/SupabaseManager.h"
 #include "core/Log.h"
 #include "photo/CupsPrintQueue.h"
@@ -121,7 +122,7 @@ PrintManager& PrintManager::shared() {
       [] {
         const auto host = SupabaseManager::loadString(
             QStringLiteral("SITE_HOST"), QProcessEnvironment::systemEnvironment(), SupabaseManager::settingsFilePath());
-        return QUrl(QStringLiteral("https://") + host.value_or(defaultSiteHost));
+        return serviceAddress(host.value_or(defaultSiteHost));
       }());
   return manager;
 }

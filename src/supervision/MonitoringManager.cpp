@@ -70,8 +70,7 @@ MonitoringManager& MonitoringManager::shared() {
   static QNetworkAccessManager network;
   static MonitoringManager manager(
       {Scheduler::shared(), network, [] { return AppSettings::shared().monitoringConfig(); }, [] {
-         const BackendClient& backend = SupabaseManager::shared().client();
-         sendHeartbeatRow(network, backend.baseUrl(), backend.anonKey(),
+         sendHeartbeatRow(SupabaseManager::shared().client(),
                           {QSysInfo::machineHostName(), AppSettings::shared().activeEvent().safeFolderName(),
                            QStringLiteral(LUMORA_VERSION), QDateTime::currentDateTimeUtc()});
        }});
@@ -199,26 +198,17 @@ void MonitoringManager::startHeartbeat() {
   heartbeatTimer_ = c_.scheduler.every(interval, [send = c_.sendHeartbeat] { send(); });
 }
 
-void MonitoringManager::sendHeartbeatRow(QNetworkAccessManager& network, const QUrl& backendURL,
-                                         const QString& anonKey, const HeartbeatRow& row) {
-  if (!backendURL.isValid() || backendURL.host().isEmpty() || anonKey.isEmpty()) return;
-  QUrl url = backendURL;
-  url.setPath(QStringLiteral("/rest/v1/booth_heartbeat"));
-
+void MonitoringManager::sendHeartbeatRow(BackendClient& backend, const HeartbeatRow& row) {
+  if (!backend.baseUrl().isValid() || backend.baseUrl().host().isEmpty() || backend.anonKey().isEmpty()) return;
   const QJsonObject body{
       {QStringLiteral("booth_id"), row.boothID.isEmpty() ? QStringLiteral("lumora-unknown") : row.boothID},
       {QStringLiteral("event_name"), row.eventName},
       {QStringLiteral("app_version"), row.appVersion.isEmpty() ? QStringLiteral("?") : row.appVersion},
       {QStringLiteral("updated_at"), row.updatedAt.toUTC().toString(Qt::ISODate)},
   };
-  QNetworkRequest request(url);
-  request.setTransferTimeout(static_cast<int>(requestTimeout.count()));
-  request.setRawHeader("Authorization", "Bearer " + anonKey.toUtf8());
-  request.setRawHeader("apikey", anonKey.toUtf8());
-  request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-  request.setRawHeader("Prefer", "resolution=merge-duplicates");
-  QNetworkReply* reply = network.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
-  QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+  backend.upsert(QStringLiteral("booth_heartbeat"), body,
+                 {QString(), false, BackendClient::Returning::minimal, BackendClient::Identity::publicKey},
+                 [](const BackendClient::Reply&) {});
 }
 
 void MonitoringManager::stopHeartbeat() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cloud/backend/BackendClient.h"
 #include "core/Scheduler.h"
 #include "settings/MonitoringConfig.h"
 
@@ -74,8 +75,7 @@ class MonitoringManager : public QObject {
   };
   // Upserts `row` with the backend's public key alone, without waiting for the
   // answer; nothing is sent without a backend address or key.
-  static void sendHeartbeatRow(QNetworkAccessManager& network, const QUrl& backendURL, const QString& anonKey,
-                               const HeartbeatRow& row);
+  static void sendHeartbeatRow(BackendClient& backend, const HeartbeatRow& row);
 
   static constexpr std::chrono::milliseconds requestTimeout{60'000};
   static constexpr std::chrono::milliseconds crashRequestTimeout{3'000};

@@ -493,7 +493,7 @@ TEST_F(PhotoSessionTest, InstagramFailuresShowTheirErrorAndGoHome) {
       {"no token", QStringLiteral("1784"), QString(),
        QStringLiteral("Identifiants Instagram manquants dans la configuration.")},
       {"storage not reachable", QStringLiteral("1784"), QStringLiteral("EAAGsecret"),
-       QStringLiteral("Erreur Instagram : Client du backend pas encore relié.")},
+       QStringLiteral("Erreur Instagram : Stockage injoignable.")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shows);

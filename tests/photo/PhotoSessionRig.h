@@ -4,6 +4,7 @@
 #include "devices/webcam/LiveViewRig.h"
 #include "photo/PhotoSessionModel.h"
 #include "support/InMemorySecureStore.h"
+#include "support/RecordingStorage.h"
 
 #include <QDeadlineTimer>
 #include <QNetworkAccessManager>
@@ -56,7 +57,7 @@ class PhotoSessionRig : public CanonTestRig {
   UserDefaults defaults{dir.filePath(QStringLiteral("settings.ini"))};
   InMemorySecureStore secrets;
   AppSettings settings{defaults, secrets};
-  BackendClient backend{QUrl(QStringLiteral("https://backend.test")), QStringLiteral("key")};
+  RecordingStorage backend{QStringLiteral("Stockage injoignable.")};
   PrintManager printManager{
       settings, defaults, [this]() -> BackendClient& { return backend; }, pictures.path(),
       QUrl(QStringLiteral("https://site.test"))};

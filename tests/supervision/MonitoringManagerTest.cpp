@@ -1,5 +1,7 @@
 #include "supervision/MonitoringManager.h"
 
+#include "devbackend/DevBackendServer.h"
+#include "devbackend/InMemoryDevBackendStore.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/VirtualScheduler.h"
 
@@ -8,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
+#include <QSignalSpy>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -291,27 +294,42 @@ TEST(MonitoringManagerTest, TheHeartbeatRowIsUpsertedWithThePublicKeyAlone) {
         {"app_version", "?"},
         {"updated_at", "2026-07-14T09:30:15Z"}}},
   };
-  LoopbackHttpServer server;
-  QNetworkAccessManager network;
+  dev::InMemoryDevBackendStore store;
+  dev::DevBackendServer server(store);
+  ASSERT_NE(server.listenOnLoopback(), 0);
+  BackendClient backend(server.baseUrl(), server.settings().anonKey);
+  const auto rowOf = [&](const QString& boothID) {
+    QList<QJsonObject> found;
+    for (const auto& row : store.rows(QStringLiteral("booth_heartbeat")))
+      if (row.values.value(QLatin1String("booth_id")) == boothID) found.append(row.values);
+    return found;
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const qsizetype before = server.requests().size();
-    MonitoringManager::sendHeartbeatRow(network, QUrl(server.baseUrl()), QStringLiteral("anon-key"), c.row);
-    ASSERT_TRUE(server.waitForRequests(before + 1));
-    const auto& request = server.requests().last();
-    EXPECT_EQ(request.method, "POST");
-    EXPECT_EQ(request.path, "/rest/v1/booth_heartbeat");
-    EXPECT_EQ(request.headers.value("authorization"), "Bearer anon-key");
-    EXPECT_EQ(request.headers.value("apikey"), "anon-key");
-    EXPECT_EQ(request.headers.value("content-type"), "application/json");
-    EXPECT_EQ(request.headers.value("prefer"), "resolution=merge-duplicates");
-    EXPECT_EQ(QJsonDocument::fromJson(request.body).object(), c.sent);
+    QSignalSpy answered(&server, &dev::DevBackendServer::answered);
+    MonitoringManager::sendHeartbeatRow(backend, c.row);
+    ASSERT_TRUE(answered.wait());
+    EXPECT_EQ(answered[0][2].toInt(), 201) << "the public key may upsert its heartbeat";
+    const auto& request = server.received().last();
+    EXPECT_EQ(request.headers.value("authorization"), "Bearer " + server.settings().anonKey.toUtf8());
+    EXPECT_EQ(request.headers.value("apikey"), server.settings().anonKey.toUtf8());
+    EXPECT_EQ(rowOf(c.sent.value(QLatin1String("booth_id")).toString()), QList<QJsonObject>{c.sent});
   }
 
-  CountingNetwork counting;
-  MonitoringManager::sendHeartbeatRow(counting, QUrl(), QStringLiteral("anon-key"), cases[0].row);
-  MonitoringManager::sendHeartbeatRow(counting, QUrl(server.baseUrl()), QString(), cases[0].row);
-  EXPECT_EQ(counting.created, 0) << "no backend address or key, no row";
+  QSignalSpy answered(&server, &dev::DevBackendServer::answered);
+  BackendClient noAddress(QUrl(), server.settings().anonKey);
+  BackendClient noKey(server.baseUrl(), QString());
+  MonitoringManager::sendHeartbeatRow(noAddress, cases[0].row);
+  MonitoringManager::sendHeartbeatRow(noKey, cases[0].row);
+  MonitoringManager::HeartbeatRow later = cases[0].row;
+  later.updatedAt = later.updatedAt.addSecs(120);
+  MonitoringManager::sendHeartbeatRow(backend, later);
+  ASSERT_TRUE(answered.wait());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(answered.size(), 1) << "no backend address or key, no row";
+  QJsonObject merged = cases[0].sent;
+  merged.insert(QStringLiteral("updated_at"), QStringLiteral("2026-07-14T09:32:15Z"));
+  EXPECT_EQ(rowOf(QStringLiteral("booth-3")), QList<QJsonObject>{merged}) << "the booth's one row, brought up to date";
 }
 
 TEST(MonitoringManagerTest, RestartingTheHeartbeatKeepsOneTimerAndStoppingEndsIt) {

@@ -6,11 +6,14 @@
 
 namespace lumora::test {
 
-// A backend whose storage records every upload and answers at once: success,
-// or the failure it was given; or never, when told to hang.
+// A backend that sends nothing: it records every table update, and every
+// upload, which it answers at once (success, or the failure it was given) or
+// never, when told to hang.
 class RecordingStorage final : public BackendClient {
  public:
-  RecordingStorage() : BackendClient(QUrl(QStringLiteral("https://backend.test")), QStringLiteral("key")) {}
+  explicit RecordingStorage(std::optional<QString> scriptedFailure = std::nullopt)
+      : BackendClient(QUrl(QStringLiteral("https://backend.test")), QStringLiteral("key")),
+        failure(std::move(scriptedFailure)) {}
   struct Upload {
     QString bucket, path;
     QByteArray data;
@@ -22,7 +25,16 @@ class RecordingStorage final : public BackendClient {
     uploads.append({bucket, path, data, options});
     if (!hang) completion(failure);
   }
+  struct Update {
+    QString table;
+    QJsonObject values;
+    QString column, value;
+  };
+  void update(const QString& table, const QJsonObject& values, const QString& column, const QString& value) override {
+    updates.append({table, values, column, value});
+  }
   QList<Upload> uploads;
+  QList<Update> updates;
   std::optional<QString> failure;
   bool hang = false;
 };

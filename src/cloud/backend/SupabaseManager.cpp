@@ -1,6 +1,9 @@
 #include "cloud/backend/SupabaseManager.h"
 
+#include "cloud/backend/BackendAddress.h"
+#include "core/Clock.h"
 #include "core/Log.h"
+#include "core/SecureStore.h"
 
 #include <QSettings>
 #include <QStandardPaths>
@@ -13,13 +16,13 @@ SupabaseManager& SupabaseManager::shared() {
     const QString file = settingsFilePath();
     const QString host = requireString(QStringLiteral("SUPABASE_HOST"), environment, file);
     const QString key = requireString(QStringLiteral("SUPABASE_ANON_KEY"), environment, file);
-    return BackendClient(QUrl(QStringLiteral("https://") + host), key);
+    return std::make_unique<BackendClient>(serviceAddress(host), key, SecureStore::shared(), Clock::system());
   }());
   return manager;
 }
 
 QString SupabaseManager::userFolder() const {
-  const auto& userID = client_.currentUserID();
+  const auto& userID = client_->currentUserID();
   return userID ? userID->toLower() : QStringLiteral("anonymous");
 }
 

@@ -4,19 +4,22 @@
 
 #include <QProcessEnvironment>
 
+#include <memory>
+
 namespace lumora {
 
 // Holds the backend client every service uses. The backend's host and public
 // key are not part of the program: the operator provides them in the
 // environment (SUPABASE_HOST, SUPABASE_ANON_KEY) or in the backend settings file.
+// The account's session is kept in the keyring between launches.
 class SupabaseManager {
  public:
-  explicit SupabaseManager(BackendClient client) : client_(std::move(client)) {}
+  explicit SupabaseManager(std::unique_ptr<BackendClient> client) : client_(std::move(client)) {}
 
   // Stops the process with a message naming the missing key and where it is read.
   static SupabaseManager& shared();
 
-  BackendClient& client() { return client_; }
+  BackendClient& client() { return *client_; }
 
   // The signed-in user's storage folder: the user id in lower case, or "anonymous".
   QString userFolder() const;
@@ -32,7 +35,7 @@ class SupabaseManager {
                                const QString& settingsFile);
 
  private:
-  BackendClient client_;
+  std::unique_ptr<BackendClient> client_;
 };
 
 }  // namespace lumora

@@ -32,7 +32,7 @@ TEST(SupabaseManagerDeathTest, MissingHostStopsTheProcessNamingTheKeyAndWhereItI
 }
 
 TEST(SupabaseManagerTest, UserFolder) {
-  SupabaseManager manager(BackendClient(QUrl(QStringLiteral("https://example")), QStringLiteral("key")));
+  SupabaseManager manager(std::make_unique<BackendClient>(QUrl(QStringLiteral("https://example")), QStringLiteral("key")));
   EXPECT_EQ(manager.userFolder(), QStringLiteral("anonymous"));
   manager.client().setCurrentUserID(QStringLiteral("3F2504E0-4F89-11D3-9A0C-0305E82C3301"));
   EXPECT_EQ(manager.userFolder(), QStringLiteral("3f2504e0-4f89-11d3-9a0c-0305e82c3301"));

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace lumora {
+
+// A failed backend call: the HTTP status (0 when no answer came), the
+// service's error code when it gave one, and the text shown or logged.
+struct BackendError {
+  enum class Service { auth, rest, storage };
+
+  int status = 0;
+  QString code;
+  QString description;
+
+  // The error an answer of `status` with `body` stands for, read the way
+  // `service` writes its errors: auth in "msg", "message", "error_description"
+  // or "error"; tables and storage in "message".
+  static BackendError fromAnswer(Service service, int status, const QByteArray& body);
+  // An answer that never came whole, in the network library's words.
+  static BackendError transport(const QString& description);
+
+  bool isTransport() const { return status == 0; }
+  bool operator==(const BackendError&) const = default;
+};
+
+}  // namespace lumora

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "devbackend/DevBackendSettings.h"
+#include "devbackend/DevBackendStore.h"
+#include "devbackend/DevHttp.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace lumora::dev {
+
+// /auth/v1: password and refresh-token grants with rotation, sign-up,
+// recovery, sign-out in three scopes and the user lookup, answering errors in
+// the form the request's X-Supabase-Api-Version asks for.
+class DevAuthService {
+ public:
+  DevAuthService(DevBackendStore& store, const DevBackendSettings& settings);
+
+  DevResponse handle(const DevRequest& request, const DevCaller& caller);
+  // Who `bearer` (the Authorization header's token) is.
+  DevCaller callerOf(const QByteArray& bearer) const;
+
+  // Creates a confirmed account; returns its id.
+  QString addUser(const QString& email, const QString& password, const QJsonObject& metadata = {});
+  // A password sign-in of `email` is refused with `message` (as a sign-in hook does).
+  void rejectSignIn(const QString& email, const QString& message) { rejections_.insert(email.toLower(), message); }
+  // Every access token handed out so far counts as expired.
+  void expireAccessTokens();
+  QStringList recoveryRequests() const { return recoveries_; }
+
+ private:
+  // The request asks for the dated error form and this service knows it.
+  bool isVersioned(const DevRequest& request) const;
+  DevResponse withVersion(DevResponse response, const DevRequest& request) const;
+  DevResponse error(const DevRequest& request, int status, const QString& code, const QString& message,
+                    bool oauthForm = false) const;
+  DevResponse sessionAnswer(const DevRequest& request, const DevBackendStore::User& user, const QString& sessionID,
+                            const QString& refreshToken);
+  DevResponse passwordGrant(const DevRequest& request);
+  DevResponse refreshGrant(const DevRequest& request);
+  DevResponse signUp(const DevRequest& request);
+  DevResponse logout(const DevRequest& request, const DevCaller& caller);
+  DevResponse userLookup(const DevRequest& request, const DevCaller& caller);
+  QJsonObject userObject(const DevBackendStore::User& user) const;
+  QString newRefreshToken(const QString& sessionID);
+  static QString hashPassword(const QString& password, const QByteArray& salt);
+
+  DevBackendStore& store_;
+  const DevBackendSettings& settings_;
+  QHash<QString, QString> rejections_;
+  QSet<QByteArray> issued_;
+  QSet<QByteArray> expired_;
+  QStringList recoveries_;
+};
+
+}  // namespace lumora::dev

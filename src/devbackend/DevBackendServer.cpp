@@ -1,0 +1,197 @@
+#include "devbackend/DevBackendServer.h"
+
+#include <QHttpServerRequest>
+#include <QJsonObject>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace lumora::dev {
+
+namespace {
+
+QByteArray methodName(QHttpServerRequest::Method method) {
+  switch (method) {
+    case QHttpServerRequest::Method::Get: return "GET";
+    case QHttpServerRequest::Method::Put: return "PUT";
+    case QHttpServerRequest::Method::Delete: return "DELETE";
+    case QHttpServerRequest::Method::Post: return "POST";
+    case QHttpServerRequest::Method::Head: return "HEAD";
+    case QHttpServerRequest::Method::Options: return "OPTIONS";
+    case QHttpServerRequest::Method::Patch: return "PATCH";
+    default: return "UNKNOWN";
+  }
+}
+
+// Query items as the services read them: "+" is a space, then percent-decoding.
+QList<std::pair<QString, QString>> decodedQuery(const QString& encoded) {
+  QList<std::pair<QString, QString>> items;
+  for (const QString& item : encoded.split(u'&', Qt::SkipEmptyParts)) {
+    const qsizetype equals = item.indexOf(u'=');
+    const auto decode = [](QString text) {
+      return QUrl::fromPercentEncoding(text.replace(u'+', u' ').toLatin1());
+    };
+    if (equals < 0) items.append({decode(item), QString()});
+    else items.append({decode(item.left(equals)), decode(item.mid(equals + 1))});
+  }
+  return items;
+}
+
+DevRequest toDevRequest(const QHttpServerRequest& request, QString& encodedQuery) {
+  DevRequest parsed;
+  parsed.method = methodName(request.method());
+  const QUrl url = request.url();
+  for (const QString& segment : url.path(QUrl::FullyEncoded).split(u'/', Qt::SkipEmptyParts))
+    parsed.segments.append(QUrl::fromPercentEncoding(segment.toLatin1()));
+  encodedQuery = url.query(QUrl::FullyEncoded);
+  parsed.query = decodedQuery(encodedQuery);
+  for (const auto& [name, value] : request.headers()) {
+    const QByteArray key = name.toLower();
+    const QByteArray previous = parsed.headers.value(key);
+    parsed.headers.insert(key, previous.isEmpty() ? value : previous + ',' + value);
+  }
+  parsed.body = request.body();
+  return parsed;
+}
+
+DevResponse gatewayRefusal(const QString& message, const QString& hint) {
+  return DevResponse::json(401, QJsonObject{{QStringLiteral("message"), message}, {QStringLiteral("hint"), hint}});
+}
+
+}  // namespace
+
+DevBackendServer::DevBackendServer(DevBackendStore& store, DevBackendSettings settings, QObject* parent)
+    : QAbstractHttpServer(parent),
+      store_(store),
+      settings_(std::move(settings)),
+      auth_(store, settings_),
+      rest_(store),
+      storage_(store) {
+  const std::pair<const char*, const char*> tables[] = {
+      {"users", "id"},           {"events", "id"},       {"photos", "id"},         {"leads", "id"},
+      {"event_bundles", "id"},   {"booth_status", "booth_id"}, {"booth_commands", "id"},
+      {"booth_heartbeat", "booth_id"}};
+  for (const auto& [name, key] : tables) rest_.addTable(QString::fromLatin1(name), {QString::fromLatin1(key)});
+  store_.addBucket({QStringLiteral("events-media"), true});
+  store_.addBucket({QStringLiteral("event-bundles"), false});
+  store_.addBucket({QStringLiteral("supervision"), false});
+}
+
+DevBackendServer::~DevBackendServer() = default;
+
+quint16 DevBackendServer::listenOnLoopback(quint16 port) {
+  return listen(QHostAddress::LocalHost, port);
+}
+
+QString DevBackendServer::host() const {
+  const auto listening = servers();
+  const quint16 port = listening.isEmpty() ? 0 : listening.first()->serverPort();
+  return QStringLiteral("127.0.0.1:%1").arg(port);
+}
+
+QUrl DevBackendServer::baseUrl() const {
+  return QUrl(QStringLiteral("http://") + host());
+}
+
+void DevBackendServer::stop() {
+  stopped_ = true;
+  for (QTcpServer* server : servers()) server->close();
+  for (const QPointer<QTcpSocket>& socket : std::as_const(sockets_))
+    if (socket) socket->abort();
+  sockets_.clear();
+}
+
+void DevBackendServer::failNext(const Route& route, int status, QByteArray body, QByteArray contentType, int times) {
+  hooks_.append({Hook::Kind::fail, route, times, DevResponse{status, {{"Content-Type", contentType}}, std::move(body)}});
+}
+
+void DevBackendServer::delayNext(const Route& route, std::chrono::milliseconds delay, int times) {
+  hooks_.append({Hook::Kind::delay, route, times, {}, delay});
+}
+
+void DevBackendServer::cutNext(const Route& route, int times) {
+  hooks_.append({Hook::Kind::cut, route, times, {}});
+}
+
+qsizetype DevBackendServer::countOf(const QByteArray& method, const QString& path, const QString& query) const {
+  return std::count_if(received_.cbegin(), received_.cend(), [&](const Received& request) {
+    return request.method == method && request.path == path && request.query.contains(query);
+  });
+}
+
+std::optional<DevBackendServer::Hook> DevBackendServer::takeHook(const DevRequest& request, const QString& query) {
+  for (qsizetype i = 0; i < hooks_.size(); ++i) {
+    Hook& hook = hooks_[i];
+    if (!hook.route.method.isEmpty() && hook.route.method != request.method) continue;
+    if (!request.path().startsWith(hook.route.path)) continue;
+    if (!query.contains(hook.route.query)) continue;
+    Hook taken = hook;
+    if (--hook.times <= 0) hooks_.removeAt(i);
+    return taken;
+  }
+  return std::nullopt;
+}
+
+DevResponse DevBackendServer::answer(const DevRequest& request) {
+  const QString service = request.segments.value(0);
+  if (request.segments.value(1) != QLatin1String("v1") ||
+      (service != QLatin1String("auth") && service != QLatin1String("rest") && service != QLatin1String("storage")))
+    return DevResponse::json(404, QJsonObject{{QStringLiteral("message"), QStringLiteral("no Route matched with those values")}});
+  if (service == QLatin1String("storage") && DevStorageService::isPublicRead(request)) return storage_.handle(request, {});
+
+  QByteArray key = request.header("apikey");
+  if (key.isEmpty()) key = request.queryValue(QStringLiteral("apikey")).toUtf8();
+  if (key.isEmpty())
+    return gatewayRefusal(QStringLiteral("No API key found in request"),
+                          QStringLiteral("No `apikey` request header or url param was found."));
+  if (key != settings_.anonKey.toUtf8())
+    return gatewayRefusal(QStringLiteral("Invalid API key"),
+                          QStringLiteral("Double check your Supabase `anon` or `service_role` API key."));
+
+  const QByteArray authorization = request.header("authorization");
+  const QByteArray bearer =
+      authorization.toLower().startsWith("bearer ") ? authorization.mid(7).trimmed() : QByteArray();
+  const DevCaller caller = auth_.callerOf(bearer);
+  if (service == QLatin1String("auth")) return auth_.handle(request, caller);
+  if (service == QLatin1String("rest")) return rest_.handle(request, caller);
+  return storage_.handle(request, caller);
+}
+
+bool DevBackendServer::handleRequest(const QHttpServerRequest& httpRequest, QTcpSocket* socket) {
+  if (stopped_) {
+    socket->abort();
+    return true;
+  }
+  if (!sockets_.contains(socket)) sockets_.append(QPointer<QTcpSocket>(socket));
+  sockets_.removeAll(nullptr);
+
+  QString query;
+  const DevRequest request = toDevRequest(httpRequest, query);
+  received_.append({request.method, request.path(), query, request.headers});
+  const bool headOnly = request.method == "HEAD";
+
+  const auto hook = takeHook(request, query);
+  const DevResponse response = hook && hook->kind == Hook::Kind::fail ? hook->response : answer(request);
+  if (hook && hook->kind == Hook::Kind::cut) {
+    const QByteArray wire = response.wire(false);
+    socket->write(wire.left(wire.size() - std::max<qsizetype>(response.body.size() / 2, 1)));
+    socket->disconnectFromHost();
+  } else if (hook && hook->kind == Hook::Kind::delay) {
+    QTimer::singleShot(hook->delay, this, [this, socket = QPointer<QTcpSocket>(socket), response, headOnly] {
+      const bool connected = socket && socket->state() == QAbstractSocket::ConnectedState;
+      if (connected) socket->write(response.wire(headOnly));
+      emit delayedAnswerSettled(connected);
+    });
+  } else {
+    socket->write(response.wire(headOnly));
+  }
+  emit answered(request.method, request.path(), response.status);
+  return true;
+}
+
+void DevBackendServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {
+  Q_UNUSED(request);
+  socket->write(DevResponse::json(404, QJsonObject{{QStringLiteral("message"), QStringLiteral("Not Found")}}).wire(false));
+}
+
+}  // namespace lumora::dev

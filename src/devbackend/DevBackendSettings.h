@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace lumora::dev {
+
+// How the development backend behaves where the hosted one is configured.
+struct DevBackendSettings {
+  QString anonKey = QStringLiteral("lumora-local-development-key");
+  QByteArray jwtSecret = QByteArrayLiteral("lumora-development-backend-jwt-secret");
+  qint64 accessTokenLifetimeSeconds = 3600;
+  // How long a spent refresh token still answers with the session's current pair.
+  qint64 refreshReuseWindowSeconds = 10;
+  // Sign-up answers a bare user until the address is confirmed.
+  bool confirmEmail = false;
+  // Answers auth errors in the dated form a request's X-Supabase-Api-Version
+  // asks for; false plays a service that predates it and keeps the old forms.
+  bool knowsApiVersions = true;
+};
+
+// Who a request comes from, as its bearer token says.
+struct DevCaller {
+  enum class Token { anonymous, valid, expired, invalid };
+  Token token = Token::anonymous;
+  QString userID;
+  QString sessionID;
+
+  bool isUser() const { return token == Token::valid; }
+};
+
+}  // namespace lumora::dev

@@ -1,0 +1,414 @@
+#include "devbackend/DevRestService.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QUuid>
+
+#include <algorithm>
+
+namespace lumora::dev {
+
+namespace {
+
+const QStringList reservedKeys = {QStringLiteral("select"), QStringLiteral("order"),       QStringLiteral("limit"),
+                                  QStringLiteral("offset"), QStringLiteral("on_conflict"), QStringLiteral("columns"),
+                                  QStringLiteral("apikey")};
+
+DevResponse restError(int status, const QString& code, const QString& message, const QJsonValue& details = {},
+                      const QJsonValue& hint = {}) {
+  return DevResponse::json(status, QJsonObject{{QStringLiteral("code"), code},
+                                               {QStringLiteral("details"), details},
+                                               {QStringLiteral("hint"), hint},
+                                               {QStringLiteral("message"), message}});
+}
+
+DevResponse securityRefusal(const DevCaller& caller, const QString& table) {
+  return restError(caller.isUser() ? 403 : 401, QStringLiteral("42501"),
+                   QStringLiteral("new row violates row-level security policy for table \"%1\"").arg(table));
+}
+
+// "a,b" or "\"a\",\"b\"": column names may come double-quoted.
+QStringList columnList(const QString& text) {
+  QStringList columns;
+  for (QString column : text.split(u',', Qt::SkipEmptyParts)) {
+    column = column.trimmed();
+    if (column.size() >= 2 && column.startsWith(u'"') && column.endsWith(u'"')) column = column.mid(1, column.size() - 2);
+    columns.append(column);
+  }
+  return columns;
+}
+
+QStringList preferences(const DevRequest& request) {
+  QStringList tokens;
+  for (const QString& token : QString::fromUtf8(request.header("prefer")).split(u',', Qt::SkipEmptyParts))
+    tokens.append(token.trimmed());
+  return tokens;
+}
+
+bool wantsSingle(const DevRequest& request) {
+  return request.header("accept").contains("application/vnd.pgrst.object+json");
+}
+
+// The text of a value as the database would compare it with a filter's.
+std::optional<QString> textOf(const QJsonValue& value) {
+  switch (value.type()) {
+    case QJsonValue::String: return value.toString();
+    case QJsonValue::Bool: return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Double: return QString::number(value.toDouble(), 'g', 17);
+    case QJsonValue::Array: return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
+    case QJsonValue::Object: return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
+    default: return std::nullopt;
+  }
+}
+
+// Negative, zero or positive as `value` sorts before, with or after `argument`.
+std::optional<int> compareWith(const QJsonValue& value, const QString& argument) {
+  if (value.isDouble()) {
+    bool ok = false;
+    const double number = argument.toDouble(&ok);
+    if (!ok) return std::nullopt;
+    return value.toDouble() < number ? -1 : value.toDouble() > number ? 1 : 0;
+  }
+  const auto text = textOf(value);
+  if (!text) return std::nullopt;
+  return text->compare(argument);
+}
+
+// The items of "(a,"b,c",d)"; none when the list is malformed.
+std::optional<QStringList> listItems(const QString& argument) {
+  if (!argument.startsWith(u'(') || !argument.endsWith(u')')) return std::nullopt;
+  const QString inner = argument.mid(1, argument.size() - 2);
+  QStringList items;
+  QString current;
+  bool quoted = false, wasQuoted = false;
+  for (qsizetype i = 0; i < inner.size(); ++i) {
+    const QChar c = inner[i];
+    if (quoted) {
+      if (c == u'\\' && i + 1 < inner.size()) current += inner[++i];
+      else if (c == u'"') quoted = false;
+      else current += c;
+    } else if (c == u'"') {
+      quoted = wasQuoted = true;
+    } else if (c == u',') {
+      items.append(current);
+      current.clear();
+      wasQuoted = false;
+    } else {
+      current += c;
+    }
+  }
+  if (quoted) return std::nullopt;
+  if (!inner.isEmpty() || wasQuoted) items.append(current);
+  return items;
+}
+
+QRegularExpression likePattern(const QString& pattern, bool caseInsensitive) {
+  QString expression;
+  for (const QChar c : pattern) {
+    if (c == u'*' || c == u'%') expression += QStringLiteral(".*");
+    else if (c == u'_') expression += u'.';
+    else expression += QRegularExpression::escape(QString(c));
+  }
+  return QRegularExpression(QRegularExpression::anchoredPattern(expression),
+                            caseInsensitive ? QRegularExpression::CaseInsensitiveOption
+                                            : QRegularExpression::NoPatternOption);
+}
+
+std::optional<bool> filterMatches(const QJsonValue& value, const QString& op, const QString& argument) {
+  if (op == QLatin1String("is")) {
+    if (argument == QLatin1String("null")) return value.isNull() || value.isUndefined();
+    if (argument == QLatin1String("true")) return value.isBool() && value.toBool();
+    if (argument == QLatin1String("false")) return value.isBool() && !value.toBool();
+    return std::nullopt;
+  }
+  if (op == QLatin1String("in")) {
+    const auto items = listItems(argument);
+    if (!items) return std::nullopt;
+    return std::any_of(items->cbegin(), items->cend(),
+                       [&](const QString& item) { return compareWith(value, item) == 0; });
+  }
+  if (op == QLatin1String("like") || op == QLatin1String("ilike")) {
+    const auto text = textOf(value);
+    return text && likePattern(argument, op == QLatin1String("ilike")).match(*text).hasMatch();
+  }
+  static const QStringList comparisons = {QStringLiteral("eq"), QStringLiteral("neq"), QStringLiteral("gt"),
+                                          QStringLiteral("gte"), QStringLiteral("lt"), QStringLiteral("lte")};
+  if (!comparisons.contains(op)) return std::nullopt;
+  const auto order = compareWith(value, argument);
+  if (!order) return false;  // a null compares with nothing
+  if (op == QLatin1String("eq")) return *order == 0;
+  if (op == QLatin1String("neq")) return *order != 0;
+  if (op == QLatin1String("gt")) return *order > 0;
+  if (op == QLatin1String("gte")) return *order >= 0;
+  if (op == QLatin1String("lt")) return *order < 0;
+  return *order <= 0;
+}
+
+struct OrderTerm {
+  QString column;
+  bool ascending = true;
+  bool nullsLast = true;
+};
+
+std::optional<QList<OrderTerm>> orderTerms(const QString& text) {
+  QList<OrderTerm> terms;
+  for (const QString& term : text.split(u',', Qt::SkipEmptyParts)) {
+    const QStringList parts = term.trimmed().split(u'.');
+    OrderTerm order{parts[0], true, true};
+    std::optional<bool> nullsLast;
+    for (const QString& modifier : parts.mid(1)) {
+      if (modifier == QLatin1String("asc")) order.ascending = true;
+      else if (modifier == QLatin1String("desc")) order.ascending = false;
+      else if (modifier == QLatin1String("nullsfirst")) nullsLast = false;
+      else if (modifier == QLatin1String("nullslast")) nullsLast = true;
+      else return std::nullopt;
+    }
+    // As in SQL: nulls sort as the largest value.
+    order.nullsLast = nullsLast.value_or(order.ascending);
+    terms.append(order);
+  }
+  return terms;
+}
+
+int compareValues(const QJsonValue& a, const QJsonValue& b) {
+  if (a.isDouble() && b.isDouble()) return a.toDouble() < b.toDouble() ? -1 : a.toDouble() > b.toDouble() ? 1 : 0;
+  if (a.isBool() && b.isBool()) return int(a.toBool()) - int(b.toBool());
+  return textOf(a).value_or(QString()).compare(textOf(b).value_or(QString()));
+}
+
+QJsonObject selected(const QJsonObject& row, const QString& columns) {
+  if (columns.isEmpty() || columns.trimmed() == QLatin1String("*")) return row;
+  QJsonObject picked;
+  for (const QString& name : columnList(columns)) {
+    picked.insert(name, row.value(name).isUndefined() ? QJsonValue() : row.value(name));
+  }
+  return picked;
+}
+
+DevResponse rowsAnswer(const DevRequest& request, int status, const QJsonArray& rows) {
+  if (!wantsSingle(request)) return DevResponse::json(status, rows);
+  if (rows.size() != 1)
+    return restError(406, QStringLiteral("PGRST116"), QStringLiteral("Cannot coerce the result to a single JSON object"),
+                     QStringLiteral("The result contains %1 rows").arg(rows.size()));
+  return DevResponse::json(status, rows.first());
+}
+
+}  // namespace
+
+DevRestService::DevRestService(DevBackendStore& store) : store_(store) {}
+
+void DevRestService::addTable(const QString& name, const QStringList& primaryKey) {
+  primaryKeys_.insert(name, primaryKey);
+}
+
+QJsonObject DevRestService::withDefaults(const QString& table, QJsonObject values) const {
+  if (primaryKeys_.value(table) == QStringList{QStringLiteral("id")} && !values.contains(QLatin1String("id")))
+    values.insert(QStringLiteral("id"), QUuid::createUuid().toString(QUuid::WithoutBraces));
+  return values;
+}
+
+QJsonObject DevRestService::insertRowAs(const QString& owner, const QString& table, const QJsonObject& values) {
+  const QJsonObject row = withDefaults(table, values);
+  store_.insertRow(table, owner, row);
+  return row;
+}
+
+DevResponse DevRestService::handle(const DevRequest& request, const DevCaller& caller) {
+  if (caller.token == DevCaller::Token::expired)
+    return restError(401, QStringLiteral("PGRST303"), QStringLiteral("JWT expired"));
+  if (caller.token == DevCaller::Token::invalid)
+    return restError(401, QStringLiteral("PGRST301"), QStringLiteral("JWSError JWSInvalidSignature"));
+  const bool reads = request.method == "GET" || request.method == "HEAD";
+  const QByteArray profile = request.header(reads ? "accept-profile" : "content-profile");
+  if (!profile.isEmpty() && profile != "public")
+    return restError(406, QStringLiteral("PGRST106"), QStringLiteral("The schema must be one of the following: public"));
+
+  const QStringList route = request.segments.mid(2);
+  if (route.size() == 2 && route[0] == QLatin1String("rpc") && request.method == "POST")
+    return call(caller, route[1]);
+  if (route.size() != 1) return restError(404, QStringLiteral("PGRST125"), QStringLiteral("Invalid path specified in request URL"));
+  const QString& table = route[0];
+  if (!primaryKeys_.contains(table))
+    return restError(404, QStringLiteral("42P01"), QStringLiteral("relation \"public.%1\" does not exist").arg(table));
+  if (reads) return read(request, caller, table);
+  if (request.method == "POST") return write(request, caller, table);
+  if (request.method == "PATCH" || request.method == "DELETE") return change(request, caller, table);
+  return restError(405, QStringLiteral("PGRST117"), QStringLiteral("Unsupported HTTP method: %1").arg(QString::fromLatin1(request.method)));
+}
+
+QList<DevBackendStore::Row> DevRestService::matching(const DevRequest& request, const DevCaller& caller,
+                                                     const QString& table, QString& error) const {
+  QList<Filter> filters;
+  for (const auto& [key, value] : request.query) {
+    if (reservedKeys.contains(key)) continue;
+    const qsizetype dot = value.indexOf(u'.');
+    if (dot < 0) {
+      error = QStringLiteral("\"failed to parse filter (%1)\" (line 1, column 1)").arg(value);
+      return {};
+    }
+    filters.append({key, value.left(dot), value.mid(dot + 1)});
+  }
+  QList<DevBackendStore::Row> found;
+  for (const auto& row : store_.rows(table)) {
+    if (!caller.isUser() || row.owner != caller.userID) continue;
+    bool keep = true;
+    for (const Filter& filter : filters) {
+      const auto matches = filterMatches(row.values.value(filter.column), filter.op, filter.argument);
+      if (!matches) {
+        error = QStringLiteral("\"failed to parse filter (%1.%2)\" (line 1, column 1)").arg(filter.op, filter.argument);
+        return {};
+      }
+      keep = keep && *matches;
+    }
+    if (keep) found.append(row);
+  }
+  return found;
+}
+
+DevResponse DevRestService::read(const DevRequest& request, const DevCaller& caller, const QString& table) {
+  QString error;
+  QList<DevBackendStore::Row> rows = matching(request, caller, table, error);
+  if (!error.isEmpty()) return restError(400, QStringLiteral("PGRST100"), error);
+
+  const auto terms = orderTerms(request.queryValue(QStringLiteral("order")));
+  if (!terms) return restError(400, QStringLiteral("PGRST100"), QStringLiteral("\"failed to parse order\""));
+  std::stable_sort(rows.begin(), rows.end(), [&](const auto& a, const auto& b) {
+    for (const OrderTerm& term : *terms) {
+      const QJsonValue left = a.values.value(term.column), right = b.values.value(term.column);
+      const bool leftNull = left.isNull() || left.isUndefined(), rightNull = right.isNull() || right.isUndefined();
+      if (leftNull != rightNull) return term.nullsLast ? rightNull : leftNull;
+      if (leftNull) continue;
+      const int order = compareValues(left, right);
+      if (order != 0) return term.ascending ? order < 0 : order > 0;
+    }
+    return false;
+  });
+
+  const qsizetype offset = request.queryValue(QStringLiteral("offset")).toLongLong();
+  bool limited = false;
+  const qsizetype limit = request.queryValue(QStringLiteral("limit")).toLongLong(&limited);
+  QJsonArray answer;
+  for (qsizetype i = std::max<qsizetype>(offset, 0); i < rows.size(); ++i) {
+    if (limited && answer.size() >= limit) break;
+    answer.append(selected(rows[i].values, request.queryValue(QStringLiteral("select"))));
+  }
+  return rowsAnswer(request, 200, answer);
+}
+
+DevResponse DevRestService::write(const DevRequest& request, const DevCaller& caller, const QString& table) {
+  const QStringList prefer = preferences(request);
+  const bool merge = prefer.contains(QLatin1String("resolution=merge-duplicates"));
+  const bool ignore = prefer.contains(QLatin1String("resolution=ignore-duplicates"));
+  const bool representation = prefer.contains(QLatin1String("return=representation"));
+  const bool allowed = caller.isUser() || (table == QLatin1String("booth_heartbeat") && merge) ||
+                       (table == QLatin1String("leads") && !merge && !ignore);
+  if (!allowed) return securityRefusal(caller, table);
+
+  const QJsonDocument document = QJsonDocument::fromJson(request.body);
+  QJsonArray input;
+  if (document.isObject()) input.append(document.object());
+  else if (document.isArray()) input = document.array();
+  else return restError(400, QStringLiteral("PGRST102"), QStringLiteral("Empty or invalid json"));
+
+  const QString columnsParameter = request.queryValue(QStringLiteral("columns"));
+  const QString conflictParameter = request.queryValue(QStringLiteral("on_conflict"));
+  QStringList conflict = primaryKeys_.value(table);
+  if (!conflictParameter.isEmpty()) {
+    conflict = columnList(conflictParameter);
+  }
+  const QString owner = caller.isUser() ? caller.userID : QString();
+
+  QJsonArray written;
+  for (const QJsonValue& item : input) {
+    if (!item.isObject()) return restError(400, QStringLiteral("PGRST102"), QStringLiteral("Empty or invalid json"));
+    QJsonObject values = item.toObject();
+    if (!columnsParameter.isEmpty()) {
+      QJsonObject kept;
+      for (const QString& column : columnList(columnsParameter))
+        if (values.contains(column)) kept.insert(column, values.value(column));
+      values = kept;
+    }
+    values = withDefaults(table, values);
+    const auto rows = store_.rows(table);
+    const auto existing = std::find_if(rows.cbegin(), rows.cend(), [&](const DevBackendStore::Row& row) {
+      return std::all_of(conflict.cbegin(), conflict.cend(), [&](const QString& column) {
+        return values.contains(column) && row.values.value(column) == values.value(column);
+      });
+    });
+    if (existing == rows.cend()) {
+      store_.insertRow(table, owner, values);
+      written.append(values);
+      continue;
+    }
+    if (ignore) continue;
+    if (!merge) {
+      QStringList keys, keyValues;
+      for (const QString& column : conflict) {
+        keys.append(column);
+        keyValues.append(textOf(values.value(column)).value_or(QStringLiteral("null")));
+      }
+      return restError(409, QStringLiteral("23505"),
+                       QStringLiteral("duplicate key value violates unique constraint \"%1_pkey\"").arg(table),
+                       QStringLiteral("Key (%1)=(%2) already exists.").arg(keys.join(u','), keyValues.join(u',')));
+    }
+    if (existing->owner != owner)
+      return restError(caller.isUser() ? 403 : 401, QStringLiteral("42501"),
+                       QStringLiteral("new row violates row-level security policy (USING expression) for table \"%1\"")
+                           .arg(table));
+    QJsonObject merged = existing->values;
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it) merged.insert(it.key(), it.value());
+    store_.updateRow(table, existing->key, merged);
+    written.append(merged);
+  }
+  if (!representation) return DevResponse::empty(201);
+  QJsonArray answer;
+  for (const QJsonValue& row : written)
+    answer.append(selected(row.toObject(), request.queryValue(QStringLiteral("select"))));
+  return rowsAnswer(request, 201, answer);
+}
+
+DevResponse DevRestService::change(const DevRequest& request, const DevCaller& caller, const QString& table) {
+  const bool representation = preferences(request).contains(QLatin1String("return=representation"));
+  QJsonObject values;
+  if (request.method == "PATCH") {
+    const QJsonDocument document = QJsonDocument::fromJson(request.body);
+    if (!document.isObject()) return restError(400, QStringLiteral("PGRST102"), QStringLiteral("Empty or invalid json"));
+    values = document.object();
+  }
+  QString error;
+  const QList<DevBackendStore::Row> rows = matching(request, caller, table, error);
+  if (!error.isEmpty()) return restError(400, QStringLiteral("PGRST100"), error);
+  QJsonArray answer;
+  for (const auto& row : rows) {
+    if (request.method == "DELETE") {
+      store_.removeRow(table, row.key);
+      answer.append(selected(row.values, request.queryValue(QStringLiteral("select"))));
+      continue;
+    }
+    QJsonObject merged = row.values;
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it) merged.insert(it.key(), it.value());
+    store_.updateRow(table, row.key, merged);
+    answer.append(selected(merged, request.queryValue(QStringLiteral("select"))));
+  }
+  if (!representation) return DevResponse::empty(204);
+  return rowsAnswer(request, 200, answer);
+}
+
+DevResponse DevRestService::call(const DevCaller& caller, const QString& name) {
+  const auto procedure = procedures_.constFind(name);
+  if (procedure == procedures_.cend())
+    return restError(404, QStringLiteral("PGRST202"),
+                     QStringLiteral("Could not find the function public.%1 without parameters in the schema cache")
+                         .arg(name),
+                     QStringLiteral("Searched for the function public.%1 without parameters or with a single unnamed "
+                                    "json/jsonb parameter, but no matches were found in the schema cache.")
+                         .arg(name));
+  const auto value = (*procedure)(caller);
+  if (!value) return DevResponse::empty(204);
+  if (value->isArray() || value->isObject()) return DevResponse::json(200, *value);
+  const QByteArray scalar = QJsonDocument(QJsonArray{*value}).toJson(QJsonDocument::Compact);
+  return DevResponse{200, {{"Content-Type", "application/json; charset=utf-8"}}, scalar.mid(1, scalar.size() - 2)};
+}
+
+}  // namespace lumora::dev

@@ -1,0 +1,258 @@
+#include "devbackend/DevStorageService.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+#include <QRegularExpression>
+#include <QUuid>
+
+#include <algorithm>
+
+namespace lumora::dev {
+
+namespace {
+
+DevResponse storageError(int status, const QString& statusCode, const QString& error, const QString& message) {
+  return DevResponse::json(status, QJsonObject{{QStringLiteral("statusCode"), statusCode},
+                                               {QStringLiteral("error"), error},
+                                               {QStringLiteral("message"), message}});
+}
+
+DevResponse notFound() {
+  return storageError(400, QStringLiteral("404"), QStringLiteral("not_found"), QStringLiteral("Object not found"));
+}
+
+DevResponse bucketNotFound() {
+  return storageError(400, QStringLiteral("404"), QStringLiteral("Bucket not found"), QStringLiteral("Bucket not found"));
+}
+
+DevResponse securityRefusal() {
+  return storageError(400, QStringLiteral("403"), QStringLiteral("Unauthorized"),
+                      QStringLiteral("new row violates row-level security policy"));
+}
+
+QString isoDate(qint64 ms) {
+  return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(Qt::ISODateWithMs);
+}
+
+QJsonObject objectEntry(const DevBackendStore::StoredObject& object, const QString& name) {
+  return QJsonObject{
+      {QStringLiteral("name"), name},
+      {QStringLiteral("id"), object.id},
+      {QStringLiteral("updated_at"), isoDate(object.updatedAt)},
+      {QStringLiteral("created_at"), isoDate(object.createdAt)},
+      {QStringLiteral("last_accessed_at"), isoDate(object.updatedAt)},
+      {QStringLiteral("metadata"),
+       QJsonObject{{QStringLiteral("eTag"), QStringLiteral("\"%1\"").arg(object.id)},
+                   {QStringLiteral("size"), object.data.size()},
+                   {QStringLiteral("mimetype"), object.contentType},
+                   {QStringLiteral("cacheControl"), object.cacheControl},
+                   {QStringLiteral("lastModified"), isoDate(object.updatedAt)},
+                   {QStringLiteral("contentLength"), object.data.size()},
+                   {QStringLiteral("httpStatusCode"), 200}}}};
+}
+
+QJsonObject folderEntry(const QString& name) {
+  return QJsonObject{{QStringLiteral("name"), name},          {QStringLiteral("id"), QJsonValue()},
+                     {QStringLiteral("updated_at"), QJsonValue()}, {QStringLiteral("created_at"), QJsonValue()},
+                     {QStringLiteral("last_accessed_at"), QJsonValue()}, {QStringLiteral("metadata"), QJsonValue()}};
+}
+
+struct Upload {
+  QByteArray data;
+  QString contentType;
+  QString cacheControl;
+  bool valid = true;
+};
+
+QByteArray headerParameter(const QByteArray& header, const QByteArray& name) {
+  for (QByteArray part : header.split(';')) {
+    part = part.trimmed();
+    if (!part.startsWith(name + '=')) continue;
+    QByteArray value = part.mid(name.size() + 1);
+    if (value.startsWith('"') && value.endsWith('"') && value.size() >= 2) value = value.mid(1, value.size() - 2);
+    return value;
+  }
+  return {};
+}
+
+// A form's file part (the one with a file name, else any part but the
+// options) and its cacheControl field.
+Upload multipartUpload(const QByteArray& body, const QByteArray& contentType) {
+  const QByteArray boundary = headerParameter(contentType, "boundary");
+  if (boundary.isEmpty()) return {{}, {}, {}, false};
+  Upload upload{{}, QStringLiteral("application/octet-stream"), QStringLiteral("no-cache"), false};
+  const QByteArray delimiter = "--" + boundary;
+  qsizetype position = body.indexOf(delimiter);
+  while (position >= 0) {
+    position += delimiter.size();
+    if (body.mid(position, 2) == "--") break;
+    position += 2;  // CRLF after the delimiter
+    const qsizetype headersEnd = body.indexOf("\r\n\r\n", position);
+    if (headersEnd < 0) break;
+    const qsizetype next = body.indexOf("\r\n" + delimiter, headersEnd + 4);
+    if (next < 0) break;
+    QHash<QByteArray, QByteArray> headers;
+    for (const QByteArray& line : body.mid(position, headersEnd - position).split('\n')) {
+      const qsizetype colon = line.indexOf(':');
+      if (colon > 0) headers.insert(line.left(colon).trimmed().toLower(), line.mid(colon + 1).trimmed());
+    }
+    const QByteArray content = body.mid(headersEnd + 4, next - headersEnd - 4);
+    const QByteArray disposition = headers.value("content-disposition");
+    const QByteArray name = headerParameter(disposition, "name");
+    const bool isFile = disposition.contains("filename=");
+    if (name == "cacheControl" && !isFile) {
+      upload.cacheControl = QStringLiteral("max-age=") + QString::fromUtf8(content);
+    } else if (isFile || (name != "metadata" && !upload.valid)) {
+      upload.data = content;
+      upload.valid = true;
+      if (headers.contains("content-type")) upload.contentType = QString::fromUtf8(headers.value("content-type"));
+    }
+    position = next + 2;
+  }
+  return upload;
+}
+
+}  // namespace
+
+DevStorageService::DevStorageService(DevBackendStore& store) : store_(store) {}
+
+bool DevStorageService::isPublicRead(const DevRequest& request) {
+  return (request.method == "GET" || request.method == "HEAD") && request.segments.size() > 5 &&
+         request.segments[2] == QLatin1String("object") && request.segments[3] == QLatin1String("public");
+}
+
+DevResponse DevStorageService::handle(const DevRequest& request, const DevCaller& caller) {
+  if (isPublicRead(request)) return publicRead(request.segments[4], request.segments.mid(5).join(u'/'));
+  if (caller.token == DevCaller::Token::expired)
+    return storageError(400, QStringLiteral("403"), QStringLiteral("Unauthorized"), QStringLiteral("jwt expired"));
+  if (caller.token == DevCaller::Token::invalid)
+    return storageError(400, QStringLiteral("403"), QStringLiteral("Unauthorized"), QStringLiteral("invalid signature"));
+
+  const QStringList route = request.segments.mid(2);
+  if (route.size() >= 3 && route[0] == QLatin1String("object") && route[1] == QLatin1String("list") &&
+      request.method == "POST")
+    return list(request, caller, route[2]);
+  if (route.size() == 2 && route[0] == QLatin1String("object") && request.method == "DELETE")
+    return removeObjects(request, caller, route[1]);
+  if (route.size() >= 4 && route[0] == QLatin1String("object") && route[1] == QLatin1String("authenticated") &&
+      request.method == "GET")
+    return download(caller, route[2], route.mid(3).join(u'/'));
+  if (route.size() >= 3 && route[0] == QLatin1String("object")) {
+    const QString name = route.mid(2).join(u'/');
+    if (request.method == "POST" || request.method == "PUT") return upload(request, caller, route[1], name);
+    if (request.method == "GET") return download(caller, route[1], name);
+  }
+  return storageError(404, QStringLiteral("404"), QStringLiteral("Not Found"),
+                      QStringLiteral("Route %1:%2 not found").arg(QString::fromLatin1(request.method), request.path()));
+}
+
+DevResponse DevStorageService::upload(const DevRequest& request, const DevCaller& caller, const QString& bucket,
+                                      const QString& name) {
+  if (!store_.bucket(bucket)) return bucketNotFound();
+  if (!caller.isUser()) return securityRefusal();
+  const QByteArray contentType = request.header("content-type");
+  Upload upload = contentType.startsWith("multipart/form-data")
+                      ? multipartUpload(request.body, contentType)
+                      : Upload{request.body,
+                               contentType.isEmpty() ? QStringLiteral("text/plain;charset=UTF-8") : QString::fromUtf8(contentType),
+                               request.header("cache-control").isEmpty() ? QStringLiteral("no-cache")
+                                                                         : QString::fromUtf8(request.header("cache-control")),
+                               true};
+  if (!upload.valid)
+    return storageError(400, QStringLiteral("400"), QStringLiteral("InvalidRequest"),
+                        QStringLiteral("The form holds no file"));
+
+  const bool replacing = request.method == "PUT" || request.header("x-upsert") == "true";
+  const auto existing = store_.object(bucket, name);
+  if (existing && !replacing)
+    return storageError(409, QStringLiteral("409"), QStringLiteral("Duplicate"),
+                        QStringLiteral("The resource already exists"));
+  if (existing && existing->owner != caller.userID) return securityRefusal();
+  if (!existing && request.method == "PUT") return notFound();
+
+  const qint64 now = QDateTime::currentMSecsSinceEpoch();
+  const DevBackendStore::StoredObject object{bucket, name, QUuid::createUuid().toString(QUuid::WithoutBraces),
+                                             caller.userID, upload.data, upload.contentType, upload.cacheControl,
+                                             existing ? existing->createdAt : now, now};
+  store_.putObject(object);
+  return DevResponse::json(200, QJsonObject{{QStringLiteral("Key"), bucket + u'/' + name},
+                                            {QStringLiteral("Id"), object.id}});
+}
+
+DevResponse DevStorageService::download(const DevCaller& caller, const QString& bucket, const QString& name) {
+  if (!store_.bucket(bucket)) return bucketNotFound();
+  const auto object = store_.object(bucket, name);
+  if (!object || !caller.isUser() || object->owner != caller.userID) return notFound();
+  return DevResponse{200,
+                     {{"Content-Type", object->contentType.toUtf8()}, {"Cache-Control", object->cacheControl.toUtf8()}},
+                     object->data};
+}
+
+DevResponse DevStorageService::publicRead(const QString& bucket, const QString& name) {
+  const auto found = store_.bucket(bucket);
+  if (!found || !found->isPublic) return bucketNotFound();
+  const auto object = store_.object(bucket, name);
+  if (!object) return notFound();
+  return DevResponse{200,
+                     {{"Content-Type", object->contentType.toUtf8()}, {"Cache-Control", object->cacheControl.toUtf8()}},
+                     object->data};
+}
+
+DevResponse DevStorageService::list(const DevRequest& request, const DevCaller& caller, const QString& bucket) {
+  if (!store_.bucket(bucket)) return bucketNotFound();
+  const QJsonObject options = QJsonDocument::fromJson(request.body).object();
+  QString prefix = options.value(QLatin1String("prefix")).toString();
+  if (!prefix.isEmpty() && !prefix.endsWith(u'/')) prefix += u'/';
+  const QString search = options.value(QLatin1String("search")).toString();
+
+  QMap<QString, QJsonObject> entries;
+  QMap<QString, DevBackendStore::StoredObject> files;
+  for (const auto& object : store_.objects(bucket)) {
+    if (!caller.isUser() || object.owner != caller.userID || !object.name.startsWith(prefix)) continue;
+    const QString rest = object.name.mid(prefix.size());
+    const QString entry = rest.section(u'/', 0, 0);
+    if (!search.isEmpty() && !entry.contains(search, Qt::CaseInsensitive)) continue;
+    if (rest.contains(u'/')) {
+      entries.insert(entry, folderEntry(entry));
+    } else {
+      entries.insert(entry, objectEntry(object, entry));
+      files.insert(entry, object);
+    }
+  }
+  QList<QJsonObject> sorted = entries.values();  // by name
+  const QJsonObject sortBy = options.value(QLatin1String("sortBy")).toObject();
+  const QString column = sortBy.value(QLatin1String("column")).toString(QStringLiteral("name"));
+  const bool descending = sortBy.value(QLatin1String("order")).toString() == QLatin1String("desc");
+  std::stable_sort(sorted.begin(), sorted.end(), [&](const QJsonObject& a, const QJsonObject& b) {
+    const QString left = a.value(column).toString(), right = b.value(column).toString();
+    return descending ? left > right : left < right;
+  });
+
+  const qsizetype offset = std::max(0, options.value(QLatin1String("offset")).toInt());
+  const qsizetype limit = options.value(QLatin1String("limit")).toInt(100);
+  QJsonArray answer;
+  for (qsizetype i = offset; i < sorted.size() && answer.size() < limit; ++i) answer.append(sorted[i]);
+  return DevResponse::json(200, answer);
+}
+
+DevResponse DevStorageService::removeObjects(const DevRequest& request, const DevCaller& caller,
+                                             const QString& bucket) {
+  if (!store_.bucket(bucket)) return bucketNotFound();
+  const QJsonArray prefixes =
+      QJsonDocument::fromJson(request.body).object().value(QLatin1String("prefixes")).toArray();
+  QJsonArray removed;
+  for (const QJsonValue& prefix : prefixes) {
+    const auto object = store_.object(bucket, prefix.toString());
+    if (!object || !caller.isUser() || object->owner != caller.userID) continue;
+    store_.removeObject(bucket, object->name);
+    QJsonObject entry = objectEntry(*object, object->name);
+    entry.insert(QStringLiteral("bucket_id"), bucket);
+    removed.append(entry);
+  }
+  return DevResponse::json(200, removed);
+}
+
+}  // namespace lumora::dev

@@ -1,0 +1,144 @@
+#include "devbackend/DevJwt.h"
+#include "support/BackendRig.h"
+
+#include <QDateTime>
+#include <QJsonDocument>
+
+#include <gtest/gtest.h>
+
+namespace lumora::test {
+namespace {
+
+QJsonObject objectOf(const QByteArray& body) {
+  return QJsonDocument::fromJson(body).object();
+}
+
+// The auth service as another client sees it: raw requests, headers as given.
+struct AuthPeer : BackendRig {
+  QList<std::pair<QByteArray, QByteArray>> headers(const QByteArray& bearer = {}) {
+    QList<std::pair<QByteArray, QByteArray>> list = {{"apikey", anonKey()}, {"Content-Type", "application/json"},
+                                                     {"X-Supabase-Api-Version", "2024-01-01"}};
+    if (!bearer.isEmpty()) list.emplaceBack("Authorization", "Bearer " + bearer);
+    return list;
+  }
+  QJsonObject session() {
+    const auto answer = raw("POST", QStringLiteral("/auth/v1/token?grant_type=password"), headers(),
+                            QJsonDocument(QJsonObject{{QStringLiteral("email"), email}, {QStringLiteral("password"), password}})
+                                .toJson());
+    EXPECT_EQ(answer.status, 200);
+    return objectOf(answer.body);
+  }
+  RawAnswer refresh(const QString& token) {
+    return raw("POST", QStringLiteral("/auth/v1/token?grant_type=refresh_token"), headers(),
+               QJsonDocument(QJsonObject{{QStringLiteral("refresh_token"), token}}).toJson());
+  }
+};
+
+TEST(DevBackendServerTest, AccessTokensAreSignedHs256WithTheSessionsClaims) {
+  AuthPeer peer;
+  const QJsonObject session = peer.session();
+  const QByteArray token = session.value(QLatin1String("access_token")).toString().toUtf8();
+  const auto verified = dev::DevJwt::verify(token, peer.server.settings().jwtSecret, QDateTime::currentSecsSinceEpoch());
+  EXPECT_EQ(verified.check, dev::DevJwt::Check::valid);
+  EXPECT_EQ(verified.claims.value(QLatin1String("sub")).toString(), peer.userID);
+  EXPECT_EQ(verified.claims.value(QLatin1String("role")).toString(), QStringLiteral("authenticated"));
+  EXPECT_EQ(verified.claims.value(QLatin1String("aud")).toString(), QStringLiteral("authenticated"));
+  EXPECT_EQ(verified.claims.value(QLatin1String("exp")).toInteger(), session.value(QLatin1String("expires_at")).toInteger());
+  EXPECT_FALSE(verified.claims.value(QLatin1String("session_id")).toString().isEmpty());
+
+  EXPECT_EQ(dev::DevJwt::verify(token, "another secret", QDateTime::currentSecsSinceEpoch()).check,
+            dev::DevJwt::Check::invalid);
+  EXPECT_EQ(dev::DevJwt::verify(token, peer.server.settings().jwtSecret, verified.claims.value(QLatin1String("exp")).toInteger()).check,
+            dev::DevJwt::Check::expired);
+}
+
+TEST(DevBackendServerTest, RefreshTokensRotateAndASpentOneServesOnlyWithinTheReuseWindow) {
+  AuthPeer peer;
+  const QString first = peer.session().value(QLatin1String("refresh_token")).toString();
+  const auto rotated = peer.refresh(first);
+  ASSERT_EQ(rotated.status, 200);
+  const QString second = objectOf(rotated.body).value(QLatin1String("refresh_token")).toString();
+  EXPECT_NE(second, first);
+
+  const auto reused = peer.refresh(first);
+  EXPECT_EQ(reused.status, 200);
+  EXPECT_EQ(objectOf(reused.body).value(QLatin1String("refresh_token")).toString(), second)
+      << "within the window a spent token gets the session's current one";
+
+  peer.server.settings().refreshReuseWindowSeconds = 0;
+  const auto spent = peer.refresh(first);
+  EXPECT_EQ(spent.status, 400);
+  EXPECT_EQ(objectOf(spent.body).value(QLatin1String("code")).toString(), QStringLiteral("refresh_token_already_used"));
+  const auto ended = peer.refresh(second);
+  EXPECT_EQ(ended.status, 400) << "reuse ends the whole session";
+  EXPECT_EQ(objectOf(ended.body).value(QLatin1String("code")).toString(), QStringLiteral("refresh_token_not_found"));
+}
+
+TEST(DevBackendServerTest, ErrorsTakeTheFormTheApiVersionHeaderAsksFor) {
+  AuthPeer peer;
+  const QByteArray wrong = R"({"email":"ana@booth.test","password":"nope"})";
+  auto old = peer.headers();
+  old.removeLast();
+  const auto oldForm = peer.raw("POST", QStringLiteral("/auth/v1/token?grant_type=password"), old, wrong);
+  EXPECT_EQ(oldForm.status, 400);
+  EXPECT_EQ(objectOf(oldForm.body), (QJsonObject{{QStringLiteral("error"), QStringLiteral("invalid_grant")},
+                                                 {QStringLiteral("error_description"), QStringLiteral("Invalid login credentials")}}));
+  EXPECT_FALSE(oldForm.headers.contains("x-supabase-api-version"));
+
+  const auto dated = peer.raw("POST", QStringLiteral("/auth/v1/token?grant_type=password"), peer.headers(), wrong);
+  EXPECT_EQ(objectOf(dated.body), (QJsonObject{{QStringLiteral("code"), QStringLiteral("invalid_credentials")},
+                                               {QStringLiteral("message"), QStringLiteral("Invalid login credentials")}}));
+  EXPECT_EQ(dated.headers.value("x-supabase-api-version"), "2024-01-01");
+
+  const auto badJwt = peer.raw("GET", QStringLiteral("/auth/v1/user"), old + QList<std::pair<QByteArray, QByteArray>>{{"Authorization", "Bearer x.y.z"}});
+  EXPECT_EQ(badJwt.status, 403);
+  EXPECT_EQ(objectOf(badJwt.body).value(QLatin1String("error_code")).toString(), QStringLiteral("bad_jwt"));
+  EXPECT_EQ(objectOf(badJwt.body).value(QLatin1String("code")).toInt(), 403);
+}
+
+TEST(DevBackendServerTest, SignOutScopesEndTheirSessions) {
+  struct Case {
+    const char* scope;
+    qsizetype left;
+    bool selfLeft;
+  };
+  const Case cases[] = {{"local", 2, false}, {"others", 1, true}, {"global", 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scope);
+    AuthPeer peer;
+    const QByteArray token = peer.session().value(QLatin1String("access_token")).toString().toUtf8();
+    peer.session();
+    peer.session();
+    const auto user = peer.raw("GET", QStringLiteral("/auth/v1/user"), peer.headers(token));
+    EXPECT_EQ(objectOf(user.body).value(QLatin1String("id")).toString(), peer.userID);
+
+    EXPECT_EQ(peer.raw("POST", QStringLiteral("/auth/v1/logout?scope=") + QLatin1String(c.scope), peer.headers(token)).status, 204);
+    EXPECT_EQ(peer.store.sessionsOf(peer.userID).size(), c.left);
+    const auto after = peer.raw("GET", QStringLiteral("/auth/v1/user"), peer.headers(token));
+    EXPECT_EQ(after.status, c.selfLeft ? 200 : 403);
+    if (!c.selfLeft) {
+      EXPECT_EQ(objectOf(after.body).value(QLatin1String("code")).toString(), QStringLiteral("session_not_found"));
+    }
+  }
+}
+
+TEST(DevBackendServerTest, SignUpOpensASessionOrAwaitsConfirmation) {
+  for (const bool confirm : {false, true}) {
+    SCOPED_TRACE(confirm ? "confirmation asked" : "no confirmation");
+    AuthPeer peer;
+    peer.server.settings().confirmEmail = confirm;
+    const QByteArray body = R"({"email":"new@booth.test","password":"long enough","data":{"first_name":"Léa"}})";
+    const auto answer = peer.raw("POST", QStringLiteral("/auth/v1/signup"), peer.headers(), body);
+    EXPECT_EQ(answer.status, 200);
+    const QJsonObject object = objectOf(answer.body);
+    EXPECT_EQ(object.contains(QLatin1String("access_token")), !confirm);
+    const QJsonObject user = confirm ? object : object.value(QLatin1String("user")).toObject();
+    EXPECT_EQ(user.value(QLatin1String("user_metadata")).toObject().value(QLatin1String("first_name")).toString(),
+              QStringLiteral("Léa"));
+    const auto again = peer.raw("POST", QStringLiteral("/auth/v1/signup"), peer.headers(), body);
+    EXPECT_EQ(again.status, 422);
+  }
+}
+
+}  // namespace
+}  // namespace lumora::test
