@@ -1451,5 +1451,9 @@ im digitalen Gästebuch abgelegt.</translation>
         <source>Préparez-vous, %1 !</source>
         <translation>Machen Sie sich bereit, %1!</translation>
     </message>
+    <message>
+        <source>Caméra simulée</source>
+        <translation>Simulierte Kamera</translation>
+    </message>
 </context>
 </TS>

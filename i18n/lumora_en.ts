@@ -1451,5 +1451,9 @@ privately to the digital guestbook.</translation>
         <source>Préparez-vous, %1 !</source>
         <translation>Get ready, %1!</translation>
     </message>
+    <message>
+        <source>Caméra simulée</source>
+        <translation>Simulated camera</translation>
+    </message>
 </context>
 </TS>

@@ -10,6 +10,7 @@ Item {
         model: 60
         delegate: Text {
             id: flake
+            objectName: "snowFlake"
             readonly property real startX: Math.random() * field.width
             readonly property real endXOffset: -150 + Math.random() * 300
             readonly property real fallDuration: 6000 + Math.random() * 12000
@@ -21,8 +22,14 @@ Item {
             x: startX - width / 2
             y: -100 - height / 2
 
+            // The fall's ends are read when it starts: it waits for both sizes
+            // of the field, and starts again when they change.
+            readonly property size area: Qt.size(field.width, field.height)
+            onAreaChanged: if (fall.running) fall.restart()
+
             SequentialAnimation {
-                running: field.width > 0
+                id: fall
+                running: field.width > 0 && field.height > 0
                 PauseAnimation { duration: flake.delay }
                 SequentialAnimation {
                     loops: Animation.Infinite

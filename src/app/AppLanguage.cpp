@@ -37,7 +37,13 @@ bool applyAndRelaunch(AppLanguage language, UserDefaults& defaults, const Relaun
 std::unique_ptr<QTranslator> installInterfaceTranslator(AppLanguage language) {
   const QLocale locale = language == AppLanguage::system ? QLocale::system() : QLocale(rawValue(language));
   auto translator = std::make_unique<QTranslator>();
-  if (!translator->load(locale, QStringLiteral("lumora"), QStringLiteral("_"), QStringLiteral(":/i18n"))) return nullptr;
+  // Dates and numbers speak the interface's language, which is French, the
+  // source language, wherever no catalogue answers.
+  if (!translator->load(locale, QStringLiteral("lumora"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    return nullptr;
+  }
+  QLocale::setDefault(locale);
   QCoreApplication::installTranslator(translator.get());
   return translator;
 }

@@ -48,6 +48,7 @@ bool applyAndRelaunch(AppLanguage language, UserDefaults& defaults, const Relaun
 
 // The catalogue of the language in force, installed on the application; none
 // for French, the source language, or a system language without a catalogue.
+// The default locale, which writes dates, follows the same language.
 std::unique_ptr<QTranslator> installInterfaceTranslator(AppLanguage language);
 
 }  // namespace lumora
