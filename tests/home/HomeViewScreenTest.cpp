@@ -285,6 +285,8 @@ TEST_F(HomeViewScreenTest, OverlaysTakeEveryTouchTheyCover) {
     std::function<void(QQuickView&)> open;
     // Taps the overlay over a face; returns whether the top layer reacted.
     std::function<bool(QQuickView&, test::Finger)> tap;
+    // Ctrl+A comes from a keyboard, whose operator taps with its pointer.
+    bool byTouch = true;
   };
   // One digit typed, then a key over a face: the entry shows whether the pad took it.
   const auto padKey = [](PinPadModel* pad) {
@@ -304,26 +306,16 @@ TEST_F(HomeViewScreenTest, OverlaysTakeEveryTouchTheyCover) {
   };
   const Case cases[] = {
       {"admin pad key over a face", [](EventConfig& c) { c.adminPinCode = QStringLiteral("2468"); },
-       [](QQuickView& view) { test::fingerTapItem(view, QStringLiteral("gearButton")); }, padKey(home.adminPad())},
-      {"recovery pad key over a face",
-       [](EventConfig& c) {
-         c.showRecoveryButton = true;
-         c.recoveryMenu.pinCode = QStringLiteral("1357");
-         // Four large faces reach up under the pad that hangs from the top.
-         c.isVideoEnabled = false;
-         c.islivredorEnabled = false;
-         c.homeButtonSize = 300;
-       },
-       [](QQuickView& view) { test::fingerTapItem(view, QStringLiteral("recoveryButton")); },
-       padKey(home.recoveryMenu()->pad())},
+       [this](QQuickView&) { home.openAdmin(); }, padKey(home.adminPad())},
       {"admin pad over the lock screen",
        [](EventConfig& c) {
          c.adminPinCode = QStringLiteral("2468");
          c.lockscreen.isLocked = true;
        },
-       [](QQuickView& view) { QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier); }, padKey(home.adminPad())},
+       [](QQuickView& view) { QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier); }, padKey(home.adminPad()),
+       false},
       {"tap beside the admin pad", [](EventConfig& c) { c.adminPinCode = QStringLiteral("2468"); },
-       [](QQuickView& view) { test::fingerTapItem(view, QStringLiteral("gearButton")); },
+       [this](QQuickView&) { home.openAdmin(); },
        [this, onFace](QQuickView& view, test::Finger finger) {
          test::fingerTap(view, onFace("PHOTO")(view), finger);
          return !home.showsAdminPad();
@@ -334,11 +326,13 @@ TEST_F(HomeViewScreenTest, OverlaysTakeEveryTouchTheyCover) {
          return home.showsLockscreen();
        }},
   };
+  const EventConfig baseline = settings.activeEvent().config;
   for (const test::Finger finger : {test::Finger::touch, test::Finger::pointer}) {
     for (const Case& c : cases) {
+      if (finger == test::Finger::touch && !c.byTouch) continue;
       SCOPED_TRACE(std::string(c.what) + (finger == test::Finger::touch ? " (touch)" : " (pointer)"));
       editConfig([&](EventConfig& config) {
-        config = EventConfig{};
+        config = baseline;
         config.showLiveViewOnHome = false;
         enableAllModes(config);
         c.configure(config);

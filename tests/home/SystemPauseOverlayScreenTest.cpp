@@ -75,16 +75,14 @@ TEST_F(SystemPauseOverlayScreenTest, SnowFallsOverTheWholeScreen) {
     const QHash<const QQuickItem*, qreal> before = flakeHeights(view);
     QTest::qWait(1000);
     const QHash<const QQuickItem*, qreal> after = flakeHeights(view);
-    // The slowest flake crosses the window and its two 100-point margins in 18 s.
+    // The slowest flake crosses the window and its two 100-point margins in
+    // 18 s; one that fell only through a top band would be three times slower.
+    // A flake may start or wrap round within the second, so not every one counts.
     const qreal slowest = (800 + 200) / 18.0;
-    int falling = 0;
-    for (auto flake = before.cbegin(); flake != before.cend(); ++flake) {
-      const qreal fallen = after.value(flake.key()) - flake.value();
-      if (fallen <= 0) continue;  // not started yet, or back at the top
-      ++falling;
-      EXPECT_GT(fallen, slowest * 0.9) << "a flake falls over the whole window, not a top band";
-    }
-    EXPECT_GE(falling, 3);
+    int crossing = 0;
+    for (auto flake = before.cbegin(); flake != before.cend(); ++flake)
+      crossing += after.value(flake.key()) - flake.value() > slowest * 0.9;
+    EXPECT_GE(crossing, 5) << "flakes fall over the whole window, not a top band";
   };
   const test::ScreenShot shot =
       test::captureScreen(QStringLiteral("home/SystemPauseOverlay.qml"), QStringLiteral("pause-overlay-snow"), options);
