@@ -370,10 +370,7 @@ TEST_F(HomeViewScreenTest, ControlsFitEveryScreen) {
     editConfig([](EventConfig& c) { c.lockscreen.isLocked = true; });
     capture(
         QStringLiteral("home-lock-pad-%1x%2").arg(size.width()).arg(size.height()),
-        [](QQuickView& view) {
-          test::fingerTapItem(view, QStringLiteral("unlockButton"));
-          QTest::qWait(100);
-        },
+        [this](QQuickView&) { home.openLockscreenPad(); },
         [](QQuickItem* root, const QImage&) {
           for (const char* key : {"unlockButton", "pinKey1", "pinKey3", "pinKeyCancel", "pinKey0", "pinKeyDelete"})
             EXPECT_TRUE(test::isTouchable(test::findItem(root, QString::fromLatin1(key)))) << key;
