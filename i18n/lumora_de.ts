@@ -1488,5 +1488,9 @@ im digitalen Gästebuch abgelegt.</translation>
         <source>Rien n&apos;a été imprimé.</source>
         <translation>Es wurde nichts gedruckt.</translation>
     </message>
+    <message>
+        <source>Caméra simulée</source>
+        <translation>Simulierte Kamera</translation>
+    </message>
 </context>
 </TS>

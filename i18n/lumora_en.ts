@@ -1488,5 +1488,9 @@ privately to the digital guestbook.</translation>
         <source>Rien n&apos;a été imprimé.</source>
         <translation>Nothing was printed.</translation>
     </message>
+    <message>
+        <source>Caméra simulée</source>
+        <translation>Simulated camera</translation>
+    </message>
 </context>
 </TS>

@@ -1,9 +1,11 @@
 import QtQuick
+import Lumora
 
-// A large round action of the detail screen: a mark on a disc, its title below.
+// A large round action of the detail screen: a symbol of the icon font on a
+// disc, its title below.
 Column {
     id: action
-    property string glyph
+    property string symbol
     property string title
     signal tapped()
     spacing: 8
@@ -16,11 +18,11 @@ Column {
         color: "#33ffffff"
         border.color: "#80ffffff"
         border.width: 2
-        Text {
+        SystemSymbol {
+            objectName: action.objectName + "Symbol"
             anchors.centerIn: parent
-            text: action.glyph
-            color: "white"
-            font.pixelSize: 48
+            name: action.symbol
+            size: 56
         }
         MouseArea {
             anchors.fill: parent

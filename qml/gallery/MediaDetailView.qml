@@ -93,7 +93,7 @@ Item {
                 DetailActionButton {
                     objectName: "printButton"
                     visible: MediaDetail.showsPrint
-                    glyph: "▤"
+                    symbol: "printer.fill"
                     title: MediaDetail.printTitle
                     opacity: MediaDetail.printAllowed ? 1 : 0.5
                     onTapped: MediaDetail.tapPrint()
@@ -101,7 +101,7 @@ Item {
                 DetailActionButton {
                     objectName: "qrButton"
                     visible: MediaDetail.showsQRCode
-                    glyph: "▦"
+                    symbol: "qrcode"
                     title: qsTranslate("Lumora", "QR Code")
                     onTapped: MediaDetail.openQRCode()
                 }
@@ -114,7 +114,8 @@ Item {
                 }
                 PillButton {
                     objectName: "backToGalleryButton"
-                    label: qsTranslate("Lumora", "Retour Galerie") + "  ▦"
+                    label: qsTranslate("Lumora", "Retour Galerie")
+                    symbol: "square.grid.2x2.fill"
                     fontSize: 28
                     verticalPadding: 30
                     onTapped: MediaDetail.closeDetail()

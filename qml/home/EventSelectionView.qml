@@ -12,6 +12,9 @@ Rectangle {
 
     Component.onCompleted: EventSelection.reset()
 
+    // No control smaller than a finger, on any screen the booth may have.
+    readonly property real touchMinimum: TouchSizes.minimum(width, height)
+
     component HeaderButton: AbstractButton {
         id: headerButton
         property string glyph
@@ -20,13 +23,21 @@ Rectangle {
         property real outlineOpacity: 0.2
         property string tip
         leftPadding: 14; rightPadding: 14; topPadding: 9; bottomPadding: 9
+        implicitWidth: Math.max(screen.touchMinimum, implicitContentWidth + leftPadding + rightPadding)
+        implicitHeight: Math.max(screen.touchMinimum, implicitContentHeight + topPadding + bottomPadding)
         hoverEnabled: true
         ToolTip.visible: tip !== "" && hovered
         ToolTip.text: tip
-        contentItem: Row {
-            spacing: 6
-            Text { text: headerButton.glyph; color: "white"; font.pixelSize: 13; font.weight: Font.Medium }
-            Text { text: headerButton.text; color: "white"; font.pixelSize: 13; font.weight: Font.Medium }
+        contentItem: Item {
+            implicitWidth: label.implicitWidth
+            implicitHeight: label.implicitHeight
+            Row {
+                id: label
+                anchors.centerIn: parent
+                spacing: 6
+                Text { text: headerButton.glyph; color: "white"; font.pixelSize: 15; font.weight: Font.Medium }
+                Text { text: headerButton.text; color: "white"; font.pixelSize: 15; font.weight: Font.Medium }
+            }
         }
         background: Rectangle {
             radius: 10
@@ -41,8 +52,11 @@ Rectangle {
         property color tint: "grey"
         property bool prominent: false
         leftPadding: 22; rightPadding: 22; topPadding: 12; bottomPadding: 12
+        implicitWidth: Math.max(screen.touchMinimum, implicitContentWidth + leftPadding + rightPadding)
+        implicitHeight: Math.max(screen.touchMinimum, implicitContentHeight + topPadding + bottomPadding)
         opacity: enabled ? 1 : 0.4
         contentItem: Text {
+            verticalAlignment: Text.AlignVCenter
             text: formButton.text
             color: formButton.prominent ? "white" : Qt.lighter(formButton.tint, 1.6)
             font.pixelSize: 18
@@ -59,12 +73,19 @@ Rectangle {
         anchors.fill: parent
         spacing: 40
 
-        RowLayout {
+        // The title and the actions side by side, or the actions under the
+        // title where the screen is too narrow for both.
+        GridLayout {
+            id: header
             Layout.fillWidth: true
             Layout.leftMargin: 50
             Layout.rightMargin: 50
             Layout.topMargin: 40
+            readonly property bool sideBySide: titleBlock.implicitWidth + actions.implicitWidth + 40 <= screen.width - 100
+            columns: sideBySide ? 3 : 1
+            rowSpacing: 20
             Column {
+                id: titleBlock
                 spacing: 5
                 Text {
                     objectName: "screenTitle"
@@ -81,8 +102,9 @@ Rectangle {
                     font.weight: Font.DemiBold
                 }
             }
-            Item { Layout.fillWidth: true }
+            Item { Layout.fillWidth: true; visible: header.sideBySide }
             Row {
+                id: actions
                 spacing: 10
                 HeaderButton {
                     objectName: "settingsButton"
@@ -144,7 +166,7 @@ Rectangle {
                 clip: true
                 readonly property int columns: Math.max(1, Math.floor((width + 30) / (300 + 30)))
                 cellWidth: width / columns
-                cellHeight: 230
+                cellHeight: 2 * screen.touchMinimum + 160
                 model: EventSelection.events
                 ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
                 delegate: Item {
@@ -169,8 +191,12 @@ Rectangle {
                                 Item { Layout.fillWidth: true }
                                 AbstractButton {
                                     objectName: "deleteEventButton" + index
-                                    padding: 8
-                                    contentItem: Text { text: "✕"; color: "red"; font.pixelSize: 16; horizontalAlignment: Text.AlignHCenter }
+                                    implicitWidth: screen.touchMinimum
+                                    implicitHeight: screen.touchMinimum
+                                    contentItem: Text {
+                                        text: "✕"; color: "red"; font.pixelSize: 20
+                                        horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
+                                    }
                                     background: Rectangle { radius: width / 2; color: Qt.rgba(1, 0, 0, 0.2) }
                                     onClicked: EventSelection.deleteEvent(index)
                                 }
@@ -193,12 +219,14 @@ Rectangle {
                             AbstractButton {
                                 objectName: "openEventButton" + index
                                 Layout.fillWidth: true
+                                Layout.preferredHeight: Math.max(screen.touchMinimum, implicitHeight)
                                 topPadding: 10; bottomPadding: 10
                                 contentItem: Text {
                                     text: qsTranslate("Lumora", "Ouvrir l'événement")
                                     color: "white"
-                                    font.pixelSize: 15
+                                    font.pixelSize: 17
                                     horizontalAlignment: Text.AlignHCenter
+                                    verticalAlignment: Text.AlignVCenter
                                 }
                                 background: Rectangle { radius: 8; color: Qt.rgba(1, 1, 1, 0.1) }
                                 onClicked: EventSelection.openEvent(index)
@@ -215,6 +243,7 @@ Rectangle {
             Layout.leftMargin: 50
             Layout.rightMargin: 50
             Layout.bottomMargin: 40
+            Layout.preferredHeight: Math.max(screen.touchMinimum, implicitHeight)
             padding: 14
             contentItem: Row {
                 spacing: 8
@@ -245,7 +274,7 @@ Rectangle {
         Rectangle {
             objectName: "newEventPanel"
             anchors.centerIn: parent
-            width: 500
+            width: Math.min(500, screen.width - 40)
             height: form.implicitHeight + 80
             radius: 20
             color: Qt.rgba(0.15, 0.15, 0.15, 1)

@@ -88,7 +88,7 @@ Item {
                 font.pixelSize: 11
                 font.weight: Font.Medium
             }
-            TapHandler { onTapped: Home.openRecoveryMenu() }
+            TouchTap { onTapped: Home.openRecoveryMenu() }
         }
 
         Rectangle {
@@ -131,7 +131,7 @@ Item {
             font.pixelSize: 32
             color: Qt.rgba(1, 1, 1, 0.3)
         }
-        TapHandler { onTapped: Home.openAdmin() }
+        TouchTap { onTapped: Home.openAdmin() }
     }
 
     Loader {

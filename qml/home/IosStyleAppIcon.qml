@@ -80,9 +80,8 @@ Item {
         }
     }
 
-    TapHandler {
+    TouchTap {
         id: tap
-        gesturePolicy: TapHandler.ReleaseWithinBounds
         onTapped: face.tapped()
     }
 }

@@ -12,7 +12,7 @@ Item {
     Rectangle { anchors.fill: parent; color: Qt.rgba(0, 0, 0, 0.6) }
     Rectangle { anchors.fill: parent; color: Qt.rgba(0.11, 0.11, 0.12, 0.55) }
     // The dock under the gate takes no touch.
-    MouseArea { anchors.fill: parent }
+    TouchShield { anchors.fill: parent }
 
     Rectangle {
         id: card
@@ -104,7 +104,7 @@ Item {
                 color: Qt.rgba(1, 1, 1, 0.2)
                 font.pixelSize: 12
                 font.weight: Font.Medium
-                TapHandler { onTapped: Home.openBypassPad() }
+                TouchTap { onTapped: Home.openBypassPad() }
             }
         }
     }

@@ -11,7 +11,7 @@ Item {
     Rectangle { anchors.fill: parent; color: Qt.rgba(0, 0, 0, 0.85) }
     // Stands for a frosted layer: what lies under the lock must not show.
     Rectangle { anchors.fill: parent; color: Qt.rgba(0.11, 0.11, 0.12, 0.85) }
-    MouseArea { anchors.fill: parent }
+    TouchShield { anchors.fill: parent }
 
     Column {
         anchors.centerIn: parent
@@ -80,7 +80,7 @@ Item {
                         font.bold: true
                     }
                 }
-                TapHandler { onTapped: Home.openLockscreenPad() }
+                TouchTap { onTapped: Home.openLockscreenPad() }
             }
         }
     }

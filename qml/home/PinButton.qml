@@ -31,5 +31,5 @@ Item {
         font.pixelSize: 28
         font.bold: true
     }
-    TapHandler { onTapped: key.tapped() }
+    TouchTap { onTapped: key.tapped() }
 }

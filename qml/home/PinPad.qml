@@ -12,7 +12,7 @@ Rectangle {
     color: Tints.panel
 
     // Taps on the panel stay on the panel.
-    MouseArea { anchors.fill: parent }
+    TouchShield { anchors.fill: parent }
 
     Column {
         id: content

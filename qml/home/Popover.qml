@@ -9,9 +9,9 @@ Item {
     property real panelY: (height - panel.height) / 2
     signal dismissed()
 
-    MouseArea {
+    TouchShield {
         anchors.fill: parent
-        onClicked: popover.dismissed()
+        onTapped: popover.dismissed()
     }
     Item {
         id: panel

@@ -27,7 +27,7 @@ Item {
         height: implicitHeight
         radius: 14
         color: Tints.panel
-        MouseArea { anchors.fill: parent }
+        TouchShield { anchors.fill: parent }
 
         Column {
             id: actions
@@ -73,7 +73,7 @@ Item {
                             wrapMode: Text.WordWrap
                         }
                     }
-                    TapHandler { onTapped: popover.menu.runAction(row.modelData.id) }
+                    TouchTap { onTapped: popover.menu.runAction(row.modelData.id) }
                 }
             }
             Text {
@@ -84,7 +84,7 @@ Item {
                 color: Tints.grey
                 font.pixelSize: 15
                 horizontalAlignment: Text.AlignHCenter
-                TapHandler { onTapped: popover.menu.close() }
+                TouchTap { onTapped: popover.menu.close() }
             }
         }
     }

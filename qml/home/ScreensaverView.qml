@@ -9,6 +9,9 @@ Rectangle {
     color: "black"
     clip: true
 
+    // The waking tap only wakes: it never reaches the home screen beneath.
+    TouchShield { anchors.fill: parent }
+
     // 0 to 1 and back, 4 s each way: the slow zoom every moving element follows.
     property real kenBurnsStep: 0
     SequentialAnimation on kenBurnsStep {

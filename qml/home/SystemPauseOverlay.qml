@@ -10,7 +10,7 @@ Rectangle {
     color: Qt.rgba(0, 0, 0, 0.95)
 
     // Swallows taps meant for the screen below.
-    MouseArea { anchors.fill: parent }
+    TouchShield { anchors.fill: parent }
 
     SnowFall { anchors.fill: parent }
 

@@ -120,13 +120,13 @@ Item {
             DetailActionButton {
                 objectName: "qrButton"
                 visible: result.model.showsQRCodeButton
-                glyph: "▦"
+                symbol: "qrcode"
                 title: qsTranslate("Lumora", "QR Code")
                 onTapped: result.model.openQRCode()
             }
             DetailActionButton {
                 objectName: "deleteButton"
-                glyph: "✕"
+                symbol: "trash.fill"
                 title: qsTranslate("Lumora", "Supprimer")
                 onTapped: result.model.openDeleteConfirmation()
             }

@@ -90,8 +90,10 @@ Item {
                         id: durationSlider
                         objectName: "durationSlider"
                         anchors.horizontalCenter: parent.horizontalCenter
+                        // The knob is a finger's size on any screen.
+                        readonly property real knob: TouchSizes.minimum(Window.width, Window.height)
                         width: 400
-                        height: 40
+                        height: knob
                         from: 5
                         to: 30
                         stepSize: 1
@@ -115,9 +117,10 @@ Item {
                         handle: Rectangle {
                             x: durationSlider.leftPadding + durationSlider.visualPosition * (durationSlider.availableWidth - width)
                             y: durationSlider.topPadding + durationSlider.availableHeight / 2 - height / 2
-                            implicitWidth: 32
-                            implicitHeight: 32
-                            radius: 16
+                            objectName: "durationKnob"
+                            implicitWidth: durationSlider.knob
+                            implicitHeight: durationSlider.knob
+                            radius: width / 2
                             color: "white"
                         }
                     }

@@ -44,10 +44,10 @@ Column {
     Text {
         objectName: "filterName"
         anchors.horizontalCenter: parent.horizontalCenter
-        width: 100
+        width: 110
         text: card.name
         color: card.isSelected ? "white" : "gray"
-        font.pixelSize: 13
+        font.pixelSize: 17
         font.weight: Font.DemiBold
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap

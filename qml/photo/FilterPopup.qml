@@ -8,6 +8,8 @@ Item {
     id: popup
     objectName: "filterPopup"
     property PhotoSessionModel session
+    // The panel sits above this much of the screen's bottom, clear of the dock.
+    property real bottomClearance: 0
     anchors.fill: parent
 
     Rectangle {
@@ -18,11 +20,11 @@ Item {
 
     Rectangle {
         id: panel
-        width: 884
+        width: Math.min(884, popup.width - 40)
         height: content.implicitHeight + 66
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 26
+        anchors.bottomMargin: popup.bottomClearance + 26
         radius: 39
         color: "#f21c1c1e"
         border.color: "#4dffffff"

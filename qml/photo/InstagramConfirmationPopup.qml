@@ -91,7 +91,7 @@ ResultPopup {
             text: qsTranslate("Lumora", "Refuser")
             fontSize: 24
             horizontalPadding: 30
-            verticalPadding: 15
+            verticalPadding: 18
             cornerRadius: 30
             onTapped: popup.refused()
         }
@@ -101,7 +101,7 @@ ResultPopup {
             text: qsTranslate("Lumora", "Oui, publier")
             fontSize: 24
             horizontalPadding: 30
-            verticalPadding: 15
+            verticalPadding: 18
             cornerRadius: 30
             backgroundGradient: Gradient {
                 orientation: Gradient.Horizontal

@@ -53,11 +53,20 @@ Item {
         anchors.fill: parent
         visible: preview.kind === "photo" && !preview.showLivePreview
         color: "#4d808080"
-        SystemSymbol {
+        // Light on a dark disc: it shows on a light design and on a dark one.
+        Rectangle {
             anchors.centerIn: parent
-            name: "camera.fill"
-            size: Math.max(1, 40 * preview.previewScale)
-            color: "#cc808080"
+            width: Math.max(1, Math.min(parent.width, parent.height) * 0.4)
+            height: width
+            radius: width / 2
+            color: "#59000000"
+            SystemSymbol {
+                objectName: "emptySlotSymbol"
+                anchors.centerIn: parent
+                name: "camera.fill"
+                size: Math.max(1, parent.width * 0.6)
+                color: "#e6ffffff"
+            }
         }
     }
     Loader {

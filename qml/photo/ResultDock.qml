@@ -12,7 +12,8 @@ Item {
     property PhotoSessionModel session
     property real resultScreenWidth: width
     readonly property var state: session.dock
-    readonly property bool portrait: state.portrait === true
+    // A portrait screen has no room for the standard dock's single row.
+    readonly property bool portrait: state.portrait === true || Window.height > Window.width
     readonly property real buttonSize: state.buttonSize
 
     height: portrait ? portraitDock.height + 60 : bar.height + 60

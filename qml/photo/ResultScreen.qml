@@ -12,7 +12,9 @@ Item {
     // The width of the result screen, which the dock's rows span.
     readonly property real resultScreenWidth: width
 
-    Component.onCompleted: session.resetIdleTimer()
+    // After the loader that made this screen has settled: resetting the idle
+    // timer changes the session's state, which that loader's binding reads.
+    Component.onCompleted: Qt.callLater(() => { if (screen.session) screen.session.resetIdleTimer() })
 
     Item {
         objectName: "resultBackdrop"
@@ -101,7 +103,7 @@ Item {
         }
     }
     Loader { anchors.fill: parent; z: 3; active: screen.session.showPrintPopup; sourceComponent: PrintPopup { session: screen.session } }
-    Loader { anchors.fill: parent; z: 4; active: screen.session.showFilterPopup; sourceComponent: FilterPopup { session: screen.session } }
+    Loader { anchors.fill: parent; z: 4; active: screen.session.showFilterPopup; sourceComponent: FilterPopup { session: screen.session; bottomClearance: dock.height } }
     Loader {
         anchors.fill: parent; z: 5; active: screen.session.showDeleteConfirmation
         sourceComponent: DeletePopup {

@@ -113,7 +113,9 @@ Item {
                                 id: card
                                 design: entry.modelData
                                 isSelected: entry.selected
-                                availableHeight: picker.availableHeight
+                                // The selected card grows and wears its badge on its corner:
+                                // both stay inside the picker, clear of the title above.
+                                availableHeight: (picker.availableHeight - 72) / 1.128125
                                 availableWidth: picker.availableWidth
                                 eventConfig: picker.eventConfig
                             }

@@ -38,10 +38,14 @@ std::unique_ptr<QTranslator> installInterfaceTranslator(AppLanguage language) {
   const QLocale locale = language == AppLanguage::system ? QLocale::system() : QLocale(rawValue(language));
   auto translator = std::make_unique<QTranslator>();
   // The texts are written in French; the French catalogue holds their plural
-  // forms ("1 seconde", "5 secondes") and serves any language without one of its own.
-  if (!translator->load(locale, QStringLiteral("lumora"), QStringLiteral("_"), QStringLiteral(":/i18n")) &&
-      !translator->load(QStringLiteral("lumora_fr"), QStringLiteral(":/i18n")))
-    return nullptr;
+  // forms ("1 seconde", "5 secondes") and serves any language without one of
+  // its own. Dates and numbers speak the language of the catalogue in force.
+  if (translator->load(locale, QStringLiteral("lumora"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
+    QLocale::setDefault(locale);
+  } else {
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    if (!translator->load(QStringLiteral("lumora_fr"), QStringLiteral(":/i18n"))) return nullptr;
+  }
   QCoreApplication::installTranslator(translator.get());
   return translator;
 }

@@ -48,6 +48,7 @@ bool applyAndRelaunch(AppLanguage language, UserDefaults& defaults, const Relaun
 
 // The catalogue of the language in force, installed on the application; the
 // French one (the source texts' plural forms) for a language without its own.
+// The default locale, which writes dates, follows the catalogue's language.
 std::unique_ptr<QTranslator> installInterfaceTranslator(AppLanguage language);
 
 }  // namespace lumora

@@ -1,6 +1,7 @@
 #include "app/KioskWindow.h"
 
 #include <QQuickWindow>
+#include <QScreen>
 
 namespace lumora {
 
@@ -10,6 +11,9 @@ QuickKioskWindow::QuickKioskWindow(QQuickWindow& window) : window_(window) {
 }
 
 void QuickKioskWindow::enterFullScreen() {
+  // Without a window manager nobody resizes a full-screen window: it would
+  // keep its last size in a corner of the screen.
+  if (QScreen* screen = window_.screen()) window_.setGeometry(screen->geometry());
   window_.showFullScreen();
   window_.raise();
   window_.requestActivate();

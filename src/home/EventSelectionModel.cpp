@@ -56,7 +56,7 @@ bool EventSelectionModel::canCreate() const {
 
 void EventSelectionModel::reset() {
   setShowingNewEventForm(false);
-  setPendingAction(std::nullopt);
+  setPendingAction(nullptr);
   resetForm();
 }
 
@@ -69,15 +69,18 @@ void EventSelectionModel::resetForm() {
 void EventSelectionModel::openEvent(int index) {
   const QList<BoothEvent>& events = c_.settings.allEvents();
   if (index < 0 || index >= events.size()) return;
-  makeActive(events.at(index));
+  guarded([this, event = events.at(index)] { makeActive(event); });
 }
 
 void EventSelectionModel::deleteEvent(int index) {
-  QList<BoothEvent> events = c_.settings.allEvents();
-  if (index < 0 || index >= events.size()) return;
-  const QString id = events.at(index).id;
-  events.removeIf([&id](const BoothEvent& event) { return event.id == id; });
-  c_.settings.setAllEvents(events);
+  const QList<BoothEvent>& listed = c_.settings.allEvents();
+  if (index < 0 || index >= listed.size()) return;
+  // The card's id, not its place: the list may change while the code is typed.
+  guarded([this, id = listed.at(index).id] {
+    QList<BoothEvent> events = c_.settings.allEvents();
+    events.removeIf([&id](const BoothEvent& event) { return event.id == id; });
+    c_.settings.setAllEvents(events);
+  });
 }
 
 void EventSelectionModel::openNewEventForm() {
@@ -91,11 +94,16 @@ void EventSelectionModel::closeNewEventForm() {
 
 void EventSelectionModel::createEvent() {
   if (!canCreate()) return;
-  BoothEvent event;
-  event.name = newEventName_.trimmed();
-  event.id = uuidText(c_.sources.uuids.next());
-  event.date = Instant::fromDateTime(QDateTime(newEventDate_, formOpenedAt_.time()));
+  guarded([this, name = newEventName_.trimmed(), date = QDateTime(newEventDate_, formOpenedAt_.time())] {
+    BoothEvent event;
+    event.name = name;
+    event.id = uuidText(c_.sources.uuids.next());
+    event.date = Instant::fromDateTime(date);
+    addAndOpen(event);
+  });
+}
 
+void EventSelectionModel::addAndOpen(const BoothEvent& event) {
   QList<BoothEvent> events = c_.settings.allEvents();
   events.append(event);
   c_.settings.setAllEvents(events);
@@ -113,22 +121,26 @@ void EventSelectionModel::signOut() {
 
 void EventSelectionModel::runPendingAction() {
   if (!pendingAction_) return;
-  const HeaderAction action = *pendingAction_;
-  setPendingAction(std::nullopt);
-  run(action);
+  const std::function<void()> action = std::exchange(pendingAction_, nullptr);
+  emit askingAdminCodeChanged();
+  action();
 }
 
 void EventSelectionModel::cancelAdminCode() {
-  setPendingAction(std::nullopt);
+  setPendingAction(nullptr);
 }
 
 void EventSelectionModel::request(HeaderAction action) {
+  guarded([this, action] { run(action); });
+}
+
+void EventSelectionModel::guarded(std::function<void()> action) {
   if (c_.settings.activeEvent().config.adminPinCode.isEmpty()) {
-    run(action);
+    action();
     return;
   }
   adminPad_.prepare();
-  setPendingAction(action);
+  setPendingAction(std::move(action));
 }
 
 void EventSelectionModel::run(HeaderAction action) {
@@ -160,10 +172,10 @@ void EventSelectionModel::setShowingNewEventForm(bool showing) {
   emit showingNewEventFormChanged();
 }
 
-void EventSelectionModel::setPendingAction(std::optional<HeaderAction> action) {
-  if (action == pendingAction_) return;
-  pendingAction_ = action;
-  emit askingAdminCodeChanged();
+void EventSelectionModel::setPendingAction(std::function<void()> action) {
+  const bool wasAsking = askingAdminCode();
+  pendingAction_ = std::move(action);
+  if (askingAdminCode() != wasAsking) emit askingAdminCodeChanged();
 }
 
 }  // namespace lumora

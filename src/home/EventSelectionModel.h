@@ -14,15 +14,15 @@
 #include <QVariantList>
 
 #include <functional>
-#include <optional>
 
 namespace lumora {
 
 // The operator's choice of the event the booth runs: the list of events as
 // cards, opening, deleting, the creation form, and the four header actions.
-// The actions that leave the kiosk or open the settings ask the admin code
-// when the active event has one, since the booth also lands here when its
-// event is missing and guests can reach the screen then.
+// Every action that changes the booth's event, leaves the kiosk or opens the
+// settings asks the admin code when the active event has one, since the booth
+// also lands here when its event is missing and guests can reach the screen
+// then: an event without a code would otherwise open Administration.
 class EventSelectionModel : public QObject {
   Q_OBJECT
   // One map per event, in list order: id, name, dateText.
@@ -64,14 +64,14 @@ class EventSelectionModel : public QObject {
   // The chosen day in the long form of the user's locale.
   QString newEventDateText() const;
   bool canCreate() const;
-  bool askingAdminCode() const { return pendingAction_.has_value(); }
+  bool askingAdminCode() const { return bool(pendingAction_); }
   // The admin code pad; its match runs the waiting action.
   PinPadModel* adminPad() { return &adminPad_; }
 
   // A fresh screen: form closed, name empty, no code asked.
   Q_INVOKABLE void reset();
   Q_INVOKABLE void openEvent(int index);
-  // Removes every event with that card's id, at once.
+  // Removes every event with that card's id.
   Q_INVOKABLE void deleteEvent(int index);
   Q_INVOKABLE void openNewEventForm();
   Q_INVOKABLE void closeNewEventForm();
@@ -94,18 +94,21 @@ class EventSelectionModel : public QObject {
  private:
   void resetForm();
   void request(HeaderAction action);
+  // Runs `action` at once, or once the admin code is typed when the event has one.
+  void guarded(std::function<void()> action);
   void run(HeaderAction action);
   void runPendingAction();
   void makeActive(const BoothEvent& event);
+  void addAndOpen(const BoothEvent& event);
   void setShowingNewEventForm(bool showing);
-  void setPendingAction(std::optional<HeaderAction> action);
+  void setPendingAction(std::function<void()> action);
 
   Collaborators c_;
   bool showingNewEventForm_ = false;
   QString newEventName_;
   QDateTime formOpenedAt_;
   QDate newEventDate_;
-  std::optional<HeaderAction> pendingAction_;
+  std::function<void()> pendingAction_;
   PinPadModel adminPad_;
 };
 

@@ -40,8 +40,10 @@ HomeController::HomeController(Collaborators collaborators, QObject* parent)
       lockscreenPad_(PinPadModel::Kind::lockscreen,
                      {c_.scheduler,
                       [this] {
+                        // Every event stores the well-known default; it stands for the
+                        // booth's own code, which the operator changes in the settings file.
                         const QString& code = config().lockscreen.pinCode;
-                        if (!code.isEmpty()) return code;
+                        if (!code.isEmpty() && code != defaultLockscreenPin) return code;
                         return c_.defaults.value(lockscreenDefaultPinKey, defaultLockscreenPin).toString();
                       },
                       [this] { setPad(showsLockscreenPad_, false); }, [this] { unlockBooth(); }}),
@@ -99,24 +101,8 @@ QVariantList HomeController::dockButtons() const {
   return list;
 }
 
-double HomeController::faceSize() const {
-  return DockMetrics::forButtonSize(config().homeButtonSize).faceSize;
-}
-
-double HomeController::faceCornerRadius() const {
-  return DockMetrics::forButtonSize(config().homeButtonSize).cornerRadius;
-}
-
-double HomeController::captionSize() const {
-  return DockMetrics::forButtonSize(config().homeButtonSize).captionSize;
-}
-
-double HomeController::captionWidth() const {
-  return DockMetrics::forButtonSize(config().homeButtonSize).captionWidth;
-}
-
-double HomeController::separatorHeight() const {
-  return DockMetrics::forButtonSize(config().homeButtonSize).separatorHeight;
+double HomeController::buttonSize() const {
+  return config().homeButtonSize;
 }
 
 QString HomeController::leadFormUrl() const {

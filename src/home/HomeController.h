@@ -36,11 +36,8 @@ class HomeController : public QObject {
   // One map per button: title, iconName, customFace (a file URL or empty),
   // separatorBefore.
   Q_PROPERTY(QVariantList dockButtons READ dockButtons NOTIFY configChanged)
-  Q_PROPERTY(double faceSize READ faceSize NOTIFY configChanged)
-  Q_PROPERTY(double faceCornerRadius READ faceCornerRadius NOTIFY configChanged)
-  Q_PROPERTY(double captionSize READ captionSize NOTIFY configChanged)
-  Q_PROPERTY(double captionWidth READ captionWidth NOTIFY configChanged)
-  Q_PROPERTY(double separatorHeight READ separatorHeight NOTIFY configChanged)
+  // The event's dock button size, the largest the dock uses (the window may ask for smaller).
+  Q_PROPERTY(double buttonSize READ buttonSize NOTIFY configChanged)
   Q_PROPERTY(bool dockEnabled READ dockEnabled NOTIFY gateChanged)
 
   Q_PROPERTY(bool showsLeadGate READ showsLeadGate NOTIFY gateChanged)
@@ -98,11 +95,7 @@ class HomeController : public QObject {
   void setCameraConnected(bool connected);
 
   QVariantList dockButtons() const;
-  double faceSize() const;
-  double faceCornerRadius() const;
-  double captionSize() const;
-  double captionWidth() const;
-  double separatorHeight() const;
+  double buttonSize() const;
   bool dockEnabled() const { return c_.leads.isUnlocked(); }
 
   bool showsLeadGate() const { return config().leadCapture.isEnabled && !c_.leads.isUnlocked(); }

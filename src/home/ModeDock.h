@@ -32,4 +32,23 @@ struct DockMetrics {
   static DockMetrics forButtonSize(double buttonSize);
 };
 
+// How the dock sits in a window: its buttons shrink, spacing and plate with
+// them, until the plate fits, never above the event's button size nor below
+// the touch minimum. The minimum follows the window's short side, so one row
+// of all six buttons always stays well above it, in portrait too.
+struct DockFit {
+  DockMetrics metrics;
+  double spacing;  // between neighbouring buttons
+  double insetX;   // the plate around the row
+  double insetY;
+
+  static constexpr double naturalSpacing = 55;
+  static constexpr double naturalInsetX = 65;
+  static constexpr double naturalInsetY = 25;
+  // The separator's slot: 2 points wide, 15 points closer on each side.
+  static constexpr double naturalSeparatorSlot = 2 - 2 * 15 + naturalSpacing;
+
+  static DockFit in(double windowWidth, double windowHeight, int buttonCount, bool hasSeparator, double buttonSize);
+};
+
 }  // namespace lumora

@@ -59,6 +59,7 @@ QString symbolGlyph(const QString& symbolName) {
       {QStringLiteral("stop.fill"), QStringLiteral("stop")},
       {QStringLiteral("heart.circle.fill"), QStringLiteral("favorite")},
       {QStringLiteral("arrow.right.circle.fill"), QStringLiteral("arrow_circle_right")},
+      {QStringLiteral("square.grid.2x2.fill"), QStringLiteral("grid_view")},
   };
   return glyphs.value(symbolName, QStringLiteral("apps"));
 }

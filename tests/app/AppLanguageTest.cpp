@@ -5,7 +5,9 @@
 #include "settings/PrintFormat.h"
 #include "supervision/RecoveryMenuAction.h"
 
+#include <QDate>
 #include <QFile>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -124,6 +126,21 @@ TEST(AppLanguageTest, CountdownsSaySecondOrSecondsByTheNumber) {
     ASSERT_NE(catalogue, nullptr);
     EXPECT_EQ(QCoreApplication::translate("Lumora", source, nullptr, c.seconds), QString::fromUtf8(c.shown));
   }
+}
+
+TEST(AppLanguageTest, DatesFollowTheInterfaceLanguage) {
+  const QLocale before;
+  const std::pair<AppLanguage, const char*> cases[] = {
+      {AppLanguage::fr, "lundi 14 décembre 2026"},
+      {AppLanguage::de, "Montag, 14. Dezember 2026"},
+      {AppLanguage::en, "December 14, 2026"},
+  };
+  for (const auto& [language, date] : cases) {
+    const auto catalogue = installInterfaceTranslator(language);
+    EXPECT_TRUE(QLocale().toString(QDate(2026, 12, 14), QLocale::LongFormat).endsWith(QString::fromUtf8(date)))
+        << QLocale().toString(QDate(2026, 12, 14), QLocale::LongFormat).toStdString();
+  }
+  QLocale::setDefault(before);
 }
 
 TEST(AppLanguageTest, CataloguesCoverEveryArea) {

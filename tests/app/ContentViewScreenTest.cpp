@@ -272,6 +272,35 @@ TEST_F(ContentViewScreenTest, TappingAButtonNavigates) {
   }
 }
 
+// The tap that ends the screensaver only wakes the booth: the dock face
+// beneath it, the first thing a waking guest touches, starts nothing.
+TEST_F(ContentViewScreenTest, TheWakingTapOnlyWakes) {
+  root.setAuthenticated(true);
+  router.navigate(AppMode::home);
+  editConfig([](EventConfig& c) { c.showLiveViewOnHome = false; });
+  for (const test::Finger finger : {test::Finger::touch, test::Finger::pointer}) {
+    SCOPED_TRACE(finger == test::Finger::touch ? "touch" : "pointer");
+    root.setInactive(false);
+    test::ScreenOptions options;
+    options.size = {1920, 1080};
+    options.afterLoad = [&](QQuickView& view) {
+      scheduler.advance(Scheduler::Duration(0));
+      QTest::qWait(900);
+      const QPointF face = test::sceneCentre(test::findItem(view.rootObject(), QStringLiteral("dockFace:PHOTO")));
+      root.setInactive(true);
+      QTest::qWait(300);
+      ASSERT_TRUE(test::isShown(test::findItem(view.rootObject(), QStringLiteral("screensaverView"))));
+      test::fingerTap(view, face, finger);
+    };
+    const test::ScreenShot shot =
+        test::captureScreen(QStringLiteral("app/ContentView.qml"), QStringLiteral("waking-tap"), options);
+    EXPECT_EQ(shot.warnings, QStringList{});
+    EXPECT_EQ(router.currentMode(), AppMode::home);
+    router.navigate(AppMode::home);
+  }
+  root.setInactive(false);
+}
+
 TEST_F(ContentViewScreenTest, CanonLiveViewBehindTheHomeScreen) {
   root.setAuthenticated(true);
   router.navigate(AppMode::home);

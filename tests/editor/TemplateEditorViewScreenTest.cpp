@@ -97,6 +97,15 @@ TEST_F(TemplateEditorViewScreenTest, ASelectedPhotoSlotShowsToolbarLayersOrienta
     EXPECT_TRUE(tap(view, QStringLiteral("addPhotoButton")));
     EXPECT_EQ(textOf(root, QStringLiteral("layerLabel0")), QStringLiteral("Photo 3"));
     EXPECT_TRUE(findItem(root, QStringLiteral("undoButton"))->isEnabled());
+
+    // The toolbar's own buttons take the step back and forth.
+    test::fingerTapItem(view, QStringLiteral("undoButton"));
+    EXPECT_EQ(textOf(root, QStringLiteral("layerLabel0")), QStringLiteral("QR Code"));
+    EXPECT_FALSE(findItem(root, QStringLiteral("undoButton"))->isEnabled());
+    EXPECT_TRUE(findItem(root, QStringLiteral("redoButton"))->isEnabled());
+    test::fingerTapItem(view, QStringLiteral("redoButton"));
+    EXPECT_EQ(textOf(root, QStringLiteral("layerLabel0")), QStringLiteral("Photo 3"));
+    EXPECT_FALSE(findItem(root, QStringLiteral("redoButton"))->isEnabled());
   });
 }
 

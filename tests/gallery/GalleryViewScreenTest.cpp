@@ -185,6 +185,35 @@ TEST_F(GalleryViewScreenTest, DesignsGifsAndVideosShowNewestFirstWithTheirBadges
   EXPECT_EQ(test::screenWarnings(shot), QStringList{});
 }
 
+// A finger dragging down the scrollbar's track scrolls the grid to the oldest
+// media, whether the screen sends touch points or pointer moves.
+TEST_F(GalleryViewScreenTest, DraggingTheScrollbarScrollsTheGrid) {
+  gallery.setActiveEventFolderName(settings.activeEvent().safeFolderName());
+  for (int i = 0; i < 14; ++i)
+    card(QColor::fromHsv(i * 25, 200, 200), QString::number(i + 1), QSize(124, 184))
+        .save(folder("2_Designs_Digitaux") + QStringLiteral("Digital_%1.jpg").arg(i));
+  gallery.loadMedias();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return listings >= 2; }, 10000));
+  for (const test::Finger finger : {test::Finger::touch, test::Finger::pointer}) {
+    SCOPED_TRACE(finger == test::Finger::touch ? "touch" : "pointer");
+    test::ScreenOptions options = settledOptions();
+    options.inspect = [&](QQuickView& view, const QImage&) {
+      QQuickItem* root = view.rootObject();
+      QQuickItem* bar = test::findItem(root, QStringLiteral("touchScrollbar"));
+      ASSERT_TRUE(test::isShown(bar));
+      const QRectF track = bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()));
+      const QPointF from(track.center().x(), track.top() + 10);
+      const QPointF to(track.center().x(), track.bottom() - 5);
+      test::fingerDrag(view, from, to, finger);
+      QTest::qWait(400);
+      EXPECT_EQ(model.targetIndex(), 13) << "the bottom of the track is the oldest media";
+    };
+    const test::ScreenShot shot = test::captureScreen(QStringLiteral("gallery/GalleryView.qml"),
+                                                      QStringLiteral("gallery-scrolled"), options);
+    EXPECT_EQ(test::screenWarnings(shot), QStringList{});
+  }
+}
+
 TEST_F(GalleryViewScreenTest, AnUntouchedGuestIsAskedWhetherTheyAreStillThere) {
   test::ScreenOptions options = settledOptions([this] { scheduler.advance(seconds(13)); });
   options.inspect = [](QQuickView& view, const QImage&) {
@@ -229,6 +258,8 @@ TEST_F(GalleryViewScreenTest, EachKindOpensInItsOwnViewerWithItsActions) {
       EXPECT_TRUE(test::isShown(test::findItem(screen, QStringLiteral("qrButton"))));
       EXPECT_EQ(test::textOf(screen, QStringLiteral("qrButtonTitle")), QStringLiteral("QR Code"));
       EXPECT_TRUE(test::drawsOver(shot, test::findItem(screen, QStringLiteral("backToGalleryButton"))));
+      EXPECT_EQ(test::textOf(screen, QStringLiteral("qrButtonSymbol")), QStringLiteral("qr_code_2"));
+      EXPECT_EQ(test::textOf(screen, QStringLiteral("backToGalleryButtonSymbol")), QStringLiteral("grid_view"));
       EXPECT_FALSE(test::isShown(test::findItem(root, QStringLiteral("mediaGrid")))) << "the grid hides behind";
       if (c.prints) {
         EXPECT_EQ(test::textOf(screen, QStringLiteral("printButtonTitle")), QStringLiteral("Imprimer"));

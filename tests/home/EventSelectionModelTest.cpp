@@ -160,6 +160,52 @@ TEST_F(EventSelectionModelTest, HeaderActionsAskTheAdminCodeWhenOneIsSet) {
   EXPECT_EQ(quits, 1);
 }
 
+// Guests can reach this screen: with the active event's code set, no event
+// action can swap in an event without one (and its open gear) behind it.
+TEST_F(EventSelectionModelTest, EventActionsAskTheAdminCodeWhenOneIsSet) {
+  struct Case {
+    const char* what;
+    std::function<void()> press;
+    std::function<bool()> ran;
+  };
+  const Case cases[] = {
+      {"open", [this] { model.openEvent(1); }, [this] { return settings.activeEvent().id == "B"; }},
+      {"delete", [this] { model.deleteEvent(2); }, [this] { return names() == QStringList{"Salon", "Gala"}; }},
+      {"create",
+       [this] {
+         model.openNewEventForm();
+         model.setNewEventName(QStringLiteral("Bal"));
+         model.createEvent();
+       },
+       [this] { return settings.activeEvent().name == "Bal" && !model.showingNewEventForm(); }},
+  };
+  const auto guardedEventActive = [this] {
+    BoothEvent guarded = event("A", "Salon");
+    guarded.config.adminPinCode = QStringLiteral("2468");
+    settings.setAllEvents({guarded, event("B", "Gala"), event("C", "Perdu")});
+    settings.setActiveEvent(guarded);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    guardedEventActive();
+    c.press();
+    EXPECT_TRUE(model.askingAdminCode());
+    EXPECT_FALSE(c.ran());
+    type(QStringLiteral("1357"));
+    scheduler.advance(PinPadModel::wrongEntryClearedAfter);
+    EXPECT_FALSE(c.ran()) << "a wrong code does nothing";
+    type(QStringLiteral("2468"));
+    EXPECT_FALSE(model.askingAdminCode());
+    EXPECT_TRUE(c.ran());
+    model.closeNewEventForm();
+  }
+  guardedEventActive();
+  model.openEvent(1);
+  model.adminPad()->cancel();
+  type(QStringLiteral("2468"));
+  EXPECT_EQ(settings.activeEvent().id, "A") << "nothing waits after a cancel";
+}
+
 TEST_F(EventSelectionModelTest, WithoutAnAdminCodeHeaderActionsRunAtOnce) {
   model.openSettings();
   EXPECT_FALSE(model.askingAdminCode());

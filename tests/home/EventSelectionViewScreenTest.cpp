@@ -140,5 +140,55 @@ TEST_F(EventSelectionViewScreenTest, AdminCodePadBeforeTheSettings) {
   EXPECT_EQ(shot.warnings, QStringList{});
 }
 
+// Every control lies inside the window and is big enough for a finger, on the
+// booth's landscape, small and portrait screens; the dates speak the
+// interface's language.
+TEST_F(EventSelectionViewScreenTest, ControlsFitEveryScreen) {
+  settings.setAllEvents({event(QStringLiteral("A"), QStringLiteral("Salon"), QDate(2026, 12, 14)),
+                         event(QStringLiteral("B"), QStringLiteral("Gala"), QDate(2027, 1, 9))});
+  for (const QSize size : {QSize(1920, 1080), QSize(1280, 800), QSize(1080, 1920)}) {
+    SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+    test::ScreenOptions options;
+    options.size = size;
+    options.inspect = [](QQuickView& view, const QImage&) {
+      QQuickItem* root = view.rootObject();
+      for (const char* name : {"settingsButton", "fullScreenButton", "signOutButton", "quitButton", "createEventButton",
+                               "deleteEventButton0", "openEventButton0", "deleteEventButton1", "openEventButton1"})
+        EXPECT_TRUE(test::isTouchable(test::findItem(root, QString::fromLatin1(name)))) << name;
+    };
+    const test::ScreenShot shot = test::captureScreen(
+        QStringLiteral("home/EventSelectionView.qml"),
+        QStringLiteral("event-selection-%1x%2").arg(size.width()).arg(size.height()), options);
+    EXPECT_EQ(shot.warnings, QStringList{});
+  }
+}
+
+// With the active event's code set, no card action runs before the code:
+// neither opening another event (whose gear may have no code) nor deleting.
+TEST_F(EventSelectionViewScreenTest, CardActionsAskTheAdminCode) {
+  BoothEvent guarded = event(QStringLiteral("A"), QStringLiteral("Salon"), QDate(2026, 12, 14));
+  guarded.config.adminPinCode = QStringLiteral("2468");
+  settings.setAllEvents({guarded, event(QStringLiteral("B"), QStringLiteral("Gala"), QDate(2027, 1, 9))});
+  settings.setActiveEvent(guarded);
+  test::ScreenOptions options;
+  options.size = {1920, 1080};
+  options.inspect = [this](QQuickView& view, const QImage&) {
+    QQuickItem* root = view.rootObject();
+    for (const char* button : {"openEventButton1", "deleteEventButton1"}) {
+      SCOPED_TRACE(button);
+      EXPECT_TRUE(test::fingerTapItem(view, QString::fromLatin1(button)));
+      QTest::qWait(100);
+      EXPECT_TRUE(test::isShown(test::findItem(root, QStringLiteral("adminCodePad"))));
+      EXPECT_EQ(settings.activeEvent().id, QStringLiteral("A"));
+      EXPECT_EQ(settings.allEvents().size(), 2);
+      EXPECT_TRUE(test::fingerTapItem(view, QStringLiteral("pinKeyCancel")));
+      QTest::qWait(100);
+    }
+  };
+  const test::ScreenShot shot = test::captureScreen(QStringLiteral("home/EventSelectionView.qml"),
+                                                    QStringLiteral("event-selection-guarded"), options);
+  EXPECT_EQ(shot.warnings, QStringList{});
+}
+
 }  // namespace
 }  // namespace lumora

@@ -179,17 +179,44 @@ TEST_F(HomeControllerTest, UnlockingWakesTheCanonThenRestartsItsLiveView) {
   EXPECT_EQ(cameraPosts.last(), QStringLiteral("liveViewShouldRestart"));
 }
 
-TEST_F(HomeControllerTest, LockscreenCodeFallsBackToTheDefaultSetting) {
-  editConfig([](EventConfig& c) {
-    c.lockscreen.isLocked = true;
-    c.lockscreen.pinCode.clear();
-  });
-  defaults.setValue(HomeController::lockscreenDefaultPinKey, QStringLiteral("4321"));
-  showHome();
-  home.openLockscreenPad();
-  EXPECT_EQ(home.lockscreenPad()->dotCount(), 4);
-  for (const char* digit : {"4", "3", "2", "1"}) home.lockscreenPad()->addDigit(QString::fromLatin1(digit));
-  EXPECT_FALSE(settings.activeEvent().config.lockscreen.isLocked);
+// The default code every new event stores stands for the booth's own code, so
+// changing that setting locks out the well-known default.
+TEST_F(HomeControllerTest, LockscreenCodeTable) {
+  struct Case {
+    const char* eventCode;
+    const char* defaultSetting;  // nullptr: not set
+    const char* opens;
+    const char* stays;  // a code that leaves the booth locked
+  };
+  const Case cases[] = {
+      {"", "4321", "4321", "7518"},
+      {"7518", "4321", "4321", "7518"},
+      {"7518", nullptr, "7518", "4321"},
+      {"", nullptr, "7518", "1234"},
+      {"2580", "4321", "2580", "4321"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.eventCode) + " / " + (c.defaultSetting ? c.defaultSetting : "-"));
+    editConfig([&](EventConfig& config) {
+      config.lockscreen.isLocked = true;
+      config.lockscreen.pinCode = QString::fromLatin1(c.eventCode);
+    });
+    if (c.defaultSetting)
+      defaults.setValue(HomeController::lockscreenDefaultPinKey, QString::fromLatin1(c.defaultSetting));
+    else
+      defaults.remove(HomeController::lockscreenDefaultPinKey);
+    showHome();
+    const auto type = [this](const char* code) {
+      home.openLockscreenPad();
+      EXPECT_EQ(home.lockscreenPad()->dotCount(), 4);
+      for (const char* digit = code; *digit; ++digit) home.lockscreenPad()->addDigit(QString(QChar::fromLatin1(*digit)));
+      scheduler.advance(Scheduler::Duration(300));
+    };
+    type(c.stays);
+    EXPECT_TRUE(settings.activeEvent().config.lockscreen.isLocked);
+    type(c.opens);
+    EXPECT_FALSE(settings.activeEvent().config.lockscreen.isLocked);
+  }
 }
 
 TEST_F(HomeControllerTest, RecoveryCommandTable) {
@@ -278,6 +305,37 @@ TEST_F(HomeControllerTest, DockMetricsAtTwoSizes) {
   EXPECT_DOUBLE_EQ(large.captionWidth, 288);
   EXPECT_DOUBLE_EQ(large.separatorHeight, 168);
   EXPECT_DOUBLE_EQ(large.cornerRadius, 53.688);
+}
+
+TEST_F(HomeControllerTest, DockFitsTheWindowWithinTheTouchMinimum) {
+  struct Case {
+    double width, height;
+    int buttons;
+    double buttonSize;
+    double face;
+  };
+  const Case cases[] = {
+      {1920, 1080, 6, 180, 180},            // the event's size where it fits
+      {1920, 1080, 4, 240, 240},
+      {1280, 800, 6, 180, 180 * 1177.6 / 1728},  // six buttons cut off before
+      {1080, 1920, 6, 180, 103.5},          // and off-screen in portrait
+      {1080, 1920, 6, 240, 240 * 993.6 / 2160},
+      {1080, 1920, 2, 40, 60},              // a size under the minimum grows to it
+      {1280, 800, 1, 20, 60 * 800.0 / 1080},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " " << c.buttons << " at " << c.buttonSize);
+    const DockFit fit = DockFit::in(c.width, c.height, c.buttons, true, c.buttonSize);
+    EXPECT_NEAR(fit.metrics.faceSize, c.face, 1e-9);
+    EXPECT_GE(fit.metrics.faceSize, 60 * std::min(c.width, c.height) / 1080);
+    const double shrink = fit.spacing / DockFit::naturalSpacing;
+    EXPECT_DOUBLE_EQ(fit.insetX, DockFit::naturalInsetX * shrink);
+    const double plateWidth = c.buttons * fit.metrics.captionWidth + (c.buttons - 1) * fit.spacing +
+                              DockFit::naturalSeparatorSlot * shrink + 2 * fit.insetX;
+    EXPECT_LE(plateWidth, c.width);
+    const double plateHeight = fit.metrics.faceSize * 1.3 + 2 * fit.insetY;
+    EXPECT_LE(plateHeight, c.height * 0.6 + 1e-9);
+  }
 }
 
 TEST_F(HomeControllerTest, DockTapsNavigateOnlyWhileTheGateIsOpen) {

@@ -24,9 +24,9 @@ class HomeViewScreenTest : public ::testing::Test, protected test::HomeRig {
 
   // Loads the home screen, lets its session reset run, and checks it.
   void capture(const QString& name, const std::function<void(QQuickView&)>& afterLoad,
-               const std::function<void(QQuickItem*, const QImage&)>& inspect) {
+               const std::function<void(QQuickItem*, const QImage&)>& inspect, QSize size = {1920, 1080}) {
     test::ScreenOptions options;
-    options.size = {1920, 1080};
+    options.size = size;
     options.afterLoad = [&](QQuickView& view) {
       scheduler.advance(Scheduler::Duration(0));
       if (afterLoad) afterLoad(view);
@@ -246,6 +246,157 @@ TEST_F(HomeViewScreenTest, RecoveryRunningShowsItsStatus) {
     expectText(root, QStringLiteral("recoveryStatusText"), QStringLiteral("Ouverture du miroir..."));
     EXPECT_FALSE(test::isShown(test::findItem(root, QStringLiteral("recoveryButton"))));
   });
+}
+
+const char* const allModes[] = {"PHOTO", "GIF", "BOOMERANG", "VIDÉO", "LIVRE D'OR", "GALERIE"};
+
+void enableAllModes(EventConfig& c) {
+  c.isVideoEnabled = true;
+  c.islivredorEnabled = true;
+}
+
+// The dock face whose area holds `point`, if any.
+QQuickItem* faceUnder(QQuickItem* root, QPointF point) {
+  for (const char* title : allModes) {
+    QQuickItem* face = test::findItem(root, QStringLiteral("dockFace:") + QString::fromUtf8(title));
+    if (face && face->mapRectToScene(QRectF(0, 0, face->width(), face->height())).contains(point)) return face;
+  }
+  return nullptr;
+}
+
+// A key of the open pad that lies over a dock face, digits first: the tap a
+// guest's finger must keep from the mode beneath. The cancel key is left out:
+// it closes the pad, which shows nothing about the layers.
+QString keyOverAFace(QQuickItem* root) {
+  QStringList keys;
+  for (int digit = 0; digit <= 9; ++digit) keys << QStringLiteral("pinKey%1").arg(digit);
+  keys << QStringLiteral("pinKeyDelete");
+  for (const QString& key : keys)
+    if (faceUnder(root, test::sceneCentre(test::findItem(root, key)))) return key;
+  return {};
+}
+
+// What a guest's finger does to an overlay lying over the dock: only the top
+// layer reacts, whether the screen reports touch points or pointer presses.
+TEST_F(HomeViewScreenTest, OverlaysTakeEveryTouchTheyCover) {
+  struct Case {
+    const char* what;
+    std::function<void(EventConfig&)> configure;
+    std::function<void(QQuickView&)> open;
+    // Taps the overlay over a face; returns whether the top layer reacted.
+    std::function<bool(QQuickView&, test::Finger)> tap;
+    // Ctrl+A comes from a keyboard, whose operator taps with its pointer.
+    bool byTouch = true;
+  };
+  // One digit typed, then a key over a face: the entry shows whether the pad took it.
+  const auto padKey = [](PinPadModel* pad) {
+    return [pad](QQuickView& view, test::Finger finger) {
+      EXPECT_EQ(pad->entryLength(), 0);
+      test::fingerTapItem(view, QStringLiteral("pinKey5"), finger);
+      const QString key = keyOverAFace(view.rootObject());
+      EXPECT_FALSE(key.isEmpty()) << "no key of the pad lies over a face";
+      test::fingerTap(view, test::sceneCentre(test::findItem(view.rootObject(), key)), finger);
+      return pad->entryLength() == (key == QStringLiteral("pinKeyDelete") ? 0 : 2);
+    };
+  };
+  const auto onFace = [](const char* title) {
+    return [title](QQuickView& view) {
+      return test::sceneCentre(test::findItem(view.rootObject(), QStringLiteral("dockFace:") + QString::fromUtf8(title)));
+    };
+  };
+  const Case cases[] = {
+      {"admin pad key over a face", [](EventConfig& c) { c.adminPinCode = QStringLiteral("2468"); },
+       [this](QQuickView&) { home.openAdmin(); }, padKey(home.adminPad())},
+      {"admin pad over the lock screen",
+       [](EventConfig& c) {
+         c.adminPinCode = QStringLiteral("2468");
+         c.lockscreen.isLocked = true;
+       },
+       [](QQuickView& view) { QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier); }, padKey(home.adminPad()),
+       false},
+      {"tap beside the admin pad", [](EventConfig& c) { c.adminPinCode = QStringLiteral("2468"); },
+       [this](QQuickView&) { home.openAdmin(); },
+       [this, onFace](QQuickView& view, test::Finger finger) {
+         test::fingerTap(view, onFace("PHOTO")(view), finger);
+         return !home.showsAdminPad();
+       }},
+      {"lock screen over a face", [](EventConfig& c) { c.lockscreen.isLocked = true; }, nullptr,
+       [this, onFace](QQuickView& view, test::Finger finger) {
+         test::fingerTap(view, onFace("GIF")(view), finger);
+         return home.showsLockscreen();
+       }},
+  };
+  const EventConfig baseline = settings.activeEvent().config;
+  for (const test::Finger finger : {test::Finger::touch, test::Finger::pointer}) {
+    for (const Case& c : cases) {
+      if (finger == test::Finger::touch && !c.byTouch) continue;
+      SCOPED_TRACE(std::string(c.what) + (finger == test::Finger::touch ? " (touch)" : " (pointer)"));
+      editConfig([&](EventConfig& config) {
+        config = baseline;
+        config.showLiveViewOnHome = false;
+        enableAllModes(config);
+        c.configure(config);
+      });
+      home.adminPad()->cancel();
+      home.recoveryMenu()->close();
+      bool reacted = false;
+      capture(
+          QStringLiteral("home-overlay-tap"),
+          [&](QQuickView& view) {
+            QTest::qWait(900);
+            if (c.open) c.open(view);
+            QTest::qWait(100);
+            reacted = c.tap(view, finger);
+          },
+          [](QQuickItem*, const QImage&) {});
+      EXPECT_TRUE(reacted) << "the top layer took the tap";
+      EXPECT_EQ(router.currentMode(), AppMode::home) << "no mode started beneath";
+      router.navigate(AppMode::home);
+    }
+  }
+}
+
+// Every guest control of the home screen lies inside the window and is big
+// enough for a finger, on the booth's landscape, small and portrait screens.
+TEST_F(HomeViewScreenTest, ControlsFitEveryScreen) {
+  editConfig([](EventConfig& c) {
+    enableAllModes(c);
+    c.showLiveViewOnHome = false;
+    c.lockscreen.isLocked = true;
+    c.lockscreen.pinCode = QStringLiteral("246810");
+  });
+  for (const QSize size : {QSize(1920, 1080), QSize(1280, 800), QSize(1080, 1920)}) {
+    SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+    editConfig([](EventConfig& c) { c.lockscreen.isLocked = true; });
+    capture(
+        QStringLiteral("home-lock-pad-%1x%2").arg(size.width()).arg(size.height()),
+        [this](QQuickView&) { home.openLockscreenPad(); },
+        [](QQuickItem* root, const QImage&) {
+          for (const char* key : {"unlockButton", "pinKey1", "pinKey3", "pinKeyCancel", "pinKey0", "pinKeyDelete"})
+            EXPECT_TRUE(test::isTouchable(test::findItem(root, QString::fromLatin1(key)))) << key;
+        },
+        size);
+    editConfig([](EventConfig& c) { c.lockscreen.isLocked = false; });
+    capture(
+        QStringLiteral("home-all-modes-%1x%2").arg(size.width()).arg(size.height()), nullptr,
+        [](QQuickItem* root, const QImage& image) {
+          for (const char* title : allModes) {
+            const QString name = QString::fromUtf8(title);
+            QQuickItem* face = test::findItem(root, QStringLiteral("dockFace:") + name);
+            EXPECT_TRUE(test::isTouchable(face)) << title;
+            EXPECT_TRUE(test::drawsOver(image, face)) << title;
+            QQuickItem* caption = test::findItem(root, QStringLiteral("dockCaption:") + name);
+            EXPECT_TRUE(QRectF(0, 0, root->width(), root->height())
+                            .contains(caption->mapRectToScene(QRectF(0, 0, caption->width(), caption->height()))))
+                << title;
+          }
+          EXPECT_TRUE(test::isTouchable(test::findItem(root, QStringLiteral("gearButton"))));
+          QQuickItem* plate = test::findItem(root, QStringLiteral("dockPlate"));
+          const QRectF area = plate->mapRectToScene(QRectF(0, 0, plate->width(), plate->height()));
+          EXPECT_TRUE(QRectF(0, 0, root->width(), root->height()).contains(area)) << "the whole plate shows";
+        },
+        size);
+  }
 }
 
 }  // namespace

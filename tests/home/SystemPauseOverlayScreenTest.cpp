@@ -8,13 +8,24 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTemporaryDir>
+#include <QHash>
+#include <QTest>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
 namespace lumora {
 namespace {
 
-TEST(SystemPauseOverlayScreenTest, FiveMinutePauseAndItsResumeButton) {
+// A five-minute pause over the screen.
+class SystemPauseOverlayScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QmlInstances::pauses = &pauses;
+    pauses.triggerPause(5);
+  }
+
   QTemporaryDir folder;
   UserDefaults defaults{folder.filePath(QStringLiteral("settings.ini"))};
   test::VirtualScheduler scheduler;
@@ -22,10 +33,11 @@ TEST(SystemPauseOverlayScreenTest, FiveMinutePauseAndItsResumeButton) {
   test::FixedClock clock;
   ArduinoController arduino{defaults, scheduler};
   SystemPauseManager pauses{{scheduler, notifications, clock, defaults, arduino}};
-  QmlInstances::pauses = &pauses;
+};
+
+TEST_F(SystemPauseOverlayScreenTest, FiveMinutePauseAndItsResumeButton) {
   int wakes = 0;
   notifications.addObserver(QStringLiteral("cameraShouldWake"), nullptr, [&](const QVariantMap&) { ++wakes; });
-  pauses.triggerPause(5);
 
   test::ScreenOptions options;
   options.size = {1920, 1080};
@@ -41,6 +53,39 @@ TEST(SystemPauseOverlayScreenTest, FiveMinutePauseAndItsResumeButton) {
   };
   const test::ScreenShot shot =
       test::captureScreen(QStringLiteral("home/SystemPauseOverlay.qml"), QStringLiteral("pause-overlay-05-00"), options);
+  EXPECT_EQ(shot.warnings, QStringList{});
+}
+
+// The flakes' fall is set when it starts; a field laid out width first must
+// still send them down the whole window, not keep them in its top band.
+TEST_F(SystemPauseOverlayScreenTest, SnowFallsOverTheWholeScreen) {
+  const auto flakeHeights = [](QQuickView& view) {
+    QHash<const QQuickItem*, qreal> heights;
+    std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+      if (item->objectName() == QStringLiteral("snowFlake")) heights.insert(item, item->y());
+      for (QQuickItem* child : item->childItems()) visit(child);
+    };
+    visit(view.rootObject());
+    return heights;
+  };
+  test::ScreenOptions options;
+  options.size = {1280, 800};
+  options.afterLoad = [&](QQuickView& view) {
+    QTest::qWait(2500);
+    const QHash<const QQuickItem*, qreal> before = flakeHeights(view);
+    QTest::qWait(1000);
+    const QHash<const QQuickItem*, qreal> after = flakeHeights(view);
+    // The slowest flake crosses the window and its two 100-point margins in
+    // 18 s; one that fell only through a top band would be three times slower.
+    // A flake may start or wrap round within the second, so not every one counts.
+    const qreal slowest = (800 + 200) / 18.0;
+    int crossing = 0;
+    for (auto flake = before.cbegin(); flake != before.cend(); ++flake)
+      crossing += after.value(flake.key()) - flake.value() > slowest * 0.9;
+    EXPECT_GE(crossing, 5) << "flakes fall over the whole window, not a top band";
+  };
+  const test::ScreenShot shot =
+      test::captureScreen(QStringLiteral("home/SystemPauseOverlay.qml"), QStringLiteral("pause-overlay-snow"), options);
   EXPECT_EQ(shot.warnings, QStringList{});
 }
 

@@ -90,9 +90,9 @@ class PhotoViewScreenTest : public PhotoSessionRig {
     return model;
   }
   ScreenShot capture(const QString& name, const std::function<void(QQuickView&, const QImage&)>& inspect,
-                     std::function<void(QQuickView&)> afterLoad = {}) {
+                     std::function<void(QQuickView&)> afterLoad = {}, QSize size = QSize(1920, 1080)) {
     ScreenOptions options;
-    options.size = QSize(1920, 1080);
+    options.size = size;
     options.afterLoad = [&](QQuickView& view) {
       QTest::qWait(400);  // entrance animations
       if (afterLoad) afterLoad(view);
@@ -311,6 +311,136 @@ TEST_F(PhotoViewScreenTest, ErrorScreenGoesHome) {
     EXPECT_EQ(homes, 1);
   });
   EXPECT_THAT(screenWarnings(shot), ::testing::IsEmpty());
+}
+
+// The shown item named `name`: a carousel repeats its arrows on every card
+// and shows them on the selected one only.
+QQuickItem* shownItem(QQuickItem* item, const QString& name) {
+  if (item->objectName() == name && isShown(item)) return item;
+  for (QQuickItem* child : item->childItems())
+    if (QQuickItem* found = shownItem(child, name)) return found;
+  return nullptr;
+}
+
+// Taps the control named `name` as a finger does and lets the screen react.
+void fingerTapControl(QQuickView& view, const char* name) {
+  SCOPED_TRACE(name);
+  QQuickItem* control = shownItem(view.rootObject(), QString::fromLatin1(name));
+  ASSERT_NE(control, nullptr);
+  fingerTap(view, sceneCentre(control));
+  QTest::qWait(300);
+}
+
+// A whole session on one open screen, as a guest walks it: the template, the
+// countdown and the shots, then the result's own dock controls. Nothing may
+// warn along the way, and only the popup a control names may open.
+TEST_F(PhotoViewScreenTest, OneWholeSessionThroughTheDockControls) {
+  configure([](EventConfig& config) {
+    config.enableInstagramShare = false;
+    config.enableManualPrint = true;
+  });
+  PhotoSessionModel* model = handOver(makeModel());
+  const auto openPopups = [&] {
+    QStringList open;
+    if (model->showPrintPopup()) open << QStringLiteral("print");
+    if (model->showFilterPopup()) open << QStringLiteral("filters");
+    if (model->showQRCode()) open << QStringLiteral("qr");
+    if (model->showDeleteConfirmation()) open << QStringLiteral("delete");
+    return open;
+  };
+  const ScreenShot shot = capture(
+      QStringLiteral("photo-session-walk"),
+      [&](QQuickView& view, const QImage&) {
+        QQuickItem* root = view.rootObject();
+        EXPECT_FALSE(isShown(findItem(root, QStringLiteral("instagramButton")))) << "the event turned it off";
+
+        fingerTapControl(view, "printButton");
+        EXPECT_EQ(openPopups(), QStringList{QStringLiteral("print")});
+        EXPECT_EQ(textOf(root, QStringLiteral("copiesCount")), QStringLiteral("1"));
+        fingerTapControl(view, "copiesPlus");
+        EXPECT_EQ(textOf(root, QStringLiteral("copiesCount")), QStringLiteral("2")) << "the plus adds a copy";
+        fingerTapControl(view, "printConfirmButton");
+        EXPECT_FALSE(isShown(findItem(root, QStringLiteral("printConfirmButton"))));
+        model->closePrintPopup();
+        QTest::qWait(300);
+
+        fingerTapControl(view, "filterButton");
+        EXPECT_EQ(openPopups(), QStringList{QStringLiteral("filters")});
+        const int sepia = int(model->filterNames().indexOf(QVariant(QStringLiteral("Sépia"))));
+        ASSERT_GE(sepia, 0);
+        fingerTapControl(view, QStringLiteral("filterCard%1").arg(sepia).toLatin1().constData());
+        EXPECT_EQ(model->currentFilterIndex(), sepia);
+        fingerTapControl(view, "filterValidateButton");
+        EXPECT_EQ(openPopups(), QStringList{});
+        runFor(200ms);
+
+        fingerTapControl(view, "qrButton");
+        EXPECT_EQ(openPopups(), QStringList{QStringLiteral("qr")});
+        fingerTapControl(view, "qrCloseButton");
+        EXPECT_EQ(openPopups(), QStringList{});
+
+        fingerTapControl(view, "deleteButton");
+        EXPECT_EQ(openPopups(), QStringList{QStringLiteral("delete")});
+        fingerTapControl(view, "deleteConfirmButton");
+        EXPECT_EQ(homes, 1) << "the deleted session goes home";
+      },
+      [&](QQuickView& view) {
+        EXPECT_TRUE(isShown(findItem(view.rootObject(), QStringLiteral("templateChoice"))));
+        // The one-photo template, two to the right in the carousel.
+        for (int step = 0; step < 2; ++step) {
+          fingerTapControl(view, "carouselNext");
+          QTest::qWait(400);
+        }
+        EXPECT_EQ(model->selectedDesignID(), QStringLiteral("D3"));
+        fingerTapControl(view, "startButton");
+        EXPECT_NE(model->currentStep(), Step::templateSelection) << "the start button starts the session";
+        runFor(5600ms);
+        ASSERT_TRUE(waitForStep(Step::result));
+        QTest::qWait(600);
+      });
+  EXPECT_THAT(screenWarnings(shot), ::testing::IsEmpty());
+}
+
+// The template choice and the result fit the booth's landscape, small and
+// portrait screens: every guest control inside the window and big enough
+// for a finger.
+TEST_F(PhotoViewScreenTest, ControlsFitEveryScreen) {
+  for (const QSize size : {QSize(1920, 1080), QSize(1280, 800), QSize(1080, 1920)}) {
+    const QString suffix = QStringLiteral("-%1x%2").arg(size.width()).arg(size.height());
+    SCOPED_TRACE(suffix.toStdString());
+    handOver(makeModel());
+    ScreenShot shot = capture(
+        QStringLiteral("photo-templates") + suffix,
+        [&](QQuickView& view, const QImage&) {
+          QQuickItem* root = view.rootObject();
+          for (const char* name : {"templateBackButton", "startButton"})
+            EXPECT_TRUE(isTouchable(findItem(root, QString::fromLatin1(name)))) << name;
+          QQuickItem* title = findItem(root, QStringLiteral("templateChoiceTitle"));
+          QQuickItem* back = findItem(root, QStringLiteral("templateBackButton"));
+          EXPECT_FALSE(title->mapRectToScene(QRectF(0, 0, title->width(), title->height()))
+                           .intersects(back->mapRectToScene(QRectF(0, 0, back->width(), back->height()))))
+              << "the way back stays clear of the title";
+        },
+        {}, size);
+    EXPECT_THAT(screenWarnings(shot), ::testing::IsEmpty());
+
+    handOver(sessionAtResult());
+    shot = capture(
+        QStringLiteral("photo-result") + suffix,
+        [&](QQuickView& view, const QImage&) {
+          QQuickItem* root = view.rootObject();
+          const bool portraitDock = isShown(findItem(root, QStringLiteral("portraitFinishButton")));
+          const QStringList controls =
+              portraitDock ? QStringList{"portraitPrintButton", "portraitQRButton", "portraitDeleteButton",
+                                         "portraitFilterButton", "portraitNewPhotoButton", "portraitFinishButton"}
+                           : QStringList{"printButton", "filterButton", "qrButton", "deleteButton", "newPhotoButton",
+                                         "finishButton"};
+          for (const QString& control : controls)
+            EXPECT_TRUE(isTouchable(findItem(root, control))) << control.toStdString();
+        },
+        {}, size);
+    EXPECT_THAT(screenWarnings(shot), ::testing::IsEmpty());
+  }
 }
 
 }  // namespace

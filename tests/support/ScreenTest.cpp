@@ -1,10 +1,12 @@
 #include "support/ScreenTest.h"
 
 #include "app/AppLanguage.h"
+#include "core/TouchTarget.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QMouseEvent>
+#include <QPointingDevice>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -138,6 +140,57 @@ void pressAt(QQuickView& view, QPointF point) {
 
 void moveTo(QQuickView& view, QPointF point) {
   sendMouse(view, QEvent::MouseMove, point, Qt::NoButton, Qt::LeftButton);
+}
+
+namespace {
+
+QPointingDevice* touchScreen() {
+  static QPointingDevice* const screen = QTest::createTouchDevice();
+  return screen;
+}
+
+}  // namespace
+
+void fingerTap(QQuickView& view, QPointF point, Finger finger) {
+  if (finger == Finger::pointer) {
+    QTest::mousePress(&view, Qt::LeftButton, {}, point.toPoint());
+    QTest::qWait(100);
+    QTest::mouseRelease(&view, Qt::LeftButton, {}, point.toPoint());
+  } else {
+    QTest::touchEvent(&view, touchScreen()).press(0, point.toPoint(), &view);
+    QTest::qWait(100);
+    QTest::touchEvent(&view, touchScreen()).release(0, point.toPoint(), &view);
+  }
+  QCoreApplication::processEvents();
+}
+
+void fingerDrag(QQuickView& view, QPointF from, QPointF to, Finger finger) {
+  constexpr int steps = 8;
+  if (finger == Finger::pointer) {
+    dragFromTo(view, from, to, steps);
+    return;
+  }
+  QTest::touchEvent(&view, touchScreen()).press(0, from.toPoint(), &view);
+  for (int step = 1; step <= steps; ++step)
+    QTest::touchEvent(&view, touchScreen()).move(0, (from + (to - from) * step / steps).toPoint(), &view);
+  QTest::touchEvent(&view, touchScreen()).release(0, to.toPoint(), &view);
+  QCoreApplication::processEvents();
+}
+
+bool fingerTapItem(QQuickView& view, const QString& objectName, Finger finger) {
+  QQuickItem* item = findItem(view.rootObject(), objectName);
+  if (!item) return false;
+  fingerTap(view, sceneCentre(item), finger);
+  return true;
+}
+
+bool isTouchable(const QQuickItem* item) {
+  if (!isShown(item) || !item->window()) return false;
+  const QSizeF window = item->window()->size();
+  const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+  const double minimum = minimumTouchTarget(window.width(), window.height());
+  return QRectF(QPointF(), window).adjusted(-0.5, -0.5, 0.5, 0.5).contains(area) && area.width() >= minimum - 0.5 &&
+         area.height() >= minimum - 0.5;
 }
 
 void releaseAt(QQuickView& view, QPointF point) {

@@ -56,6 +56,20 @@ bool drawsOver(const QImage& shot, const QQuickItem* item);
 // Taps the centre of the item named `objectName`; false when there is none.
 bool tapItem(QQuickView& view, const QString& objectName);
 
+// How a finger reaches the window: as touch points from a touch screen, or as
+// the pointer presses an X server makes of a touch screen it drives as a
+// mouse (no hover before the press).
+enum class Finger { touch, pointer };
+// A finger's tap: a press at `point` in window coordinates, lifted 100 ms later.
+void fingerTap(QQuickView& view, QPointF point, Finger finger = Finger::touch);
+// A finger sliding from `from` to `to` in eight even steps, then lifted.
+void fingerDrag(QQuickView& view, QPointF from, QPointF to, Finger finger = Finger::touch);
+// Taps the centre of the item named `objectName`; false when there is none.
+bool fingerTapItem(QQuickView& view, const QString& objectName, Finger finger = Finger::touch);
+// Whether a guest can reach the item: shown, wholly inside the window, and at
+// least the touch minimum for this window across and down.
+bool isTouchable(const QQuickItem* item);
+
 // The centre of `item` in the window.
 QPointF sceneCentre(const QQuickItem* item);
 // A pointer gesture with the left button, in window coordinates: press, any

@@ -1,8 +1,5 @@
 #include "platform/canon/SimulatedCanonSdk.h"
 
-#include <QBuffer>
-#include <QImage>
-#include <QPainter>
 
 #include <cstring>
 
@@ -16,56 +13,6 @@ const QSize kShotSize(1536, 1024);
 const char* kindName(int kind) {
   static const char* const names[] = {"camera list", "camera", "directory item", "stream", "live-view image"};
   return names[kind];
-}
-
-QByteArray encodeJpeg(const QImage& image) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "JPEG", 80);
-  return bytes;
-}
-
-// Digits drawn as seven segments: no font, so the body also draws inside a
-// plain QCoreApplication.
-void drawNumber(QPainter& painter, const QRect& area, int number) {
-  static const quint8 segments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
-  const QString digits = QString::number(number);
-  const int height = area.height();
-  const int width = height / 2;
-  const int stroke = qMax(2, height / 10);
-  const int gap = width / 3;
-  const int total = int(digits.size()) * (width + gap) - gap;
-  int x = area.center().x() - total / 2;
-  const int y = area.top();
-  for (const QChar digit : digits) {
-    const quint8 on = segments[digit.digitValue()];
-    const QRect bars[7] = {
-        {x, y, width, stroke},
-        {x + width - stroke, y, stroke, height / 2},
-        {x + width - stroke, y + height / 2, stroke, height / 2},
-        {x, y + height - stroke, width, stroke},
-        {x, y + height / 2, stroke, height / 2},
-        {x, y, stroke, height / 2},
-        {x, y + (height - stroke) / 2, width, stroke},
-    };
-    for (int bar = 0; bar < 7; ++bar)
-      if (on & (1 << bar)) painter.fillRect(bars[bar], Qt::white);
-    x += width + gap;
-  }
-}
-
-QByteArray drawCard(QSize size, const QColor& background, int number) {
-  QImage image(size, QImage::Format_RGB32);
-  image.fill(background);
-  QPainter painter(&image);
-  painter.setPen(QPen(Qt::white, 4));
-  painter.drawRect(image.rect().adjusted(8, 8, -9, -9));
-  painter.drawEllipse(image.rect().center(), size.height() / 3, size.height() / 3);
-  const int digitHeight = size.height() / 4;
-  drawNumber(painter, QRect(0, (size.height() - digitHeight) / 2, size.width(), digitHeight), number);
-  painter.end();
-  return encodeJpeg(image);
 }
 
 }  // namespace
@@ -284,12 +231,16 @@ SdkRef SimulatedCanonSdk::newObject(Kind kind, int refs, bool sdkHeld, int body)
 }
 
 QByteArray SimulatedCanonSdk::drawShot(int number) const {
-  return drawCard(kShotSize, QColor(0x2a, 0x4d, 0x69), number);
+  const double phase = double(number % SimulatedScene::loopLength) / SimulatedScene::loopLength;
+  return SimulatedScene::encodeJpeg(SimulatedScene::draw(kShotSize, phase));
 }
 
-QByteArray SimulatedCanonSdk::drawLiveViewFrame(int number) const {
+QByteArray SimulatedCanonSdk::drawLiveViewFrame(int number) {
   if (!fixedEvfFrame_.isEmpty()) return fixedEvfFrame_;
-  return drawCard(evfSize_, QColor(0x1f, 0x6f, 0x4a), number);
+  // A live view runs at some twenty frames a second: the scene's loop is
+  // drawn and encoded once per size, then only handed out.
+  if (!evfScene_ || evfScene_->size() != evfSize_) evfScene_ = std::make_unique<SimulatedScene>(evfSize_, 6);
+  return evfScene_->jpegFrame(quint64(number));
 }
 
 // --- the SDK -------------------------------------------------------------------

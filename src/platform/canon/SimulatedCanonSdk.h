@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/canon/CanonSdk.h"
+#include "platform/scene/SimulatedScene.h"
 
 #include <QByteArray>
 #include <QList>
@@ -145,7 +146,7 @@ class SimulatedCanonSdk final : public CanonSdk {
   EdsError onObject(SdkRef ref, Kind kind, const char* call, Action action);
   SdkRef newObject(Kind kind, int refs, bool sdkHeld, int body = -1);
   QByteArray drawShot(int number) const;
-  QByteArray drawLiveViewFrame(int number) const;
+  QByteArray drawLiveViewFrame(int number);
 
   mutable std::mutex mutex_;
   std::thread::id caller_;
@@ -169,6 +170,7 @@ class SimulatedCanonSdk final : public CanonSdk {
   int tinyEvfFrames_ = 0;
   QByteArray fixedEvfFrame_;
   QSize evfSize_{960, 640};
+  std::unique_ptr<SimulatedScene> evfScene_;
   int takePictureCommands_ = 0;
   int evfFramesServed_ = 0;
 };

@@ -3,9 +3,6 @@
 #include "core/Localization.h"
 #include "platform/ffmpeg/Mp4ClipWriter.h"
 
-#include <QFont>
-#include <QLinearGradient>
-#include <QPainter>
 
 namespace lumora::video {
 
@@ -198,24 +195,8 @@ void SyntheticVideoBackend::tick() {
 }
 
 QImage SyntheticVideoBackend::drawFrame() const {
-  QImage frame(frameSize, QImage::Format_RGB32);
-  QPainter painter(&frame);
-  // The gradient slides one frame width every 6 s, so a frozen preview shows.
-  const qreal shift = frameSize.width() * static_cast<qreal>(frameNumber_ % 90) / 90;
-  QLinearGradient gradient(-shift, 0, frameSize.width() * 2 - shift, frameSize.height());
-  gradient.setSpread(QGradient::RepeatSpread);
-  gradient.setColorAt(0, QColor(32, 64, 160));
-  gradient.setColorAt(0.5, QColor(200, 80, 120));
-  gradient.setColorAt(1, QColor(32, 64, 160));
-  painter.fillRect(frame.rect(), gradient);
-
-  QFont font = painter.font();
-  font.setPixelSize(72);
-  font.setBold(true);
-  painter.setFont(font);
-  painter.setPen(Qt::white);
-  painter.drawText(frame.rect(), Qt::AlignCenter, Lumora::tr("Aperçu de test"));
-  return frame;
+  // The scene moves, so a frozen preview shows.
+  return scene_.frame(frameNumber_);
 }
 
 }  // namespace lumora::video

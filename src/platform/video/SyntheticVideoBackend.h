@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Scheduler.h"
+#include "platform/scene/SimulatedScene.h"
 #include "platform/video/VideoBackend.h"
 
 #include <QSize>
@@ -84,6 +85,8 @@ class SyntheticVideoBackend final : public VideoBackend {
   int attachCount_ = 0;
   int startRequests_ = 0;
   quint64 frameNumber_ = 0;
+  // A frame of the loop lasts four ticks: the lights twinkle, calmly.
+  SimulatedScene scene_{frameSize, 4};
   std::deque<PhotoAnswer> heldPhotos_;
   std::optional<QString> nextRecordingError_;
   std::unique_ptr<media::Mp4ClipWriter> writer_;

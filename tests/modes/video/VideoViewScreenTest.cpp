@@ -65,6 +65,8 @@ TEST_F(VideoViewScreenTest, IntroOffersTheLengthAndTheRecordButton) {
         for (const char* control : {"backButton", "recordButton", "durationSlider"})
           EXPECT_TRUE(isShown(findItem(screen, QString::fromUtf8(control)))) << control;
         EXPECT_EQ(findItem(screen, QStringLiteral("durationSlider"))->property("value").toDouble(), 12);
+        for (const char* control : {"backButton", "recordButton", "durationKnob"})
+          EXPECT_TRUE(isTouchable(findItem(screen, QString::fromUtf8(control)))) << control;
         EXPECT_FALSE(isShown(findItem(screen, QStringLiteral("countdownStep"))));
       });
   EXPECT_EQ(shot.warnings, QStringList{});
@@ -176,7 +178,8 @@ TEST_F(VideoViewScreenTest, ResultPlaysTheVideoAndOffersItsActionsAndPopups) {
          QTest::qWait(700);
        },
        {"timeoutBar", "resultPlayer", "qrButton", "deleteButton", "actionDivider", "finishButton"},
-       {}},
+       // Symbols of the icon font: a bin for delete, which a cross would read as "close".
+       {{"qrButtonSymbol", "qr_code_2"}, {"deleteButtonSymbol", "delete"}}},
       {"video-result-qr-popup", [](VideoViewModel& model, QQuickView&) { model.openQRCode(); },
        {"qrPopup", "qrUploadingPanel"},
        {{"qrTitle", "Récupérez votre Vidéo"}, {"qrUploadingText", "Envoi vers le Cloud..."}}},
