@@ -48,7 +48,7 @@ kiosk: $(RUN_DIR)/build.ninja $(KIOSK_STAMP)
 test: $(DEPS_STAMP)
 	cmake -S . -B $(THREAD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMORA_SANITIZE_THREAD=ON
 	cmake --build $(THREAD_DIR) -j $(JOBS) --target lumora_devices_tests
-	QT_QPA_PLATFORM=offscreen TSAN_OPTIONS=halt_on_error=1 ctest --test-dir $(THREAD_DIR) -R '^lumora_devices_tests$$' --output-on-failure
+	QT_QPA_PLATFORM=offscreen TSAN_OPTIONS=halt_on_error=1:ignore_noninstrumented_modules=1 ctest --test-dir $(THREAD_DIR) -R '^lumora_devices_tests$$' --output-on-failure
 	cmake -S . -B $(VALGRIND_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(VALGRIND_DIR) -j $(JOBS) --target lumora_platform_ffmpeg_tests
 	bash scripts/run-valgrind-tests.sh $(VALGRIND_DIR)

@@ -56,8 +56,15 @@ bool FrameScaler::fromImage(const QImage& image, AVFrame* target) {
   AVFrame* rgb = staging(source.size());
   if (!rgb) return false;
   const size_t rowBytes = size_t(source.width()) * 4;
-  for (int y = 0; y < source.height(); ++y)
-    std::memcpy(rgb->data[0] + qsizetype(y) * rgb->linesize[0], source.constScanLine(y), rowBytes);
+  // Chroma is taken from pairs of pixels: for an odd width the last pair
+  // reaches into the padding, which must hold the edge pixel again, not
+  // whatever the buffer had there.
+  const bool oddWidth = source.width() % 2 != 0 && size_t(rgb->linesize[0]) >= rowBytes + 4;
+  for (int y = 0; y < source.height(); ++y) {
+    uint8_t* row = rgb->data[0] + qsizetype(y) * rgb->linesize[0];
+    std::memcpy(row, source.constScanLine(y), rowBytes);
+    if (oddWidth) std::memcpy(row + rowBytes, row + rowBytes - 4, 4);
+  }
   return av_frame_make_writable(target) >= 0 && scale(rgb, target);
 }
 
