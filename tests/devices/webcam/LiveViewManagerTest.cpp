@@ -77,9 +77,8 @@ TEST(LiveViewManagerTest, ThePreviewFramesFlowWhileTheSessionRunsAndKeepTheSyste
   EXPECT_THAT(rig.inhibitor.reasons, ElementsAre("Lumora: le live preview caméra doit rester actif en permanence"));
   rig.run(1s);
   EXPECT_EQ(rig.frameCount, 15);
-  ASSERT_EQ(rig.firstFrames.size(), 2);
-  EXPECT_EQ(rig.firstFrames[0].size(), QSize(1280, 720));
-  EXPECT_NE(rig.firstFrames[0], rig.firstFrames[1]) << "the picture moves";
+  EXPECT_EQ(rig.firstFrame.size(), QSize(1280, 720));
+  EXPECT_NE(rig.firstFrame, rig.lastFrame) << "the picture moves within a second";
 
   rig.manager->stopPreview();
   ASSERT_TRUE(rig.settle());

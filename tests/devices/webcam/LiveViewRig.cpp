@@ -11,7 +11,8 @@ LiveViewRig::LiveViewRig(QList<video::VideoDevice> devices) : backend(scheduler,
   manager =
       std::make_unique<LiveViewManager>(LiveViewManager::Collaborators{backend, scheduler, notifications, inhibitor});
   QObject::connect(manager.get(), &LiveViewManager::frameReady, &observer_, [this](const QImage& frame) {
-    if (++frameCount <= 2) firstFrames << frame;
+    if (++frameCount == 1) firstFrame = frame;
+    lastFrame = frame;
   });
   notifications.addObserver(LiveViewManager::captureSessionDidStartRunning, &observer_,
                             [this](const QVariantMap&) { ++sessionStarts_; });

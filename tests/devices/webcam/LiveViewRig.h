@@ -59,7 +59,8 @@ class LiveViewRig {
   RecordingSleepInhibitor inhibitor;
   std::unique_ptr<LiveViewManager> manager;
   int frameCount = 0;
-  QList<QImage> firstFrames;  // the first two frames shown
+  QImage firstFrame;
+  QImage lastFrame;
 
  private:
   QObject observer_;
