@@ -71,6 +71,8 @@ class PhotoSessionTest : public PhotoSessionRig {
         errors << scheduler.elapsed();
       flashOn = model->showFlash();
     });
+    // One shutter watch however many models a test makes.
+    QObject::disconnect(manager.get(), &CanonCameraManager::isTakingPhotoChanged, &observer, nullptr);
     QObject::connect(manager.get(), &CanonCameraManager::isTakingPhotoChanged, &observer, [this] {
       if (manager->isTakingPhoto()) shutters << scheduler.elapsed();
     });
