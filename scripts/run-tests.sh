@@ -2,7 +2,7 @@
 # Runs every test through CTest inside a private D-Bus session with a real,
 # unlocked keyring, so the keychain tests talk to a Secret Service.
 set -euo pipefail
-build_dir=${1:?usage: run-tests.sh BUILD_DIR}
+build_dir=${1:?usage: run-tests.sh BUILD_DIR [CTEST OPTIONS...]}
 
 if [ -z "${LUMORA_IN_KEYRING_SESSION:-}" ]; then
   export LUMORA_IN_KEYRING_SESSION=1
@@ -90,4 +90,5 @@ export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 
-ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)"
+shift
+ctest --test-dir "$build_dir" --output-on-failure -j "${LUMORA_TEST_JOBS:-$(nproc)}" "$@"
