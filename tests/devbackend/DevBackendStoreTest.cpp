@@ -1,4 +1,7 @@
 #include "devbackend/InMemoryDevBackendStore.h"
+#include "devbackend/SqliteDevBackendStore.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -12,7 +15,16 @@ class DevBackendStoreTest : public ::testing::Test {
   Store store;
 };
 
-using Stores = ::testing::Types<InMemoryDevBackendStore>;
+struct TemporaryFolder {
+  QTemporaryDir folder;
+};
+
+// An SQLite store in a folder of its own, gone with the test.
+struct SqliteStoreInTemporaryFolder : TemporaryFolder, SqliteDevBackendStore {
+  SqliteStoreInTemporaryFolder() : SqliteDevBackendStore(folder.path()) {}
+};
+
+using Stores = ::testing::Types<InMemoryDevBackendStore, SqliteStoreInTemporaryFolder>;
 TYPED_TEST_SUITE(DevBackendStoreTest, Stores);
 
 TYPED_TEST(DevBackendStoreTest, AnAddressHasOneAccountWhateverItsCase) {
