@@ -10,6 +10,8 @@
 #include <QUrl>
 
 #include <chrono>
+#include <functional>
+#include <optional>
 
 class QTcpSocket;
 
@@ -53,6 +55,11 @@ class DevBackendServer : public QAbstractHttpServer {
   // The next `times` matching answers break off halfway through their body.
   void cutNext(const Route& route, int times = 1);
 
+  // Answers the requests outside the backend's services (the operator's
+  // site, the probe, ...), or none to leave them to the backend's 404.
+  using OutsideRoutes = std::function<std::optional<DevResponse>(const DevRequest&)>;
+  void serveOutside(OutsideRoutes routes) { outside_ = std::move(routes); }
+
   struct Received {
     QByteArray method;
     QString path;
@@ -89,6 +96,7 @@ class DevBackendServer : public QAbstractHttpServer {
   DevAuthService auth_;
   DevRestService rest_;
   DevStorageService storage_;
+  OutsideRoutes outside_;
   QList<Hook> hooks_;
   QList<Received> received_;
   QList<QPointer<QTcpSocket>> sockets_;

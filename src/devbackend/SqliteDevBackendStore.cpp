@@ -166,6 +166,17 @@ std::optional<DevBackendStore::User> SqliteDevBackendStore::userByEmail(const QS
   return userFrom(query);
 }
 
+void SqliteDevBackendStore::removeUser(const QString& id) {
+  inTransaction(connection_, [&] {
+    return run(connection_,
+               QStringLiteral("DELETE FROM refresh_tokens WHERE session_id IN (SELECT id FROM sessions WHERE user_id = ?)"),
+               {id})
+               .isActive() &&
+           run(connection_, QStringLiteral("DELETE FROM sessions WHERE user_id = ?"), {id}).isActive() &&
+           run(connection_, QStringLiteral("DELETE FROM users WHERE id = ?"), {id}).isActive();
+  });
+}
+
 void SqliteDevBackendStore::addSession(const Session& session) {
   run(connection_, QStringLiteral("INSERT INTO sessions (id, user_id) VALUES (?, ?)"), {session.id, session.userID});
 }
