@@ -63,6 +63,12 @@ void DevBodyLimitServer::watch(QTcpSocket* socket, Watch& state) {
       }
       arrived = state.head.mid(end + headEnd.size());
       state.head.truncate(end);
+      if (!headerValue(state.head, "upgrade").isEmpty()) {
+        // Another protocol follows the handshake (the realtime WebSocket): no bodies to count.
+        watches_.remove(socket);
+        disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
+        return;
+      }
       state.chunked = headerValue(state.head, "transfer-encoding").toLower().contains("chunked");
       state.declared = headerValue(state.head, "content-length").toLongLong();
       if (state.declared > bodyLimit_) return refuse(socket, state.declared);

@@ -14,7 +14,7 @@ namespace lumora::dev {
 // limit of its own, so a check there bounds nothing: here the header block is
 // peeked at as it arrives, and a request whose declared length, or whose body
 // bytes received so far, pass the limit is answered 413 and its connection
-// aborted.
+// aborted. A connection upgraded to another protocol is left alone.
 class DevBodyLimitServer : public QTcpServer {
   Q_OBJECT
 
