@@ -99,6 +99,8 @@ bool SqliteDevBackendStore::open() {
     openError_ = QStringLiteral("cannot create %1/objects").arg(folder_);
     return false;
   }
+  // The signing secret and the password digests are this user's alone.
+  QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
   database.setDatabaseName(folder_ + QStringLiteral("/store.sqlite"));
   if (!database.open()) {

@@ -45,6 +45,8 @@ TEST(SqliteDevBackendStoreTest, ARestartKeepsAccountsTokensRowsObjectsAndTheSign
     EXPECT_EQ(objectFiles(folder.path()).size(), 1) << "the replaced bytes are gone";
   }
   SqliteDevBackendStore store(folder.path());
+  EXPECT_EQ(QFile::permissions(folder.path()) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0)
+      << "only its user reads the secret and the digests";
   EXPECT_EQ(store.jwtSecret(), secret);
   EXPECT_EQ(store.userByEmail(QStringLiteral("ana@booth.test")), ana);
   EXPECT_EQ(store.sessionsOf(QStringLiteral("u-1")).size(), 1);
