@@ -280,6 +280,37 @@ TEST(DevBackendProgramTest, HostileRequestsGetTheirErrorBodiesAndTheProgramKeeps
   EXPECT_FALSE(QFile::exists(folder.path() + QStringLiteral("/escape.jpg")));
 }
 
+TEST(DevBackendProgramTest, TheAccountProceduresListMeasureAndDeleteTheCallersOwnData) {
+  QTemporaryDir folder;
+  RunningBackend backend(folder.path(), {QStringLiteral("--quota"), QStringLiteral("5000")});
+  const QByteArray auth = backend.signIn();
+  const QByteArray json = auth + "Content-Type: application/json\r\n";
+  ASSERT_EQ(backend.request("POST", "/storage/v1/object/events-media/u/a.jpg", "12345", auth).status, 200);
+  ASSERT_EQ(backend.request("POST", "/storage/v1/object/supervision/u/s.png", "678", auth).status, 200);
+  ASSERT_EQ(backend.request("POST", "/rest/v1/events", R"({"name":"Gala"})", json).status, 201);
+
+  const Answer status = backend.request("POST", "/rest/v1/rpc/my_storage_status", "{}", json);
+  EXPECT_EQ(QJsonDocument::fromJson(status.body).array(),
+            (QJsonArray{QJsonObject{{QStringLiteral("used_bytes"), 8}, {QStringLiteral("quota_bytes"), 5000}}}));
+  const Answer objects = backend.request("POST", "/rest/v1/rpc/my_storage_objects", "{}", json);
+  EXPECT_EQ(QJsonDocument::fromJson(objects.body).array(),
+            (QJsonArray{QJsonObject{{QStringLiteral("bucket_id"), QStringLiteral("events-media")},
+                                    {QStringLiteral("name"), QStringLiteral("u/a.jpg")}},
+                        QJsonObject{{QStringLiteral("bucket_id"), QStringLiteral("supervision")},
+                                    {QStringLiteral("name"), QStringLiteral("u/s.png")}}}));
+  const Answer anonymous = backend.request("POST", "/rest/v1/rpc/my_storage_objects", "{}", "apikey: " + anonKey + "\r\n");
+  EXPECT_EQ(QJsonDocument::fromJson(anonymous.body).array(), QJsonArray()) << "the public key owns nothing";
+
+  EXPECT_EQ(backend.request("POST", "/rest/v1/rpc/delete_user_account", "{}", json).status, 204);
+  const Answer again = backend.request("POST", "/auth/v1/token?grant_type=password",
+                                       QJsonDocument(QJsonObject{{QStringLiteral("email"), email},
+                                                                 {QStringLiteral("password"), password}})
+                                           .toJson(QJsonDocument::Compact),
+                                       "apikey: " + anonKey + "\r\n");
+  EXPECT_EQ(again.status, 400) << "the account is gone";
+  EXPECT_EQ(backend.request("GET", "/rest/v1/events", {}, auth).body, "[]") << "and its rows with it";
+}
+
 TEST(DevBackendProgramTest, TheMediaPageShowsThePhotoAndEscapesWhatItWrites) {
   QTemporaryDir folder;
   RunningBackend backend(folder.path());
