@@ -1,12 +1,11 @@
 // The supervision services that reach into the devices, wired to the shared
 // instances here, where every subsystem is linked.
 
-#include "core/Log.h"
 #include "devices/canon/CanonCameraManager.h"
 #include "devices/serial/ArduinoController.h"
 #include "devices/sony/SonyCameraManager.h"
 #include "devices/webcam/LiveViewManager.h"
-#include "platform/power/LogindPowerOff.h"
+#include "platform/power/LogindPowerControl.h"
 #include "settings/AppSettings.h"
 #include "supervision/AutoShutdownManager.h"
 #include "supervision/MonitoringManager.h"
@@ -55,13 +54,9 @@ RecoveryManager& RecoveryManager::shared() {
 }
 
 AutoShutdownManager& AutoShutdownManager::shared() {
+  static power::LogindPowerControl computer(QDBusConnection::systemBus());
   static AutoShutdownManager manager(
-      {Scheduler::shared(), Clock::system(), [] { ArduinoController::shared().turnOff(); },
-       [] {
-         if (!power::requestPowerOff()) {
-           logLine(QStringLiteral("❌ Extinction programmée : l'ordinateur a refusé de s'éteindre"));
-         }
-       }});
+      {Scheduler::shared(), Clock::system(), [] { ArduinoController::shared().turnOff(); }, computer});
   return manager;
 }
 
