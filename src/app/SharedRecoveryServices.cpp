@@ -13,25 +13,6 @@
 
 namespace lumora {
 
-namespace {
-
-QString activeEventName() {
-  return AppSettings::shared().activeEvent().safeFolderName();
-}
-
-void findEventCamera() {
-  const EventConfig& config = AppSettings::shared().activeEvent().config;
-  if (config.photoSource == QLatin1String("sony")) {
-    SonyCameraManager::shared().detectCamera();
-  } else if (config.photoSource == QLatin1String("webcam")) {
-    LiveViewManager::shared().startPreview(config.photoWebcamID, true);
-  } else {
-    CanonCameraManager::shared().detectCamera();
-  }
-}
-
-}  // namespace
-
 RecoveryManager& RecoveryManager::shared() {
   static RecoveryManager manager({
       Scheduler::shared(),
@@ -40,8 +21,9 @@ RecoveryManager& RecoveryManager::shared() {
       [] { CanonCameraManager::shared().detectCamera(); },
       [] { ArduinoController::shared().turnOff(); },
       [] { ArduinoController::shared().turnOn(); },
-      findEventCamera,
-      activeEventName,
+      [] { SonyCameraManager::shared().detectCamera(); },
+      [](const QString& cameraId, bool forceRestart) { LiveViewManager::shared().startPreview(cameraId, forceRestart); },
+      [] { return AppSettings::shared().activeEvent(); },
       [](const QString& scenario, bool success, const QString& eventName) {
         MonitoringManager::shared().reportRecovery(scenario, success, eventName);
       },

@@ -2,6 +2,7 @@
 
 #include "core/NotificationCenter.h"
 #include "core/Scheduler.h"
+#include "settings/BoothEvent.h"
 #include "supervision/RecoveryMenuAction.h"
 #include "supervision/RecoveryScenario.h"
 
@@ -35,9 +36,10 @@ class RecoveryManager : public QObject {
     std::function<void()> detectCanonCamera;
     std::function<void()> cameraPowerOff;  // through the hardware controller
     std::function<void()> cameraPowerOn;
-    // Looks for the camera of the active event's source (Canon, Sony or webcam).
-    std::function<void()> findEventCamera;
-    std::function<QString()> eventName;
+    std::function<void()> detectSonyCamera;
+    std::function<void(const QString& cameraId, bool forceRestart)> startWebcamPreview;
+    // Read afresh for each action and report: its camera source and its name.
+    std::function<BoothEvent()> activeEvent;
     std::function<void(const QString& scenario, bool success, const QString& eventName)> reportRecovery;
     std::function<void(const QString& action, const QString& eventName)> reportMenuAction;
     std::function<void(const QString& eventName)> reportOrganizerAlert;
@@ -66,6 +68,7 @@ class RecoveryManager : public QObject {
   void progressChanged();
 
  private:
+  void reconnectEventCamera(const EventConfig& config);
   void fullReboot();
   void waitForCamera(int check);
   void openMirrorAfterReboot();

@@ -25,8 +25,9 @@ struct HomeRig : ShellRig {
       [this] { deviceCalls << QStringLiteral("detectCanon"); },
       [this] { deviceCalls << QStringLiteral("powerOff"); },
       [this] { deviceCalls << QStringLiteral("powerOn"); },
-      [this] { deviceCalls << QStringLiteral("findEventCamera"); },
-      [] { return QStringLiteral("2026-12-14_Gala_ABCDEF"); },
+      [this] { deviceCalls << QStringLiteral("detectSony"); },
+      [this](const QString& cameraId, bool) { deviceCalls << QStringLiteral("webcam ") + cameraId; },
+      [this] { return settings.activeEvent(); },
       [this](const QString& scenario, bool success, const QString&) {
         reports << QStringLiteral("recovery:%1:%2").arg(scenario).arg(success);
       },
