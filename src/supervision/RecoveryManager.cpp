@@ -32,6 +32,20 @@ void RecoveryManager::runRecovery(RecoveryScenario scenario) {
   }
 }
 
+QVariantList RecoveryManager::scenarios() const {
+  QVariantList rows;
+  for (RecoveryScenario scenario : allRecoveryScenarios()) {
+    rows.append(QVariantMap{{QStringLiteral("caseName"), caseName(scenario)},
+                            {QStringLiteral("displayName"), displayName(scenario)},
+                            {QStringLiteral("isFullRebootRequired"), isFullRebootRequired(scenario)}});
+  }
+  return rows;
+}
+
+void RecoveryManager::runScenario(const QString& caseName) {
+  if (const std::optional<RecoveryScenario> scenario = recoveryScenarioFromCaseName(caseName)) runRecovery(*scenario);
+}
+
 void RecoveryManager::runMenuAction(RecoveryMenuAction action) {
   if (const std::optional<RecoveryScenario> mapped = scenario(action)) {
     runRecovery(*mapped);

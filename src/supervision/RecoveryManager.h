@@ -7,6 +7,7 @@
 #include "supervision/RecoveryScenario.h"
 
 #include <QObject>
+#include <QVariantList>
 
 #include <functional>
 
@@ -56,6 +57,12 @@ class RecoveryManager : public QObject {
   // Dropped while another scenario or menu action runs or shows its result.
   void runRecovery(RecoveryScenario scenario);
   void runMenuAction(RecoveryMenuAction action);
+
+  // The scenarios for the admin panel's buttons, in declaration order, each
+  // with its caseName, displayName and isFullRebootRequired.
+  Q_INVOKABLE QVariantList scenarios() const;
+  // runRecovery() for the scenario of that case name; any other text does nothing.
+  Q_INVOKABLE void runScenario(const QString& caseName);
 
   // The result of a run stays shown this long.
   static constexpr Scheduler::Duration resultShownFor{3000};

@@ -2,6 +2,7 @@
 
 #include "supervision/RecoveryManager.h"
 #include "support/InMemorySecureStore.h"
+#include "support/RecordingRecovery.h"
 #include "support/VirtualScheduler.h"
 
 #include <QTemporaryDir>
@@ -76,7 +77,7 @@ class RecoveryMenuRunTest : public ::testing::Test {
   RecoveryMenuRunTest() {
     for (const char* name : {"cameraShouldWake", "liveViewShouldRestart"}) {
       const QString text = QString::fromLatin1(name);
-      notifications.addObserver(text, nullptr, [this, text](const QVariantMap&) { calls << text; });
+      notifications.addObserver(text, nullptr, [this, text](const QVariantMap&) { recording.calls << text; });
     }
     settings.updateActiveEvent([](BoothEvent& e) { e.name = QStringLiteral("Gala"); });
   }
@@ -88,27 +89,9 @@ class RecoveryMenuRunTest : public ::testing::Test {
   AppSettings settings{defaults, keyring};
   test::VirtualScheduler scheduler;
   NotificationCenter notifications;
-  QStringList calls;
-  RecoveryManager recovery{{
-      scheduler,
-      notifications,
-      [] { return true; },
-      [this] { calls << QStringLiteral("detectCanon"); },
-      [this] { calls << QStringLiteral("powerOff"); },
-      [this] { calls << QStringLiteral("powerOn"); },
-      [this] { calls << QStringLiteral("detectSony"); },
-      [this](const QString& cameraId, bool force) {
-        calls << QStringLiteral("webcam '%1' %2").arg(cameraId, force ? "forced" : "gentle");
-      },
-      [this] { return settings.activeEvent(); },
-      [this](const QString& scenario, bool success, const QString& event) {
-        calls << QStringLiteral("report %1 %2 %3").arg(scenario).arg(success).arg(event);
-      },
-      [this](const QString& action, const QString& event) {
-        calls << QStringLiteral("reportAction %1 %2").arg(action, event);
-      },
-      [this](const QString& event) { calls << QStringLiteral("alertOrganizer ") + event; },
-  }};
+  test::RecordingRecovery recording{scheduler, notifications, [this] { return settings.activeEvent(); }};
+  QStringList& calls = recording.calls;
+  RecoveryManager& recovery = recording.manager;
 };
 
 TEST_F(RecoveryMenuRunTest, ShortActionsShowTheirMessageForThreeSeconds) {
