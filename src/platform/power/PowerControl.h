@@ -2,8 +2,8 @@
 
 namespace lumora::power {
 
-// Switches the computer itself off or restarts it. Each call returns at once;
-// false when the system refused or could not be asked.
+// Switches the computer itself off or restarts it. Each call returns once the
+// system has answered the request; false when it refused or could not be asked.
 class PowerControl {
  public:
   virtual ~PowerControl() = default;
