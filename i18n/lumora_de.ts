@@ -869,6 +869,10 @@ die Verbindung zurück ist.</translation>
         <translation>Anzeigefehler der Live-Vorschau</translation>
     </message>
     <message>
+        <source>Utilisez ces actions pour résoudre automatiquement les problèmes matériels ou logiciels rencontrés par la borne.</source>
+        <translation>Mit diesen Aktionen lassen sich Hardware- und Softwareprobleme der Fotobox automatisch beheben.</translation>
+    </message>
+    <message>
         <source> capturé</source>
         <translation> aufgenommen</translation>
     </message>

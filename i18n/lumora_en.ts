@@ -869,6 +869,10 @@ the connection is back.</translation>
         <translation>Live preview display bug</translation>
     </message>
     <message>
+        <source>Utilisez ces actions pour résoudre automatiquement les problèmes matériels ou logiciels rencontrés par la borne.</source>
+        <translation>Use these actions to fix hardware or software problems of the booth automatically.</translation>
+    </message>
+    <message>
         <source> capturé</source>
         <translation> captured</translation>
     </message>

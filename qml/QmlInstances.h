@@ -22,6 +22,7 @@ class TemplateEditorScreenModel;
 class VideoViewFactory;
 class VideoGuestbookViewFactory;
 class PhotoSessions;
+class RecoveryManager;
 class GifViewFactory;
 class BoomerangViewFactory;
 
@@ -45,6 +46,7 @@ struct QmlInstances {
   static inline PhotoSessions* photoSessions = nullptr;
   static inline GifViewFactory* gifAnimations = nullptr;
   static inline BoomerangViewFactory* boomerangs = nullptr;
+  static inline RecoveryManager* recovery = nullptr;
 
   // Hands `object` to QML without giving QML its ownership.
   static QObject* expose(QObject* object);

@@ -29,6 +29,7 @@
 #include "photo/PhotoScreenGeometry.h"
 #include "photo/PhotoSessions.h"
 #include "settings/AppSettings.h"
+#include "supervision/RecoveryManager.h"
 
 #include <QtQml/qqml.h>
 
@@ -261,6 +262,18 @@ struct BoomerangsSingleton {
  public:
   static BoomerangViewFactory* create(QQmlEngine*, QJSEngine*) {
     return static_cast<BoomerangViewFactory*>(QmlInstances::expose(QmlInstances::boomerangs));
+  }
+};
+
+struct RecoverySingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::RecoveryManager)
+  QML_NAMED_ELEMENT(Recovery)
+  QML_SINGLETON
+
+ public:
+  static RecoveryManager* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<RecoveryManager*>(QmlInstances::expose(QmlInstances::recovery));
   }
 };
 

@@ -3,8 +3,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Lumora
 
-// The admin panel's first controls: where the live picture comes from, and
-// the event's print templates, each opening the template editor.
+// The admin panel's first controls: where the live picture comes from, the
+// event's print templates, each opening the template editor, and the camera
+// recovery.
 Item {
     objectName: "adminView"
 
@@ -66,6 +67,10 @@ Item {
                         onClicked: TemplateEditor.open(modelData.id)
                     }
                 }
+            }
+            RecoveryAdminPanel {
+                objectName: "recoveryAdminPanel"
+                Layout.preferredWidth: 560
             }
         }
     }

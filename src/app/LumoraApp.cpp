@@ -206,6 +206,7 @@ QQuickWindow* LumoraApp::loadRootWindow(bool previousCrashReported) {
   QmlInstances::photoSessions = &photoSessions_;
   QmlInstances::gifAnimations = &gifAnimations_;
   QmlInstances::boomerangs = &boomerangs_;
+  QmlInstances::recovery = &RecoveryManager::shared();
   engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
   engine_.load(QUrl(QStringLiteral("qrc:/qt/qml/Lumora/app/Main.qml")));
 

@@ -1,37 +1,17 @@
 // The supervision services that reach into the devices, wired to the shared
 // instances here, where every subsystem is linked.
 
-#include "core/Log.h"
 #include "devices/canon/CanonCameraManager.h"
 #include "devices/serial/ArduinoController.h"
 #include "devices/sony/SonyCameraManager.h"
 #include "devices/webcam/LiveViewManager.h"
-#include "platform/power/LogindPowerOff.h"
+#include "platform/power/LogindPowerControl.h"
 #include "settings/AppSettings.h"
 #include "supervision/AutoShutdownManager.h"
 #include "supervision/MonitoringManager.h"
 #include "supervision/RecoveryManager.h"
 
 namespace lumora {
-
-namespace {
-
-QString activeEventName() {
-  return AppSettings::shared().activeEvent().safeFolderName();
-}
-
-void findEventCamera() {
-  const EventConfig& config = AppSettings::shared().activeEvent().config;
-  if (config.photoSource == QLatin1String("sony")) {
-    SonyCameraManager::shared().detectCamera();
-  } else if (config.photoSource == QLatin1String("webcam")) {
-    LiveViewManager::shared().startPreview(config.photoWebcamID, true);
-  } else {
-    CanonCameraManager::shared().detectCamera();
-  }
-}
-
-}  // namespace
 
 RecoveryManager& RecoveryManager::shared() {
   static RecoveryManager manager({
@@ -41,8 +21,9 @@ RecoveryManager& RecoveryManager::shared() {
       [] { CanonCameraManager::shared().detectCamera(); },
       [] { ArduinoController::shared().turnOff(); },
       [] { ArduinoController::shared().turnOn(); },
-      findEventCamera,
-      activeEventName,
+      [] { SonyCameraManager::shared().detectCamera(); },
+      [](const QString& cameraId, bool forceRestart) { LiveViewManager::shared().startPreview(cameraId, forceRestart); },
+      [] { return AppSettings::shared().activeEvent(); },
       [](const QString& scenario, bool success, const QString& eventName) {
         MonitoringManager::shared().reportRecovery(scenario, success, eventName);
       },
@@ -55,13 +36,9 @@ RecoveryManager& RecoveryManager::shared() {
 }
 
 AutoShutdownManager& AutoShutdownManager::shared() {
+  static power::LogindPowerControl computer(QDBusConnection::systemBus());
   static AutoShutdownManager manager(
-      {Scheduler::shared(), Clock::system(), [] { ArduinoController::shared().turnOff(); },
-       [] {
-         if (!power::requestPowerOff()) {
-           logLine(QStringLiteral("❌ Extinction programmée : l'ordinateur a refusé de s'éteindre"));
-         }
-       }});
+      {Scheduler::shared(), Clock::system(), [] { ArduinoController::shared().turnOff(); }, computer});
   return manager;
 }
 

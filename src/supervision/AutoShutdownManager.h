@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/Scheduler.h"
+#include "platform/power/PowerControl.h"
 #include "settings/AppSettings.h"
 
 #include <functional>
@@ -16,8 +17,8 @@ class AutoShutdownManager {
   struct Collaborators {
     Scheduler& scheduler;
     Clock& clock;
-    std::function<void()> cameraPowerOff;
-    std::function<void()> shutDownComputer;
+    std::function<void()> cameraPowerOff;  // through the hardware controller
+    power::PowerControl& computer;
   };
 
   explicit AutoShutdownManager(Collaborators collaborators);
@@ -27,19 +28,24 @@ class AutoShutdownManager {
 
   static AutoShutdownManager& shared();
 
-  // Replaces the previous timer; the settings are read at each tick.
+  // Replaces the previous timer with one whose first check comes a full
+  // interval from now; the settings are read at each check. This also re-arms
+  // the check after a shutdown that did not happen.
   void startMonitoring(const AppSettings& settings);
+  // Camera off now, computer off 5 s later, whatever the schedule says; ends
+  // the checks until the next startMonitoring().
+  void executeShutdown();
 
   static constexpr Scheduler::Duration checkInterval{30'000};
   static constexpr Scheduler::Duration computerDelay{5'000};
 
  private:
   void check(const AppSettings& settings);
+  void shutDownComputer();
 
   Collaborators c_;
   Scheduler::TaskId timer_ = 0;
-  // Two ticks fall in the shutdown minute: the second must not start it again.
-  bool shuttingDown_ = false;
+  Scheduler::TaskId computerOff_ = 0;
 };
 
 }  // namespace lumora

@@ -32,16 +32,32 @@ void RecoveryManager::runRecovery(RecoveryScenario scenario) {
   }
 }
 
+QVariantList RecoveryManager::scenarios() const {
+  QVariantList rows;
+  for (RecoveryScenario scenario : allRecoveryScenarios()) {
+    rows.append(QVariantMap{{QStringLiteral("caseName"), caseName(scenario)},
+                            {QStringLiteral("displayName"), displayName(scenario)},
+                            {QStringLiteral("isFullRebootRequired"), isFullRebootRequired(scenario)}});
+  }
+  return rows;
+}
+
+void RecoveryManager::runScenario(const QString& caseName) {
+  if (const std::optional<RecoveryScenario> scenario = recoveryScenarioFromCaseName(caseName)) runRecovery(*scenario);
+}
+
 void RecoveryManager::runMenuAction(RecoveryMenuAction action) {
   if (const std::optional<RecoveryScenario> mapped = scenario(action)) {
     runRecovery(*mapped);
     return;
   }
   if (isRecovering_) return;
+  const BoothEvent event = c_.activeEvent();
+  const QString eventName = event.safeFolderName();
   QString message;
   switch (action) {
     case RecoveryMenuAction::reconnectCamera:
-      c_.findEventCamera();
+      reconnectEventCamera(event.config);
       message = Lumora::tr("Recherche de l'appareil photo...");
       break;
     case RecoveryMenuAction::openMirror:
@@ -53,15 +69,26 @@ void RecoveryManager::runMenuAction(RecoveryMenuAction action) {
       message = Lumora::tr("Rechargement du Live Preview...");
       break;
     default:
-      c_.reportOrganizerAlert(c_.eventName());
+      c_.reportOrganizerAlert(eventName);
       message = Lumora::tr("L'organisateur a été prévenu.");
       break;
   }
-  if (action != RecoveryMenuAction::alertOrganizer) c_.reportMenuAction(displayName(action), c_.eventName());
+  if (action != RecoveryMenuAction::alertOrganizer) c_.reportMenuAction(displayName(action), eventName);
   setIsRecovering(true);
   setProgress(1.0);
   setCurrentMessage(message);
   after(resultShownFor, [this] { setIsRecovering(false); });
+}
+
+void RecoveryManager::reconnectEventCamera(const EventConfig& config) {
+  // Only the exact source names pick a camera body; any other text is a webcam.
+  if (config.photoSource == QLatin1String("canon")) {
+    c_.detectCanonCamera();
+  } else if (config.photoSource == QLatin1String("sony")) {
+    c_.detectSonyCamera();
+  } else {
+    c_.startWebcamPreview(config.photoWebcamID, true);
+  }
 }
 
 void RecoveryManager::fullReboot() {
@@ -147,7 +174,7 @@ void RecoveryManager::finish(bool success) {
         RecoveryNotification::recoveryDidFail,
         {{RecoveryNotification::messageKey, Lumora::tr("Impossible de rétablir la communication avec la borne.")}});
   }
-  c_.reportRecovery(displayName(running_), success, c_.eventName());
+  c_.reportRecovery(displayName(running_), success, c_.activeEvent().safeFolderName());
   after(resultShownFor, [this] { setIsRecovering(false); });
 }
 

@@ -2,10 +2,12 @@
 
 #include "core/NotificationCenter.h"
 #include "core/Scheduler.h"
+#include "settings/BoothEvent.h"
 #include "supervision/RecoveryMenuAction.h"
 #include "supervision/RecoveryScenario.h"
 
 #include <QObject>
+#include <QVariantList>
 
 #include <functional>
 
@@ -35,9 +37,10 @@ class RecoveryManager : public QObject {
     std::function<void()> detectCanonCamera;
     std::function<void()> cameraPowerOff;  // through the hardware controller
     std::function<void()> cameraPowerOn;
-    // Looks for the camera of the active event's source (Canon, Sony or webcam).
-    std::function<void()> findEventCamera;
-    std::function<QString()> eventName;
+    std::function<void()> detectSonyCamera;
+    std::function<void(const QString& cameraId, bool forceRestart)> startWebcamPreview;
+    // Read afresh for each action and report: its camera source and its name.
+    std::function<BoothEvent()> activeEvent;
     std::function<void(const QString& scenario, bool success, const QString& eventName)> reportRecovery;
     std::function<void(const QString& action, const QString& eventName)> reportMenuAction;
     std::function<void(const QString& eventName)> reportOrganizerAlert;
@@ -55,6 +58,12 @@ class RecoveryManager : public QObject {
   void runRecovery(RecoveryScenario scenario);
   void runMenuAction(RecoveryMenuAction action);
 
+  // The scenarios for the admin panel's buttons, in declaration order, each
+  // with its caseName, displayName and isFullRebootRequired.
+  Q_INVOKABLE QVariantList scenarios() const;
+  // runRecovery() for the scenario of that case name; any other text does nothing.
+  Q_INVOKABLE void runScenario(const QString& caseName);
+
   // The result of a run stays shown this long.
   static constexpr Scheduler::Duration resultShownFor{3000};
   static constexpr int connectionChecks = 20;
@@ -66,6 +75,7 @@ class RecoveryManager : public QObject {
   void progressChanged();
 
  private:
+  void reconnectEventCamera(const EventConfig& config);
   void fullReboot();
   void waitForCamera(int check);
   void openMirrorAfterReboot();

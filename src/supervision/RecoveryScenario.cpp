@@ -33,6 +33,12 @@ const ScenarioRow& rowOf(RecoveryScenario scenario) {
 
 }  // namespace
 
+QList<RecoveryScenario> allRecoveryScenarios() {
+  QList<RecoveryScenario> all;
+  for (const ScenarioRow& row : scenarios) all.append(row.scenario);
+  return all;
+}
+
 QString caseName(RecoveryScenario scenario) {
   return QString::fromLatin1(rowOf(scenario).caseName);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -10,6 +11,8 @@ namespace lumora {
 // home screen name them by case name; the raw values are fixed French texts.
 enum class RecoveryScenario { blackLivePreview, cameraStuck, rebootAPN, bugLivePreview };
 
+// Every case, in declaration order.
+QList<RecoveryScenario> allRecoveryScenarios();
 QString caseName(RecoveryScenario scenario);
 QString rawValue(RecoveryScenario scenario);
 // The localized name shown on buttons and sent in reports.

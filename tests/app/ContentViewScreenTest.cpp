@@ -55,6 +55,7 @@ class ContentViewScreenTest : public ::testing::Test, protected test::HomeRig {
     QmlInstances::photoSessions = &photoSessions;
     QmlInstances::gifAnimations = &gifAnimations;
     QmlInstances::boomerangs = &boomerangs;
+    QmlInstances::recovery = &recovery;
     // The preview shows the webcam controller's test pattern, as on a booth without a camera.
     LiveViewManager::shared().startPreview(QString(), false);
   }

@@ -1,6 +1,8 @@
 #include "EditorRig.h"
 #include "QmlInstances.h"
+#include "support/RecordingRecovery.h"
 #include "support/ScreenTest.h"
+#include "support/VirtualScheduler.h"
 
 #include <QQuickItem>
 #include <QQuickView>
@@ -310,6 +312,10 @@ TEST_F(TemplateEditorViewScreenTest, TheAdminScreenOpensTheEditorOnAnEventTempla
   rig.editor.closeWithoutSaving();
   QmlInstances::templateEditor = &rig.editor;
   QmlInstances::settings = &rig.settings;
+  test::VirtualScheduler scheduler;
+  NotificationCenter notifications;
+  test::RecordingRecovery recovery(scheduler, notifications, [&] { return rig.settings.activeEvent(); });
+  QmlInstances::recovery = &recovery.manager;
   test::ScreenOptions options;
   options.size = {1600, 1000};
   options.afterLoad = [&](QQuickView& view) {

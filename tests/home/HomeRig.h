@@ -2,6 +2,7 @@
 
 #include "app/ShellRig.h"
 #include "home/HomeController.h"
+#include "support/RecordingRecovery.h"
 #include "support/SequentialUuidSource.h"
 
 #include <QStringList>
@@ -9,30 +10,14 @@
 namespace lumora::test {
 
 // The home controller over real settings, virtual time, a real recovery
-// runner whose device calls are recorded, and a lead-session gate with
-// predictable session identifiers.
+// runner whose device calls and reports are recorded, and a lead-session gate
+// with predictable session identifiers.
 struct HomeRig : ShellRig {
-  QStringList deviceCalls;
-  QStringList reports;
-  bool cameraConnected = true;
   int shutdownMonitoringStarts = 0;
   SequentialUuidSource uuids;
   LeadSessionManager leads{scheduler, uuids};
-  RecoveryManager recovery{{
-      scheduler,
-      notifications,
-      [this] { return cameraConnected; },
-      [this] { deviceCalls << QStringLiteral("detectCanon"); },
-      [this] { deviceCalls << QStringLiteral("powerOff"); },
-      [this] { deviceCalls << QStringLiteral("powerOn"); },
-      [this] { deviceCalls << QStringLiteral("findEventCamera"); },
-      [] { return QStringLiteral("2026-12-14_Gala_ABCDEF"); },
-      [this](const QString& scenario, bool success, const QString&) {
-        reports << QStringLiteral("recovery:%1:%2").arg(scenario).arg(success);
-      },
-      [this](const QString& action, const QString&) { reports << QStringLiteral("action:") + action; },
-      [this](const QString&) { reports << QStringLiteral("organizer"); },
-  }};
+  RecordingRecovery recording{scheduler, notifications, [this] { return settings.activeEvent(); }};
+  RecoveryManager& recovery = recording.manager;
   HomeController home{{settings, router, defaults, scheduler, notifications, leads, recovery,
                        [this] { ++shutdownMonitoringStarts; }, QUrl(QStringLiteral("https://site.example"))}};
 

@@ -56,7 +56,7 @@ TEST_F(RecoveryMenuModelTest, AnActionClosesThePopoverThenRuns) {
                    [&] { closedWhenRun = !menu.isPresented(); });
   menu.runAction(QStringLiteral("reconnectCamera"));
   EXPECT_TRUE(closedWhenRun);
-  EXPECT_EQ(deviceCalls, QStringList{QStringLiteral("findEventCamera")});
+  EXPECT_EQ(recording.calls.value(0), QStringLiteral("detectCanon"));
   EXPECT_EQ(recovery.currentMessage(), QStringLiteral("Recherche de l'appareil photo..."));
 }
 
