@@ -43,6 +43,7 @@ class RealtimeClient : public QObject {
   // The socket's address; its query holds the public key and is never logged.
   QUrl socketUrl() const;
   bool isConnected() const { return connected_; }
+  bool isOpening() const { return opening_; }
   // A heartbeat was sent and its answer has not come yet.
   bool isAwaitingHeartbeat() const { return !pendingHeartbeat_.isEmpty(); }
 
