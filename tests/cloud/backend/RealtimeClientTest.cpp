@@ -189,6 +189,27 @@ TEST(RealtimeClientTest, AnUnansweredJoinFailsAfterTenSecondsAndIsTriedAgainASec
   EXPECT_TRUE(rig.hearsALead());
 }
 
+TEST(RealtimeClientTest, AJoinAnswerThatComesAfterTheTimeOutIsNotTakenForTheNextTry) {
+  Listening rig;
+  rig.subscribe();
+  ASSERT_TRUE(rig.live());
+  rig.service().dropConnections();
+  ASSERT_TRUE(rig.settle([&] { return !rig.realtime.isConnected(); }));
+  rig.service().delayFrames(std::chrono::milliseconds(300));
+  rig.jump(1s);
+  ASSERT_TRUE(rig.settle([&] { return rig.joins() == 2; }));
+  rig.jump(RealtimeClient::joinTimeout);
+  EXPECT_EQ(rig.failures, QStringList{QStringLiteral("timeout")});
+  QTest::qWait(500);  // the late answer arrives while the channel waits to try again
+  EXPECT_FALSE(rig.channel->isLive());
+  EXPECT_EQ(rig.channel->state(), RealtimeChannel::State::errored);
+  rig.service().delayFrames(std::chrono::milliseconds(0));
+  rig.jump(1s);
+  ASSERT_TRUE(rig.live());
+  EXPECT_EQ(rig.joins(), 3);
+  EXPECT_TRUE(rig.hearsALead());
+}
+
 TEST(RealtimeClientTest, ARefusedJoinIsTriedAgainAfterOneTwoAndFiveSecondsUnlessTheRefusalIsFinal) {
   {
     SCOPED_TRACE("a passing refusal");
