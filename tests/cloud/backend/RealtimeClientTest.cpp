@@ -1,6 +1,7 @@
 #include "cloud/backend/RealtimeClient.h"
 
 #include "core/Log.h"
+#include "support/FixedClock.h"
 #include "support/RealtimeRig.h"
 
 #include <QJsonArray>
@@ -169,6 +170,31 @@ TEST(RealtimeClientTest, ARenewedTokenReachesTheChannelAndAnExpiredOneIsRenewedB
   ASSERT_TRUE(rig.settle([&] { return rig.joins() == 2 && rig.channel->isLive(); }));
   EXPECT_NE(rig.backend->session()->accessToken, expiring);
   EXPECT_TRUE(rig.hearsALead()) << "no subscription is lost";
+}
+
+TEST(RealtimeClientTest, ATokenRunningOutIsRenewedAtAHeartbeatAndHandedToTheJoinedChannel) {
+  Listening rig(/*signedIn=*/false);
+  FixedClock clock(Instant::fromDateTime(QDateTime::currentDateTimeUtc()));
+  BackendClient backend(rig.server.baseUrl(), rig.server.settings().anonKey, rig.keyring, clock);
+  RealtimeClient realtime(backend, rig.scheduler);
+  ASSERT_EQ(BackendRig::signIn(backend), std::nullopt);
+  auto* channel = realtime.channel(QStringLiteral("leads"));
+  channel->onInsert(QStringLiteral("public"), QStringLiteral("leads"), QStringLiteral("session_id=eq.") + session);
+  channel->subscribe();
+  ASSERT_TRUE(rig.settle([&] { return channel->isLive(); }));
+  const QString first = backend.session()->accessToken;
+
+  rig.scheduler.advance(RealtimeClient::heartbeatInterval);
+  ASSERT_TRUE(rig.settle([&] { return !realtime.isAwaitingHeartbeat(); }));
+  EXPECT_EQ(backend.session()->accessToken, first) << "an hour left: nothing to renew";
+
+  clock.set(Instant{clock.now().secondsSinceReferenceDate + 3600 - 60});
+  rig.scheduler.advance(RealtimeClient::heartbeatInterval);
+  ASSERT_TRUE(rig.settle([&] { return rig.received(QStringLiteral("access_token"), topic) == 1; }));
+  EXPECT_NE(backend.session()->accessToken, first);
+  const auto frames = rig.service().received();
+  EXPECT_EQ(frames.last().payload.value(QLatin1String("access_token")).toString(), backend.session()->accessToken);
+  EXPECT_EQ(rig.joins(), 1);
 }
 
 TEST(RealtimeClientTest, AnUnansweredJoinFailsAfterTenSecondsAndIsTriedAgainASecondLater) {
