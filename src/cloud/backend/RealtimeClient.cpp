@@ -204,8 +204,10 @@ void RealtimeClient::dropped(const QString& kind) {
 
 void RealtimeClient::withAccessToken(std::function<void(const QString& token)> use) {
   if (!backend_.session()) return use(backend_.anonKey());
-  backend_.currentSession([this, use = std::move(use)](const std::optional<BackendError>&) {
-    use(backend_.session() ? backend_.session()->accessToken : backend_.anonKey());
+  backend_.currentSession([self = QPointer<RealtimeClient>(this), use = std::move(use)](const std::optional<BackendError>&) {
+    if (!self) return;
+    const auto& session = self->backend_.session();
+    use(session ? session->accessToken : self->backend_.anonKey());
   });
 }
 
