@@ -1,5 +1,6 @@
 # Lumora: the everyday commands.
-#   make run    install what is missing, build, start the booth (ARGS=--windowed for a window)
+#   make run    install what is missing, build, start the booth (ARGS=--windowed for a window),
+#               with the development backend beside it unless a backend is configured
 #               (LUMORA_CANON_BODY=gphoto2 for a real Canon camera on USB)
 #   make kiosk  the same under the cage kiosk compositor, as the booth's own user
 #               (its packages first, once, as root: bash scripts/install-deps.sh --kiosk)

@@ -46,6 +46,8 @@ packages=(
   # the backend's realtime channels (Qt WebSockets), and the loopback stand-in of the backend that the cloud tests
   # talk to (Qt HttpServer)
   qt6-websockets-dev qt6-httpserver-dev
+  # the development backend's store (Qt SQL's SQLite driver; the headers come with qt6-base-dev)
+  libqt6sql6-sqlite
 )
 
 # The kiosk session: the compositor, X clients through Xwayland, Qt's Wayland

@@ -4,6 +4,13 @@
 # development value, so a fresh machine starts without any account while a
 # configured one keeps its own backend.
 #
+# When the backend's host is on this machine and nothing answers there, the
+# development backend (lumora-dev-backend, built beside the booth;
+# LUMORA_DEV_BACKEND names another program) is started on that port with the
+# development account, every cloud address that nothing names is pointed at
+# it, and it is stopped when the booth ends. One already answering is used as
+# it is.
+#
 # Started from a console or under cage there is no session bus, so no Secret
 # Service and no keyring for the booth's tokens: the script then starts a bus
 # of its own and gnome-keyring on it, with the booth's login keyring (see the
@@ -16,11 +23,74 @@ shift
 
 backend_file=${LUMORA_BACKEND_CONFIG:-${XDG_CONFIG_HOME:-$HOME/.config}/Lumora/Lumora/backend.ini}
 named() { grep -qs "^[[:space:]]*$1[[:space:]]*=" "$backend_file"; }
-if [ -z "${SUPABASE_HOST:-}" ] && ! named SUPABASE_HOST; then
-  export SUPABASE_HOST=localhost:54321
-fi
-if [ -z "${SUPABASE_ANON_KEY:-}" ] && ! named SUPABASE_ANON_KEY; then
-  export SUPABASE_ANON_KEY=lumora-local-development-key
+named_value() { sed -n "s/^[[:space:]]*$1[[:space:]]*=[[:space:]]*//p" "$backend_file" | tail -n 1; }
+# Sets KEY to VALUE unless the environment or the backend settings file names it.
+default_key() {
+  if [ -z "${!1:-}" ] && ! named "$1"; then export "$1=$2"; fi
+}
+default_key SUPABASE_HOST localhost:54321
+default_key SUPABASE_ANON_KEY lumora-local-development-key
+
+# The development account, created by the development backend at its first
+# start; kept there only as a salted digest.
+dev_account_email=${LUMORA_DEV_ACCOUNT_EMAIL:-dev@lumora.local}
+dev_account_password=${LUMORA_DEV_ACCOUNT_PASSWORD:-Lumora-dev-2026}
+dev_backend=${LUMORA_DEV_BACKEND:-$(dirname "$binary")/../devbackend/program/lumora-dev-backend}
+
+backend_host=${SUPABASE_HOST:-$(named_value SUPABASE_HOST)}
+backend_key=${SUPABASE_ANON_KEY:-$(named_value SUPABASE_ANON_KEY)}
+# "name:port", "[v6]:port", "::1" or "name" alone (http's port 80).
+case $backend_host in
+  \[*\]:*) host_name=${backend_host%%]*}; host_name=${host_name#[}; host_port=${backend_host##*]:} ;;
+  \[*\]) host_name=${backend_host#[}; host_name=${host_name%]}; host_port=80 ;;
+  *:*:*) host_name=$backend_host; host_port=80 ;;
+  *:*) host_name=${backend_host%%:*}; host_port=${backend_host##*:} ;;
+  *) host_name=$backend_host; host_port=80 ;;
+esac
+is_loopback() {
+  case $host_name in
+    localhost | 127.* | ::1) return 0 ;;
+    *) return 1 ;;
+  esac
+}
+answers() { (exec 3<>"/dev/tcp/$host_name/$host_port") 2>/dev/null; }
+
+dev_backend_pid=""
+stop_dev_backend() {
+  [ -n "$dev_backend_pid" ] || return 0
+  kill -TERM "$dev_backend_pid" 2>/dev/null || true
+  wait "$dev_backend_pid" 2>/dev/null || true
+  dev_backend_pid=""
+}
+bus_pid=""
+cleanup() {
+  stop_dev_backend
+  [ -z "$bus_pid" ] || kill "$bus_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+if is_loopback; then
+  if ! answers; then
+    if [ -x "$dev_backend" ]; then
+      "$dev_backend" --listen "$host_name" --port "$host_port" --anon-key "$backend_key" \
+        --account-email "$dev_account_email" --account-password "$dev_account_password" &
+      dev_backend_pid=$!
+      for _ in $(seq 300); do
+        answers && break
+        kill -0 "$dev_backend_pid" 2>/dev/null || break
+        sleep 0.1
+      done
+      answers || echo "start-booth.sh: the development backend does not answer on $backend_host" >&2
+    else
+      echo "start-booth.sh: nothing answers on $backend_host and there is no $dev_backend to start" >&2
+    fi
+  fi
+  # The booth's other cloud addresses: the same program serves them all.
+  default_key SITE_HOST "$backend_host"
+  default_key PROBE_HOST "$backend_host"
+  default_key IP_ECHO_HOST_1 "$backend_host"
+  default_key IP_ECHO_HOST_2 "$backend_host"
+  default_key IP_ECHO_HOST_3 "$backend_host"
+  default_key PUSH_SERVER_URL "http://$backend_host/ntfy"
 fi
 
 bus_answers() {
@@ -33,9 +103,6 @@ name_owned() {
     org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q 'boolean true'
 }
 
-bus_pid=""
-cleanup() { [ -z "$bus_pid" ] || kill "$bus_pid" 2>/dev/null || true; }
-trap cleanup EXIT
 # A console login under systemd has the user's bus at its usual place, unannounced.
 if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && [ -S "${XDG_RUNTIME_DIR:-/nonexistent}/bus" ]; then
   export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus
@@ -78,4 +145,5 @@ to_booth() { kill -"$1" "$booth" 2>/dev/null || true; }
 . "$(dirname "$0")/signal-forwarding.sh"
 status=0
 wait_forwarding "$booth" to_booth || status=$?
+stop_dev_backend
 exit "$status"

@@ -43,16 +43,26 @@ DevResponse DevAuthService::withVersion(DevResponse response, const DevRequest& 
 DevAuthService::DevAuthService(DevBackendStore& store, const DevBackendSettings& settings)
     : store_(store), settings_(settings) {}
 
-QString DevAuthService::hashPassword(const QString& password, const QByteArray& salt) {
+// "pbkdf2-sha256$<iterations>$<salt>$<key>": each digest carries its own
+// count, so a store keeps signing in after the program's count changes.
+QString DevAuthService::hashPassword(const QString& password, const QByteArray& salt, int iterations) {
   const QByteArray key =
-      QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, 1000, 32);
-  return QString::fromLatin1(salt.toHex() + '$' + key.toHex());
+      QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, iterations, 32);
+  return QStringLiteral("pbkdf2-sha256$%1$").arg(iterations) + QString::fromLatin1(salt.toHex() + '$' + key.toHex());
+}
+
+bool DevAuthService::passwordMatches(const QString& password, const QString& digest) {
+  const QStringList parts = digest.split(u'$');
+  bool counted = false;
+  const int iterations = parts.value(1).toInt(&counted);
+  if (parts.size() != 4 || parts[0] != QLatin1String("pbkdf2-sha256") || !counted || iterations <= 0) return false;
+  return hashPassword(password, QByteArray::fromHex(parts[2].toLatin1()), iterations) == digest;
 }
 
 QString DevAuthService::addUser(const QString& email, const QString& password, const QJsonObject& metadata) {
   QByteArray salt(16, Qt::Uninitialized);
   QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()), salt.size() / 4);
-  const DevBackendStore::User user{newId(), email, hashPassword(password, salt), metadata, !settings_.confirmEmail, nowMs()};
+  const DevBackendStore::User user{newId(), email, hashPassword(password, salt, settings_.passwordIterations), metadata, !settings_.confirmEmail, nowMs()};
   if (!store_.addUser(user)) return store_.userByEmail(email)->id;
   return user.id;
 }
@@ -160,8 +170,7 @@ DevResponse DevAuthService::passwordGrant(const DevRequest& request) {
     return error(request, 400, QStringLiteral("validation_failed"), *rejection);
 
   const auto user = store_.userByEmail(email);
-  const auto salt = user ? QByteArray::fromHex(user->passwordHash.section(u'$', 0, 0).toLatin1()) : QByteArray();
-  if (!user || hashPassword(password, salt) != user->passwordHash)
+  if (!user || !passwordMatches(password, user->passwordHash))
     return error(request, 400, QStringLiteral("invalid_credentials"), QStringLiteral("Invalid login credentials"),
                  true);
   if (!user->confirmed)

@@ -43,7 +43,8 @@ class DevAuthService {
   DevResponse userLookup(const DevRequest& request, const DevCaller& caller);
   QJsonObject userObject(const DevBackendStore::User& user) const;
   QString newRefreshToken(const QString& sessionID);
-  static QString hashPassword(const QString& password, const QByteArray& salt);
+  static QString hashPassword(const QString& password, const QByteArray& salt, int iterations);
+  static bool passwordMatches(const QString& password, const QString& digest);
 
   DevBackendStore& store_;
   const DevBackendSettings& settings_;

@@ -41,8 +41,9 @@ DevRequest toDevRequest(const QHttpServerRequest& request, QString& encodedQuery
   DevRequest parsed;
   parsed.method = methodName(request.method());
   const QUrl url = request.url();
-  for (const QString& segment : url.path(QUrl::FullyEncoded).split(u'/', Qt::SkipEmptyParts))
-    parsed.segments.append(QUrl::fromPercentEncoding(segment.toLatin1()));
+  parsed.encodedSegments = url.path(QUrl::FullyEncoded).split(u'/').mid(1);
+  for (const QString& segment : std::as_const(parsed.encodedSegments))
+    if (!segment.isEmpty()) parsed.segments.append(QUrl::fromPercentEncoding(segment.toLatin1()));
   encodedQuery = url.query(QUrl::FullyEncoded);
   parsed.query = decodedQuery(encodedQuery);
   for (const auto& [name, value] : request.headers()) {
@@ -51,6 +52,8 @@ DevRequest toDevRequest(const QHttpServerRequest& request, QString& encodedQuery
     parsed.headers.insert(key, previous.isEmpty() ? value : previous + ',' + value);
   }
   parsed.body = request.body();
+  const QHostAddress peer = request.remoteAddress();
+  parsed.peerAddress = peer.toIPv4Address() ? QHostAddress(peer.toIPv4Address()).toString() : peer.toString();
   return parsed;
 }
 
@@ -133,8 +136,11 @@ std::optional<DevBackendServer::Hook> DevBackendServer::takeHook(const DevReques
 DevResponse DevBackendServer::answer(const DevRequest& request) {
   const QString service = request.segments.value(0);
   if (request.segments.value(1) != QLatin1String("v1") ||
-      (service != QLatin1String("auth") && service != QLatin1String("rest") && service != QLatin1String("storage")))
+      (service != QLatin1String("auth") && service != QLatin1String("rest") && service != QLatin1String("storage"))) {
+    if (outside_)
+      if (auto outside = outside_(request)) return *outside;
     return DevResponse::json(404, QJsonObject{{QStringLiteral("message"), QStringLiteral("no Route matched with those values")}});
+  }
   if (service == QLatin1String("storage") && DevStorageService::isPublicRead(request)) return storage_.handle(request, {});
 
   if (auto refusal = gatewayKeyRefusal(request, settings_.anonKey)) return *refusal;

@@ -11,6 +11,8 @@
 #include <QUrl>
 
 #include <chrono>
+#include <functional>
+#include <optional>
 
 class QTcpSocket;
 
@@ -55,6 +57,11 @@ class DevBackendServer : public QAbstractHttpServer {
   // The next `times` matching answers break off halfway through their body.
   void cutNext(const Route& route, int times = 1);
 
+  // Answers the requests outside the backend's services (the operator's
+  // site, the probe, ...), or none to leave them to the backend's 404.
+  using OutsideRoutes = std::function<std::optional<DevResponse>(const DevRequest&)>;
+  void serveOutside(OutsideRoutes routes) { outside_ = std::move(routes); }
+
   struct Received {
     QByteArray method;
     QString path;
@@ -91,6 +98,7 @@ class DevBackendServer : public QAbstractHttpServer {
   DevAuthService auth_;
   DevRestService rest_;
   DevStorageService storage_;
+  OutsideRoutes outside_;
   DevRealtimeService realtime_;
   // The answers of refused WebSocket upgrades, which the server writes through missingHandler.
   QHash<QTcpSocket*, DevResponse> upgradeRefusals_;

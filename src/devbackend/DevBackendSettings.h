@@ -10,6 +10,8 @@ struct DevBackendSettings {
   QString anonKey = QStringLiteral("lumora-local-development-key");
   QByteArray jwtSecret = QByteArrayLiteral("lumora-development-backend-jwt-secret");
   qint64 accessTokenLifetimeSeconds = 3600;
+  // PBKDF2 rounds of a new password digest: few in tests, many in the program.
+  int passwordIterations = 1000;
   // How long a spent refresh token still answers with the session's current pair.
   qint64 refreshReuseWindowSeconds = 10;
   // Sign-up answers a bare user until the address is confirmed.

@@ -64,6 +64,8 @@ class DevBackendStore {
   virtual bool addUser(const User& user) = 0;
   virtual std::optional<User> user(const QString& id) const = 0;
   virtual std::optional<User> userByEmail(const QString& email) const = 0;
+  // Also ends the account's sessions and forgets their refresh tokens.
+  virtual void removeUser(const QString& id) = 0;
 
   virtual void addSession(const Session& session) = 0;
   virtual std::optional<Session> session(const QString& id) const = 0;

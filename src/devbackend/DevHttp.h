@@ -15,9 +15,11 @@ namespace lumora::dev {
 struct DevRequest {
   QByteArray method;
   QStringList segments;  // the path's segments, each percent-decoded
+  QStringList encodedSegments;  // as sent, empty ones kept, the leading one left out
   QList<std::pair<QString, QString>> query;  // decoded, "+" read as a space
   QHash<QByteArray, QByteArray> headers;     // names in lower case, repeated headers joined by ","
   QByteArray body;
+  QString peerAddress;  // the caller's address, as text
 
   QString path() const { return u'/' + segments.join(u'/'); }
   QString queryValue(const QString& key) const;

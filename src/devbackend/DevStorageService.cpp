@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QRegularExpression>
+#include <QUrl>
 #include <QUuid>
 
 #include <algorithm>
@@ -31,6 +32,22 @@ DevResponse bucketNotFound() {
 DevResponse securityRefusal() {
   return storageError(400, QStringLiteral("403"), QStringLiteral("Unauthorized"),
                       QStringLiteral("new row violates row-level security policy"));
+}
+
+DevResponse invalidKey(const QString& name) {
+  return storageError(400, QStringLiteral("400"), QStringLiteral("InvalidKey"), QStringLiteral("Invalid key: %1").arg(name));
+}
+
+// A segment of an object's path names one level: not empty, not "." or "..",
+// and no slash hidden in it by percent-encoding.
+bool isPlainSegment(const QString& decoded) {
+  return !decoded.isEmpty() && decoded != QLatin1String(".") && decoded != QLatin1String("..") &&
+         !decoded.contains(u'/') && !decoded.contains(u'\\');
+}
+
+bool isPlainPath(const QString& name) {
+  const QStringList parts = name.split(u'/');
+  return std::all_of(parts.cbegin(), parts.cend(), isPlainSegment);
 }
 
 QString isoDate(qint64 ms) {
@@ -125,6 +142,10 @@ bool DevStorageService::isPublicRead(const DevRequest& request) {
 }
 
 DevResponse DevStorageService::handle(const DevRequest& request, const DevCaller& caller) {
+  // Checked as sent, before any decoding joins or drops a segment.
+  for (const QString& segment : request.encodedSegments.mid(2))
+    if (!isPlainSegment(QUrl::fromPercentEncoding(segment.toLatin1())))
+      return invalidKey(request.encodedSegments.mid(2).join(u'/'));
   if (isPublicRead(request)) return publicRead(request.segments[4], request.segments.mid(5).join(u'/'));
   if (caller.token == DevCaller::Token::expired)
     return storageError(400, QStringLiteral("403"), QStringLiteral("Unauthorized"), QStringLiteral("jwt expired"));
@@ -244,6 +265,8 @@ DevResponse DevStorageService::removeObjects(const DevRequest& request, const De
   const QJsonArray prefixes =
       QJsonDocument::fromJson(request.body).object().value(QLatin1String("prefixes")).toArray();
   QJsonArray removed;
+  for (const QJsonValue& prefix : prefixes)
+    if (!isPlainPath(prefix.toString())) return invalidKey(prefix.toString());
   for (const QJsonValue& prefix : prefixes) {
     const auto object = store_.object(bucket, prefix.toString());
     if (!object || !caller.isUser() || object->owner != caller.userID) continue;

@@ -29,6 +29,11 @@ std::optional<DevBackendStore::User> InMemoryDevBackendStore::userByEmail(const 
   return findIn(users_, [&](const User& user) { return user.email.compare(email, Qt::CaseInsensitive) == 0; });
 }
 
+void InMemoryDevBackendStore::removeUser(const QString& id) {
+  for (const Session& session : sessionsOf(id)) removeSession(session.id);
+  users_.removeIf([&](const User& user) { return user.id == id; });
+}
+
 void InMemoryDevBackendStore::addSession(const Session& session) {
   sessions_.append(session);
 }

@@ -14,6 +14,7 @@ class InMemoryDevBackendStore final : public DevBackendStore {
   bool addUser(const User& user) override;
   std::optional<User> user(const QString& id) const override;
   std::optional<User> userByEmail(const QString& email) const override;
+  void removeUser(const QString& id) override;
 
   void addSession(const Session& session) override;
   std::optional<Session> session(const QString& id) const override;

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QSettings>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -41,6 +42,14 @@ QByteArray withConfig(const std::function<void(QJsonObject&)>& change) {
   return compact({event});
 }
 
+// A loopback port nothing listens on: a developer's own development backend
+// may answer on the usual one, and the booth must find no backend here.
+QString closedLoopbackHost() {
+  QTcpServer free;
+  free.listen(QHostAddress::LocalHost, 0);
+  return QStringLiteral("127.0.0.1:%1").arg(free.serverPort());
+}
+
 // What the booth printed from its start until it was asked to stop.
 struct BoothRun {
   bool stayedUp = false;
@@ -57,7 +66,7 @@ BoothRun launch(const QString& settingsFile, const QTemporaryDir& home) {
   env.insert(QStringLiteral("HOME"), home.path());
   env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
   env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-  env.insert(QStringLiteral("SUPABASE_HOST"), QStringLiteral("localhost:54321"));
+  env.insert(QStringLiteral("SUPABASE_HOST"), closedLoopbackHost());
   env.insert(QStringLiteral("SUPABASE_ANON_KEY"), QStringLiteral("lumora-local-development-key"));
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   booth.setProcessEnvironment(env);

@@ -1,4 +1,7 @@
 #include "devbackend/InMemoryDevBackendStore.h"
+#include "devbackend/SqliteDevBackendStore.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -12,7 +15,16 @@ class DevBackendStoreTest : public ::testing::Test {
   Store store;
 };
 
-using Stores = ::testing::Types<InMemoryDevBackendStore>;
+struct TemporaryFolder {
+  QTemporaryDir folder;
+};
+
+// An SQLite store in a folder of its own, gone with the test.
+struct SqliteStoreInTemporaryFolder : TemporaryFolder, SqliteDevBackendStore {
+  SqliteStoreInTemporaryFolder() : SqliteDevBackendStore(folder.path()) {}
+};
+
+using Stores = ::testing::Types<InMemoryDevBackendStore, SqliteStoreInTemporaryFolder>;
 TYPED_TEST_SUITE(DevBackendStoreTest, Stores);
 
 TYPED_TEST(DevBackendStoreTest, AnAddressHasOneAccountWhateverItsCase) {
@@ -49,6 +61,26 @@ TYPED_TEST(DevBackendStoreTest, SessionsKeepTheirRefreshTokensUntilTheyEnd) {
   EXPECT_TRUE(store.refreshToken(QStringLiteral("r-3")).has_value()) << "another session keeps its tokens";
   EXPECT_EQ(store.sessionsOf(QStringLiteral("u-1")),
             (QList<DevBackendStore::Session>{{QStringLiteral("s-2"), QStringLiteral("u-1")}}));
+}
+
+TYPED_TEST(DevBackendStoreTest, ARemovedAccountTakesItsSessionsAndTokensAlong) {
+  DevBackendStore& store = this->store;
+  store.addUser({QStringLiteral("u-1"), QStringLiteral("ana@booth.test"), QStringLiteral("h"), {}, true, 10});
+  store.addUser({QStringLiteral("u-2"), QStringLiteral("leo@booth.test"), QStringLiteral("h"), {}, true, 11});
+  store.addSession({QStringLiteral("s-1"), QStringLiteral("u-1")});
+  store.addSession({QStringLiteral("s-2"), QStringLiteral("u-2")});
+  store.addRefreshToken({QStringLiteral("r-1"), QStringLiteral("s-1"), std::nullopt});
+  store.addRefreshToken({QStringLiteral("r-2"), QStringLiteral("s-2"), std::nullopt});
+
+  store.removeUser(QStringLiteral("u-1"));
+  EXPECT_EQ(store.user(QStringLiteral("u-1")), std::nullopt);
+  EXPECT_EQ(store.userByEmail(QStringLiteral("ana@booth.test")), std::nullopt);
+  EXPECT_EQ(store.session(QStringLiteral("s-1")), std::nullopt);
+  EXPECT_EQ(store.refreshToken(QStringLiteral("r-1")), std::nullopt);
+  EXPECT_TRUE(store.user(QStringLiteral("u-2")).has_value());
+  EXPECT_TRUE(store.refreshToken(QStringLiteral("r-2")).has_value());
+  EXPECT_TRUE(store.addUser({QStringLiteral("u-3"), QStringLiteral("ana@booth.test"), {}, {}, true, 12}))
+      << "the address is free again";
 }
 
 TYPED_TEST(DevBackendStoreTest, RowsKeepTheirOrderOwnerAndTable) {

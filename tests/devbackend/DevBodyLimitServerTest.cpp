@@ -1,0 +1,78 @@
+#include "devbackend/DevBodyLimitServer.h"
+
+#include <QSignalSpy>
+#include <QTcpSocket>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace lumora::dev {
+namespace {
+
+constexpr qint64 limit = 1000;
+
+QByteArray chunks(int count, int size) {
+  QByteArray body;
+  for (int i = 0; i < count; ++i) body += QByteArray::number(size, 16) + "\r\n" + QByteArray(size, 'c') + "\r\n";
+  return body;
+}
+
+QByteArray chunked(int count, int size) {
+  return chunks(count, size) + "0\r\n\r\n";
+}
+
+QByteArray post(const QByteArray& body) {
+  return "POST /x HTTP/1.1\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+}
+
+// Whatever the reader behind it does, the watch counts what arrives: here a
+// reader that takes every byte, as Qt HttpServer does.
+TEST(DevBodyLimitServerTest, RefusesABodyPastTheLimitAsItArrives) {
+  struct Case {
+    const char* name;
+    QList<QByteArray> writes;
+    bool refused;
+  };
+  const QByteArray upgrade = "GET /realtime HTTP/1.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n\r\n";
+  const Case cases[] = {
+      {"declared length over the limit", {"POST /x HTTP/1.1\r\nContent-Length: 1001\r\n\r\n"}, true},
+      {"declared length at the limit", {post(QByteArray(limit, 'a'))}, false},
+      {"chunked body over the limit in pieces",
+       {"POST /x HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n", chunks(2, 300), chunks(2, 300)}, true},
+      {"kept-alive requests each under the limit",
+       {post(QByteArray(800, 'a')) + post(QByteArray(800, 'b')), "POST /x HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n" + chunked(1, 700),
+        post(QByteArray(900, 'c'))},
+       false},
+      {"a header block without end past 64 KiB", {"GET /x HTTP/1.1\r\nX: " + QByteArray(70 * 1024, 'h')}, true},
+      {"an upgraded connection's stream", {upgrade, QByteArray(100 * 1024, 'w')}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DevBodyLimitServer server(limit);
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+    QObject::connect(&server, &QTcpServer::pendingConnectionAvailable, [&] {
+      QTcpSocket* accepted = server.nextPendingConnection();
+      QObject::connect(accepted, &QTcpSocket::readyRead, accepted, [accepted] { accepted->readAll(); });
+    });
+    QSignalSpy refused(&server, &DevBodyLimitServer::refused);
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, server.serverPort());
+    ASSERT_TRUE(client.waitForConnected(5000));
+    for (const QByteArray& write : c.writes) {
+      client.write(write);
+      QTest::qWait(50);
+    }
+    if (c.refused) {
+      EXPECT_TRUE(QTest::qWaitFor([&] { return refused.size() == 1; }, 2000));
+      EXPECT_TRUE(QTest::qWaitFor([&] { return client.state() != QAbstractSocket::ConnectedState; }, 2000));
+      EXPECT_TRUE(client.readAll().startsWith("HTTP/1.1 413 Payload Too Large\r\n"));
+    } else {
+      QTest::qWait(100);
+      EXPECT_EQ(refused.size(), 0);
+      EXPECT_EQ(client.state(), QAbstractSocket::ConnectedState);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lumora::dev

@@ -1,0 +1,93 @@
+#include "devbackend/SqliteDevBackendStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace lumora::dev {
+namespace {
+
+QStringList objectFiles(const QString& folder) {
+  return QDir(folder + QStringLiteral("/objects")).entryList(QDir::Files | QDir::Hidden);
+}
+
+TEST(SqliteDevBackendStoreTest, ARestartKeepsAccountsTokensRowsObjectsAndTheSigningSecret) {
+  QTemporaryDir folder;
+  const DevBackendStore::User ana{QStringLiteral("u-1"), QStringLiteral("Ana@Booth.test"),
+                                  QStringLiteral("pbkdf2-sha256$2$00$11"), {{QStringLiteral("first_name"), QStringLiteral("Ana")}},
+                                  true, 10};
+  const DevBackendStore::StoredObject photo{QStringLiteral("events-media"), QStringLiteral("u-1/Gala/été 1.jpg"),
+                                            QStringLiteral("o-2"), QStringLiteral("u-1"), QByteArray("\xff\xd8 second", 9),
+                                            QStringLiteral("image/jpeg"), QStringLiteral("max-age=3600"), 1, 2};
+  QByteArray secret;
+  qint64 rowKey = 0;
+  {
+    SqliteDevBackendStore store(folder.path());
+    ASSERT_EQ(store.openError(), QString());
+    secret = store.jwtSecret();
+    EXPECT_EQ(secret.size(), 32);
+    EXPECT_EQ(store.jwtSecret(), secret) << "drawn once";
+    store.addUser(ana);
+    store.addSession({QStringLiteral("s-1"), QStringLiteral("u-1")});
+    store.addRefreshToken({QStringLiteral("r-1"), QStringLiteral("s-1"), std::nullopt});
+    store.revokeRefreshToken(QStringLiteral("r-1"), 100);
+    store.addRefreshToken({QStringLiteral("r-2"), QStringLiteral("s-1"), std::nullopt});
+    rowKey = store.insertRow(QStringLiteral("leads"), QString(), {{QStringLiteral("session_id"), QStringLiteral("L-1")}});
+    store.addBucket({QStringLiteral("events-media"), true});
+    DevBackendStore::StoredObject first = photo;
+    first.data = "first";
+    store.putObject(first);
+    store.putObject(photo);
+    EXPECT_EQ(objectFiles(folder.path()).size(), 1) << "the replaced bytes are gone";
+  }
+  SqliteDevBackendStore store(folder.path());
+  EXPECT_EQ(QFile::permissions(folder.path()) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0)
+      << "only its user reads the secret and the digests";
+  EXPECT_EQ(store.jwtSecret(), secret);
+  EXPECT_EQ(store.userByEmail(QStringLiteral("ana@booth.test")), ana);
+  EXPECT_EQ(store.sessionsOf(QStringLiteral("u-1")).size(), 1);
+  EXPECT_EQ(store.refreshToken(QStringLiteral("r-1"))->revokedAt, 100);
+  EXPECT_EQ(store.activeRefreshToken(QStringLiteral("s-1"))->token, QStringLiteral("r-2"));
+  EXPECT_EQ(store.rows(QStringLiteral("leads")),
+            (QList<DevBackendStore::Row>{{rowKey, QString(), {{QStringLiteral("session_id"), QStringLiteral("L-1")}}}}));
+  EXPECT_NE(store.insertRow(QStringLiteral("leads"), QString(), {}), rowKey) << "a key is never given twice";
+  EXPECT_EQ(store.bucket(QStringLiteral("events-media")), (DevBackendStore::Bucket{QStringLiteral("events-media"), true}));
+  EXPECT_EQ(store.object(photo.bucket, photo.name), photo);
+}
+
+TEST(SqliteDevBackendStoreTest, FilesNoRowNamesAreRemovedAtStartAndNamedOnesKept) {
+  QTemporaryDir folder;
+  {
+    SqliteDevBackendStore store(folder.path());
+    store.putObject({QStringLiteral("supervision"), QStringLiteral("u/shot.jpg"), QStringLiteral("o-1"),
+                     QStringLiteral("u"), "kept", QStringLiteral("image/jpeg"), QStringLiteral("no-cache"), 1, 1});
+  }
+  // What a stop leaves: bytes written whose row never came, and a half-written file.
+  for (const char* name : {"7d0c5b2e-0000-4000-8000-000000000001", "7d0c5b2e-0000-4000-8000-000000000002.aBc123"}) {
+    QFile orphan(folder.path() + QStringLiteral("/objects/") + QLatin1String(name));
+    ASSERT_TRUE(orphan.open(QIODevice::WriteOnly));
+    orphan.write("orphan");
+  }
+  ASSERT_EQ(objectFiles(folder.path()).size(), 3);
+
+  SqliteDevBackendStore store(folder.path());
+  EXPECT_EQ(objectFiles(folder.path()).size(), 1);
+  EXPECT_EQ(store.object(QStringLiteral("supervision"), QStringLiteral("u/shot.jpg"))->data, "kept");
+  EXPECT_TRUE(store.removeObject(QStringLiteral("supervision"), QStringLiteral("u/shot.jpg")));
+  EXPECT_TRUE(objectFiles(folder.path()).isEmpty());
+}
+
+TEST(SqliteDevBackendStoreTest, AFolderThatCannotBeMadeIsReported) {
+  QTemporaryDir folder;
+  QFile blocker(folder.path() + QStringLiteral("/file"));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  SqliteDevBackendStore store(blocker.fileName() + QStringLiteral("/store"));
+  EXPECT_FALSE(store.openError().isEmpty());
+}
+
+}  // namespace
+}  // namespace lumora::dev
