@@ -57,10 +57,6 @@ DevRequest toDevRequest(const QHttpServerRequest& request, QString& encodedQuery
   return parsed;
 }
 
-DevResponse gatewayRefusal(const QString& message, const QString& hint) {
-  return DevResponse::json(401, QJsonObject{{QStringLiteral("message"), message}, {QStringLiteral("hint"), hint}});
-}
-
 }  // namespace
 
 DevBackendServer::DevBackendServer(DevBackendStore& store, DevBackendSettings settings, QObject* parent)
@@ -69,7 +65,8 @@ DevBackendServer::DevBackendServer(DevBackendStore& store, DevBackendSettings se
       settings_(std::move(settings)),
       auth_(store, settings_),
       rest_(store),
-      storage_(store) {
+      storage_(store),
+      realtime_(*this, store, settings_, auth_) {
   const std::pair<const char*, const char*> tables[] = {
       {"users", "id"},           {"events", "id"},       {"photos", "id"},         {"leads", "id"},
       {"event_bundles", "id"},   {"booth_status", "booth_id"}, {"booth_commands", "id"},
@@ -102,6 +99,7 @@ void DevBackendServer::stop() {
   for (const QPointer<QTcpSocket>& socket : std::as_const(sockets_))
     if (socket) socket->abort();
   sockets_.clear();
+  realtime_.dropConnections();
 }
 
 void DevBackendServer::failNext(const Route& route, int status, QByteArray body, QByteArray contentType, int times) {
@@ -145,14 +143,7 @@ DevResponse DevBackendServer::answer(const DevRequest& request) {
   }
   if (service == QLatin1String("storage") && DevStorageService::isPublicRead(request)) return storage_.handle(request, {});
 
-  QByteArray key = request.header("apikey");
-  if (key.isEmpty()) key = request.queryValue(QStringLiteral("apikey")).toUtf8();
-  if (key.isEmpty())
-    return gatewayRefusal(QStringLiteral("No API key found in request"),
-                          QStringLiteral("No `apikey` request header or url param was found."));
-  if (key != settings_.anonKey.toUtf8())
-    return gatewayRefusal(QStringLiteral("Invalid API key"),
-                          QStringLiteral("Double check your Supabase `anon` or `service_role` API key."));
+  if (auto refusal = gatewayKeyRefusal(request, settings_.anonKey)) return *refusal;
 
   const QByteArray authorization = request.header("authorization");
   const QByteArray bearer =
@@ -174,6 +165,13 @@ bool DevBackendServer::handleRequest(const QHttpServerRequest& httpRequest, QTcp
   QString query;
   const DevRequest request = toDevRequest(httpRequest, query);
   received_.append({request.method, request.path(), query, request.headers});
+  if (request.header("upgrade").compare("websocket", Qt::CaseInsensitive) == 0) {
+    // Accepting writes nothing: the server hands the socket to the realtime service.
+    const auto refusal = realtime_.admit(request);
+    if (!refusal) return true;
+    upgradeRefusals_.insert(socket, *refusal);
+    return false;
+  }
   const bool headOnly = request.method == "HEAD";
 
   const auto hook = takeHook(request, query);
@@ -192,11 +190,16 @@ bool DevBackendServer::handleRequest(const QHttpServerRequest& httpRequest, QTcp
     socket->write(response.wire(headOnly));
   }
   emit answered(request.method, request.path(), response.status);
+  realtime_.publishNewRows();
   return true;
 }
 
 void DevBackendServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {
   Q_UNUSED(request);
+  if (upgradeRefusals_.contains(socket)) {
+    socket->write(upgradeRefusals_.take(socket).wire(false));
+    return;
+  }
   socket->write(DevResponse::json(404, QJsonObject{{QStringLiteral("message"), QStringLiteral("Not Found")}}).wire(false));
 }
 

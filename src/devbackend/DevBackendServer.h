@@ -2,6 +2,7 @@
 
 #include "devbackend/DevAuthService.h"
 #include "devbackend/DevBackendSettings.h"
+#include "devbackend/DevRealtimeService.h"
 #include "devbackend/DevRestService.h"
 #include "devbackend/DevStorageService.h"
 
@@ -39,6 +40,7 @@ class DevBackendServer : public QAbstractHttpServer {
   DevBackendSettings& settings() { return settings_; }
   DevAuthService& auth() { return auth_; }
   DevRestService& rest() { return rest_; }
+  DevRealtimeService& realtime() { return realtime_; }
 
   // The requests a hook applies to: a method (any when empty), a path prefix
   // and a text the encoded query holds (any when empty).
@@ -97,6 +99,9 @@ class DevBackendServer : public QAbstractHttpServer {
   DevRestService rest_;
   DevStorageService storage_;
   OutsideRoutes outside_;
+  DevRealtimeService realtime_;
+  // The answers of refused WebSocket upgrades, which the server writes through missingHandler.
+  QHash<QTcpSocket*, DevResponse> upgradeRefusals_;
   QList<Hook> hooks_;
   QList<Received> received_;
   QList<QPointer<QTcpSocket>> sockets_;

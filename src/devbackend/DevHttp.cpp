@@ -59,4 +59,19 @@ QByteArray DevResponse::wire(bool headOnly) const {
   return out;
 }
 
+std::optional<DevResponse> gatewayKeyRefusal(const DevRequest& request, const QString& anonKey) {
+  const auto refusal = [](const QString& message, const QString& hint) {
+    return DevResponse::json(401, QJsonObject{{QStringLiteral("message"), message}, {QStringLiteral("hint"), hint}});
+  };
+  QByteArray key = request.header("apikey");
+  if (key.isEmpty()) key = request.queryValue(QStringLiteral("apikey")).toUtf8();
+  if (key.isEmpty())
+    return refusal(QStringLiteral("No API key found in request"),
+                   QStringLiteral("No `apikey` request header or url param was found."));
+  if (key != anonKey.toUtf8())
+    return refusal(QStringLiteral("Invalid API key"),
+                   QStringLiteral("Double check your Supabase `anon` or `service_role` API key."));
+  return std::nullopt;
+}
+
 }  // namespace lumora::dev

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace lumora::dev {
 
 // One request as the services read it: decoded path segments and query.
@@ -35,5 +37,9 @@ struct DevResponse {
   // The whole answer as written on the wire; a HEAD answer has no body.
   QByteArray wire(bool headOnly) const;
 };
+
+// The API gateway's key rule: the public key in the apikey header or query
+// item. The gateway's 401 answer when it is missing or wrong, else none.
+std::optional<DevResponse> gatewayKeyRefusal(const DevRequest& request, const QString& anonKey);
 
 }  // namespace lumora::dev

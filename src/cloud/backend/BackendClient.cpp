@@ -256,10 +256,10 @@ void BackendClient::refresh(RefreshWaiter waiter) {
 void BackendClient::adoptSession(const BackendSession& session) {
   session_ = session;
   currentUserID_ = session.userID;
-  if (!store_) return;
-  if (store_->store(sessionService, sessionAccount, session.toStoredForm()) == SecureStore::Status::Ok) return;
-  if (std::exchange(keyringMissingLogged_, true)) return;
-  logLine(QStringLiteral("⚠️ Trousseau indisponible : la session Cloud ne sera pas gardée après un redémarrage."));
+  if (store_ && store_->store(sessionService, sessionAccount, session.toStoredForm()) != SecureStore::Status::Ok &&
+      !std::exchange(keyringMissingLogged_, true))
+    logLine(QStringLiteral("⚠️ Trousseau indisponible : la session Cloud ne sera pas gardée après un redémarrage."));
+  notifySessionObservers();
 }
 
 void BackendClient::endSession() {
@@ -267,6 +267,25 @@ void BackendClient::endSession() {
   session_.reset();
   currentUserID_.reset();
   if (store_) store_->remove(sessionService, sessionAccount);
+  notifySessionObservers();
+}
+
+void BackendClient::notifySessionObservers() {
+  // An observer may stop observing while it runs.
+  const auto observers = sessionObservers_;
+  for (const auto& observer : observers) observer();
+}
+
+int BackendClient::observeSession(std::function<void()> observer) {
+  const int id = nextObserverID_++;
+  sessionObservers_.insert(id, std::move(observer));
+  return id;
+}
+
+void BackendClient::renewSession(std::function<void(const std::optional<BackendError>&)> completion) {
+  if (!session_)
+    return completion(BackendError{0, QStringLiteral("no_session"), QStringLiteral("Aucune session enregistrée")});
+  refresh(std::move(completion));
 }
 
 void BackendClient::currentSession(std::function<void(const std::optional<BackendError>&)> completion) {

@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QUrl>
 
@@ -83,6 +84,13 @@ class BackendClient {
   // The session, renewed first when it runs out soon; an error when there is
   // none or the backend refused to renew it.
   void currentSession(std::function<void(const std::optional<BackendError>&)> completion);
+  // Renews the session now, however long its token still runs: for a peer
+  // that has refused the token before its time. An error when there is no session.
+  void renewSession(std::function<void(const std::optional<BackendError>&)> completion);
+  // `observer` runs after every change of the session: a sign-in, a renewal,
+  // an end. Returns the id that stops it.
+  int observeSession(std::function<void()> observer);
+  void stopObservingSession(int id) { sessionObservers_.remove(id); }
   void signIn(const QString& email, const QString& password, std::function<void(const std::optional<BackendError>&)> completion);
   // Answers the new user; when the backend opens a session at once (no e-mail
   // confirmation) it becomes the client's session.
@@ -146,6 +154,7 @@ class BackendClient {
   void refresh(RefreshWaiter waiter);
   void adoptSession(const BackendSession& session);
   void endSession();
+  void notifySessionObservers();
   bool needsRenewal() const;
   qint64 nowUnixSeconds() const;
   std::shared_ptr<Call> restCall(QByteArray verb, const QString& table, QByteArray query, Completion completion);
@@ -163,6 +172,8 @@ class BackendClient {
   quint64 sessionGeneration_ = 0;
   bool keyringMissingLogged_ = false;
   QList<RefreshWaiter> refreshWaiters_;
+  QMap<int, std::function<void()>> sessionObservers_;
+  int nextObserverID_ = 1;
   std::unique_ptr<QNetworkAccessManager> network_;
   // Receiver of the replies' signals: destroyed first, so no completion runs
   // into a client being torn down.

@@ -21,6 +21,11 @@ SupabaseManager& SupabaseManager::shared() {
   return manager;
 }
 
+SupabaseManager::SupabaseManager(std::unique_ptr<BackendClient> client)
+    : client_(std::move(client)), realtime_(std::make_unique<RealtimeClient>(*client_, Scheduler::shared())) {}
+
+SupabaseManager::~SupabaseManager() = default;
+
 QString SupabaseManager::userFolder() const {
   const auto& userID = client_->currentUserID();
   return userID ? userID->toLower() : QStringLiteral("anonymous");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cloud/backend/BackendClient.h"
+#include "cloud/backend/RealtimeClient.h"
 
 #include <QProcessEnvironment>
 
@@ -14,12 +15,15 @@ namespace lumora {
 // The account's session is kept in the keyring between launches.
 class SupabaseManager {
  public:
-  explicit SupabaseManager(std::unique_ptr<BackendClient> client) : client_(std::move(client)) {}
+  explicit SupabaseManager(std::unique_ptr<BackendClient> client);
+  ~SupabaseManager();
 
   // Stops the process with a message naming the missing key and where it is read.
   static SupabaseManager& shared();
 
   BackendClient& client() { return *client_; }
+  // The client's realtime channels, over one socket opened at the first subscription.
+  RealtimeClient& realtime() { return *realtime_; }
 
   // The signed-in user's storage folder: the user id in lower case, or "anonymous".
   QString userFolder() const;
@@ -36,6 +40,7 @@ class SupabaseManager {
 
  private:
   std::unique_ptr<BackendClient> client_;
+  std::unique_ptr<RealtimeClient> realtime_;
 };
 
 }  // namespace lumora
