@@ -154,13 +154,14 @@ LumoraApp::~LumoraApp() = default;
 
 void LumoraApp::connectServiceStates() {
   AuthManager& auth = AuthManager::shared();
-  connect(&auth, &AuthManager::isAuthenticatedChanged, this, [this, &auth] { root_.setAuthenticated(auth.isAuthenticated()); });
+  connect(&auth, &AuthManager::isAuthenticatedChanged, this,
+          [this, &auth] { root_.setAuthenticated(auth.isAuthenticated(), auth.animatesAuthenticationChange()); });
   InactivityManager& inactivity = InactivityManager::shared();
   connect(&inactivity, &InactivityManager::isInactiveChanged, this,
           [this, &inactivity] { root_.setInactive(inactivity.isInactive()); });
   SystemPauseManager& pauses = SystemPauseManager::shared();
   connect(&pauses, &SystemPauseManager::isPausedChanged, this, [this, &pauses] { root_.setPaused(pauses.isPaused()); });
-  root_.setAuthenticated(auth.isAuthenticated());
+  root_.setAuthenticated(auth.isAuthenticated(), false);
   connect(&cameraManager_, &CanonCameraManager::cameraConnectedChanged, this,
           [this] { home_.setCameraConnected(cameraManager_.cameraConnected()); });
   home_.setCameraConnected(cameraManager_.cameraConnected());

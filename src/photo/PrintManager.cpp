@@ -1,6 +1,5 @@
 #include "photo/PrintManager.h"
 
-#include "cloud/backend/BackendAddress.h"
 #include "cloud/backend/SupabaseManager.h"
 #include "core/Log.h"
 #include "photo/CupsPrintQueue.h"
@@ -14,7 +13,6 @@
 #include <QJsonObject>
 #include <QPainter>
 #include <QPrinter>
-#include <QProcessEnvironment>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -34,7 +32,6 @@ constexpr double pixelsPerMillimetreAt300 = 11.81;
 constexpr double cutterOverlapAt300 = 12;
 const QString noPrinter = QStringLiteral("Aucune");
 const QString printJobTitle = QStringLiteral("Lumora");
-const QString defaultSiteHost = QStringLiteral("lumora.app");
 
 // The formats a DNP printer takes on its one fixed page.
 bool isLegacyFormat(PrintFormat format) {
@@ -119,11 +116,7 @@ PrintManager& PrintManager::shared() {
       AppSettings::shared(), UserDefaults::shared(),
       []() -> BackendClient& { return SupabaseManager::shared().client(); },
       QStandardPaths::standardLocations(QStandardPaths::PicturesLocation).value(0),
-      [] {
-        const auto host = SupabaseManager::loadString(
-            QStringLiteral("SITE_HOST"), QProcessEnvironment::systemEnvironment(), SupabaseManager::settingsFilePath());
-        return serviceAddress(host.value_or(defaultSiteHost));
-      }());
+      SupabaseManager::siteAddress());
   return manager;
 }
 

@@ -60,7 +60,9 @@ class ContentViewScreenTest : public ::testing::Test, protected test::HomeRig {
   }
   void TearDown() override { LiveViewManager::shared().stopPreview(); }
 
-  AuthManager auth{defaults};
+  // No backend answers: the account is signed out until a test opens a session.
+  BackendClient backend{QUrl(QStringLiteral("http://127.0.0.1:9")), QStringLiteral("key")};
+  AuthManager auth{defaults, backend, keyring, settings};
   test::FixedClock clock;
   ArduinoController arduino{defaults, scheduler};
   SystemPauseManager pauses{{scheduler, notifications, clock, defaults, arduino}};

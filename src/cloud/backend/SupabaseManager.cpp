@@ -26,6 +26,12 @@ QString SupabaseManager::userFolder() const {
   return userID ? userID->toLower() : QStringLiteral("anonymous");
 }
 
+QUrl SupabaseManager::siteAddress() {
+  const auto host =
+      loadString(QStringLiteral("SITE_HOST"), QProcessEnvironment::systemEnvironment(), settingsFilePath());
+  return serviceAddress(host.value_or(QStringLiteral("lumora.app")));
+}
+
 QString SupabaseManager::settingsFilePath() {
   const QString overridden = qEnvironmentVariable("LUMORA_BACKEND_CONFIG");
   if (!overridden.isEmpty()) return overridden;
