@@ -3,8 +3,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Lumora
 
-// The admin panel's first controls: where the live picture comes from, and
-// the event's print templates, each opening the template editor.
+// The admin panel's first controls: where the live picture comes from, the
+// event's print templates, each opening the template editor, and the
+// deletion of the account.
 Item {
     objectName: "adminView"
 
@@ -46,6 +47,12 @@ Item {
                     onToggled: Settings.setConfigValue("canonEvfEnabled", checked)
                 }
             }
+            Button {
+                objectName: "deleteAccountButton"
+                text: qsTranslate("Lumora", "Supprimer mon compte…")
+                font.pixelSize: 18
+                onClicked: DeleteAccountSheetModel.present()
+            }
             Flow {
                 objectName: "templatesEntry"
                 Layout.preferredWidth: 560
@@ -74,4 +81,6 @@ Item {
         anchors.fill: parent
         visible: TemplateEditor.isOpen
     }
+
+    DeleteAccountSheet {}
 }

@@ -134,7 +134,10 @@ LumoraApp::LumoraApp(Options options)
              [this] { AutoShutdownManager::shared().startMonitoring(appSettings_); }, PrintManager::shared().siteBase()}),
       photoSessions_(photoSessionFactory(router_)),
       gifAnimations_(gifVisitFactory(router_)),
-      boomerangs_(boomerangVisitFactory(router_)) {
+      boomerangs_(boomerangVisitFactory(router_)),
+      loginPanel_(AuthManager::shared()),
+      signUpPanel_(AuthManager::shared(), SupabaseManager::siteAddress()),
+      deleteAccountSheet_(AuthManager::shared()) {
   delegate_.applicationWillFinishLaunching();
   WatchdogManager::shared().setRelaunchPreparation([this] { delegate_.prepareForRelaunch(); });
   logLine(QStringLiteral("☁️ Backend : %1").arg(SupabaseManager::shared().client().baseUrl().host()));
@@ -193,7 +196,11 @@ QQuickWindow* LumoraApp::loadRootWindow(bool previousCrashReported) {
   QmlInstances::root = &root_;
   QmlInstances::router = &router_;
   QmlInstances::settings = &appSettings_;
+  QmlInstances::defaults = &UserDefaults::shared();
   QmlInstances::auth = &AuthManager::shared();
+  QmlInstances::loginPanel = &loginPanel_;
+  QmlInstances::signUpPanel = &signUpPanel_;
+  QmlInstances::deleteAccountSheet = &deleteAccountSheet_;
   QmlInstances::pauses = &SystemPauseManager::shared();
   QmlInstances::gallery = &gallery_;
   QmlInstances::mediaDetail = &mediaDetail_;

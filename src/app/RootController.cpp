@@ -66,7 +66,7 @@ LiveFilterEffects RootController::liveFilter() const {
 void RootController::setAuthenticated(bool authenticated, bool crossFade) {
   if (authenticated == isAuthenticated_) return;
   isAuthenticated_ = authenticated;
-  crossFadesSignIn_ = crossFade;
+  if (crossFade != std::exchange(crossFadesSignIn_, crossFade)) emit crossFadesSignInChanged();
   if (authenticated)
     showSignedInContent();
   else

@@ -21,7 +21,7 @@ namespace lumora {
 class RootController : public QObject {
   Q_OBJECT
   Q_PROPERTY(bool isAuthenticated READ isAuthenticated NOTIFY layersChanged)
-  Q_PROPERTY(bool crossFadesSignIn READ crossFadesSignIn NOTIFY layersChanged)
+  Q_PROPERTY(bool crossFadesSignIn READ crossFadesSignIn NOTIFY crossFadesSignInChanged)
   Q_PROPERTY(bool showsScreensaver READ showsScreensaver NOTIFY layersChanged)
   Q_PROPERTY(bool showsPauseOverlay READ showsPauseOverlay NOTIFY layersChanged)
   Q_PROPERTY(QUrl screenUrl READ screenUrl NOTIFY layersChanged)
@@ -65,6 +65,8 @@ class RootController : public QObject {
   static QUrl screenUrl(AppMode mode);
 
  signals:
+  // Told before the gate moves, so the screens know how to move.
+  void crossFadesSignInChanged();
   void layersChanged();
   void previewChanged();
 

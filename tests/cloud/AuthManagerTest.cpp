@@ -1,7 +1,7 @@
 #include "cloud/AuthManager.h"
 
 #include "core/Log.h"
-#include "support/BackendRig.h"
+#include "cloud/AccountRig.h"
 #include "support/LoopbackHttpServer.h"
 
 #include <QJsonArray>
@@ -15,8 +15,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A small digest count: the cache tables would spend seconds per case otherwise.
-constexpr int testIterations = 64;
+constexpr int testIterations = test::AccountRig::digestIterations;
 
 const QString loginFailed =
     QStringLiteral("Email ou mot de passe incorrect, ou connexion internet requise pour la 1ère connexion.");
@@ -24,7 +23,7 @@ const QString loginFailed =
 // The account manager of a booth over the development backend, a keyring in
 // memory, its settings in a temporary folder and the operator's site on a
 // loopback server.
-struct Booth : test::BackendRig {
+struct Booth : test::AccountRig {
   Booth() {
     server.settings().accessTokenLifetimeSeconds = 3600;
     server.rest().addProcedure(QStringLiteral("my_storage_objects"), [this](const dev::DevCaller& caller) {
@@ -44,7 +43,7 @@ struct Booth : test::BackendRig {
   AuthManager& start() {
     log.clear();
     auth = std::make_unique<AuthManager>(defaults, *client, keyring, settings,
-                                         AuthOptions{QUrl(site.baseUrl()), testIterations});
+                                         AuthOptions{QUrl(welcomeSite.baseUrl()), testIterations});
     return *auth;
   }
   // Starts the manager and waits for its restore to end.
@@ -77,12 +76,7 @@ struct Booth : test::BackendRig {
   }
 
   LogCapture log;
-  QTemporaryDir dir;
-  UserDefaults defaults{dir.filePath(QStringLiteral("settings.ini"))};
-  test::InMemorySecureStore secrets;
-  AppSettings settings{defaults, secrets};
-  std::unique_ptr<BackendClient> client = makeClient();
-  test::LoopbackHttpServer site;
+  test::LoopbackHttpServer welcomeSite;
   QStringList deletedAccounts;
   std::unique_ptr<AuthManager> auth;
 };
@@ -351,7 +345,7 @@ TEST(AuthManagerTest, SignUp) {
       EXPECT_EQ(booth.cached(OfflineCredentialCache::emailAccount), std::nullopt);
       EXPECT_EQ(profileUpdates, 0);
       QTest::qWait(100);
-      EXPECT_TRUE(booth.site.requests().isEmpty()) << "no welcome before the address is confirmed";
+      EXPECT_TRUE(booth.welcomeSite.requests().isEmpty()) << "no welcome before the address is confirmed";
       continue;
     }
     EXPECT_EQ(auth.errorMessage(), QString());
@@ -360,8 +354,8 @@ TEST(AuthManagerTest, SignUp) {
     EXPECT_EQ(booth.cached(OfflineCredentialCache::emailAccount), QStringLiteral("lea@studio.test"));
     EXPECT_EQ(profileUpdates, 1) << "the row of the account, by its lower-case id";
     EXPECT_EQ(booth.defaults.string(QStringLiteral("lastActiveAccountID")), newUser->id.toUpper());
-    ASSERT_TRUE(booth.site.waitForRequests(1));
-    const auto& welcome = booth.site.requests().first();
+    ASSERT_TRUE(booth.welcomeSite.waitForRequests(1));
+    const auto& welcome = booth.welcomeSite.requests().first();
     EXPECT_EQ(welcome.method, "POST");
     EXPECT_EQ(welcome.path, "/api/welcome-notify");
     EXPECT_EQ(welcome.headers.value("authorization"), "Bearer " + booth.client->session()->accessToken.toUtf8());

@@ -1,5 +1,6 @@
 #include "EditorRig.h"
 #include "QmlInstances.h"
+#include "cloud/DeleteAccountSheetModel.h"
 #include "support/ScreenTest.h"
 
 #include <QQuickItem>
@@ -310,6 +311,11 @@ TEST_F(TemplateEditorViewScreenTest, TheAdminScreenOpensTheEditorOnAnEventTempla
   rig.editor.closeWithoutSaving();
   QmlInstances::templateEditor = &rig.editor;
   QmlInstances::settings = &rig.settings;
+  // The panel's account deletion sheet stays closed here.
+  BackendClient backend(QUrl(QStringLiteral("http://127.0.0.1:9")), QStringLiteral("key"));
+  AuthManager auth(rig.defaults, backend, rig.keyring, rig.settings);
+  DeleteAccountSheetModel deleteSheet(auth);
+  QmlInstances::deleteAccountSheet = &deleteSheet;
   test::ScreenOptions options;
   options.size = {1600, 1000};
   options.afterLoad = [&](QQuickView& view) {
