@@ -24,14 +24,12 @@ AbstractButton {
             font.pixelSize: 17 * button.u
             font.weight: Font.DemiBold
         }
-        BusyIndicator {
+        Spinner {
             objectName: button.objectName + "Spinner"
             anchors.centerIn: parent
             visible: Auth.isLoading
-            running: visible
-            width: 28 * button.u
+            width: 24 * button.u
             height: width
-            palette.dark: "white"
         }
     }
     background: Rectangle {

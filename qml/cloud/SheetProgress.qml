@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 
 // A sheet's work under way: a large white spinner, its title and a detail.
@@ -13,13 +12,13 @@ ColumnLayout {
     Layout.topMargin: 20 * u
     Layout.bottomMargin: 20 * u
     spacing: 16 * u
-    BusyIndicator {
+    Spinner {
         objectName: "sheetSpinner"
         Layout.alignment: Qt.AlignHCenter
-        Layout.preferredHeight: 64 * progress.u
-        Layout.preferredWidth: 64 * progress.u
-        running: true
-        palette.dark: "white"
+        Layout.preferredHeight: 48 * progress.u
+        Layout.preferredWidth: 48 * progress.u
+        Layout.topMargin: 8 * progress.u
+        Layout.bottomMargin: 8 * progress.u
     }
     Text {
         objectName: "sheetProgressTitle"

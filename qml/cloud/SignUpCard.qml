@@ -152,7 +152,8 @@ LoginCard {
                         text: qsTranslate("Lumora", "Langue de communication *")
                         color: "white"
                         font.pixelSize: 14 * card.u
-                        elide: Text.ElideRight
+                        wrapMode: Text.WordWrap
+                        maximumLineCount: 2
                     }
                     ComboBox {
                         id: language
