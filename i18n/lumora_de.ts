@@ -180,18 +180,6 @@
         <translation>Boomerang</translation>
     </message>
     <message>
-        <source>Connexion</source>
-        <translation>Anmelden</translation>
-    </message>
-    <message>
-        <source>Continuer en invité</source>
-        <translation>Als Gast fortfahren</translation>
-    </message>
-    <message>
-        <source>La connexion au compte arrive bientôt. Vous pouvez continuer en invité.</source>
-        <translation>Die Kontoanmeldung kommt bald. Sie können als Gast fortfahren.</translation>
-    </message>
-    <message>
         <source>Livre d&apos;or</source>
         <translation>Gästebuch</translation>
     </message>
@@ -650,10 +638,6 @@ de la connexion.</source>
 Sie wird gesendet, sobald
 die Verbindung zurück ist.</translation>
     </message>
-    <message>
-        <source> copies envoyées à l&apos;imprimante !</source>
-        <translation> Exemplare an den Drucker gesendet!</translation>
-    </message>
     <message numerus="yes">
         <source>Retour à la galerie dans %n seconde(s)</source>
         <translation>
@@ -1027,10 +1011,6 @@ die Verbindung zurück ist.</translation>
     <message>
         <source>Limite</source>
         <translation>Limit</translation>
-    </message>
-    <message>
-        <source>⚠️ L&apos;impression n&apos;a pas pu être lancée.</source>
-        <translation>⚠️ Der Druck konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>Oops... Quelque chose ne s&apos;est pas bien déroulé.
@@ -1495,6 +1475,174 @@ im digitalen Gästebuch abgelegt.</translation>
     <message>
         <source>Caméra simulée</source>
         <translation>Simulierte Kamera</translation>
+    </message>
+    <message>
+        <source>Supprimer mon compte…</source>
+        <translation>Mein Konto löschen…</translation>
+    </message>
+    <message>
+        <source>Suppression de votre compte…</source>
+        <translation>Ihr Konto wird gelöscht…</translation>
+    </message>
+    <message>
+        <source>Ne fermez pas l&apos;application.</source>
+        <translation>Schließen Sie die Anwendung nicht.</translation>
+    </message>
+    <message>
+        <source>Supprimer votre compte ?</source>
+        <translation>Ihr Konto löschen?</translation>
+    </message>
+    <message>
+        <source>Cette action est irréversible.</source>
+        <translation>Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Vos événements, photos et vidéos sont effacés de nos serveurs.</source>
+        <translation>Ihre Veranstaltungen, Fotos und Videos werden von unseren Servern gelöscht.</translation>
+    </message>
+    <message>
+        <source>Vos galeries en ligne et leurs QR codes cessent de fonctionner.</source>
+        <translation>Ihre Online-Galerien und deren QR-Codes funktionieren nicht mehr.</translation>
+    </message>
+    <message>
+        <source>Aucune récupération n&apos;est possible, même en nous contactant.</source>
+        <translation>Nichts kann wiederhergestellt werden, auch nicht über unseren Support.</translation>
+    </message>
+    <message>
+        <source>Je comprends que cette suppression est définitive.</source>
+        <translation>Ich verstehe, dass diese Löschung endgültig ist.</translation>
+    </message>
+    <message>
+        <source>Supprimer définitivement mon compte</source>
+        <translation>Mein Konto endgültig löschen</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Forgot Password?</source>
+        <translation>Passwort vergessen?</translation>
+    </message>
+    <message>
+        <source>Sign In</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>Créer un compte</source>
+        <translation>Konto erstellen</translation>
+    </message>
+    <message>
+        <source>OR</source>
+        <translation>ODER</translation>
+    </message>
+    <message>
+        <source>Continue as Guest</source>
+        <translation>Als Gast fortfahren</translation>
+    </message>
+    <message>
+        <source>Retour à la connexion</source>
+        <translation>Zurück zur Anmeldung</translation>
+    </message>
+    <message>
+        <source>REJOINDRE LUMORA</source>
+        <translation>LUMORA BEITRETEN</translation>
+    </message>
+    <message>
+        <source>Prénom *</source>
+        <translation>Vorname *</translation>
+    </message>
+    <message>
+        <source>Nom *</source>
+        <translation>Nachname *</translation>
+    </message>
+    <message>
+        <source>Email *</source>
+        <translation>E-Mail *</translation>
+    </message>
+    <message>
+        <source>Mot de passe *</source>
+        <translation>Passwort *</translation>
+    </message>
+    <message>
+        <source>Min. 10 caractères, avec majuscule, minuscule et chiffre.</source>
+        <translation>Mind. 10 Zeichen, mit Groß- und Kleinbuchstaben und einer Ziffer.</translation>
+    </message>
+    <message>
+        <source>Nom de l&apos;entreprise (facultatif)</source>
+        <translation>Firmenname (optional)</translation>
+    </message>
+    <message>
+        <source>Langue de communication *</source>
+        <translation>Kommunikationssprache *</translation>
+    </message>
+    <message>
+        <source>Les emails automatiques du compte, comme l&apos;email de bienvenue, vous sont envoyés dans cette langue.</source>
+        <translation>Die automatischen E-Mails des Kontos, etwa die Willkommens-E-Mail, erhalten Sie in dieser Sprache.</translation>
+    </message>
+    <message>
+        <source>Créer mon compte</source>
+        <translation>Mein Konto erstellen</translation>
+    </message>
+    <message>
+        <source>Déjà inscrit ? Se connecter</source>
+        <translation>Bereits registriert? Anmelden</translation>
+    </message>
+    <message>
+        <source>Email ou mot de passe incorrect, ou connexion internet requise pour la 1ère connexion.</source>
+        <translation>E-Mail oder Passwort falsch, oder für die erste Anmeldung ist eine Internetverbindung nötig.</translation>
+    </message>
+    <message>
+        <source>Mode Hors-Ligne</source>
+        <translation>Offline-Modus</translation>
+    </message>
+    <message>
+        <source>Veuillez remplir tous les champs.</source>
+        <translation>Bitte füllen Sie alle Felder aus.</translation>
+    </message>
+    <message>
+        <source>Veuillez d&apos;abord saisir votre adresse email.</source>
+        <translation>Bitte geben Sie zuerst Ihre E-Mail-Adresse ein.</translation>
+    </message>
+    <message>
+        <source>Si cet email existe, un lien de réinitialisation a été envoyé.</source>
+        <translation>Falls diese E-Mail existiert, wurde ein Link zum Zurücksetzen gesendet.</translation>
+    </message>
+    <message>
+        <source>Erreur réseau lors de la demande.</source>
+        <translation>Netzwerkfehler bei der Anfrage.</translation>
+    </message>
+    <message>
+        <source>Veuillez remplir tous les champs obligatoires.</source>
+        <translation>Bitte füllen Sie alle Pflichtfelder aus.</translation>
+    </message>
+    <message>
+        <source>Le mot de passe doit contenir au moins 10 caractères, avec une majuscule, une minuscule et un chiffre.</source>
+        <translation>Das Passwort muss mindestens 10 Zeichen haben, mit einem Groß- und einem Kleinbuchstaben und einer Ziffer.</translation>
+    </message>
+    <message>
+        <source>Veuillez accepter les CGU et la politique de confidentialité pour continuer.</source>
+        <translation>Bitte akzeptieren Sie die AGB und die Datenschutzerklärung, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>Erreur lors de la création du compte : %1</source>
+        <translation>Fehler beim Erstellen des Kontos: %1</translation>
+    </message>
+    <message>
+        <source>Compte créé ! Vérifiez votre email pour confirmer votre inscription, puis connectez-vous.</source>
+        <translation>Konto erstellt! Bestätigen Sie Ihre Registrierung per E-Mail und melden Sie sich dann an.</translation>
+    </message>
+    <message>
+        <source>Réponse illisible du serveur.</source>
+        <translation>Unlesbare Antwort des Servers.</translation>
+    </message>
+    <message>
+        <source>J&apos;accepte les &lt;a href=&quot;%1&quot;&gt;CGU&lt;/a&gt; et la &lt;a href=&quot;%2&quot;&gt;politique de confidentialité&lt;/a&gt; de Lumora.</source>
+        <translation>Ich akzeptiere die &lt;a href=&quot;%1&quot;&gt;AGB&lt;/a&gt; und die &lt;a href=&quot;%2&quot;&gt;Datenschutzerklärung&lt;/a&gt; von Lumora.</translation>
     </message>
 </context>
 </TS>

@@ -180,18 +180,6 @@
         <translation>Boomerang</translation>
     </message>
     <message>
-        <source>Connexion</source>
-        <translation>Sign in</translation>
-    </message>
-    <message>
-        <source>Continuer en invité</source>
-        <translation>Continue as guest</translation>
-    </message>
-    <message>
-        <source>La connexion au compte arrive bientôt. Vous pouvez continuer en invité.</source>
-        <translation>Account sign-in is coming soon. You can continue as a guest.</translation>
-    </message>
-    <message>
         <source>Livre d&apos;or</source>
         <translation>Guestbook</translation>
     </message>
@@ -650,10 +638,6 @@ de la connexion.</source>
 It will be sent as soon as
 the connection is back.</translation>
     </message>
-    <message>
-        <source> copies envoyées à l&apos;imprimante !</source>
-        <translation> copies sent to the printer!</translation>
-    </message>
     <message numerus="yes">
         <source>Retour à la galerie dans %n seconde(s)</source>
         <translation>
@@ -1027,10 +1011,6 @@ the connection is back.</translation>
     <message>
         <source>Limite</source>
         <translation>Limit</translation>
-    </message>
-    <message>
-        <source>⚠️ L&apos;impression n&apos;a pas pu être lancée.</source>
-        <translation>⚠️ The print could not be started.</translation>
     </message>
     <message>
         <source>Oops... Quelque chose ne s&apos;est pas bien déroulé.
@@ -1495,6 +1475,174 @@ privately to the digital guestbook.</translation>
     <message>
         <source>Caméra simulée</source>
         <translation>Simulated camera</translation>
+    </message>
+    <message>
+        <source>Supprimer mon compte…</source>
+        <translation>Delete my account…</translation>
+    </message>
+    <message>
+        <source>Suppression de votre compte…</source>
+        <translation>Deleting your account…</translation>
+    </message>
+    <message>
+        <source>Ne fermez pas l&apos;application.</source>
+        <translation>Do not close the application.</translation>
+    </message>
+    <message>
+        <source>Supprimer votre compte ?</source>
+        <translation>Delete your account?</translation>
+    </message>
+    <message>
+        <source>Cette action est irréversible.</source>
+        <translation>This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Vos événements, photos et vidéos sont effacés de nos serveurs.</source>
+        <translation>Your events, photos and videos are erased from our servers.</translation>
+    </message>
+    <message>
+        <source>Vos galeries en ligne et leurs QR codes cessent de fonctionner.</source>
+        <translation>Your online galleries and their QR codes stop working.</translation>
+    </message>
+    <message>
+        <source>Aucune récupération n&apos;est possible, même en nous contactant.</source>
+        <translation>Nothing can be recovered, not even by contacting us.</translation>
+    </message>
+    <message>
+        <source>Je comprends que cette suppression est définitive.</source>
+        <translation>I understand that this deletion is permanent.</translation>
+    </message>
+    <message>
+        <source>Supprimer définitivement mon compte</source>
+        <translation>Delete my account permanently</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Email Address</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Forgot Password?</source>
+        <translation>Forgot Password?</translation>
+    </message>
+    <message>
+        <source>Sign In</source>
+        <translation>Sign In</translation>
+    </message>
+    <message>
+        <source>Créer un compte</source>
+        <translation>Create an account</translation>
+    </message>
+    <message>
+        <source>OR</source>
+        <translation>OR</translation>
+    </message>
+    <message>
+        <source>Continue as Guest</source>
+        <translation>Continue as Guest</translation>
+    </message>
+    <message>
+        <source>Retour à la connexion</source>
+        <translation>Back to sign-in</translation>
+    </message>
+    <message>
+        <source>REJOINDRE LUMORA</source>
+        <translation>JOIN LUMORA</translation>
+    </message>
+    <message>
+        <source>Prénom *</source>
+        <translation>First name *</translation>
+    </message>
+    <message>
+        <source>Nom *</source>
+        <translation>Last name *</translation>
+    </message>
+    <message>
+        <source>Email *</source>
+        <translation>Email *</translation>
+    </message>
+    <message>
+        <source>Mot de passe *</source>
+        <translation>Password *</translation>
+    </message>
+    <message>
+        <source>Min. 10 caractères, avec majuscule, minuscule et chiffre.</source>
+        <translation>At least 10 characters, with an upper-case letter, a lower-case letter and a digit.</translation>
+    </message>
+    <message>
+        <source>Nom de l&apos;entreprise (facultatif)</source>
+        <translation>Company name (optional)</translation>
+    </message>
+    <message>
+        <source>Langue de communication *</source>
+        <translation>Communication language *</translation>
+    </message>
+    <message>
+        <source>Les emails automatiques du compte, comme l&apos;email de bienvenue, vous sont envoyés dans cette langue.</source>
+        <translation>The account&apos;s automated emails, such as the welcome email, are sent to you in this language.</translation>
+    </message>
+    <message>
+        <source>Créer mon compte</source>
+        <translation>Create my account</translation>
+    </message>
+    <message>
+        <source>Déjà inscrit ? Se connecter</source>
+        <translation>Already registered? Sign in</translation>
+    </message>
+    <message>
+        <source>Email ou mot de passe incorrect, ou connexion internet requise pour la 1ère connexion.</source>
+        <translation>Wrong email or password, or an internet connection is needed for the first sign-in.</translation>
+    </message>
+    <message>
+        <source>Mode Hors-Ligne</source>
+        <translation>Offline mode</translation>
+    </message>
+    <message>
+        <source>Veuillez remplir tous les champs.</source>
+        <translation>Please fill in all fields.</translation>
+    </message>
+    <message>
+        <source>Veuillez d&apos;abord saisir votre adresse email.</source>
+        <translation>Please enter your email address first.</translation>
+    </message>
+    <message>
+        <source>Si cet email existe, un lien de réinitialisation a été envoyé.</source>
+        <translation>If this email exists, a reset link has been sent.</translation>
+    </message>
+    <message>
+        <source>Erreur réseau lors de la demande.</source>
+        <translation>Network error during the request.</translation>
+    </message>
+    <message>
+        <source>Veuillez remplir tous les champs obligatoires.</source>
+        <translation>Please fill in all required fields.</translation>
+    </message>
+    <message>
+        <source>Le mot de passe doit contenir au moins 10 caractères, avec une majuscule, une minuscule et un chiffre.</source>
+        <translation>The password must have at least 10 characters, with an upper-case letter, a lower-case letter and a digit.</translation>
+    </message>
+    <message>
+        <source>Veuillez accepter les CGU et la politique de confidentialité pour continuer.</source>
+        <translation>Please accept the terms of use and the privacy policy to continue.</translation>
+    </message>
+    <message>
+        <source>Erreur lors de la création du compte : %1</source>
+        <translation>Error while creating the account: %1</translation>
+    </message>
+    <message>
+        <source>Compte créé ! Vérifiez votre email pour confirmer votre inscription, puis connectez-vous.</source>
+        <translation>Account created! Check your email to confirm your registration, then sign in.</translation>
+    </message>
+    <message>
+        <source>Réponse illisible du serveur.</source>
+        <translation>Unreadable answer from the server.</translation>
+    </message>
+    <message>
+        <source>J&apos;accepte les &lt;a href=&quot;%1&quot;&gt;CGU&lt;/a&gt; et la &lt;a href=&quot;%2&quot;&gt;politique de confidentialité&lt;/a&gt; de Lumora.</source>
+        <translation>I accept Lumora&apos;s &lt;a href=&quot;%1&quot;&gt;terms of use&lt;/a&gt; and &lt;a href=&quot;%2&quot;&gt;privacy policy&lt;/a&gt;.</translation>
     </message>
 </context>
 </TS>

@@ -9,7 +9,11 @@ namespace lumora {
 
 class AppRouter;
 class AppSettings;
+class UserDefaults;
 class AuthManager;
+class DeleteAccountSheetModel;
+class LoginPanelModel;
+class SignUpPanelModel;
 class GalleryViewModel;
 class MediaDetailModel;
 class EventSelectionModel;
@@ -32,7 +36,11 @@ struct QmlInstances {
   static inline RootController* root = nullptr;
   static inline AppRouter* router = nullptr;
   static inline AppSettings* settings = nullptr;
+  static inline UserDefaults* defaults = nullptr;
   static inline AuthManager* auth = nullptr;
+  static inline LoginPanelModel* loginPanel = nullptr;
+  static inline SignUpPanelModel* signUpPanel = nullptr;
+  static inline DeleteAccountSheetModel* deleteAccountSheet = nullptr;
   static inline SystemPauseManager* pauses = nullptr;
   static inline GalleryViewModel* gallery = nullptr;
   static inline MediaDetailModel* mediaDetail = nullptr;

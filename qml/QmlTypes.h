@@ -8,6 +8,9 @@
 #include "app/LiveFilter.h"
 #include "app/RootController.h"
 #include "cloud/AuthManager.h"
+#include "cloud/DeleteAccountSheetModel.h"
+#include "cloud/LoginPanelModel.h"
+#include "cloud/SignUpPanelModel.h"
 #include "devices/canon/CanonEvfPreviewView.h"
 #include "devices/webcam/LivePreviewView.h"
 #include "gallery/GalleryViewModel.h"
@@ -80,6 +83,42 @@ struct AuthSingleton {
  public:
   static AuthManager* create(QQmlEngine*, QJSEngine*) {
     return static_cast<AuthManager*>(QmlInstances::expose(QmlInstances::auth));
+  }
+};
+
+struct LoginPanelSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::LoginPanelModel)
+  QML_NAMED_ELEMENT(LoginPanel)
+  QML_SINGLETON
+
+ public:
+  static LoginPanelModel* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<LoginPanelModel*>(QmlInstances::expose(QmlInstances::loginPanel));
+  }
+};
+
+struct SignUpPanelSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::SignUpPanelModel)
+  QML_NAMED_ELEMENT(SignUpPanel)
+  QML_SINGLETON
+
+ public:
+  static SignUpPanelModel* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<SignUpPanelModel*>(QmlInstances::expose(QmlInstances::signUpPanel));
+  }
+};
+
+struct DeleteAccountSheetSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::DeleteAccountSheetModel)
+  QML_NAMED_ELEMENT(DeleteAccountSheetModel)
+  QML_SINGLETON
+
+ public:
+  static DeleteAccountSheetModel* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<DeleteAccountSheetModel*>(QmlInstances::expose(QmlInstances::deleteAccountSheet));
   }
 };
 

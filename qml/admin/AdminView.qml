@@ -4,8 +4,8 @@ import QtQuick.Layouts
 import Lumora
 
 // The admin panel's first controls: where the live picture comes from, the
-// event's print templates, each opening the template editor, and the camera
-// recovery.
+// event's print templates, each opening the template editor, the camera
+// recovery and the deletion of the account.
 Item {
     objectName: "adminView"
 
@@ -47,6 +47,12 @@ Item {
                     onToggled: Settings.setConfigValue("canonEvfEnabled", checked)
                 }
             }
+            Button {
+                objectName: "deleteAccountButton"
+                text: qsTranslate("Lumora", "Supprimer mon compte…")
+                font.pixelSize: 18
+                onClicked: DeleteAccountSheetModel.present()
+            }
             Flow {
                 objectName: "templatesEntry"
                 Layout.preferredWidth: 560
@@ -79,4 +85,6 @@ Item {
         anchors.fill: parent
         visible: TemplateEditor.isOpen
     }
+
+    DeleteAccountSheet {}
 }

@@ -11,20 +11,32 @@ Item {
         color: "black"
     }
 
+    // The sign-in screen and the kiosk cross-fade, except when a session
+    // restored at start opens the kiosk at once. A new sign-in screen is made
+    // each time the account signs out, so it opens on empty fields.
     Loader {
         id: login
         anchors.fill: parent
         z: 1000
-        active: !Root.isAuthenticated
+        active: !Root.isAuthenticated || opacity > 0
+        enabled: !Root.isAuthenticated
         source: "../cloud/LoginView.qml"
-        opacity: active ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: 300 } }
+        opacity: Root.isAuthenticated ? 0 : 1
+        Behavior on opacity {
+            enabled: Root.crossFadesSignIn
+            NumberAnimation { duration: 300; easing.type: Easing.InOutQuad }
+        }
     }
 
     Item {
         id: signedIn
         anchors.fill: parent
-        visible: Root.isAuthenticated
+        visible: opacity > 0
+        opacity: Root.isAuthenticated ? 1 : 0
+        Behavior on opacity {
+            enabled: Root.crossFadesSignIn
+            NumberAnimation { duration: 300; easing.type: Easing.InOutQuad }
+        }
 
         LivePreviewLayer {
             anchors.fill: parent

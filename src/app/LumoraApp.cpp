@@ -134,7 +134,10 @@ LumoraApp::LumoraApp(Options options)
              [this] { AutoShutdownManager::shared().startMonitoring(appSettings_); }, PrintManager::shared().siteBase()}),
       photoSessions_(photoSessionFactory(router_)),
       gifAnimations_(gifVisitFactory(router_)),
-      boomerangs_(boomerangVisitFactory(router_)) {
+      boomerangs_(boomerangVisitFactory(router_)),
+      loginPanel_(AuthManager::shared()),
+      signUpPanel_(AuthManager::shared(), SupabaseManager::siteAddress()),
+      deleteAccountSheet_(AuthManager::shared()) {
   delegate_.applicationWillFinishLaunching();
   WatchdogManager::shared().setRelaunchPreparation([this] { delegate_.prepareForRelaunch(); });
   logLine(QStringLiteral("☁️ Backend : %1").arg(SupabaseManager::shared().client().baseUrl().host()));
@@ -154,13 +157,14 @@ LumoraApp::~LumoraApp() = default;
 
 void LumoraApp::connectServiceStates() {
   AuthManager& auth = AuthManager::shared();
-  connect(&auth, &AuthManager::isAuthenticatedChanged, this, [this, &auth] { root_.setAuthenticated(auth.isAuthenticated()); });
+  connect(&auth, &AuthManager::isAuthenticatedChanged, this,
+          [this, &auth] { root_.setAuthenticated(auth.isAuthenticated(), auth.animatesAuthenticationChange()); });
   InactivityManager& inactivity = InactivityManager::shared();
   connect(&inactivity, &InactivityManager::isInactiveChanged, this,
           [this, &inactivity] { root_.setInactive(inactivity.isInactive()); });
   SystemPauseManager& pauses = SystemPauseManager::shared();
   connect(&pauses, &SystemPauseManager::isPausedChanged, this, [this, &pauses] { root_.setPaused(pauses.isPaused()); });
-  root_.setAuthenticated(auth.isAuthenticated());
+  root_.setAuthenticated(auth.isAuthenticated(), false);
   connect(&cameraManager_, &CanonCameraManager::cameraConnectedChanged, this,
           [this] { home_.setCameraConnected(cameraManager_.cameraConnected()); });
   home_.setCameraConnected(cameraManager_.cameraConnected());
@@ -192,7 +196,11 @@ QQuickWindow* LumoraApp::loadRootWindow(bool previousCrashReported) {
   QmlInstances::root = &root_;
   QmlInstances::router = &router_;
   QmlInstances::settings = &appSettings_;
+  QmlInstances::defaults = &UserDefaults::shared();
   QmlInstances::auth = &AuthManager::shared();
+  QmlInstances::loginPanel = &loginPanel_;
+  QmlInstances::signUpPanel = &signUpPanel_;
+  QmlInstances::deleteAccountSheet = &deleteAccountSheet_;
   QmlInstances::pauses = &SystemPauseManager::shared();
   QmlInstances::gallery = &gallery_;
   QmlInstances::mediaDetail = &mediaDetail_;

@@ -7,6 +7,9 @@
 #include "app/QuitSignals.h"
 #include "app/RootController.h"
 #include "app/SharedShellServices.h"
+#include "cloud/DeleteAccountSheetModel.h"
+#include "cloud/LoginPanelModel.h"
+#include "cloud/SignUpPanelModel.h"
 #include "gallery/GalleryViewModel.h"
 #include "gallery/MediaDetailModel.h"
 #include "home/EventSelectionModel.h"
@@ -76,6 +79,9 @@ class LumoraApp : public QObject {
   PhotoSessions photoSessions_;
   GifViewFactory gifAnimations_;
   BoomerangViewFactory boomerangs_;
+  LoginPanelModel loginPanel_;
+  SignUpPanelModel signUpPanel_;
+  DeleteAccountSheetModel deleteAccountSheet_;
   QuitSignals quitSignals_;
   QQmlApplicationEngine engine_;
   std::unique_ptr<KioskWindow> kioskWindow_;

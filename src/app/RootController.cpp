@@ -63,9 +63,10 @@ LiveFilterEffects RootController::liveFilter() const {
   return liveFilterEffects(settings_.livePreviewFilter(), config().isLiveViewBlackAndWhite);
 }
 
-void RootController::setAuthenticated(bool authenticated) {
+void RootController::setAuthenticated(bool authenticated, bool crossFade) {
   if (authenticated == isAuthenticated_) return;
   isAuthenticated_ = authenticated;
+  if (crossFade != std::exchange(crossFadesSignIn_, crossFade)) emit crossFadesSignInChanged();
   if (authenticated)
     showSignedInContent();
   else

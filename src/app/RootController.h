@@ -21,6 +21,7 @@ namespace lumora {
 class RootController : public QObject {
   Q_OBJECT
   Q_PROPERTY(bool isAuthenticated READ isAuthenticated NOTIFY layersChanged)
+  Q_PROPERTY(bool crossFadesSignIn READ crossFadesSignIn NOTIFY crossFadesSignInChanged)
   Q_PROPERTY(bool showsScreensaver READ showsScreensaver NOTIFY layersChanged)
   Q_PROPERTY(bool showsPauseOverlay READ showsPauseOverlay NOTIFY layersChanged)
   Q_PROPERTY(QUrl screenUrl READ screenUrl NOTIFY layersChanged)
@@ -41,8 +42,10 @@ class RootController : public QObject {
                  NotificationCenter& notifications, UserDefaults& defaults, QObject* parent = nullptr);
 
   bool isAuthenticated() const { return isAuthenticated_; }
+  // Whether the last change of the sign-in gate cross-fades the screens.
+  bool crossFadesSignIn() const { return crossFadesSignIn_; }
   // Fed from the account, idle and pause services.
-  void setAuthenticated(bool authenticated);
+  void setAuthenticated(bool authenticated, bool crossFade = true);
   void setInactive(bool inactive);
   void setPaused(bool paused);
 
@@ -62,6 +65,8 @@ class RootController : public QObject {
   static QUrl screenUrl(AppMode mode);
 
  signals:
+  // Told before the gate moves, so the screens know how to move.
+  void crossFadesSignInChanged();
   void layersChanged();
   void previewChanged();
 
@@ -96,6 +101,7 @@ class RootController : public QObject {
   UserDefaults& defaults_;
 
   bool isAuthenticated_ = false;
+  bool crossFadesSignIn_ = true;
   bool isInactive_ = false;
   bool isPaused_ = false;
   int previewGeneration_ = 0;

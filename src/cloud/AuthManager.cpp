@@ -1,29 +1,395 @@
 #include "cloud/AuthManager.h"
 
+#include "cloud/backend/BackendAddress.h"
+#include "cloud/backend/SupabaseManager.h"
+#include "core/Localization.h"
+#include "core/Log.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QTextBoundaryFinder>
+
 namespace lumora {
 
+namespace {
+
+const QStringList securityRejections = {QStringLiteral("ACCOUNT_LOCKED|"), QStringLiteral("PASSWORD_RESET_REQUIRED|")};
+
+// A completion that does nothing once its manager is gone (tests and the
+// application may end while a backend call is still out).
+template <class F>
+auto whileAlive(AuthManager* owner, F step) {
+  return [owner = QPointer<AuthManager>(owner), step = std::move(step)](const auto&... args) {
+    if (owner) step(args...);
+  };
+}
+
+// The backend could not be asked: no answer, or its gateway says the service
+// behind it is down. Any other answer is the backend's own word.
+bool isUnreachable(const BackendError& error) {
+  return error.isTransport() || error.status == 502 || error.status == 503 || error.status == 504;
+}
+
+QString loginFailedMessage() {
+  return Lumora::tr("Email ou mot de passe incorrect, ou connexion internet requise pour la 1ère connexion.");
+}
+
+}  // namespace
+
+struct AuthManager::Deletion {
+  std::function<void(const std::optional<QString>&)> done;
+  QList<std::pair<QString, QStringList>> buckets;  // in the order the listing first named them
+  qsizetype bucket = 0;
+  qsizetype offset = 0;
+};
+
 AuthManager& AuthManager::shared() {
-  static AuthManager manager(UserDefaults::shared());
+  static AuthManager manager(UserDefaults::shared(), SupabaseManager::shared().client(), SecureStore::shared(),
+                             AppSettings::shared(), AuthOptions{SupabaseManager::siteAddress()});
   return manager;
 }
 
-AuthManager::AuthManager(UserDefaults& defaults, QObject* parent)
-    : QObject(parent), defaults_(defaults), isAuthenticated_(defaults.boolValue(guestSessionKey, false)) {}
+AuthManager::AuthManager(UserDefaults& defaults, BackendClient& backend, SecureStore& keyring, AppSettings& settings,
+                         AuthOptions options, QObject* parent)
+    : QObject(parent),
+      defaults_(defaults),
+      backend_(backend),
+      settings_(settings),
+      cache_(keyring, defaults, options.digestIterations),
+      options_(std::move(options)) {
+  if (defaults_.boolValue(guestSessionKey, false)) {
+    currentUser_ = UserProfile{guestUserID, Lumora::tr("Mode Hors-Ligne")};
+    isAuthenticated_ = true;
+    return;
+  }
+  QMetaObject::invokeMethod(this, &AuthManager::restoreSession, Qt::QueuedConnection);
+}
+
+AuthManager::~AuthManager() = default;
+
+// ---------------------------------------------------------------- state
+
+void AuthManager::setErrorMessage(const QString& message) {
+  if (message != errorMessage_) {
+    errorMessage_ = message;
+    emit errorMessageChanged();
+  }
+  setErrorMessageIsSuccess(false);
+}
+
+void AuthManager::setErrorMessageIsSuccess(bool success) {
+  if (success == errorMessageIsSuccess_) return;
+  errorMessageIsSuccess_ = success;
+  emit errorMessageIsSuccessChanged();
+}
+
+void AuthManager::setIsLoading(bool loading) {
+  if (loading == isLoading_) return;
+  isLoading_ = loading;
+  emit isLoadingChanged();
+}
+
+void AuthManager::setIsDeletingAccount(bool deleting) {
+  if (deleting == isDeletingAccount_) return;
+  isDeletingAccount_ = deleting;
+  emit isDeletingAccountChanged();
+}
+
+void AuthManager::setCurrentUser(std::optional<UserProfile> user) {
+  if (user == currentUser_) return;
+  currentUser_ = std::move(user);
+  emit currentUserChanged();
+}
+
+void AuthManager::setIsAuthenticated(bool authenticated, bool animated) {
+  if (authenticated == isAuthenticated_) return;
+  isAuthenticated_ = authenticated;
+  animatesChange_ = animated;
+  emit isAuthenticatedChanged();
+}
+
+void AuthManager::openSession(const UserProfile& user, bool animated) {
+  ++sessionChanges_;
+  if (user.id == guestUserID)
+    defaults_.setValue(guestSessionKey, true);
+  else if (defaults_.contains(guestSessionKey))
+    defaults_.remove(guestSessionKey);
+  setCurrentUser(user);
+  setIsAuthenticated(true, animated);
+}
+
+void AuthManager::closeSession() {
+  ++sessionChanges_;
+  if (defaults_.contains(guestSessionKey)) defaults_.remove(guestSessionKey);
+  setIsAuthenticated(false, true);
+  setCurrentUser(std::nullopt);
+}
+
+void AuthManager::clearAllLocalData() {
+  cache_.clear();
+}
+
+// ---------------------------------------------------------------- session
+
+void AuthManager::restoreSession() {
+  const quint64 changes = sessionChanges_;
+  backend_.currentSession(whileAlive(this, [this, changes](const std::optional<BackendError>& error) {
+    if (changes != sessionChanges_) {
+      logLine(QStringLiteral("☁️ Restauration de session terminée après une connexion : la session ouverte reste."));
+      return;
+    }
+    const std::optional<BackendSession>& session = backend_.session();
+    if (!error && session) {
+      const QString userID = session->userID.toUpper();
+      cache_.saveEmail(session->email);
+      settings_.switchAccount(userID);
+      openSession({userID, session->email}, false);
+      logLine(QStringLiteral("☁️ Session Cloud restaurée avec succès."));
+      return;
+    }
+    logLine(QStringLiteral("⚠️ Aucune session Cloud active trouvée (ou hors ligne)."));
+    if (!cache_.isComplete()) {
+      logLine(QStringLiteral("❌ Aucun cache trouvé. L'écran de Login s'affichera."));
+      return;
+    }
+    openSession({offlineAutoUserID, cache_.value(OfflineCredentialCache::emailAccount).value_or(QString())}, true);
+    logLine(QStringLiteral("✅ Auto-Login HORS LIGNE réussi."));
+  }));
+}
+
+void AuthManager::login(const QString& email, const QString& pass) {
+  if (email.isEmpty() || pass.isEmpty()) {
+    setErrorMessage(Lumora::tr("Veuillez remplir tous les champs."));
+    return;
+  }
+  setIsLoading(true);
+  setErrorMessage(QString());
+  backend_.signIn(email, pass, whileAlive(this, [this, email, pass](const std::optional<BackendError>& error) {
+    if (!error && backend_.session()) {
+      const QString userID = backend_.session()->userID.toUpper();
+      settings_.switchAccount(userID);
+      cache_.save(email, pass);
+      openSession({userID, email}, true);
+      logLine(QStringLiteral("☁️ Connexion EN LIGNE réussie."));
+      setIsLoading(false);
+      return;
+    }
+    const QString description = error ? error->description : QString();
+    const auto rejection = std::find_if(securityRejections.cbegin(), securityRejections.cend(),
+                                        [&](const QString& prefix) { return description.startsWith(prefix); });
+    if (rejection != securityRejections.cend()) {
+      setErrorMessage(description.mid(rejection->size()));
+    } else if (error && isUnreachable(*error)) {
+      logLine(QStringLiteral("⚠️ Erreur Supabase : tentative hors ligne... (") + description + u')');
+      if (!tryOfflineLogin(email, pass)) setErrorMessage(loginFailedMessage());
+    } else {
+      // The backend answered and said no: an old cached password must not
+      // open a booth its account no longer accepts.
+      logLine(QStringLiteral("⚠️ Connexion refusée par le backend : ") + description);
+      setErrorMessage(loginFailedMessage());
+    }
+    setIsLoading(false);
+  }));
+}
+
+bool AuthManager::tryOfflineLogin(const QString& email, const QString& pass) {
+  if (!cache_.accepts(email, pass)) return false;
+  openSession({offlineUserID, email}, true);
+  logLine(QStringLiteral("✅ Connexion HORS LIGNE réussie."));
+  return true;
+}
 
 void AuthManager::loginAsGuest() {
-  if (!isAuthenticated_) defaults_.setValue(guestSessionKey, true);
-  setIsAuthenticated(true);
+  openSession({guestUserID, Lumora::tr("Mode Hors-Ligne")}, true);
 }
 
 void AuthManager::logout() {
-  if (defaults_.contains(guestSessionKey)) defaults_.remove(guestSessionKey);
-  setIsAuthenticated(false);
+  backend_.signOut(whileAlive(this, [this](const std::optional<BackendError>& error) {
+    if (error) logLine(QStringLiteral("Erreur lors de la déconnexion cloud : ") + error->description);
+    clearAllLocalData();
+    closeSession();
+    logLine(QStringLiteral("🚪 Déconnexion complète. Cache hors-ligne effacé."));
+  }));
 }
 
-void AuthManager::setIsAuthenticated(bool authenticated) {
-  if (authenticated == isAuthenticated_) return;
-  isAuthenticated_ = authenticated;
-  emit isAuthenticatedChanged();
+// ---------------------------------------------------------------- account operations
+
+bool AuthManager::isPasswordValid(const QString& password) {
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, password);
+  int characters = 0;
+  while (finder.toNextBoundary() != -1) ++characters;
+  bool lower = false;
+  bool upper = false;
+  bool digit = false;
+  for (const char32_t c : password.toUcs4()) {
+    switch (QChar::category(c)) {
+      case QChar::Letter_Lowercase: lower = true; break;
+      case QChar::Letter_Uppercase:
+      case QChar::Letter_Titlecase: upper = true; break;
+      case QChar::Number_DecimalDigit: digit = true; break;
+      default: break;
+    }
+  }
+  return characters >= 10 && lower && upper && digit;
+}
+
+void AuthManager::resetPassword(const QString& email) {
+  if (email.isEmpty()) {
+    setErrorMessage(Lumora::tr("Veuillez d'abord saisir votre adresse email."));
+    return;
+  }
+  setIsLoading(true);
+  setErrorMessage(QString());
+  backend_.requestPasswordReset(email, whileAlive(this, [this](const BackendClient::Reply& reply) {
+    if (reply.ok()) {
+      setErrorMessage(Lumora::tr("Si cet email existe, un lien de réinitialisation a été envoyé."));
+      setErrorMessageIsSuccess(true);
+    } else {
+      setErrorMessage(Lumora::tr("Erreur réseau lors de la demande."));
+      logLine(QStringLiteral("❌ Erreur Reset : ") + reply.error->description);
+    }
+    setIsLoading(false);
+  }));
+}
+
+void AuthManager::registerAccount(const QString& firstName, const QString& lastName, const QString& email,
+                                  const QString& password, const QString& companyName,
+                                  const QString& preferredLocale, bool acceptedTerms) {
+  if (firstName.isEmpty() || lastName.isEmpty() || email.isEmpty() || password.isEmpty()) {
+    setErrorMessage(Lumora::tr("Veuillez remplir tous les champs obligatoires."));
+    return;
+  }
+  if (!isPasswordValid(password)) {
+    setErrorMessage(Lumora::tr(
+        "Le mot de passe doit contenir au moins 10 caractères, avec une majuscule, une minuscule et un chiffre."));
+    return;
+  }
+  if (!acceptedTerms) {
+    setErrorMessage(Lumora::tr("Veuillez accepter les CGU et la politique de confidentialité pour continuer."));
+    return;
+  }
+  setIsLoading(true);
+  setErrorMessage(QString());
+  const QJsonObject details{
+      {QStringLiteral("first_name"), firstName},
+      {QStringLiteral("last_name"), lastName},
+      {QStringLiteral("company_name"), companyName},
+      {QStringLiteral("preferred_locale"), preferredLocale},
+      {QStringLiteral("terms_accepted_at"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
+  };
+  backend_.signUp(email, password, {},
+                  whileAlive(this, [this, email, password, details](const BackendClient::Reply& reply) {
+    if (reply.error) {
+      setErrorMessage(Lumora::tr("Erreur lors de la création du compte : %1").arg(reply.error->description));
+      logLine(QStringLiteral("❌ Erreur inscription : ") + reply.error->description);
+      setIsLoading(false);
+      return;
+    }
+    const QJsonObject answer = reply.json().toObject();
+    const bool hasSession = answer.contains(QLatin1String("access_token")) && backend_.session();
+    if (!hasSession) {
+      setErrorMessage(
+          Lumora::tr("Compte créé ! Vérifiez votre email pour confirmer votre inscription, puis connectez-vous."));
+      setErrorMessageIsSuccess(true);
+      setIsLoading(false);
+      return;
+    }
+    const QString userID = backend_.session()->userID;
+    const QString accessToken = backend_.session()->accessToken;
+    backend_.update(RestQuery(QStringLiteral("users")).eq(QStringLiteral("id"), userID.toLower()), details, {},
+                    whileAlive(this, [this, userID, email, password, accessToken](const BackendClient::Reply& update) {
+      if (update.error)
+        logLine(QStringLiteral("⚠️ Profil du nouveau compte non enregistré : ") + update.error->description);
+      settings_.switchAccount(userID.toUpper());
+      cache_.save(email, password);
+      openSession({userID.toUpper(), email}, true);
+      logLine(QStringLiteral("✅ Compte créé et connecté : ") + email);
+      sendWelcome(accessToken);
+      setIsLoading(false);
+    }));
+  }));
+}
+
+void AuthManager::sendWelcome(const QString& accessToken) {
+  const QUrl& site = options_.siteBase;
+  const bool trusted = site.scheme() == QLatin1String("https") ||
+                       (site.scheme() == QLatin1String("http") && isLoopbackHost(site.host()));
+  if (!trusted) {
+    // The token opens the account: it never travels in clear to another machine.
+    logLine(QStringLiteral("⚠️ Message de bienvenue non envoyé : le site n'est pas en https."));
+    return;
+  }
+  if (!network_) network_ = std::make_unique<QNetworkAccessManager>();
+  QUrl url = site;
+  url.setPath(site.path() + QStringLiteral("/api/welcome-notify"));
+  QNetworkRequest request(url);
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+  request.setTransferTimeout(welcomeTimeoutMs);
+  request.setRawHeader("Authorization", "Bearer " + accessToken.toUtf8());
+  QNetworkReply* reply = network_->post(request, QByteArray());
+  connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+}
+
+void AuthManager::deleteAccount(std::function<void(const std::optional<QString>& error)> done) {
+  setIsDeletingAccount(true);
+  auto deletion = std::make_shared<Deletion>();
+  deletion->done = std::move(done);
+  backend_.rpc(QStringLiteral("my_storage_objects"), whileAlive(this, [this, deletion](const BackendClient::Reply& reply) {
+    if (reply.error) return failDeletion(deletion, reply.error->description);
+    const QJsonValue answer = reply.json();
+    if (!answer.isArray()) return failDeletion(deletion, Lumora::tr("Réponse illisible du serveur."));
+    for (const QJsonValue& row : answer.toArray()) {
+      const QJsonValue bucket = row.toObject().value(QLatin1String("bucket_id"));
+      const QJsonValue name = row.toObject().value(QLatin1String("name"));
+      if (!bucket.isString() || !name.isString())
+        return failDeletion(deletion, Lumora::tr("Réponse illisible du serveur."));
+      auto entry = std::find_if(deletion->buckets.begin(), deletion->buckets.end(),
+                                [&](const auto& known) { return known.first == bucket.toString(); });
+      if (entry == deletion->buckets.end()) entry = deletion->buckets.insert(deletion->buckets.end(), {bucket.toString(), {}});
+      entry->second.append(name.toString());
+    }
+    removeNextBatch(deletion);
+  }));
+}
+
+void AuthManager::removeNextBatch(std::shared_ptr<Deletion> deletion) {
+  if (deletion->bucket < deletion->buckets.size()) {
+    const auto& [bucket, names] = deletion->buckets[deletion->bucket];
+    const QStringList batch = names.mid(deletion->offset, removalBatchSize);
+    deletion->offset += batch.size();
+    if (deletion->offset >= names.size()) {
+      ++deletion->bucket;
+      deletion->offset = 0;
+    }
+    backend_.removeObjects(bucket, batch, whileAlive(this, [this, deletion](const BackendClient::Reply& reply) {
+      if (reply.error) return failDeletion(deletion, reply.error->description);
+      removeNextBatch(deletion);
+    }));
+    return;
+  }
+  backend_.rpc(QStringLiteral("delete_user_account"), whileAlive(this, [this, deletion](const BackendClient::Reply& reply) {
+    if (reply.error) return failDeletion(deletion, reply.error->description);
+    // The stored session belongs to an account that no longer exists: it is
+    // forgotten here whatever the backend says to the sign-out, so a relaunch
+    // never restores it.
+    backend_.signOut(whileAlive(this, [this, deletion](const std::optional<BackendError>&) {
+      clearAllLocalData();
+      closeSession();
+      logLine(QStringLiteral("🗑️ Compte supprimé avec succès."));
+      setIsDeletingAccount(false);
+      deletion->done(std::nullopt);
+    }));
+  }));
+}
+
+void AuthManager::failDeletion(const std::shared_ptr<Deletion>& deletion, const QString& error) {
+  logLine(QStringLiteral("❌ Suppression du compte échouée : ") + error);
+  setIsDeletingAccount(false);
+  deletion->done(error);
 }
 
 }  // namespace lumora

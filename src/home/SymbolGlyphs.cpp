@@ -60,6 +60,15 @@ QString symbolGlyph(const QString& symbolName) {
       {QStringLiteral("heart.circle.fill"), QStringLiteral("favorite")},
       {QStringLiteral("arrow.right.circle.fill"), QStringLiteral("arrow_circle_right")},
       {QStringLiteral("square.grid.2x2.fill"), QStringLiteral("grid_view")},
+      {QStringLiteral("camera.aperture"), QStringLiteral("camera")},
+      {QStringLiteral("person.fill"), QStringLiteral("person")},
+      {QStringLiteral("person.badge.plus"), QStringLiteral("person_add")},
+      {QStringLiteral("building.2.fill"), QStringLiteral("business")},
+      {QStringLiteral("globe"), QStringLiteral("language")},
+      {QStringLiteral("checkmark.square.fill"), QStringLiteral("check_box")},
+      {QStringLiteral("square"), QStringLiteral("check_box_outline_blank")},
+      {QStringLiteral("photo.on.rectangle.angled"), QStringLiteral("collections")},
+      {QStringLiteral("clock.badge.xmark"), QStringLiteral("history_toggle_off")},
   };
   return glyphs.value(symbolName, QStringLiteral("apps"));
 }

@@ -1,6 +1,9 @@
 #include "QmlInstances.h"
 #include "editor/TemplateEditorScreenModel.h"
 #include "cloud/AuthManager.h"
+#include "cloud/DeleteAccountSheetModel.h"
+#include "cloud/LoginPanelModel.h"
+#include "cloud/SignUpPanelModel.h"
 #include "cloud/CloudSyncManager.h"
 #include "gallery/GalleryManager.h"
 #include "gallery/GalleryViewModel.h"
@@ -43,6 +46,9 @@ class ContentViewScreenTest : public ::testing::Test, protected test::HomeRig {
     QmlInstances::router = &router;
     QmlInstances::settings = &settings;
     QmlInstances::auth = &auth;
+    QmlInstances::loginPanel = &loginPanel;
+    QmlInstances::signUpPanel = &signUpPanel;
+    QmlInstances::deleteAccountSheet = &deleteSheet;
     QmlInstances::pauses = &pauses;
     QmlInstances::gallery = &gallery;
     QmlInstances::mediaDetail = &mediaDetail;
@@ -61,7 +67,12 @@ class ContentViewScreenTest : public ::testing::Test, protected test::HomeRig {
   }
   void TearDown() override { LiveViewManager::shared().stopPreview(); }
 
-  AuthManager auth{defaults};
+  // No backend answers: the account is signed out until a test opens a session.
+  BackendClient backend{QUrl(QStringLiteral("http://127.0.0.1:9")), QStringLiteral("key")};
+  AuthManager auth{defaults, backend, keyring, settings};
+  LoginPanelModel loginPanel{auth};
+  SignUpPanelModel signUpPanel{auth, QUrl(QStringLiteral("https://site.test"))};
+  DeleteAccountSheetModel deleteSheet{auth};
   test::FixedClock clock;
   ArduinoController arduino{defaults, scheduler};
   SystemPauseManager pauses{{scheduler, notifications, clock, defaults, arduino}};
@@ -128,10 +139,10 @@ TEST_F(ContentViewScreenTest, SignInGate) {
     QQuickItem* root = view.rootObject();
     QQuickItem* login = test::findItem(root, QStringLiteral("loginView"));
     ASSERT_TRUE(test::isShown(login));
-    EXPECT_EQ(test::textOf(login, QStringLiteral("screenTitle")), QStringLiteral("Connexion"));
-    EXPECT_TRUE(test::drawsOver(image, test::findItem(login, QStringLiteral("screenTitle"))));
+    EXPECT_TRUE(test::drawsOver(image, test::findItem(login, QStringLiteral("brandTitle"))));
+    EXPECT_TRUE(test::isShown(test::findItem(login, QStringLiteral("signInButton"))));
     EXPECT_TRUE(test::isShown(test::findItem(login, QStringLiteral("guestLoginButton"))));
-    EXPECT_EQ(test::textOf(login, QStringLiteral("guestLoginButton")), QStringLiteral("Continuer en invité"));
+    EXPECT_EQ(test::textOf(login, QStringLiteral("guestLoginButton")), QStringLiteral("Continue as Guest"));
     expectOnlyScreen(root, QString());
     EXPECT_EQ(test::findItem(root, QStringLiteral("webcamPreview")), nullptr) << "no preview while signed out";
   };

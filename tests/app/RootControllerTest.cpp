@@ -43,6 +43,17 @@ TEST_F(RootControllerTest, StartUpRunsInOrderEachTimeTheSignedInContentShows) {
   EXPECT_EQ(takeCalls(), startUp);
 }
 
+TEST_F(RootControllerTest, TheScreensKnowHowToMoveBeforeTheGateMoves) {
+  QStringList order;
+  QObject::connect(&root, &RootController::crossFadesSignInChanged, [&] { order << "how"; });
+  QObject::connect(&root, &RootController::layersChanged, [&] { order << "gate"; });
+  root.setAuthenticated(true, false);
+  EXPECT_FALSE(root.crossFadesSignIn()) << "a session restored at start opens at once";
+  root.setAuthenticated(false);
+  EXPECT_TRUE(root.crossFadesSignIn());
+  EXPECT_EQ(order, (QStringList{"how", "gate", "how", "gate"}));
+}
+
 TEST_F(RootControllerTest, ARunningCanonLiveViewKeepsTheWebcamPreviewOffAtStartUp) {
   services.canonEvfRunning = true;
   root.setAuthenticated(true);

@@ -1,6 +1,7 @@
 #include "EditorRig.h"
 #include "QmlInstances.h"
 #include "support/RecordingRecovery.h"
+#include "cloud/DeleteAccountSheetModel.h"
 #include "support/ScreenTest.h"
 #include "support/VirtualScheduler.h"
 
@@ -316,6 +317,11 @@ TEST_F(TemplateEditorViewScreenTest, TheAdminScreenOpensTheEditorOnAnEventTempla
   NotificationCenter notifications;
   test::RecordingRecovery recovery(scheduler, notifications, [&] { return rig.settings.activeEvent(); });
   QmlInstances::recovery = &recovery.manager;
+  // The panel's account deletion sheet stays closed here.
+  BackendClient backend(QUrl(QStringLiteral("http://127.0.0.1:9")), QStringLiteral("key"));
+  AuthManager auth(rig.defaults, backend, rig.keyring, rig.settings);
+  DeleteAccountSheetModel deleteSheet(auth);
+  QmlInstances::deleteAccountSheet = &deleteSheet;
   test::ScreenOptions options;
   options.size = {1600, 1000};
   options.afterLoad = [&](QQuickView& view) {

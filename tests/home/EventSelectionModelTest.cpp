@@ -41,7 +41,9 @@ class EventSelectionModelTest : public ::testing::Test, protected test::ShellRig
     return out;
   }
 
-  AuthManager auth{defaults};
+  // No backend answers: the account is signed out until a test opens a session.
+  BackendClient backend{QUrl(QStringLiteral("http://127.0.0.1:9")), QStringLiteral("key")};
+  AuthManager auth{defaults, backend, keyring, settings};
   test::FixedClock clock{Instant::fromDateTime(QDateTime(QDate(2026, 12, 14), QTime(12, 40)))};
   test::SequentialUuidSource uuids;
   bool fullScreen = true;

@@ -1,6 +1,7 @@
 #include "cloud/backend/SupabaseManager.h"
 
 #include "cloud/backend/BackendAddress.h"
+#include "cloud/backend/CloudAddresses.h"
 #include "core/Clock.h"
 #include "core/Log.h"
 #include "core/SecureStore.h"
@@ -30,6 +31,8 @@ QString SupabaseManager::userFolder() const {
   const auto& userID = client_->currentUserID();
   return userID ? userID->toLower() : QStringLiteral("anonymous");
 }
+
+QUrl SupabaseManager::siteAddress() { return CloudAddresses::shared().site; }
 
 QString SupabaseManager::settingsFilePath() {
   const QString overridden = qEnvironmentVariable("LUMORA_BACKEND_CONFIG");

@@ -28,6 +28,10 @@ class SupabaseManager {
   // The signed-in user's storage folder: the user id in lower case, or "anonymous".
   QString userFolder() const;
 
+  // The operator's web site (public media pages, terms, account notices):
+  // SITE_HOST from the environment or the settings file, else the booth's own site.
+  static QUrl siteAddress();
+
   // The backend settings file: LUMORA_BACKEND_CONFIG, else backend.ini in the
   // booth's configuration folder.
   static QString settingsFilePath();

@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lumora
+
+// One input row of the sign-in card: a grey symbol and a borderless field on
+// a faint white box.
+Rectangle {
+    id: row
+    property real u: 1
+    property string symbol
+    property real symbolWidth: 30
+    property string placeholder
+    property bool secure: false
+    property alias text: field.text
+    signal textEdited()
+    signal accepted()
+    // The field took the keyboard.
+    signal focused()
+
+    function forceActiveFocus() { field.forceActiveFocus() }
+
+    Layout.fillWidth: true
+    implicitHeight: 60 * u
+    radius: 12 * u
+    color: Qt.rgba(1, 1, 1, 0.1)
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 16 * row.u
+        anchors.rightMargin: 16 * row.u
+        spacing: 8 * row.u
+        SystemSymbol {
+            visible: row.symbol !== ""
+            Layout.preferredWidth: row.symbolWidth * row.u
+            name: row.symbol
+            size: 20 * row.u
+            color: "#8e8e93"
+        }
+        TextField {
+            id: field
+            objectName: row.objectName + "Input"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            background: null
+            color: "white"
+            placeholderText: row.placeholder
+            placeholderTextColor: "#8e8e93"
+            font.pixelSize: 17 * row.u
+            echoMode: row.secure ? TextInput.Password : TextInput.Normal
+            onTextEdited: row.textEdited()
+            onAccepted: row.accepted()
+            onActiveFocusChanged: if (activeFocus) row.focused()
+        }
+    }
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/SecureStore.h"
+#include "core/UserDefaults.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace lumora {
+
+// The last account signed in online, kept in the keyring so that a booth cut
+// off from the backend can still be opened: its e-mail in lower case and a
+// salted, slow digest of its password (never the password, never a bare hash
+// a stolen keyring file would give away in seconds).
+class OfflineCredentialCache {
+ public:
+  static inline const QString service = QStringLiteral("ch.lumora.app.credentials");
+  static inline const QString emailAccount = QStringLiteral("offline_email");
+  static inline const QString passwordAccount = QStringLiteral("offline_pass_hash");
+  // About a second per digest on a booth computer: a guessed password costs
+  // an attacker as much. Tests pass a small count.
+  static constexpr int defaultIterations = 600'000;
+
+  OfflineCredentialCache(SecureStore& keyring, UserDefaults& defaults, int iterations = defaultIterations);
+
+  // "pbkdf2-sha256$<iterations>$<salt, base64>$<digest, lower-case hex>" with a fresh random salt.
+  QString digest(const QString& password) const;
+  // Whether `stored` (as digest() writes it) is the digest of `password`; the
+  // comparison takes as long whatever the bytes.
+  static bool matches(const QString& stored, const QString& password);
+
+  // Failures of the keyring are silent: a failed write leaves what was
+  // there, a failed read counts as nothing stored.
+  void save(const QString& email, const QString& password);
+  void saveEmail(const QString& email);
+  std::optional<QString> value(const QString& account) const;
+  // Both items present and non-empty.
+  bool isComplete() const;
+  // True when the cached e-mail equals `email` lower-cased (no trimming) and
+  // `password` matches the cached digest.
+  bool accepts(const QString& email, const QString& password) const;
+  // Both items, and the settings keys an older cache used.
+  void clear();
+
+ private:
+  SecureStore& keyring_;
+  UserDefaults& defaults_;
+  int iterations_;
+};
+
+}  // namespace lumora

@@ -1,0 +1,303 @@
+#include "QmlInstances.h"
+#include "app/AppRouter.h"
+#include "cloud/AuthManager.h"
+#include "cloud/DeleteAccountSheetModel.h"
+#include "cloud/LoginPanelModel.h"
+#include "cloud/SignUpPanelModel.h"
+#include "editor/TemplateEditorScreenModel.h"
+#include "cloud/AccountRig.h"
+#include "support/ScreenTest.h"
+
+#include <QDesktopServices>
+#include <QQuickItem>
+#include <QQuickView>
+
+#include <gtest/gtest.h>
+
+namespace lumora {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Stands in for the browser: the addresses the screen asked to open.
+class OpenedPages : public QObject {
+  Q_OBJECT
+
+ public:
+  QList<QUrl> urls;
+
+ public slots:
+  void open(const QUrl& url) { urls.append(url); }
+};
+
+struct Size {
+  const char* name;
+  QSize size;
+};
+const Size sizes[] = {{"1920x1080", {1920, 1080}}, {"1280x800", {1280, 800}}, {"1080x1920", {1080, 1920}}};
+
+// The sign-in screen and the deletion sheet over the development backend.
+class LoginViewScreenTest : public ::testing::Test, protected test::AccountRig {
+ protected:
+  void SetUp() override {
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &pages, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &pages, "open");
+    QmlInstances::auth = &auth;
+    QmlInstances::loginPanel = &loginPanel;
+    QmlInstances::signUpPanel = &signUpPanel;
+    QmlInstances::deleteAccountSheet = &deleteSheet;
+    QmlInstances::settings = &settings;
+    QmlInstances::router = &router;
+    QmlInstances::templateEditor = &templateEditor;
+  }
+  void TearDown() override {
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+  }
+
+  static void expectTouchable(QQuickItem* root, const QStringList& names) {
+    for (const QString& name : names)
+      EXPECT_TRUE(test::isTouchable(test::findItem(root, name))) << name.toStdString();
+  }
+  // The sheet is a popup: it lies in the window's overlay, above the screen's own items.
+  static QQuickItem* inWindow(QQuickView& view, const QString& name) {
+    return test::findItem(view.contentItem(), name);
+  }
+  static bool tapInWindow(QQuickView& view, const QString& name) {
+    QQuickItem* item = inWindow(view, name);
+    if (!item) return false;
+    test::fingerTap(view, test::sceneCentre(item));
+    return true;
+  }
+
+  AppRouter router{defaults, settings};
+  TemplateEditorScreenModel templateEditor{settings, defaults};
+  AuthManager auth{defaults, *client, keyring, settings, AuthOptions{site, digestIterations}};
+  LoginPanelModel loginPanel{auth};
+  SignUpPanelModel signUpPanel{auth, site};
+  DeleteAccountSheetModel deleteSheet{auth};
+  OpenedPages pages;
+};
+
+TEST_F(LoginViewScreenTest, SignInPanel) {
+  enum class State { empty, missingFields, resetNotice, loading };
+  struct Case {
+    const char* name;
+    State state;
+  };
+  const Case cases[] = {{"empty", State::empty},
+                        {"red-message", State::missingFields},
+                        {"green-reset-notice", State::resetNotice},
+                        {"loading", State::loading}};
+  for (const Size& size : sizes) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + " " + size.name);
+      test::ScreenOptions options;
+      options.size = size.size;
+      const qsizetype signInsBefore = server.countOf("POST", QStringLiteral("/auth/v1/token"));
+      options.afterLoad = [&](QQuickView& view) {
+        switch (c.state) {
+          case State::empty: break;
+          case State::missingFields: ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("signInButton"))); break;
+          case State::resetNotice:
+            loginPanel.setEmail(email);
+            ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("forgotPasswordLink")));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return auth.errorMessageIsSuccess(); }, 10000));
+            break;
+          case State::loading:
+            server.delayNext({"POST", QStringLiteral("/auth/v1/token"), {}}, 3s);
+            loginPanel.setEmail(email);
+            loginPanel.setPassword(password);
+            ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("signInButton")));
+            break;
+        }
+      };
+      options.inspect = [&](QQuickView& view, const QImage& image) {
+        QQuickItem* root = view.rootObject();
+        expectTouchable(root, {"emailField", "passwordField", "signInButton", "createAccountButton",
+                               "guestLoginButton", "forgotPasswordLink"});
+        EXPECT_TRUE(test::drawsOver(image, test::findItem(root, QStringLiteral("brandTitle"))));
+        EXPECT_EQ(test::textOf(root, QStringLiteral("guestLoginButton")), QStringLiteral("Continue as Guest"));
+        QQuickItem* message = test::findItem(root, QStringLiteral("messageLine"));
+        QQuickItem* label = test::findItem(root, QStringLiteral("signInButtonLabel"));
+        QQuickItem* spinner = test::findItem(root, QStringLiteral("signInButtonSpinner"));
+        switch (c.state) {
+          case State::empty: EXPECT_FALSE(test::isShown(message)); break;
+          case State::missingFields:
+            EXPECT_TRUE(test::isShown(message));
+            EXPECT_EQ(message->property("text").toString(), QStringLiteral("Veuillez remplir tous les champs."));
+            EXPECT_EQ(message->property("color").value<QColor>().red(), 255) << "red";
+            EXPECT_EQ(server.countOf("POST", QStringLiteral("/auth/v1/token")), signInsBefore);
+            break;
+          case State::resetNotice:
+            EXPECT_EQ(message->property("text").toString(),
+                      QStringLiteral("Si cet email existe, un lien de réinitialisation a été envoyé."));
+            EXPECT_GT(message->property("color").value<QColor>().green(), 200) << "green";
+            EXPECT_TRUE(test::isShown(label));
+            break;
+          case State::loading:
+            EXPECT_TRUE(test::isShown(spinner));
+            EXPECT_FALSE(test::isShown(label));
+            EXPECT_FALSE(test::findItem(root, QStringLiteral("signInButton"))->isEnabled());
+            break;
+        }
+      };
+      const test::ScreenShot shot = test::captureScreen(
+          QStringLiteral("cloud/LoginView.qml"), QStringLiteral("sign-in-%1-%2").arg(c.name, size.name), options);
+      EXPECT_EQ(test::screenWarnings(shot), QStringList{});
+      if (c.state == State::loading) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !auth.isLoading(); }, 10000));
+      }
+      auth.setErrorMessage(QString());
+      if (auth.isAuthenticated()) auth.logout();
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !auth.isAuthenticated(); }, 10000));
+    }
+  }
+  EXPECT_TRUE(pages.urls.isEmpty());
+}
+
+TEST_F(LoginViewScreenTest, TheGuestButtonOpensTheBooth) {
+  test::ScreenOptions options;
+  options.afterLoad = [&](QQuickView& view) { ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("guestLoginButton"))); };
+  test::captureScreen(QStringLiteral("cloud/LoginView.qml"), QStringLiteral("sign-in-guest"), options);
+  EXPECT_TRUE(auth.isAuthenticated());
+  EXPECT_EQ(auth.currentUser()->id, QStringLiteral("guest"));
+}
+
+// Taps the word of `text` that links to `url`; false when no point of the text links there.
+bool tapLink(QQuickView& view, QQuickItem* text, const QUrl& url) {
+  for (qreal y = 2; y < text->height(); y += 4) {
+    for (qreal x = 2; x < text->width(); x += 4) {
+      QString link;
+      QMetaObject::invokeMethod(text, "linkAt", Q_RETURN_ARG(QString, link), Q_ARG(qreal, x), Q_ARG(qreal, y));
+      if (QUrl(link) != url) continue;
+      test::fingerTap(view, text->mapToScene(QPointF(x, y)));
+      return true;
+    }
+  }
+  return false;
+}
+
+TEST_F(LoginViewScreenTest, SignUpPanel) {
+  for (const Size& size : sizes) {
+    for (const bool filled : {false, true}) {
+      SCOPED_TRACE(std::string(filled ? "valid " : "invalid ") + size.name);
+      pages.urls.clear();
+      test::ScreenOptions options;
+      options.size = size.size;
+      options.afterLoad = [&](QQuickView& view) {
+        auth.setErrorMessage(QStringLiteral("old message"));
+        ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("createAccountButton")));
+        QTest::qWait(400);
+        if (!filled) return;
+        signUpPanel.setFirstName(QStringLiteral("Léa"));
+        signUpPanel.setLastName(QStringLiteral("Martin"));
+        signUpPanel.setEmail(QStringLiteral("lea@studio.test"));
+        signUpPanel.setPassword(QStringLiteral("motdepasse"));
+        ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("termsCheckBox")));
+      };
+      options.inspect = [&](QQuickView& view, const QImage&) {
+        QQuickItem* root = view.rootObject();
+        EXPECT_TRUE(test::isShown(test::findItem(root, QStringLiteral("signUpPanel"))));
+        EXPECT_FALSE(test::isShown(test::findItem(root, QStringLiteral("loginPanel"))));
+        EXPECT_EQ(auth.errorMessage(), QString()) << "the switch clears the message";
+        expectTouchable(root, {"firstNameField", "lastNameField", "signUpEmailField", "signUpPasswordField",
+                               "companyField", "languageChoice", "termsCheckBox", "signUpButton",
+                               "alreadyRegisteredLink", "backToSignInButton"});
+        QQuickItem* button = test::findItem(root, QStringLiteral("signUpButton"));
+        EXPECT_EQ(button->isEnabled(), filled);
+        EXPECT_EQ(signUpPanel.acceptedTerms(), filled);
+        if (!filled) return;
+
+        QQuickItem* terms = test::findItem(root, QStringLiteral("termsText"));
+        EXPECT_TRUE(tapLink(view, terms, QUrl(QStringLiteral("https://site.test/cgu"))));
+        EXPECT_TRUE(tapLink(view, terms, QUrl(QStringLiteral("https://site.test/confidentialite"))));
+        EXPECT_EQ(pages.urls, (QList<QUrl>{QUrl(QStringLiteral("https://site.test/cgu")),
+                                           QUrl(QStringLiteral("https://site.test/confidentialite"))}));
+        ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("signUpButton")));
+        EXPECT_EQ(auth.errorMessage(), QStringLiteral("Le mot de passe doit contenir au moins 10 caractères, avec une "
+                                                      "majuscule, une minuscule et un chiffre."))
+            << "a weak password is the one message this panel can meet";
+      };
+      const test::ScreenShot shot =
+          test::captureScreen(QStringLiteral("cloud/LoginView.qml"),
+                              QStringLiteral("sign-up-%1-%2").arg(filled ? "valid" : "invalid", size.name), options);
+      EXPECT_EQ(test::screenWarnings(shot), QStringList{});
+    }
+  }
+}
+
+TEST_F(LoginViewScreenTest, DeletionSheet) {
+  enum class Phase { confirm, deleting, failure };
+  struct Case {
+    const char* name;
+    Phase phase;
+  };
+  const Case cases[] = {{"confirm", Phase::confirm}, {"deleting", Phase::deleting}, {"failure", Phase::failure}};
+  const QString twoLines = QStringLiteral("Le stockage ne répond pas.\nRéessayez dans quelques minutes.");
+  for (const Size& size : sizes) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + " " + size.name);
+      auth.login(email, password);
+      ASSERT_TRUE(QTest::qWaitFor([&] { return auth.isAuthenticated(); }, 10000));
+      test::ScreenOptions options;
+      options.size = size.size;
+      options.afterLoad = [&](QQuickView& view) {
+        ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("deleteAccountButton")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return test::isShown(inWindow(view, QStringLiteral("cancelDeleteButton"))); }));
+        QTest::qWait(300);  // the sheet's height settles
+        ASSERT_TRUE(tapInWindow(view, QStringLiteral("confirmDeleteButton")));
+        ASSERT_TRUE(deleteSheet.isPresented()) << "a tap on the faded button leaves the sheet open";
+        EXPECT_EQ(deleteSheet.phase(), DeleteAccountSheetModel::confirm) << "not before the acknowledgement";
+        if (c.phase == Phase::confirm) return;
+        ASSERT_TRUE(tapInWindow(view, QStringLiteral("acknowledgeCheckBox")));
+        ASSERT_TRUE(deleteSheet.acknowledged());
+        if (c.phase == Phase::deleting) {
+          server.delayNext({"POST", QStringLiteral("/rest/v1/rpc/my_storage_objects"), {}}, 3s);
+        } else {
+          server.failNext({"POST", QStringLiteral("/rest/v1/rpc/my_storage_objects"), {}}, 500,
+                          QJsonDocument(QJsonObject{{QStringLiteral("message"), twoLines}}).toJson());
+        }
+        ASSERT_TRUE(tapInWindow(view, QStringLiteral("confirmDeleteButton")));
+        if (c.phase == Phase::failure) {
+          ASSERT_TRUE(QTest::qWaitFor([&] { return deleteSheet.phase() == DeleteAccountSheetModel::failure; }, 10000));
+        }
+      };
+      options.inspect = [&](QQuickView& view, const QImage&) {
+        QQuickItem* root = view.contentItem();
+        QQuickItem* failure = test::findItem(root, QStringLiteral("deleteFailureText"));
+        switch (c.phase) {
+          case Phase::confirm:
+            expectTouchable(root, {"acknowledgeCheckBox", "confirmDeleteButton", "cancelDeleteButton"});
+            EXPECT_FALSE(test::isShown(failure));
+            break;
+          case Phase::deleting:
+            EXPECT_TRUE(test::isShown(test::findItem(root, QStringLiteral("sheetSpinner"))));
+            EXPECT_EQ(test::textOf(root, QStringLiteral("sheetProgressTitle")),
+                      QStringLiteral("Suppression de votre compte…"));
+            EXPECT_FALSE(test::isShown(test::findItem(root, QStringLiteral("cancelDeleteButton"))));
+            break;
+          case Phase::failure:
+            ASSERT_TRUE(test::isShown(failure));
+            EXPECT_EQ(failure->property("text").toString(), twoLines);
+            EXPECT_GE(failure->property("lineCount").toInt(), 2);
+            EXPECT_TRUE(deleteSheet.acknowledged()) << "the box stays ticked for a retry";
+            EXPECT_TRUE(auth.isAuthenticated());
+            ASSERT_TRUE(tapInWindow(view, QStringLiteral("cancelDeleteButton")));
+            EXPECT_FALSE(deleteSheet.isPresented());
+            break;
+        }
+      };
+      const test::ScreenShot shot = test::captureScreen(
+          QStringLiteral("admin/AdminView.qml"), QStringLiteral("delete-account-%1-%2").arg(c.name, size.name), options);
+      EXPECT_EQ(test::screenWarnings(shot), QStringList{});
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !auth.isDeletingAccount(); }, 10000));
+      deleteSheet.dismiss();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lumora
+
+#include "LoginViewScreenTest.moc"
