@@ -917,6 +917,18 @@ die Verbindung zurück ist.</translation>
         <translation>🔴 Lumora – Schwerwiegender Fehler</translation>
     </message>
     <message>
+        <source>✅ Lumora – Test de connexion</source>
+        <translation>✅ Lumora – Verbindungstest</translation>
+    </message>
+    <message>
+        <source>Le monitoring est correctement configuré. Booth : </source>
+        <translation>Das Monitoring ist richtig eingerichtet. Box: </translation>
+    </message>
+    <message>
+        <source>inconnu</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
         <source>Reconnecter la caméra</source>
         <translation>Kamera neu verbinden</translation>
     </message>

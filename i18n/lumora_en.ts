@@ -917,6 +917,18 @@ the connection is back.</translation>
         <translation>🔴 Lumora – Fatal exception</translation>
     </message>
     <message>
+        <source>✅ Lumora – Test de connexion</source>
+        <translation>✅ Lumora – Connection test</translation>
+    </message>
+    <message>
+        <source>Le monitoring est correctement configuré. Booth : </source>
+        <translation>Monitoring is set up correctly. Booth: </translation>
+    </message>
+    <message>
+        <source>inconnu</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
         <source>Reconnecter la caméra</source>
         <translation>Reconnect the camera</translation>
     </message>

@@ -1,6 +1,7 @@
 #include "app/RootController.h"
 
 #include "core/Log.h"
+#include "supervision/RemoteCommandNotifications.h"
 
 namespace lumora {
 
@@ -120,39 +121,39 @@ void RootController::hideSignedInContent() {
 }
 
 void RootController::observeRemoteCommands() {
-  const auto on = [this](const char* name, std::function<void()> handler) {
-    notifications_.addObserver(QString::fromLatin1(name), signedInScope_,
-                               [handler = std::move(handler)](const QVariantMap&) { handler(); });
+  namespace N = RemoteCommandNotification;
+  const auto on = [this](const QString& name, std::function<void()> handler) {
+    notifications_.addObserver(name, signedInScope_, [handler = std::move(handler)](const QVariantMap&) { handler(); });
   };
-  on("remoteGoHome", [this] {
+  on(N::remoteGoHome, [this] {
     router_.setIsAdmin(false);
     router_.navigate(AppMode::home);
   });
-  on("remoteOpenAdmin", [this] {
+  on(N::remoteOpenAdmin, [this] {
     router_.setIsAdmin(true);
     router_.navigate(AppMode::admin);
   });
-  on("remoteOpenDiagnostic", [this] {
+  on(N::remoteOpenDiagnostic, [this] {
     router_.setIsAdmin(true);
     defaults_.setValue(QStringLiteral("lastAdminTab"), QStringLiteral("Tableau de Bord & Santé"));
     router_.navigate(AppMode::admin);
   });
-  on("remoteConnectCamera", [this] { services_.detectCanonCamera(); });
-  on("remoteReconnectCamera", [this] {
+  on(N::remoteConnectCamera, [this] { services_.detectCanonCamera(); });
+  on(N::remoteReconnectCamera, [this] {
     if (config().photoSource == QStringLiteral("canon"))
       services_.detectCanonCamera();
     else if (config().photoSource == QStringLiteral("sony"))
       services_.detectSonyCamera();
   });
-  on("remoteTakeTestPhoto", [this] {
+  on(N::remoteTakeTestPhoto, [this] {
     if (config().photoSource == QStringLiteral("canon"))
       services_.takeCanonPhoto();
     else if (config().photoSource == QStringLiteral("sony"))
       services_.takeSonyPhoto();
   });
-  on("remoteForcePause", [this] { services_.triggerPause(5); });
-  on("liveViewShouldRestart", [this] { restartLiveView(); });
-  on("captureSessionDidStartRunning", [this] { rebuildPreviewAfter(500ms); });
+  on(N::remoteForcePause, [this] { services_.triggerPause(5); });
+  on(liveViewShouldRestart, [this] { restartLiveView(); });
+  on(captureSessionDidStartRunning, [this] { rebuildPreviewAfter(500ms); });
 }
 
 void RootController::restartLiveView() {

@@ -5,6 +5,7 @@
 #include "app/ShellServices.h"
 #include "core/NotificationCenter.h"
 #include "core/Scheduler.h"
+#include "devices/canon/CameraNotifications.h"
 #include "core/UserDefaults.h"
 #include "settings/AppSettings.h"
 
@@ -35,7 +36,7 @@ class RootController : public QObject {
   Q_PROPERTY(lumora::LiveFilterEffects liveFilter READ liveFilter NOTIFY previewChanged)
 
  public:
-  static inline const QString liveViewShouldRestart = QStringLiteral("liveViewShouldRestart");
+  static inline const QString& liveViewShouldRestart = CameraNotification::liveViewShouldRestart;
   static inline const QString captureSessionDidStartRunning = QStringLiteral("captureSessionDidStartRunning");
 
   RootController(AppRouter& router, AppSettings& settings, ShellServices& services, Scheduler& scheduler,

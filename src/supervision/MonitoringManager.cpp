@@ -1,15 +1,20 @@
 #include "supervision/MonitoringManager.h"
 
 #include "core/Localization.h"
+#include "cloud/backend/CloudAddresses.h"
 #include "cloud/backend/SupabaseManager.h"
+#include "core/Log.h"
 #include "settings/AppSettings.h"
 
 #include <QEventLoop>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
+#include <QRandomGenerator>
 #include <QSysInfo>
 #include <QThread>
 #include <QTimer>
@@ -68,12 +73,26 @@ std::optional<QNetworkRequest> ntfyRequest(const MonitoringConfig& config, const
 
 MonitoringManager& MonitoringManager::shared() {
   static QNetworkAccessManager network;
-  static MonitoringManager manager(
-      {Scheduler::shared(), network, [] { return AppSettings::shared().monitoringConfig(); }, [] {
-         sendHeartbeatRow(SupabaseManager::shared().client(),
-                          {QSysInfo::machineHostName(), AppSettings::shared().activeEvent().safeFolderName(),
-                           QStringLiteral(LUMORA_VERSION), QDateTime::currentDateTimeUtc()});
-       }});
+  // The booth's readable name until its persistent identity is kept.
+  static const auto deviceName = [] { return QSysInfo::machineHostName(); };
+  static MonitoringManager manager({
+      Scheduler::shared(),
+      network,
+      [] { return AppSettings::shared().monitoringConfig(); },
+      [] {
+        sendHeartbeatRow(SupabaseManager::shared().client(),
+                         {deviceName(), AppSettings::shared().activeEvent().safeFolderName(),
+                          QStringLiteral(LUMORA_VERSION), QDateTime::currentDateTimeUtc()});
+      },
+      deviceName,
+      &SupabaseManager::shared().client(),
+      [](const MonitoringConfig& config) { AppSettings::shared().setMonitoringConfig(config); },
+      &UserDefaults::shared(),
+      [] {
+        const std::optional<QUrl> pushServer = CloudAddresses::shared().pushServer;
+        return pushServer ? pushServer->toString() : QString();
+      }(),
+  });
   [[maybe_unused]] static const QMetaObject::Connection follow = connect(
       &AppSettings::shared(), &AppSettings::monitoringConfigChanged, &manager, &MonitoringManager::refreshConfig);
   return manager;
@@ -134,7 +153,7 @@ void MonitoringManager::reportOrganizerAlert(const QString& eventName) {
   postWhenOn(&MonitoringConfig::isEnabled,
              {Lumora::tr("🚨 Lumora – Problème signalé"),
               Lumora::tr("Un utilisateur signale que le photobooth ne fonctionne pas · Borne : ") +
-                  QSysInfo::machineHostName() + Lumora::tr(" · Événement : ") + eventName,
+                  hostName() + Lumora::tr(" · Événement : ") + eventName,
               5, QStringLiteral("rotating_light")});
 }
 
@@ -156,6 +175,75 @@ void MonitoringManager::reportCrashException(const QString& reason) {
   if (!reply->isFinished()) loop.exec();
 }
 
+void MonitoringManager::sendTestNotification(std::function<void(const std::optional<ServerAnswer>&)> done) {
+  const Push push{Lumora::tr("✅ Lumora – Test de connexion"),
+                  Lumora::tr("Le monitoring est correctement configuré. Booth : ") + hostName(), 3,
+                  QStringLiteral("white_check_mark")};
+  const bool sent = postNow(push, [done](const ServerAnswer& answer) {
+    if (done) done(answer);
+  });
+  if (!sent && done) done(std::nullopt);
+}
+
+QString MonitoringManager::hostName() const {
+  const QString name = c_.deviceName ? c_.deviceName() : QString();
+  return name.isEmpty() ? Lumora::tr("inconnu") : name;
+}
+
+void MonitoringManager::autoConfigureIfNeeded(const QString& userID) {
+  if (!c_.backend || !c_.defaults || !c_.storeConfig) return;
+  if (c_.defaultServerURL.isEmpty()) {
+    logLine(QStringLiteral("⚠️ [Monitoring] Auto-configuration ntfy impossible : aucun serveur de push par défaut"));
+    return;
+  }
+  if (c_.defaults->string(configuredUserKey) == userID && c_.config().ntfyServerURL == c_.defaultServerURL) return;
+
+  const QPointer<MonitoringManager> self(this);
+  c_.backend->select(
+      RestQuery(QStringLiteral("users")).select(QStringLiteral("ntfy_topic")).eq(QStringLiteral("id"), userID).limit(1),
+      [self, userID](const BackendClient::Reply& reply) {
+        if (!self) return;
+        if (reply.error) {
+          logLine(QStringLiteral("⚠️ [Monitoring] Auto-configuration ntfy échouée : ") + reply.error->description);
+          return;
+        }
+        const QString stored = reply.json().toArray().at(0).toObject().value(QLatin1String("ntfy_topic")).toString();
+        if (!stored.isEmpty()) return self->applyTopic(userID, stored);
+        // The account's other booths find this topic in its row; when it
+        // cannot be written this booth still uses it.
+        const QString topic = generateNtfyTopic();
+        self->c_.backend->update(RestQuery(QStringLiteral("users")).eq(QStringLiteral("id"), userID),
+                                 {{QStringLiteral("ntfy_topic"), topic}}, {},
+                                 [self, userID, topic](const BackendClient::Reply&) {
+                                   if (self) self->applyTopic(userID, topic);
+                                 });
+      });
+}
+
+void MonitoringManager::applyTopic(const QString& userID, const QString& topic) {
+  MonitoringConfig config = c_.config();
+  config.ntfyServerURL = c_.defaultServerURL;
+  c_.storeConfig(config);
+  config = c_.config();
+  config.ntfyTopic = topic;
+  c_.storeConfig(config);
+  c_.defaults->setValue(configuredUserKey, userID);
+  logLine(QStringLiteral("🔔 [Monitoring] Topic ntfy auto-configuré : ") + maskedTopic(topic));
+}
+
+QString MonitoringManager::generateNtfyTopic() {
+  QByteArray bytes(9, Qt::Uninitialized);
+  for (char& byte : bytes) byte = static_cast<char>(QRandomGenerator::system()->bounded(256));
+  return QStringLiteral("lumora-") + QString::fromLatin1(bytes.toHex());
+}
+
+QString MonitoringManager::maskedTopic(const QString& topic) {
+  const qsizetype shown = topic.size() / 3;
+  const qsizetype head = std::min<qsizetype>(shown, 9);
+  const qsizetype tail = std::min<qsizetype>(shown, 2);
+  return topic.left(head) + QStringLiteral("…") + topic.right(tail);
+}
+
 void MonitoringManager::postWhenOn(bool MonitoringConfig::*alertSwitch, const Push& push) {
   const MonitoringConfig config = currentConfig();
   if (config.isEnabled && config.*alertSwitch) post(push);
@@ -167,10 +255,21 @@ void MonitoringManager::post(const Push& push) {
         this, [this, push] { post(push); }, Qt::QueuedConnection);
     return;
   }
+  postNow(push, {});
+}
+
+bool MonitoringManager::postNow(const Push& push, std::function<void(const ServerAnswer&)> done) {
   const auto request = ntfyRequest(currentConfig(), push.title, push.priority, push.tag, requestTimeout);
-  if (!request) return;
+  if (!request) return false;
   QNetworkReply* reply = c_.network.post(*request, push.body.toUtf8());
-  connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+  connect(reply, &QNetworkReply::finished, reply, [reply, done = std::move(done)] {
+    reply->deleteLater();
+    if (!done) return;
+    ServerAnswer answer{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll(), {}};
+    if (reply->error() != QNetworkReply::NoError) answer.error = reply->errorString();
+    done(answer);
+  });
+  return true;
 }
 
 void MonitoringManager::refreshConfig() {

@@ -2,6 +2,7 @@
 
 #include "cloud/backend/BackendClient.h"
 #include "core/Scheduler.h"
+#include "core/UserDefaults.h"
 #include "settings/MonitoringConfig.h"
 
 #include <QDateTime>
@@ -11,6 +12,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
 class QNetworkAccessManager;
 
@@ -34,7 +36,25 @@ class MonitoringManager : public QObject {
     std::function<MonitoringConfig()> config;
     // Sends one heartbeat row (sendHeartbeatRow in the application).
     std::function<void()> sendHeartbeat;
+    // The booth's readable name in the reports; empty when it has none.
+    std::function<QString()> deviceName = {};
+    // The topic set-up: the account's `users` row, the store of the monitoring
+    // configuration, the remembered user and the operator's default push server
+    // (empty when none is configured).
+    BackendClient* backend = nullptr;
+    std::function<void(const MonitoringConfig&)> storeConfig = {};
+    UserDefaults* defaults = nullptr;
+    QString defaultServerURL = {};
   };
+
+  // The push server's answer to a test notification.
+  struct ServerAnswer {
+    int status = 0;  // 0 when no HTTP answer came
+    QByteArray body;
+    QString error;  // the transport's or the server's error, empty on success
+  };
+
+  static inline const QString configuredUserKey = QStringLiteral("ntfyConfiguredForUserID");
 
   explicit MonitoringManager(Collaborators collaborators, QObject* parent = nullptr);
   ~MonitoringManager() override;
@@ -55,6 +75,20 @@ class MonitoringManager : public QObject {
   // Blocks its caller until the server answered, the request timed out
   // (requestTimeout) or maxWait passed, whichever comes first.
   void reportCrashException(const QString& reason);
+
+  // Sends whatever the switches say, as long as a server is set; `done` gets
+  // the server's answer, or none when nothing could be sent.
+  void sendTestNotification(std::function<void(const std::optional<ServerAnswer>&)> done = {});
+
+  // Points the push alerts at the default server and the account's topic,
+  // shared by all its booths through its `users` row; one is made and stored
+  // there when the account has none. Nothing happens when the booth is
+  // configured for `userID` already; a failed read changes nothing.
+  void autoConfigureIfNeeded(const QString& userID);
+  // "lumora-" and 18 lowercase hex digits from the system's secure generator.
+  static QString generateNtfyTopic();
+  // The topic with its middle hidden: anyone who knows it reads the pushes.
+  static QString maskedTopic(const QString& topic);
 
   // Replaces the heartbeat: when monitoring and the heartbeat are on, one is
   // sent now and then every max(heartbeatIntervalMinutes, 1) minutes.
@@ -92,6 +126,11 @@ class MonitoringManager : public QObject {
   // Posts when monitoring and the report's own switch are both on.
   void postWhenOn(bool MonitoringConfig::*alertSwitch, const Push& push);
   void post(const Push& push);
+  // Posts now, on this thread, and hands the answer to `done`; false when
+  // there is no valid server address.
+  bool postNow(const Push& push, std::function<void(const ServerAnswer&)> done);
+  void applyTopic(const QString& userID, const QString& topic);
+  QString hostName() const;
   // Fresh on this object's thread; elsewhere the copy last read here, since a
   // crash on another thread must not wait for a main thread that may be the
   // one failing.

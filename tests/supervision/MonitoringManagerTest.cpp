@@ -1,7 +1,10 @@
 #include "supervision/MonitoringManager.h"
 
 #include "devbackend/DevBackendServer.h"
+#include "devbackend/DevNtfyService.h"
 #include "devbackend/InMemoryDevBackendStore.h"
+#include "core/Log.h"
+#include "support/BackendRig.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/VirtualScheduler.h"
 
@@ -10,6 +13,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QSignalSpy>
 #include <QThread>
 
@@ -59,8 +65,9 @@ struct Rig {
   CountingNetwork network;
   MonitoringConfig config;
   std::vector<Scheduler::Duration> heartbeats;
-  MonitoringManager manager{
-      {scheduler, network, [this] { return config; }, [this] { heartbeats.push_back(scheduler.elapsed()); }}};
+  QString deviceName = QStringLiteral("Borne Salle Été");
+  MonitoringManager manager{{scheduler, network, [this] { return config; },
+                             [this] { heartbeats.push_back(scheduler.elapsed()); }, [this] { return deviceName; }}};
 };
 
 using Report = std::function<void(MonitoringManager&)>;
@@ -90,8 +97,7 @@ TEST(MonitoringManagerTest, EachReportPostsItsTitleBodyPriorityAndTagToTheTopic)
        "🛠️ Menu de récupération – Ouvrir le miroir",
        "Action lancée depuis l'écran d'accueil · Événement : " + event, "3", "wrench"},
       {"organizer alert", [&](auto& m) { m.reportOrganizerAlert(event); }, "🚨 Lumora – Problème signalé",
-       "Un utilisateur signale que le photobooth ne fonctionne pas · Borne : " + QSysInfo::machineHostName() +
-           " · Événement : " + event,
+       "Un utilisateur signale que le photobooth ne fonctionne pas · Borne : Borne Salle Été · Événement : " + event,
        "5", "rotating_light"},
       {"crash", [](auto& m) { m.reportCrashException(QStringLiteral("NSRangeException: index 3 beyond bounds")); },
        "🔴 Lumora – Exception fatale", "NSRangeException: index 3 beyond bounds", "5", "skull"},
@@ -200,10 +206,10 @@ TEST(MonitoringManagerTest, ReportsFromAnotherThreadUseTheConfigurationLastReadO
   std::atomic<int> readsOffTheMainThread = 0;
   MonitoringManager manager({rig.scheduler, rig.network,
                              [&] {
-                               if (QThread::currentThread() != qApp->thread()) ++readsOffTheMainThread;
+                               if (QThread::currentThread() != QCoreApplication::instance()->thread()) ++readsOffTheMainThread;
                                return rig.config;
                              },
-                             [] {}});
+                             [] {}, [] { return QString(); }});
   rig.config.ntfyTopic = QStringLiteral("after-change");
   manager.refreshConfig();
 
@@ -348,6 +354,200 @@ TEST(MonitoringManagerTest, RestartingTheHeartbeatKeepsOneTimerAndStoppingEndsIt
   rig.manager.startHeartbeat();
   rig.scheduler.advance(10min);
   EXPECT_EQ(rig.heartbeats.size(), 4u) << "turning the switch off and restarting stops the heartbeat";
+}
+
+// The development backend with its ntfy stand-in, as `make run` serves it.
+struct NtfyStandIn {
+  NtfyStandIn() {
+    server.serveOutside([this](const dev::DevRequest& request) { return ntfy.handle(request); });
+    EXPECT_NE(server.listenOnLoopback(), 0);
+  }
+  QString url() const { return server.baseUrl().toString() + QStringLiteral("/ntfy"); }
+  bool waitForLines(qsizetype count) {
+    return QTest::qWaitFor([&] { return lines.size() >= count; }, 5000);
+  }
+
+  dev::InMemoryDevBackendStore store;
+  dev::DevBackendServer server{store};
+  QStringList lines;
+  dev::DevNtfyService ntfy{[this](const QString& line) { lines << line; }};
+};
+
+TEST(MonitoringManagerTest, TheTestNotificationIsSentWithoutSwitchesAndHandsBackTheServersAnswer) {
+  NtfyStandIn standIn;
+  Rig rig(standIn.url());
+  rig.config.isEnabled = false;
+  std::optional<std::optional<MonitoringManager::ServerAnswer>> answer;
+  rig.manager.sendTestNotification([&](const auto& given) { answer = given; });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
+  ASSERT_TRUE(answer->has_value());
+  EXPECT_EQ((*answer)->status, 200);
+  EXPECT_TRUE((*answer)->error.isEmpty());
+  EXPECT_EQ(QJsonDocument::fromJson((*answer)->body).object().value(QLatin1String("topic")).toString(),
+            QStringLiteral("booth-7"));
+  ASSERT_EQ(standIn.lines.size(), 1);
+  EXPECT_EQ(standIn.lines.first(),
+            QStringLiteral("ntfy booth-7 | ✅ Lumora – Test de connexion | priority 3 | tags white_check_mark | "
+                           "Le monitoring est correctement configuré. Booth : Borne Salle Été"));
+
+  rig.config.ntfyTopic = QStringLiteral("booth-7/extra");
+  answer.reset();
+  rig.manager.sendTestNotification([&](const auto& given) { answer = given; });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
+  ASSERT_TRUE(answer->has_value());
+  EXPECT_EQ((*answer)->status, 404) << "a refusal is handed back as it came";
+  EXPECT_FALSE((*answer)->error.isEmpty());
+
+  rig.config.ntfyServerURL.clear();
+  answer.reset();
+  rig.manager.sendTestNotification([&](const auto& given) { answer = given; });
+  ASSERT_TRUE(answer.has_value()) << "told at once";
+  EXPECT_FALSE(answer->has_value()) << "nothing sent without a server";
+}
+
+TEST(MonitoringManagerTest, ReportsNameTheBoothByItsReadableNameOrInconnu) {
+  NtfyStandIn standIn;
+  Rig rig(standIn.url());
+  rig.manager.reportOrganizerAlert(QStringLiteral("Gala"));
+  ASSERT_TRUE(standIn.waitForLines(1));
+  rig.deviceName.clear();
+  rig.manager.reportOrganizerAlert(QStringLiteral("Gala"));
+  rig.manager.sendTestNotification();
+  ASSERT_TRUE(standIn.waitForLines(3));
+  standIn.lines.sort();
+  EXPECT_EQ(standIn.lines,
+            (QStringList{QStringLiteral("ntfy booth-7 | ✅ Lumora – Test de connexion | priority 3 | tags "
+                                        "white_check_mark | Le monitoring est correctement configuré. Booth : inconnu"),
+                         QStringLiteral("ntfy booth-7 | 🚨 Lumora – Problème signalé | priority 5 | tags rotating_light "
+                                        "| Un utilisateur signale que le photobooth ne fonctionne pas · Borne : "
+                                        "Borne Salle Été · Événement : Gala"),
+                         QStringLiteral("ntfy booth-7 | 🚨 Lumora – Problème signalé | priority 5 | tags rotating_light "
+                                        "| Un utilisateur signale que le photobooth ne fonctionne pas · Borne : "
+                                        "inconnu · Événement : Gala")}));
+}
+
+TEST(MonitoringManagerTest, NewTopicsAreNineSecureBytesInHexAndShowOnlyTheirEnds) {
+  const QString first = MonitoringManager::generateNtfyTopic();
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^lumora-[0-9a-f]{18}$")).match(first).hasMatch()) << first.toStdString();
+  EXPECT_NE(MonitoringManager::generateNtfyTopic(), first);
+  EXPECT_EQ(MonitoringManager::maskedTopic(QStringLiteral("lumora-0123456789abcdef01")), QStringLiteral("lumora-0…01"));
+  EXPECT_EQ(MonitoringManager::maskedTopic(QStringLiteral("alerts")), QStringLiteral("al…ts"));
+  EXPECT_EQ(MonitoringManager::maskedTopic(QStringLiteral("ab")), QStringLiteral("…"));
+}
+
+// The topic set-up against a backend answering as the account's `users` table.
+struct TopicRig {
+  static inline const QString defaultServer = QStringLiteral("https://push.lumora.test");
+
+  explicit TopicRig(BackendClient& backend) : backend(backend) { config.ntfyServerURL = QStringLiteral("https://mine.test"); }
+
+  // Runs the set-up for `userID` and lets its requests finish.
+  void configure(const QString& userID) {
+    storesBefore = stores;
+    linesBefore = log.lines().size();
+    manager.autoConfigureIfNeeded(userID);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return settled(); }, 5000)) << "the set-up never finished";
+  }
+  bool settled() const { return log.lines().size() > linesBefore || stores > storesBefore; }
+  QString configuredUser() const { return defaults.string(MonitoringManager::configuredUserKey); }
+
+  BackendClient& backend;
+  QTemporaryDir folder;
+  UserDefaults defaults{folder.filePath(QStringLiteral("settings.ini"))};
+  VirtualScheduler scheduler;
+  QNetworkAccessManager network;
+  MonitoringConfig config;
+  int stores = 0;
+  int storesBefore = 0;
+  qsizetype linesBefore = 0;
+  LogCapture log;
+  MonitoringManager manager{{scheduler, network, [this] { return config; }, [] {}, [] { return QString(); }, &backend,
+                             [this](const MonitoringConfig& stored) {
+                               config = stored;
+                               ++stores;
+                             },
+                             &defaults, defaultServer}};
+};
+
+TEST(MonitoringManagerTest, TheAccountsTopicIsSetUpOnceForEachUserAndSharedThroughItsRow) {
+  test::BackendRig backendRig;
+  const QString anaID = backendRig.userID;
+  const QString benID = backendRig.server.auth().addUser(QStringLiteral("ben@booth.test"), test::BackendRig::password);
+  backendRig.server.rest().insertRowAs(anaID, QStringLiteral("users"), {{"id", anaID}, {"ntfy_topic", ""}});
+  backendRig.server.rest().insertRowAs(benID, QStringLiteral("users"),
+                                       {{"id", benID}, {"ntfy_topic", "lumora-bbbbbbbbbbbbbbbbbb"}});
+  std::unique_ptr<BackendClient> client = backendRig.makeClient();
+  ASSERT_EQ(test::BackendRig::signIn(*client), std::nullopt);
+  TopicRig rig(*client);
+  rig.config.isEnabled = false;
+  rig.config.heartbeatIntervalMinutes = 7;
+  const auto usersReads = [&] { return backendRig.server.countOf("GET", QStringLiteral("/rest/v1/users")); };
+
+  // Ana's row has an empty topic: one is made, written to her row and used.
+  rig.configure(anaID);
+  ASSERT_EQ(rig.stores, 2) << "the server, then the topic";
+  const QString anaTopic = rig.config.ntfyTopic;
+  EXPECT_TRUE(anaTopic.startsWith(QStringLiteral("lumora-")));
+  EXPECT_EQ(anaTopic.size(), 25);
+  EXPECT_EQ(rig.config.ntfyServerURL, TopicRig::defaultServer);
+  EXPECT_FALSE(rig.config.isEnabled) << "the operator's switches stay";
+  EXPECT_EQ(rig.config.heartbeatIntervalMinutes, 7);
+  EXPECT_EQ(rig.configuredUser(), anaID);
+  for (const auto& row : backendRig.store.rows(QStringLiteral("users"))) {
+    if (row.values.value(QLatin1String("id")).toString() == anaID) {
+      EXPECT_EQ(row.values.value(QLatin1String("ntfy_topic")).toString(), anaTopic) << "her other booths find it";
+    }
+  }
+  EXPECT_EQ(rig.log.lines(), QStringList{QStringLiteral("🔔 [Monitoring] Topic ntfy auto-configuré : ") +
+                                         MonitoringManager::maskedTopic(anaTopic)});
+  EXPECT_FALSE(rig.log.lines().first().contains(anaTopic)) << "the whole topic is never logged";
+
+  // Ana again: nothing asked, nothing written.
+  const qsizetype reads = usersReads();
+  rig.manager.autoConfigureIfNeeded(anaID);
+  QTest::qWait(50);
+  EXPECT_EQ(usersReads(), reads);
+  EXPECT_EQ(rig.stores, 2);
+
+  // Ben signs in on this booth: his topic is read from his row.
+  ASSERT_EQ(test::BackendRig::outcome([&](auto done) {
+              client->signIn(QStringLiteral("ben@booth.test"), test::BackendRig::password, done);
+            }),
+            std::nullopt);
+  rig.configure(benID);
+  EXPECT_EQ(usersReads(), reads + 1);
+  EXPECT_EQ(rig.config.ntfyTopic, QStringLiteral("lumora-bbbbbbbbbbbbbbbbbb"));
+  EXPECT_EQ(rig.configuredUser(), benID);
+  EXPECT_EQ(backendRig.server.countOf("PATCH", QStringLiteral("/rest/v1/users")), 1) << "his row is left as it is";
+}
+
+TEST(MonitoringManagerTest, AFailedReadChangesNothingAndAFailedWriteStillUsesTheNewTopic) {
+  LoopbackHttpServer server;
+  BackendClient client(QUrl(server.baseUrl()), QStringLiteral("anon"));
+  const QString userID = QStringLiteral("2f6c1d3e-4a5b-4c6d-8e7f-901a2b3c4d5e");
+  {
+    TopicRig rig(client);
+    server.queueResponse(500, R"({"message":"relation users is unavailable"})");
+    rig.configure(userID);
+    EXPECT_EQ(rig.log.lines(), QStringList{QStringLiteral(
+                                   "⚠️ [Monitoring] Auto-configuration ntfy échouée : relation users is unavailable")});
+    EXPECT_EQ(rig.stores, 0);
+    EXPECT_EQ(rig.config.ntfyServerURL, QStringLiteral("https://mine.test"));
+    EXPECT_TRUE(rig.configuredUser().isEmpty()) << "tried again at the next start";
+  }
+  {
+    TopicRig rig(client);
+    server.queueResponse(200, "[]");
+    server.queueResponse(403, R"({"message":"permission denied for table users"})");
+    rig.configure(userID);
+    ASSERT_EQ(server.requests().size(), 3);
+    EXPECT_EQ(server.requests()[1].method, "GET");
+    EXPECT_EQ(server.requests()[2].method, "PATCH");
+    EXPECT_EQ(rig.stores, 2);
+    EXPECT_TRUE(rig.config.ntfyTopic.startsWith(QStringLiteral("lumora-")));
+    EXPECT_EQ(rig.config.ntfyServerURL, TopicRig::defaultServer);
+    EXPECT_EQ(rig.configuredUser(), userID);
+  }
 }
 
 }  // namespace

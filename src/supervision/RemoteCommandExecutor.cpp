@@ -1,0 +1,213 @@
+#include "supervision/RemoteCommandExecutor.h"
+
+#include "cloud/LeadSessionManager.h"
+#include "core/Log.h"
+#include "devices/canon/CameraNotifications.h"
+#include "devices/serial/ArduinoController.h"
+#include "supervision/RemoteCommandNotifications.h"
+
+#include <QPointer>
+
+#include <cmath>
+#include <limits>
+
+namespace lumora {
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// EDSDK property identifiers of the settings the dashboard can change.
+constexpr int isoSpeedProperty = 0x402;
+constexpr int shutterSpeedProperty = 0x406;
+constexpr int apertureProperty = 0x405;
+constexpr int whiteBalanceProperty = 0x106;
+
+}  // namespace
+
+RemoteCommandExecutor::Payload::Payload(const std::optional<QJsonValue>& payload) {
+  if (payload && payload->isObject()) map_ = payload->toObject();
+}
+
+std::optional<int> RemoteCommandExecutor::Payload::integer(const QString& key) const {
+  const QJsonValue value = map_.value(key);
+  if (value.isBool()) return value.toBool() ? 1 : 0;
+  if (!value.isDouble()) return std::nullopt;
+  const double number = value.toDouble();
+  if (number != std::trunc(number) || number < std::numeric_limits<int>::min() ||
+      number > std::numeric_limits<int>::max())
+    return std::nullopt;
+  return static_cast<int>(number);
+}
+
+std::optional<double> RemoteCommandExecutor::Payload::floating(const QString& key) const {
+  const QJsonValue value = map_.value(key);
+  return value.isDouble() ? std::optional<double>(value.toDouble()) : std::nullopt;
+}
+
+std::optional<bool> RemoteCommandExecutor::Payload::boolean(const QString& key) const {
+  const QJsonValue value = map_.value(key);
+  if (value.isBool()) return value.toBool();
+  if (value.isDouble() && (value.toDouble() == 0 || value.toDouble() == 1)) return value.toDouble() == 1;
+  return std::nullopt;
+}
+
+std::optional<QString> RemoteCommandExecutor::Payload::string(const QString& key) const {
+  const QJsonValue value = map_.value(key);
+  return value.isString() ? std::optional<QString>(value.toString()) : std::nullopt;
+}
+
+template <class T>
+std::optional<T> RemoteCommandExecutor::Call::require(std::optional<T> value, const QString& key) const {
+  // The values are the operator's: only the command and the key are named.
+  if (!value) logLine(QStringLiteral("⚠️ [Remote] %1 ignorée : clé « %2 » absente ou invalide").arg(action, key));
+  return value;
+}
+
+RemoteCommandExecutor::RemoteCommandExecutor(Collaborators collaborators, QObject* parent)
+    : QObject(parent), c_(std::move(collaborators)) {}
+
+void RemoteCommandExecutor::execute(const QString& action, const std::optional<QJsonValue>& payload) {
+  const auto handler = commands().constFind(action);
+  if (handler == commands().cend()) {
+    logLine(QStringLiteral("❓ [Remote] Commande inconnue : ") + action);
+    return;
+  }
+  (*handler)(*this, Call{action, Payload(payload)});
+}
+
+QStringList RemoteCommandExecutor::commandNames() {
+  return commands().keys();
+}
+
+const QHash<QString, RemoteCommandExecutor::Handler>& RemoteCommandExecutor::commands() {
+  namespace N = RemoteCommandNotification;
+  namespace Camera = CameraNotification;
+  using E = RemoteCommandExecutor;
+  static const QHash<QString, Handler> table{
+      // Recovery: the home screen runs the scenario named by its case name.
+      {QStringLiteral("RECOVERY_BLACK_SCREEN"),
+       [](E& e, const Call&) { e.post(N::remoteRunRecovery, {{N::scenarioKey, QStringLiteral("blackLivePreview")}}); }},
+      {QStringLiteral("RECOVERY_CAMERA_STUCK"),
+       [](E& e, const Call&) { e.post(N::remoteRunRecovery, {{N::scenarioKey, QStringLiteral("cameraStuck")}}); }},
+      {QStringLiteral("RECOVERY_REBOOT_APN"),
+       [](E& e, const Call&) { e.post(N::remoteRunRecovery, {{N::scenarioKey, QStringLiteral("rebootAPN")}}); }},
+      {QStringLiteral("RECOVERY_BUG_LIVEPREVIEW"),
+       [](E& e, const Call&) { e.post(N::remoteRunRecovery, {{N::scenarioKey, QStringLiteral("bugLivePreview")}}); }},
+
+      // Navigation.
+      {QStringLiteral("UNLOCK_SCREEN"), [](E& e, const Call&) { e.c_.leads.setIsUnlocked(true); }},
+      {QStringLiteral("GO_HOME"), [](E& e, const Call&) { e.post(N::remoteGoHome); }},
+      {QStringLiteral("OPEN_ADMIN"), [](E& e, const Call&) { e.post(N::remoteOpenAdmin); }},
+      {QStringLiteral("OPEN_DIAGNOSTIC"), [](E& e, const Call&) { e.post(N::remoteOpenDiagnostic); }},
+      {QStringLiteral("START_SESSION"),
+       [](E& e, const Call& call) {
+         const std::optional<int> index = call.payload.integer(QStringLiteral("design_index"));
+         e.post(N::remoteStartSession,
+                {{N::designIndexKey, index ? QVariant(*index) : QVariant::fromValue(nullptr)}});
+       }},
+
+      // Camera.
+      {QStringLiteral("CONNECT_CAMERA"), [](E& e, const Call&) { e.post(N::remoteConnectCamera); }},
+      {QStringLiteral("RECONNECT_CAMERA"), [](E& e, const Call&) { e.post(N::remoteReconnectCamera); }},
+      {QStringLiteral("TAKE_TEST_PHOTO"), [](E& e, const Call&) { e.post(N::remoteTakeTestPhoto); }},
+      {QStringLiteral("WAKE_CANON_MIRROR"), [](E& e, const Call&) { e.post(Camera::cameraShouldWake); }},
+      {QStringLiteral("CLOSE_CANON_MIRROR"), [](E& e, const Call&) { e.post(Camera::cameraShouldSleep); }},
+      {QStringLiteral("RELOAD_CANON_MIRROR"),
+       [](E& e, const Call&) {
+         e.post(Camera::cameraShouldSleep);
+         // Runs even if another command came in between: the mirror must not stay down.
+         e.c_.scheduler.after(1s, [self = QPointer<E>(&e)] {
+           if (self) self->post(Camera::cameraShouldWake);
+         });
+       }},
+      {QStringLiteral("RESTART_LIVEVIEW"), [](E& e, const Call&) { e.post(Camera::liveViewShouldRestart); }},
+      {QStringLiteral("SET_LIVEVIEW_ROTATION"),
+       [](E& e, const Call& call) {
+         const std::optional<int> degrees = call.require(call.payload.integer(QStringLiteral("degrees")), "degrees");
+         if (!degrees) return;
+         e.deferred([&e, degrees = *degrees] {
+           std::optional<std::pair<bool, bool>> pose;  // portrait, inverted
+           if (degrees == 0) pose = {false, false};
+           if (degrees == 90) pose = {true, false};
+           if (degrees == 270 || degrees == -90) pose = {true, true};
+           if (!pose) return;
+           e.changeConfig([&](EventConfig& config) { config.isPortrait = pose->first; });
+           e.changeConfig([&](EventConfig& config) { config.isCameraInverted = pose->second; });
+         });
+       }},
+      {QStringLiteral("SET_LIVEVIEW_ZOOM"),
+       [](E& e, const Call& call) {
+         const std::optional<double> zoom = call.require(call.payload.floating(QStringLiteral("zoom")), "zoom");
+         if (!zoom) return;
+         e.deferred([&e, zoom = *zoom] { e.changeConfig([&](EventConfig& config) { config.liveViewZoom = zoom; }); });
+       }},
+      {QStringLiteral("SET_CAMERA_ISO"),
+       [](E& e, const Call& call) { e.setCameraSetting(call, isoSpeedProperty, CanonSettingMapper::isoValues()); }},
+      {QStringLiteral("SET_CAMERA_SHUTTER"),
+       [](E& e, const Call& call) { e.setCameraSetting(call, shutterSpeedProperty, CanonSettingMapper::tvValues()); }},
+      {QStringLiteral("SET_CAMERA_APERTURE"),
+       [](E& e, const Call& call) { e.setCameraSetting(call, apertureProperty, CanonSettingMapper::avValues()); }},
+      {QStringLiteral("SET_CAMERA_WB"),
+       [](E& e, const Call& call) { e.setCameraSetting(call, whiteBalanceProperty, CanonSettingMapper::wbValues()); }},
+
+      // Hardware.
+      {QStringLiteral("TOGGLE_PAUSE"),
+       [](E& e, const Call&) {
+         e.deferred([&e] {
+           if (e.c_.isPaused())
+             e.c_.endPause();
+           else
+             e.post(N::remoteForcePause);
+         });
+       }},
+      {QStringLiteral("POWER_ON_APN"),
+       [](E& e, const Call&) {
+         e.c_.arduino.turnOn();
+         e.c_.scheduler.after(5s, [self = QPointer<E>(&e)] {
+           if (self) self->post(Camera::cameraShouldWake);
+         });
+       }},
+      {QStringLiteral("POWER_OFF_APN"), [](E& e, const Call&) { e.c_.arduino.turnOff(); }},
+      {QStringLiteral("TOGGLE_ARDUINO"),
+       [](E& e, const Call& call) {
+         const std::optional<bool> enabled = call.require(call.payload.boolean(QStringLiteral("enabled")), "enabled");
+         if (enabled) e.c_.defaults.setValue(ArduinoController::enableArduinoPowerKey, *enabled);
+       }},
+      {QStringLiteral("SET_FAN_SPEED"),
+       [](E& e, const Call& call) {
+         const std::optional<int> speed = call.require(call.payload.integer(QStringLiteral("speed")), "speed");
+         if (speed && e.c_.arduino.serialManager()) e.c_.arduino.serialManager()->setFanManualSpeed(*speed);
+       }},
+      {QStringLiteral("SET_FAN_AUTO"),
+       [](E& e, const Call&) {
+         if (e.c_.arduino.serialManager()) e.c_.arduino.serialManager()->setFanAutoMode();
+       }},
+  };
+  return table;
+}
+
+void RemoteCommandExecutor::setCameraSetting(const Call& call, int propID, const QList<CanonSetting>& table) {
+  const std::optional<QString> label = call.require(call.payload.string(QStringLiteral("value")), "value");
+  if (!label) return;
+  const std::optional<quint32> value = CanonSettingMapper::hex(*label, table);
+  if (!value) return;
+  post(CameraNotification::remoteChangeCameraSetting,
+       {{CameraNotification::propIdKey, propID}, {CameraNotification::valueKey, QVariant::fromValue(*value)}});
+}
+
+void RemoteCommandExecutor::deferred(std::function<void()> step) {
+  c_.scheduler.after(Scheduler::Duration(0), [self = QPointer<RemoteCommandExecutor>(this), step = std::move(step)] {
+    if (self) step();
+  });
+}
+
+void RemoteCommandExecutor::post(const QString& name, const QVariantMap& payload) {
+  c_.notifications.post(name, payload);
+}
+
+void RemoteCommandExecutor::changeConfig(const std::function<void(EventConfig&)>& change) {
+  c_.settings.updateActiveEvent([&](BoothEvent& event) { change(event.config); });
+}
+
+}  // namespace lumora
