@@ -135,6 +135,7 @@ LumoraApp::LumoraApp(Options options)
       photoSessions_(photoSessionFactory(router_)),
       gifAnimations_(gifVisitFactory(router_)),
       boomerangs_(boomerangVisitFactory(router_)) {
+  CameraAlerts::install(&MonitoringManager::shared());
   delegate_.applicationWillFinishLaunching();
   WatchdogManager::shared().setRelaunchPreparation([this] { delegate_.prepareForRelaunch(); });
   logLine(QStringLiteral("☁️ Backend : %1").arg(SupabaseManager::shared().client().baseUrl().host()));

@@ -1,5 +1,5 @@
 #include "QmlInstances.h"
-#include "app/AppRouter.h"
+#include "shell/AppRouter.h"
 #include "cloud/CloudSyncManager.h"
 #include "core/UserDefaults.h"
 #include "gallery/GalleryManager.h"
