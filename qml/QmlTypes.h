@@ -4,7 +4,7 @@
 // libraries, so they are declared here as foreign types.
 
 #include "QmlInstances.h"
-#include "app/AppRouter.h"
+#include "shell/AppRouter.h"
 #include "app/LiveFilter.h"
 #include "app/RootController.h"
 #include "cloud/AuthManager.h"

@@ -233,8 +233,8 @@ Rectangle {
                         width: 40
                         radius: 20
                         color: "white"
-                        height: Gallery.targetIndex, grid.count, Gallery.thumbLength(track.height)
-                        y: Gallery.targetIndex, grid.count, Gallery.thumbOffset(track.height)
+                        height: Gallery.thumbLength(track.height, grid.count)
+                        y: Gallery.thumbOffset(track.height, grid.count, Gallery.targetIndex)
                         Behavior on y { NumberAnimation { duration: 200; easing.type: Easing.InOutQuad } }
                     }
                     MouseArea {

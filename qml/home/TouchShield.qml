@@ -10,6 +10,8 @@ Item {
     TapHandler {
         gesturePolicy: TapHandler.WithinBounds
         grabPermissions: PointerHandler.TakeOverForbidden
+        // A finger resting on the shield still dismisses what it closes.
+        longPressThreshold: 3600
         onTapped: shield.tapped()
     }
 }

@@ -74,6 +74,10 @@ Item {
                     fontSize: 26
                     horizontalPadding: 24
                     verticalPadding: 12
+                    // Small beside the clip, yet a finger's size on every screen.
+                    readonly property real touchMinimum: TouchSizes.minimum(result.width, result.height)
+                    width: Math.max(touchMinimum, implicitWidth)
+                    height: Math.max(touchMinimum, implicitHeight)
                     color: "#99000000"
                     textColor: "white"
                     onTapped: {

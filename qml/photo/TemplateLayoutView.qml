@@ -29,6 +29,9 @@ Item {
     signal gridExpand(string id)
 
     readonly property var ids: designs.map(design => design.id)
+    // The height a carousel card is given: the selected card grows and wears
+    // its badge on its corner, both inside the picker, clear of the title above.
+    readonly property real carouselCardHeight: (availableHeight - 72) / 1.128125
 
     Loader {
         anchors.fill: parent
@@ -78,8 +81,33 @@ Item {
             Row {
                 id: row
                 height: flick.height
-                leftPadding: picker.availableWidth / 3
-                rightPadding: picker.availableWidth / 3
+                // A third of the width on each side centres an end card a third
+                // as wide, as on a landscape booth; on other screens the cards
+                // are narrower or wider than that, so each end gets the room
+                // that puts its card, selected, in the middle.
+                function edgePadding(design, name) {
+                    if (design === undefined)
+                        return picker.availableWidth / 3
+                    const card = PhotoGeometry.designCard(design, picker.availableWidth, picker.carouselCardHeight, true)
+                    const width = Math.max(card.shownWidth + 2 * card.sidePadding, name.advanceWidth)
+                    return Math.max(0, (picker.availableWidth - width) / 2)
+                }
+                readonly property var firstDesign: picker.designs[0]
+                readonly property var lastDesign: picker.designs[picker.designs.length - 1]
+                // The selected card's caption, which may be wider than its page.
+                TextMetrics {
+                    id: firstName
+                    font.pixelSize: 35
+                    font.weight: Font.Bold
+                    text: row.firstDesign !== undefined && row.firstDesign.name !== undefined ? row.firstDesign.name : ""
+                }
+                TextMetrics {
+                    id: lastName
+                    font: firstName.font
+                    text: row.lastDesign !== undefined && row.lastDesign.name !== undefined ? row.lastDesign.name : ""
+                }
+                leftPadding: edgePadding(firstDesign, firstName)
+                rightPadding: edgePadding(lastDesign, lastName)
                 spacing: 60
 
                 Repeater {
@@ -113,9 +141,7 @@ Item {
                                 id: card
                                 design: entry.modelData
                                 isSelected: entry.selected
-                                // The selected card grows and wears its badge on its corner:
-                                // both stay inside the picker, clear of the title above.
-                                availableHeight: (picker.availableHeight - 72) / 1.128125
+                                availableHeight: picker.carouselCardHeight
                                 availableWidth: picker.availableWidth
                                 eventConfig: picker.eventConfig
                             }

@@ -1,5 +1,7 @@
 #include "app/AppDelegate.h"
 
+#include "shell/FullScreenExit.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 
@@ -10,8 +12,6 @@
 #include <typeinfo>
 
 namespace lumora {
-
-bool AppDelegate::intentionalFullScreenExit = false;
 
 namespace {
 
@@ -59,8 +59,8 @@ void AppDelegate::applicationWillFinishLaunching() {
 
 void AppDelegate::windowDidExitFullScreen() {
   if (!window_) return;
-  if (intentionalFullScreenExit) {
-    intentionalFullScreenExit = false;
+  if (FullScreenExit::isIntentional) {
+    FullScreenExit::isIntentional = false;
     return;
   }
   scheduler_.after(600ms, [this] {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/KioskWindow.h"
-#include "app/ShellServices.h"
+#include "shell/ShellServices.h"
 #include "core/Scheduler.h"
 #include "core/UserDefaults.h"
 
@@ -20,9 +20,6 @@ class AppDelegate : public QObject {
 
  public:
   static inline const QString lastSessionCleanKey = QStringLiteral("lastSessionClean");
-
-  // Set by a screen just before it takes the window out of full screen itself.
-  static bool intentionalFullScreenExit;
 
   AppDelegate(UserDefaults& defaults, Scheduler& scheduler, ShellServices& services,
               std::function<QString()> activeEventFolderName, QObject* parent = nullptr);

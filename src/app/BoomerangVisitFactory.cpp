@@ -1,6 +1,6 @@
 #include "app/BoomerangVisitFactory.h"
 
-#include "app/AppRouter.h"
+#include "shell/AppRouter.h"
 #include "app/GifVisitFactory.h"
 #include "cloud/CloudSyncManager.h"
 #include "core/NotificationCenter.h"

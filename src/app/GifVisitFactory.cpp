@@ -1,6 +1,6 @@
 #include "app/GifVisitFactory.h"
 
-#include "app/AppRouter.h"
+#include "shell/AppRouter.h"
 #include "app/PhotoSessionFactory.h"
 #include "cloud/CloudSyncManager.h"
 #include "cloud/backend/SupabaseManager.h"

@@ -138,6 +138,7 @@ LumoraApp::LumoraApp(Options options)
       loginPanel_(AuthManager::shared()),
       signUpPanel_(AuthManager::shared(), SupabaseManager::siteAddress()),
       deleteAccountSheet_(AuthManager::shared()) {
+  CameraAlerts::install(&MonitoringManager::shared());
   delegate_.applicationWillFinishLaunching();
   WatchdogManager::shared().setRelaunchPreparation([this] { delegate_.prepareForRelaunch(); });
   logLine(QStringLiteral("☁️ Backend : %1").arg(SupabaseManager::shared().client().baseUrl().host()));

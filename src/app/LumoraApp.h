@@ -2,7 +2,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/AppLanguage.h"
-#include "app/AppRouter.h"
+#include "shell/AppRouter.h"
 #include "app/KioskWindow.h"
 #include "app/QuitSignals.h"
 #include "app/RootController.h"

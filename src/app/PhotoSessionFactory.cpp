@@ -1,6 +1,6 @@
 #include "app/PhotoSessionFactory.h"
 
-#include "app/AppRouter.h"
+#include "shell/AppRouter.h"
 #include "cloud/CloudSyncManager.h"
 #include "cloud/LeadSessionManager.h"
 #include "cloud/backend/SupabaseManager.h"

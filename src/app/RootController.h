@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/AppRouter.h"
+#include "shell/AppRouter.h"
 #include "app/LiveFilter.h"
-#include "app/ShellServices.h"
+#include "shell/ShellServices.h"
 #include "core/NotificationCenter.h"
 #include "core/Scheduler.h"
 #include "devices/canon/CameraNotifications.h"

@@ -127,12 +127,12 @@ void GalleryViewModel::setTarget(const QUuid& id) {
   emit targetIndexChanged();
 }
 
-double GalleryViewModel::thumbLength(double trackHeight) const {
-  return TouchScrollbarMetrics::thumbLength(trackHeight, items_.rowCount(), estimatedVisibleItems);
+double GalleryViewModel::thumbLength(double trackHeight, int itemCount) const {
+  return TouchScrollbarMetrics::thumbLength(trackHeight, itemCount, estimatedVisibleItems);
 }
 
-double GalleryViewModel::thumbOffset(double trackHeight) const {
-  return TouchScrollbarMetrics::thumbOffset(trackHeight, items_.rowCount(), estimatedVisibleItems, targetIndex());
+double GalleryViewModel::thumbOffset(double trackHeight, int itemCount, int targetIndex) const {
+  return TouchScrollbarMetrics::thumbOffset(trackHeight, itemCount, estimatedVisibleItems, targetIndex);
 }
 
 }  // namespace lumora

@@ -66,8 +66,11 @@ class GalleryViewModel : public QObject {
   Q_INVOKABLE void goHome();
   // A finger on the scrollbar's track at `y` of `trackHeight`.
   Q_INVOKABLE void scrollbarTouched(double y, double trackHeight);
-  Q_INVOKABLE double thumbLength(double trackHeight) const;
-  Q_INVOKABLE double thumbOffset(double trackHeight) const;
+  // The thumb on a track `trackHeight` long. The screen passes the count and
+  // the target it shows, so that its bindings follow them: a binding does not
+  // see what a call reads on its own.
+  Q_INVOKABLE double thumbLength(double trackHeight, int itemCount) const;
+  Q_INVOKABLE double thumbOffset(double trackHeight, int itemCount, int targetIndex) const;
 
  signals:
   void itemsChanged();

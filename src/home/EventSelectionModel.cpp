@@ -1,6 +1,6 @@
 #include "home/EventSelectionModel.h"
 
-#include "app/AppDelegate.h"
+#include "shell/FullScreenExit.h"
 #include "core/Localization.h"
 
 #include <QLocale>
@@ -150,9 +150,9 @@ void EventSelectionModel::run(HeaderAction action) {
       c_.router.navigate(AppMode::admin);
       return;
     case HeaderAction::fullScreen:
-      AppDelegate::intentionalFullScreenExit = true;
+      FullScreenExit::isIntentional = true;
       // Back in full screen, the kiosk must again restore any exit it did not announce.
-      if (c_.toggleFullScreen && c_.toggleFullScreen()) AppDelegate::intentionalFullScreenExit = false;
+      if (c_.toggleFullScreen && c_.toggleFullScreen()) FullScreenExit::isIntentional = false;
       return;
     case HeaderAction::quit:
       if (c_.quit) c_.quit();

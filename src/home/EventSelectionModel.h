@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/AppRouter.h"
-#include "app/ShellServices.h"
+#include "shell/AppRouter.h"
+#include "shell/ShellServices.h"
 #include "cloud/AuthManager.h"
 #include "core/Scheduler.h"
 #include "core/ValueSources.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppRouter.h"
+#include "shell/AppRouter.h"
 #include "cloud/LeadSessionManager.h"
 #include "core/NotificationCenter.h"
 #include "core/Scheduler.h"

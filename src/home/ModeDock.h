@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppRouter.h"
+#include "shell/AppRouter.h"
 #include "settings/EventConfig.h"
 
 #include <QList>

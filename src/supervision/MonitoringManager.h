@@ -3,6 +3,7 @@
 #include "cloud/backend/BackendClient.h"
 #include "core/Scheduler.h"
 #include "core/UserDefaults.h"
+#include "devices/canon/CameraAlerts.h"
 #include "settings/MonitoringConfig.h"
 
 #include <QDateTime>
@@ -22,7 +23,7 @@ namespace lumora {
 // report reads the monitoring configuration when it is made and posts one
 // message (title, priority and one tag in headers, the body as text) without
 // waiting; nothing is logged and nothing comes back to the caller.
-class MonitoringManager : public QObject {
+class MonitoringManager : public QObject, public CameraAlerts {
   Q_OBJECT
 
  public:
@@ -66,8 +67,8 @@ class MonitoringManager : public QObject {
   // Any thread; the asynchronous reports hop to this object's thread.
   void reportCapture(CaptureType type, const QString& eventName);
   void reportDirtyLaunch(const QString& eventName);
-  void reportCameraDisconnect(const QString& eventName);
-  void reportCameraRepairFailed(const QString& eventName);
+  void reportCameraDisconnect(const QString& eventName) override;
+  void reportCameraRepairFailed(const QString& eventName) override;
   // `scenario` and `action` are the display names the guests saw.
   void reportRecovery(const QString& scenario, bool success, const QString& eventName);
   void reportRecoveryMenuAction(const QString& action, const QString& eventName);

@@ -1,4 +1,5 @@
 #include "app/AppDelegate.h"
+#include "shell/FullScreenExit.h"
 #include "support/VirtualScheduler.h"
 #include "app/RecordingShellServices.h"
 #include "core/Clock.h"
@@ -146,11 +147,11 @@ TEST_F(AppDelegateTest, FullScreenComesBackUnlessTheExitWasAnnounced) {
   scheduler.advance(1ms);
   EXPECT_EQ(window.fullScreenEntries, 2);
 
-  AppDelegate::intentionalFullScreenExit = true;
+  FullScreenExit::isIntentional = true;
   window.leaveFullScreen();
   scheduler.advance(5s);
   EXPECT_EQ(window.fullScreenEntries, 2) << "an announced exit stays windowed";
-  EXPECT_FALSE(AppDelegate::intentionalFullScreenExit);
+  EXPECT_FALSE(FullScreenExit::isIntentional);
 
   window.leaveFullScreen();
   scheduler.advance(600ms);

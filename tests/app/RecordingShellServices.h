@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ShellServices.h"
+#include "shell/ShellServices.h"
 
 #include <QStringList>
 

@@ -1,5 +1,5 @@
 #include "QmlInstances.h"
-#include "app/AppRouter.h"
+#include "shell/AppRouter.h"
 #include "cloud/AuthManager.h"
 #include "cloud/DeleteAccountSheetModel.h"
 #include "cloud/LoginPanelModel.h"

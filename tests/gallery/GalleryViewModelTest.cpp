@@ -146,7 +146,7 @@ TEST(GalleryViewModelTest, TheScrollbarShowsFromElevenItemsAndTargetsTheTouchedI
   rig.model.scrollbarTouched(590, 600);
   EXPECT_EQ(target.count(), 1) << "within one item's band the target is set once";
   EXPECT_EQ(rig.model.idleTimeRemaining(), 20) << "every movement restarts the countdown";
-  EXPECT_DOUBLE_EQ(rig.model.thumbLength(600), 600);
+  EXPECT_DOUBLE_EQ(rig.model.thumbLength(600, 11), 600);
 }
 
 TEST(GalleryViewModelTest, AnUploadFinishingWhileTheGridShowsPutsItsCloudBadgeOn) {

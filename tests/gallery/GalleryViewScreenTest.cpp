@@ -1,5 +1,5 @@
 #include "QmlInstances.h"
-#include "app/AppRouter.h"
+#include "shell/AppRouter.h"
 #include "cloud/CloudSyncManager.h"
 #include "core/UserDefaults.h"
 #include "gallery/GalleryManager.h"
@@ -89,9 +89,10 @@ class GalleryViewScreenTest : public ::testing::Test {
   // A booth-sized window that is captured once the screen's two listings (the
   // event named, then its own reload) are in; `then` runs after them.
   // `tap` then acts on the screen as a finger does.
-  test::ScreenOptions settledOptions(std::function<void()> then = {}, std::function<void(QQuickView&)> tap = {}) {
+  test::ScreenOptions settledOptions(std::function<void()> then = {}, std::function<void(QQuickView&)> tap = {},
+                                    QSize size = {1920, 1080}) {
     test::ScreenOptions options;
-    options.size = QSize(1920, 1080);
+    options.size = size;
     const int before = listings;
     options.afterLoad = [this, before, then, tap](QQuickView& view) {
       EXPECT_TRUE(QTest::qWaitFor([&] { return listings >= before + 2; }, 10000));
@@ -185,12 +186,15 @@ TEST_F(GalleryViewScreenTest, DesignsGifsAndVideosShowNewestFirstWithTheirBadges
   EXPECT_EQ(test::screenWarnings(shot), QStringList{});
 }
 
-// A finger dragging down the scrollbar's track scrolls the grid to the oldest
-// media, whether the screen sends touch points or pointer moves.
-TEST_F(GalleryViewScreenTest, DraggingTheScrollbarScrollsTheGrid) {
+// A finger that takes the scrollbar's thumb and slides it to the end of the
+// track scrolls the grid to the oldest media, and the thumb follows the
+// finger, whether the screen sends touch points or pointer moves.
+TEST_F(GalleryViewScreenTest, DraggingTheScrollbarThumbScrollsTheGrid) {
   gallery.setActiveEventFolderName(settings.activeEvent().safeFolderName());
-  for (int i = 0; i < 14; ++i)
-    card(QColor::fromHsv(i * 25, 200, 200), QString::number(i + 1), QSize(124, 184))
+  // More rows than the window holds, so the grid has somewhere to scroll.
+  constexpr int count = 40;
+  for (int i = 0; i < count; ++i)
+    card(QColor::fromHsv(i * 9, 200, 200), QString::number(i + 1), QSize(124, 184))
         .save(folder("2_Designs_Digitaux") + QStringLiteral("Digital_%1.jpg").arg(i));
   gallery.loadMedias();
   ASSERT_TRUE(QTest::qWaitFor([this] { return listings >= 2; }, 10000));
@@ -200,13 +204,20 @@ TEST_F(GalleryViewScreenTest, DraggingTheScrollbarScrollsTheGrid) {
     options.inspect = [&](QQuickView& view, const QImage&) {
       QQuickItem* root = view.rootObject();
       QQuickItem* bar = test::findItem(root, QStringLiteral("touchScrollbar"));
+      QQuickItem* thumb = test::findItem(root, QStringLiteral("scrollThumb"));
+      QQuickItem* grid = test::findItem(root, QStringLiteral("mediaGrid"));
       ASSERT_TRUE(test::isShown(bar));
+      ASSERT_TRUE(test::isShown(thumb));
+      EXPECT_LT(thumb->y(), 1) << "the thumb starts at the top";
+      EXPECT_LT(thumb->height(), bar->height() / 2);
+      const qreal startY = grid->property("contentY").toReal();
       const QRectF track = bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()));
-      const QPointF from(track.center().x(), track.top() + 10);
-      const QPointF to(track.center().x(), track.bottom() - 5);
-      test::fingerDrag(view, from, to, finger);
-      QTest::qWait(400);
-      EXPECT_EQ(model.targetIndex(), 13) << "the bottom of the track is the oldest media";
+      const QPointF from = test::sceneCentre(thumb);
+      test::fingerDrag(view, from, QPointF(from.x(), track.bottom() - 5), finger);
+      EXPECT_EQ(model.targetIndex(), count - 1) << "the bottom of the track is the oldest media";
+      EXPECT_TRUE(QTest::qWaitFor([&] { return thumb->y() + thumb->height() > bar->height() - 1; }, 2000))
+          << "the thumb followed the finger to the end, it stopped at " << thumb->y() + thumb->height();
+      EXPECT_GT(grid->property("contentY").toReal(), startY + grid->height() / 2) << "the grid scrolled";
     };
     const test::ScreenShot shot = test::captureScreen(QStringLiteral("gallery/GalleryView.qml"),
                                                       QStringLiteral("gallery-scrolled"), options);
@@ -311,6 +322,47 @@ TEST_F(GalleryViewScreenTest, TheReprintPopupAsksHowManyCopies) {
       test::captureScreen(QStringLiteral("gallery/GalleryView.qml"), QStringLiteral("gallery-reprint"), options);
   EXPECT_EQ(test::screenWarnings(shot), QStringList{});
   EXPECT_EQ(sheetsSent, 0);
+}
+
+// The grid, a design's viewer and its reprint popup fit the booth's
+// landscape, small and portrait screens: every guest control inside the
+// window and big enough for a finger.
+TEST_F(GalleryViewScreenTest, ControlsFitEveryScreen) {
+  fillEvent();
+  struct Case {
+    const char* screen;
+    std::function<void()> open;
+    QStringList controls;
+  };
+  const Case cases[] = {
+      {"gallery-grid", [] {}, {"homeButton", "mediaCell0", "mediaCell3"}},
+      {"gallery-detail", [this] { model.select(3); }, {"printButton", "qrButton", "backToGalleryButton"}},
+      {"gallery-reprint",
+       [this] {
+         model.select(3);
+         detail.tapPrint();
+       },
+       {"minusButton", "plusButton", "cancelPrintButton", "confirmPrintButton"}},
+  };
+  for (const QSize size : {QSize(1920, 1080), QSize(1280, 800), QSize(1080, 1920)}) {
+    const QString suffix = QStringLiteral("-%1x%2").arg(size.width()).arg(size.height());
+    for (const Case& c : cases) {
+      SCOPED_TRACE(QString::fromUtf8(c.screen).append(suffix).toStdString());
+      test::ScreenOptions options = settledOptions(
+          [&] {
+            c.open();
+            QTest::qWait(300);
+          },
+          {}, size);
+      options.inspect = [&](QQuickView& view, const QImage&) {
+        for (const QString& control : c.controls)
+          EXPECT_TRUE(test::isTouchable(test::findItem(view.rootObject(), control))) << control.toStdString();
+      };
+      const test::ScreenShot shot = test::captureScreen(QStringLiteral("gallery/GalleryView.qml"),
+                                                        QString::fromUtf8(c.screen) + suffix, options);
+      EXPECT_EQ(test::screenWarnings(shot), QStringList{});
+    }
+  }
 }
 
 // The confirmation draws what the print engine reported: the green tick only

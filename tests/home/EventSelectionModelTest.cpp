@@ -1,6 +1,6 @@
 #include "home/EventSelectionModel.h"
 
-#include "app/AppDelegate.h"
+#include "shell/FullScreenExit.h"
 #include "app/ShellRig.h"
 #include "support/FixedClock.h"
 #include "support/SequentialUuidSource.h"
@@ -15,7 +15,7 @@ using AppMode = AppRouter::AppMode;
 class EventSelectionModelTest : public ::testing::Test, protected test::ShellRig {
  protected:
   void SetUp() override {
-    AppDelegate::intentionalFullScreenExit = false;
+    FullScreenExit::isIntentional = false;
     QObject::connect(&settings, &AppSettings::allEventsChanged, [this] { services.calls << "allEvents"; });
     QObject::connect(&settings, &AppSettings::activeEventChanged,
                      [this] { services.calls << "activeEvent(" + settings.activeEvent().name + ")"; });
@@ -218,10 +218,10 @@ TEST_F(EventSelectionModelTest, WithoutAnAdminCodeHeaderActionsRunAtOnce) {
 TEST_F(EventSelectionModelTest, FullScreenAnnouncesTheExitAndReenteringClearsTheAnnouncement) {
   model.toggleFullScreen();
   EXPECT_FALSE(fullScreen);
-  EXPECT_TRUE(AppDelegate::intentionalFullScreenExit) << "the kiosk leaves this exit alone";
+  EXPECT_TRUE(FullScreenExit::isIntentional) << "the kiosk leaves this exit alone";
   model.toggleFullScreen();
   EXPECT_TRUE(fullScreen);
-  EXPECT_FALSE(AppDelegate::intentionalFullScreenExit) << "a later unannounced exit is restored again";
+  EXPECT_FALSE(FullScreenExit::isIntentional) << "a later unannounced exit is restored again";
 }
 
 TEST_F(EventSelectionModelTest, SigningOutEndsTheSession) {

@@ -277,26 +277,33 @@ QString keyOverAFace(QQuickItem* root) {
 }
 
 // What a guest's finger does to an overlay lying over the dock: only the top
-// layer reacts, whether the screen reports touch points or pointer presses.
+// layer reacts, whether the screen reports touch points or pointer presses,
+// and however long the finger rests on the glass.
 TEST_F(HomeViewScreenTest, OverlaysTakeEveryTouchTheyCover) {
   struct Case {
     const char* what;
     std::function<void(EventConfig&)> configure;
-    std::function<void(QQuickView&)> open;
+    std::function<void(QQuickView&, test::Finger)> open;
     // Taps the overlay over a face; returns whether the top layer reacted.
     std::function<bool(QQuickView&, test::Finger)> tap;
-    // Ctrl+A comes from a keyboard, whose operator taps with its pointer.
-    bool byTouch = true;
   };
-  // One digit typed, then a key over a face: the entry shows whether the pad took it.
-  const auto padKey = [](PinPadModel* pad) {
-    return [pad](QQuickView& view, test::Finger finger) {
+  // One digit typed, then a key over a face held as a slow finger holds it:
+  // the entry shows whether the pad took both. `wanted` names the key to
+  // tap, or is empty for whichever lies over a face.
+  const auto padKey = [](PinPadModel* pad, const QString& wanted = {}) {
+    return [pad, wanted](QQuickView& view, test::Finger finger) {
       EXPECT_EQ(pad->entryLength(), 0);
-      test::fingerTapItem(view, QStringLiteral("pinKey5"), finger);
-      const QString key = keyOverAFace(view.rootObject());
-      EXPECT_FALSE(key.isEmpty()) << "no key of the pad lies over a face";
-      test::fingerTap(view, test::sceneCentre(test::findItem(view.rootObject(), key)), finger);
+      EXPECT_TRUE(test::fingerTapItem(view, QStringLiteral("pinKey5"), finger)) << "the pad is open";
+      const QString key = wanted.isEmpty() ? keyOverAFace(view.rootObject()) : wanted;
+      const QPointF centre = test::sceneCentre(test::findItem(view.rootObject(), key));
+      EXPECT_NE(faceUnder(view.rootObject(), centre), nullptr) << key.toStdString() << " lies over no face";
+      test::fingerTap(view, centre, finger, 1500);
       return pad->entryLength() == (key == QStringLiteral("pinKeyDelete") ? 0 : 2);
+    };
+  };
+  const auto tapControl = [](const char* name) {
+    return [name](QQuickView& view, test::Finger finger) {
+      EXPECT_TRUE(test::fingerTapItem(view, QString::fromLatin1(name), finger));
     };
   };
   const auto onFace = [](const char* title) {
@@ -306,16 +313,27 @@ TEST_F(HomeViewScreenTest, OverlaysTakeEveryTouchTheyCover) {
   };
   const Case cases[] = {
       {"admin pad key over a face", [](EventConfig& c) { c.adminPinCode = QStringLiteral("2468"); },
-       [this](QQuickView&) { home.openAdmin(); }, padKey(home.adminPad())},
+       tapControl("gearButton"), padKey(home.adminPad())},
+      {"recovery pad's delete key over a face",
+       [](EventConfig& c) {
+         c.showRecoveryButton = true;
+         c.recoveryMenu.pinCode = QStringLiteral("1357");
+         // Four large faces reach up under the pad that hangs from the top.
+         c.isVideoEnabled = false;
+         c.islivredorEnabled = false;
+         c.homeButtonSize = 300;
+       },
+       tapControl("recoveryButton"), padKey(home.recoveryMenu()->pad(), QStringLiteral("pinKeyDelete"))},
+      // The gear lies under the lock screen: its operator opens the pad with Ctrl+A.
       {"admin pad over the lock screen",
        [](EventConfig& c) {
          c.adminPinCode = QStringLiteral("2468");
          c.lockscreen.isLocked = true;
        },
-       [](QQuickView& view) { QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier); }, padKey(home.adminPad()),
-       false},
+       [](QQuickView& view, test::Finger) { QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier); },
+       padKey(home.adminPad())},
       {"tap beside the admin pad", [](EventConfig& c) { c.adminPinCode = QStringLiteral("2468"); },
-       [this](QQuickView&) { home.openAdmin(); },
+       tapControl("gearButton"),
        [this, onFace](QQuickView& view, test::Finger finger) {
          test::fingerTap(view, onFace("PHOTO")(view), finger);
          return !home.showsAdminPad();
@@ -329,7 +347,6 @@ TEST_F(HomeViewScreenTest, OverlaysTakeEveryTouchTheyCover) {
   const EventConfig baseline = settings.activeEvent().config;
   for (const test::Finger finger : {test::Finger::touch, test::Finger::pointer}) {
     for (const Case& c : cases) {
-      if (finger == test::Finger::touch && !c.byTouch) continue;
       SCOPED_TRACE(std::string(c.what) + (finger == test::Finger::touch ? " (touch)" : " (pointer)"));
       editConfig([&](EventConfig& config) {
         config = baseline;
@@ -344,9 +361,11 @@ TEST_F(HomeViewScreenTest, OverlaysTakeEveryTouchTheyCover) {
           QStringLiteral("home-overlay-tap"),
           [&](QQuickView& view) {
             QTest::qWait(900);
-            if (c.open) c.open(view);
+            if (c.open) c.open(view, finger);
             QTest::qWait(100);
+            const bool locked = home.showsLockscreen();
             reacted = c.tap(view, finger);
+            EXPECT_EQ(home.showsLockscreen(), locked) << "the lock screen beneath stayed as it was";
           },
           [](QQuickItem*, const QImage&) {});
       EXPECT_TRUE(reacted) << "the top layer took the tap";
@@ -370,7 +389,10 @@ TEST_F(HomeViewScreenTest, ControlsFitEveryScreen) {
     editConfig([](EventConfig& c) { c.lockscreen.isLocked = true; });
     capture(
         QStringLiteral("home-lock-pad-%1x%2").arg(size.width()).arg(size.height()),
-        [this](QQuickView&) { home.openLockscreenPad(); },
+        [this](QQuickView& view) {
+          EXPECT_TRUE(test::fingerTapItem(view, QStringLiteral("unlockButton")));
+          EXPECT_TRUE(home.showsLockscreenPad());
+        },
         [](QQuickItem* root, const QImage&) {
           for (const char* key : {"unlockButton", "pinKey1", "pinKey3", "pinKeyCancel", "pinKey0", "pinKeyDelete"})
             EXPECT_TRUE(test::isTouchable(test::findItem(root, QString::fromLatin1(key)))) << key;

@@ -420,6 +420,9 @@ TEST_F(PhotoViewScreenTest, ControlsFitEveryScreen) {
           EXPECT_FALSE(title->mapRectToScene(QRectF(0, 0, title->width(), title->height()))
                            .intersects(back->mapRectToScene(QRectF(0, 0, back->width(), back->height()))))
               << "the way back stays clear of the title";
+          QQuickItem* card = findItem(root, QStringLiteral("designCard:D1"));
+          ASSERT_NE(card, nullptr);
+          EXPECT_NEAR(sceneCentre(card).x(), root->width() / 2, 2) << "the selected first design starts centred";
         },
         {}, size);
     EXPECT_THAT(screenWarnings(shot), ::testing::IsEmpty());

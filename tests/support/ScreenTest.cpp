@@ -151,14 +151,16 @@ QPointingDevice* touchScreen() {
 
 }  // namespace
 
-void fingerTap(QQuickView& view, QPointF point, Finger finger) {
+void fingerTap(QQuickView& view, QPointF point, Finger finger, int heldMs) {
   if (finger == Finger::pointer) {
+    // The release carries the time it was held: QTest's pointer events bear
+    // made-up timestamps, which a handler measuring the hold would otherwise read.
     QTest::mousePress(&view, Qt::LeftButton, {}, point.toPoint());
-    QTest::qWait(100);
-    QTest::mouseRelease(&view, Qt::LeftButton, {}, point.toPoint());
+    QTest::qWait(heldMs);
+    QTest::mouseRelease(&view, Qt::LeftButton, {}, point.toPoint(), heldMs);
   } else {
     QTest::touchEvent(&view, touchScreen()).press(0, point.toPoint(), &view);
-    QTest::qWait(100);
+    QTest::qWait(heldMs);
     QTest::touchEvent(&view, touchScreen()).release(0, point.toPoint(), &view);
   }
   QCoreApplication::processEvents();

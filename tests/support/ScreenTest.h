@@ -60,8 +60,9 @@ bool tapItem(QQuickView& view, const QString& objectName);
 // the pointer presses an X server makes of a touch screen it drives as a
 // mouse (no hover before the press).
 enum class Finger { touch, pointer };
-// A finger's tap: a press at `point` in window coordinates, lifted 100 ms later.
-void fingerTap(QQuickView& view, QPointF point, Finger finger = Finger::touch);
+// A finger's tap: a press at `point` in window coordinates, lifted `heldMs`
+// later (a slow finger rests on the glass for a second or more).
+void fingerTap(QQuickView& view, QPointF point, Finger finger = Finger::touch, int heldMs = 100);
 // A finger sliding from `from` to `to` in eight even steps, then lifted.
 void fingerDrag(QQuickView& view, QPointF from, QPointF to, Finger finger = Finger::touch);
 // Taps the centre of the item named `objectName`; false when there is none.

@@ -14,6 +14,12 @@ class CameraAlerts {
   virtual void reportCameraDisconnect(const QString& eventName) = 0;
   // "🔴 Canon – Reconnexion impossible" for the event's folder name.
   virtual void reportCameraRepairFailed(const QString& eventName) = 0;
+
+  // The reports of the shared Canon controller go to the alerts installed
+  // here: the monitoring service installs itself at launch, and until then, as
+  // in a test, nothing is reported.
+  static void install(CameraAlerts* alerts);
+  static CameraAlerts& installed();
 };
 
 }  // namespace lumora

@@ -7,7 +7,6 @@
 #include "devices/webcam/LiveViewManager.h"
 #include "platform/canon/CanonBodyChoice.h"
 #include "settings/AppSettings.h"
-#include "supervision/MonitoringManager.h"
 
 #include <QPointer>
 
@@ -67,16 +66,6 @@ bool isBusy(EdsError code) {
   return code == result::takePictureFocusFailed || code == result::takePictureNotReady;
 }
 
-class MonitoringCameraAlerts final : public CameraAlerts {
- public:
-  void reportCameraDisconnect(const QString& eventName) override {
-    MonitoringManager::shared().reportCameraDisconnect(eventName);
-  }
-  void reportCameraRepairFailed(const QString& eventName) override {
-    MonitoringManager::shared().reportCameraRepairFailed(eventName);
-  }
-};
-
 class LiveViewWebcamPreview final : public WebcamPreview {
  public:
   void stopPreview() override { LiveViewManager::shared().stopPreview(); }
@@ -89,9 +78,8 @@ class LiveViewWebcamPreview final : public WebcamPreview {
 
 CanonCameraManager& CanonCameraManager::shared() {
   static const std::unique_ptr<CanonSdk> body = makeCanonBody(configuredCanonBody());
-  static MonitoringCameraAlerts alerts;
   static LiveViewWebcamPreview webcam;
-  static CanonCameraManager manager({*body, Scheduler::shared(), NotificationCenter::shared(), alerts, webcam,
+  static CanonCameraManager manager({*body, Scheduler::shared(), NotificationCenter::shared(), CameraAlerts::installed(), webcam,
                                      [] { return AppSettings::shared().activeEvent(); },
                                      [](Duration wait) { std::this_thread::sleep_for(wait); }});
   return manager;

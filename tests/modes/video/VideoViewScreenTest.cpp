@@ -24,10 +24,10 @@ class VideoViewScreenTest : public ::testing::Test, protected VideoRig {
   }
 
   // Loads the screen, lets `drive` move its model on, and checks what shows.
-  ScreenShot capture(const char* name, const std::function<void(VideoViewModel&, QQuickView&)>& drive,
-                     const std::function<void(QQuickItem*, const QImage&)>& inspect) {
+  ScreenShot capture(const QString& name, const std::function<void(VideoViewModel&, QQuickView&)>& drive,
+                     const std::function<void(QQuickItem*, const QImage&)>& inspect, QSize size = {1920, 1080}) {
     ScreenOptions options;
-    options.size = QSize(1920, 1080);
+    options.size = size;
     options.afterLoad = [&](QQuickView& view) {
       ASSERT_NE(visit, nullptr);
       drive(*visit, view);
@@ -37,7 +37,7 @@ class VideoViewScreenTest : public ::testing::Test, protected VideoRig {
       ASSERT_NE(screen, nullptr);
       inspect(screen, image);
     };
-    ScreenShot shot = captureScreen(QStringLiteral("modes/VideoView.qml"), QString::fromUtf8(name), options);
+    ScreenShot shot = captureScreen(QStringLiteral("modes/VideoView.qml"), name, options);
     visit = nullptr;
     return shot;
   }
@@ -233,6 +233,40 @@ TEST_F(VideoViewScreenTest, ConfirmingTheDeletionRemovesTheVideoAndGoesHome) {
   EXPECT_EQ(homes, 1);
   EXPECT_FALSE(saved.isEmpty());
   EXPECT_FALSE(QFile::exists(saved));
+}
+
+// The intro and the result fit the booth's landscape, small and portrait
+// screens: every guest control inside the window and big enough for a finger.
+TEST_F(VideoViewScreenTest, ControlsFitEveryScreen) {
+  configure([](EventConfig& c) { c.audioInputDeviceID.clear(); });
+  const auto expectTouchable = [](QQuickItem* screen, const QStringList& controls) {
+    for (const QString& control : controls)
+      EXPECT_TRUE(isTouchable(findItem(screen, control))) << control.toStdString();
+  };
+  for (const QSize size : {QSize(1920, 1080), QSize(1280, 800), QSize(1080, 1920)}) {
+    const QString suffix = QStringLiteral("-%1x%2").arg(size.width()).arg(size.height());
+    SCOPED_TRACE(suffix.toStdString());
+    ScreenShot shot = capture(
+        QStringLiteral("video-intro") + suffix, [](VideoViewModel&, QQuickView&) {},
+        [&](QQuickItem* screen, const QImage&) {
+          expectTouchable(screen, {"backButton", "recordButton", "durationKnob"});
+        },
+        size);
+    EXPECT_EQ(test::screenWarnings(shot), QStringList{});
+    shot = capture(
+        QStringLiteral("video-result") + suffix,
+        [&](VideoViewModel& model, QQuickView&) {
+          model.startCountdown();
+          scheduler.advance(15s);
+          ASSERT_TRUE(waitForStep(Step::result)) << model.errorMessage().toStdString();
+          QTest::qWait(300);
+        },
+        [&](QQuickItem* screen, const QImage&) {
+          expectTouchable(screen, {"playButton", "qrButton", "deleteButton", "finishButton"});
+        },
+        size);
+    EXPECT_EQ(test::screenWarnings(shot), QStringList{});
+  }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "app/AppRouter.h"
+#include "shell/AppRouter.h"
 
 #include <algorithm>
 
