@@ -8,8 +8,11 @@ wait_forwarding() {
     trap "$forward $signal" "$signal"
   done
   # A trapped signal ends a wait early; wait again until the child has ended.
-  while kill -0 "$child" 2>/dev/null; do
+  # Wait at least once: a child that ended before the first look is already
+  # reaped by the shell, which keeps its status for the first wait.
+  while :; do
     if wait "$child"; then status=0; else status=$?; fi
+    kill -0 "$child" 2>/dev/null || break
   done
   return "$status"
 }
