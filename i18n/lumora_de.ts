@@ -1492,5 +1492,13 @@ im digitalen Gästebuch abgelegt.</translation>
         <source>Caméra simulée</source>
         <translation>Simulierte Kamera</translation>
     </message>
+    <message>
+        <source>Impossible de lire le fichier local ou fichier introuvable sur le disque.</source>
+        <translation>Die lokale Datei kann nicht gelesen werden oder fehlt auf dem Datenträger.</translation>
+    </message>
+    <message>
+        <source>Tentative de reconnexion automatique...</source>
+        <translation>Automatische Wiederverbindung...</translation>
+    </message>
 </context>
 </TS>

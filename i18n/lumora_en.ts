@@ -1492,5 +1492,13 @@ privately to the digital guestbook.</translation>
         <source>Caméra simulée</source>
         <translation>Simulated camera</translation>
     </message>
+    <message>
+        <source>Impossible de lire le fichier local ou fichier introuvable sur le disque.</source>
+        <translation>The local file cannot be read or is missing from the disk.</translation>
+    </message>
+    <message>
+        <source>Tentative de reconnexion automatique...</source>
+        <translation>Reconnecting automatically...</translation>
+    </message>
 </context>
 </TS>

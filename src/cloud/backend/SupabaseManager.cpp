@@ -21,8 +21,8 @@ SupabaseManager& SupabaseManager::shared() {
   return manager;
 }
 
-QString SupabaseManager::userFolder() const {
-  const auto& userID = client_->currentUserID();
+QString SupabaseManager::folderOf(const BackendClient& client) {
+  const auto& userID = client.currentUserID();
   return userID ? userID->toLower() : QStringLiteral("anonymous");
 }
 

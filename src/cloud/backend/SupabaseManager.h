@@ -22,7 +22,8 @@ class SupabaseManager {
   BackendClient& client() { return *client_; }
 
   // The signed-in user's storage folder: the user id in lower case, or "anonymous".
-  QString userFolder() const;
+  QString userFolder() const { return folderOf(*client_); }
+  static QString folderOf(const BackendClient& client);
 
   // The backend settings file: LUMORA_BACKEND_CONFIG, else backend.ini in the
   // booth's configuration folder.
