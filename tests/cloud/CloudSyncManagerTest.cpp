@@ -525,9 +525,11 @@ TEST(CloudSyncManagerTest, DeletingAMediaRemovesItsObjectAndRowUnderBothCandidat
   // Never uploaded: its job goes and the removal is still sent.
   const QString queued = rig.media(QStringLiteral("later.gif"), QByteArrayLiteral("GIF89a"));
   sync.addToQueue(queued, QStringLiteral("E1"), dashed, {});
+  log.clear();
   sync.deleteMedia(queued, dashed);
   EXPECT_TRUE(sync.pendingJobs().isEmpty());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return rig.server.countOf("DELETE", QStringLiteral("/rest/v1/photos")) == 2; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !log.lines().isEmpty(); }));
+  EXPECT_EQ(rig.server.countOf("DELETE", QStringLiteral("/rest/v1/photos")), 2);
   rig.server.failNext(Route{"DELETE", QStringLiteral("/storage/v1/object/events-media"), {}}, 400,
                       R"({"statusCode":"400","error":"Bad","message":"nope"})");
   log.clear();
