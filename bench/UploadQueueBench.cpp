@@ -11,7 +11,7 @@
 
 #include <QBuffer>
 #include <QEventLoop>
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QImage>
 #include <QJsonObject>
 #include <QRandomGenerator>
@@ -66,9 +66,10 @@ bool waitFor(const std::function<bool()>& done) {
 struct Rig {
   Rig() {
     server.listenOnLoopback();
+    client = std::make_unique<BackendClient>(server.baseUrl(), server.settings().anonKey);
     server.auth().addUser(QStringLiteral("bench@booth.test"), QStringLiteral("bench password"));
     bool signedIn = false;
-    client.signIn(QStringLiteral("bench@booth.test"), QStringLiteral("bench password"),
+    client->signIn(QStringLiteral("bench@booth.test"), QStringLiteral("bench password"),
                   [&](const std::optional<BackendError>&) { signedIn = true; });
     waitFor([&] { return signedIn; });
     QFile original(dir.filePath(QStringLiteral("original.jpg")));
@@ -77,7 +78,8 @@ struct Rig {
     original.close();
     photoBytes = original.size();
     for (int i = 0; i < photoCount; ++i) {
-      const QString path = dir.filePath(QStringLiteral("Digital_%1.jpg").arg(QUuid::createUuid().toString(QUuid::WithoutBraces)));
+      const QString path =
+          dir.filePath(QStringLiteral("Digital_%1.jpg").arg(QUuid::createUuid().toString(QUuid::WithoutBraces)));
       ::link(QFile::encodeName(original.fileName()).constData(), QFile::encodeName(path).constData());
       photos.append(path);
     }
@@ -86,7 +88,7 @@ struct Rig {
   QTemporaryDir dir;
   CountingStore store;
   dev::DevBackendServer server{store};
-  BackendClient client{server.baseUrl(), server.settings().anonKey};
+  std::unique_ptr<BackendClient> client;
   QStringList photos;
   qint64 photoBytes = 0;
 };
@@ -100,25 +102,31 @@ bool plainLoop(Rig& rig, const QString& folder) {
     if (!QImage(path).save(&buffer, "JPEG", 80)) return false;
     const QString storagePath = folder + QStringLiteral("/") + QFileInfo(path).fileName();
     std::optional<BackendClient::Reply> uploaded;
-    rig.client.uploadObject(QStringLiteral("events-media"), storagePath, encoded,
+    rig.client->uploadObject(QStringLiteral("events-media"), storagePath, encoded,
                             {QStringLiteral("3600"), QStringLiteral("image/jpeg"), true},
                             [&](const BackendClient::Reply& reply) { uploaded = reply; });
     waitFor([&] { return uploaded.has_value(); });
-    if (!uploaded->ok()) return false;
+    if (!uploaded->ok()) {
+      logLine(QStringLiteral("upload refused: ") + uploaded->error->description);
+      return false;
+    }
     std::optional<BackendClient::Reply> written;
     BackendClient::UpsertOptions options;
     options.onConflict = QStringLiteral("storage_path");
     options.returning = BackendClient::Returning::representation;
     options.columns = QStringLiteral("id");
     options.single = true;
-    rig.client.upsert(QStringLiteral("photos"),
+    rig.client->upsert(QStringLiteral("photos"),
                       QJsonObject{{QStringLiteral("id"), QUuid::createUuid().toString(QUuid::WithoutBraces)},
                                   {QStringLiteral("event_id"), QStringLiteral("E1")},
                                   {QStringLiteral("storage_path"), storagePath},
                                   {QStringLiteral("image_url"), storagePath}},
                       options, [&](const BackendClient::Reply& reply) { written = reply; });
     waitFor([&] { return written.has_value(); });
-    if (!written->ok()) return false;
+    if (!written->ok()) {
+      logLine(QStringLiteral("row refused: ") + written->error->description);
+      return false;
+    }
   }
   return true;
 }
@@ -132,16 +140,24 @@ void BM_DrainAgainstPlainLoop(benchmark::State& state) {
   QTemporaryDir settings;
   int round = 0;
   const auto totals = timeAgainstPeer(
-      state, [&] { return plainLoop(rig, QStringLiteral("peer/%1").arg(round)); }, "the plain loop failed",
+      state,
+      [&] {
+        const QString folder = rig.client->currentUserID().value_or(QString()).toLower();
+        return plainLoop(rig, folder + QStringLiteral("/peer%1").arg(round));
+      },
+      "the plain loop failed",
       [&] {
         ++round;
         UserDefaults defaults(settings.filePath(QStringLiteral("settings-%1.ini").arg(round)));
         ConnectivitySource connectivity;
-        CloudSyncManager queue({rig.client, defaults, Scheduler::shared(), connectivity, Clock::system(),
+        CloudSyncManager queue({*rig.client, defaults, Scheduler::shared(), connectivity, Clock::system(),
                                 QUrl(QStringLiteral("https://site.test")), rig.server.baseUrl()});
         LogCapture quiet;
         for (const QString& path : rig.photos) queue.addToQueue(path, QStringLiteral("E1"), eventName, {});
-        waitFor([&] { return queue.pendingJobs().isEmpty() || (!queue.isSyncing() && queue.pendingJobs().first().status == JobStatus::failed); });
+        waitFor([&] {
+          return queue.pendingJobs().isEmpty() ||
+                 (!queue.isSyncing() && queue.pendingJobs().first().status == JobStatus::failed);
+        });
         return queue.uploadedMedias().size() == photoCount;
       },
       "the queue did not upload every photo");
@@ -157,7 +173,7 @@ BENCHMARK(BM_DrainAgainstPlainLoop)->Iterations(1)->Unit(benchmark::kSecond)->Us
 }  // namespace
 
 int main(int argc, char** argv) {
-  QGuiApplication app(argc, argv);
+  QCoreApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
