@@ -1656,5 +1656,13 @@ im digitalen Gästebuch abgelegt.</translation>
         <source>J&apos;accepte les &lt;a href=&quot;%1&quot;&gt;CGU&lt;/a&gt; et la &lt;a href=&quot;%2&quot;&gt;politique de confidentialité&lt;/a&gt; de Lumora.</source>
         <translation>Ich akzeptiere die &lt;a href=&quot;%1&quot;&gt;AGB&lt;/a&gt; und die &lt;a href=&quot;%2&quot;&gt;Datenschutzerklärung&lt;/a&gt; von Lumora.</translation>
     </message>
+    <message>
+        <source>Impossible de lire le fichier local ou fichier introuvable sur le disque.</source>
+        <translation>Die lokale Datei kann nicht gelesen werden oder fehlt auf dem Datenträger.</translation>
+    </message>
+    <message>
+        <source>Tentative de reconnexion automatique...</source>
+        <translation>Automatische Wiederverbindung...</translation>
+    </message>
 </context>
 </TS>

@@ -1656,5 +1656,13 @@ privately to the digital guestbook.</translation>
         <source>J&apos;accepte les &lt;a href=&quot;%1&quot;&gt;CGU&lt;/a&gt; et la &lt;a href=&quot;%2&quot;&gt;politique de confidentialité&lt;/a&gt; de Lumora.</source>
         <translation>I accept Lumora&apos;s &lt;a href=&quot;%1&quot;&gt;terms of use&lt;/a&gt; and &lt;a href=&quot;%2&quot;&gt;privacy policy&lt;/a&gt;.</translation>
     </message>
+    <message>
+        <source>Impossible de lire le fichier local ou fichier introuvable sur le disque.</source>
+        <translation>The local file cannot be read or is missing from the disk.</translation>
+    </message>
+    <message>
+        <source>Tentative de reconnexion automatique...</source>
+        <translation>Reconnecting automatically...</translation>
+    </message>
 </context>
 </TS>

@@ -116,8 +116,10 @@ LumoraApp::LumoraApp(Options options)
             UserDefaults::shared()),
       delegate_(UserDefaults::shared(), Scheduler::shared(), services_,
                 [this] { return appSettings_.activeEvent().safeFolderName(); }),
-      // Files reach the upload queue once the booth has one that takes them.
-      gallery_(GalleryManager::shared(), appSettings_, CloudSyncManager::shared(), Scheduler::shared(), {}),
+      gallery_(GalleryManager::shared(), appSettings_, CloudSyncManager::shared(), Scheduler::shared(),
+               [](const QString& path, const QString& eventID, const QString& eventName) {
+                 CloudSyncManager::shared().addToQueue(path, eventID, eventName, {});
+               }),
       // This platform has no AirDrop service: the detail screen hides the action.
       mediaDetail_(appSettings_, CloudSyncManager::shared(), PrintTracker::shared(), Scheduler::shared(),
                    galleryReprint(), false),

@@ -3,6 +3,7 @@
 // wired here, where every subsystem is linked.
 
 #include "cloud/LeadSessionManager.h"
+#include "cloud/backend/DeviceManager.h"
 #include "cloud/backend/SupabaseManager.h"
 #include "core/Log.h"
 #include "devices/serial/ArduinoController.h"
@@ -32,9 +33,7 @@ RemoteCommandManager& RemoteCommandManager::shared() {
       SupabaseManager::shared().realtime(),
       SupabaseManager::shared().client(),
       [] { return SupabaseManager::shared().client().currentUserID(); },
-      // The booth's persistent identity is not kept yet: only commands for
-      // every booth of the account run until it is.
-      [] { return QString(); },
+      [] { return DeviceManager::shared().deviceUUID(); },
       [](const QString& userID) { MonitoringManager::shared().autoConfigureIfNeeded(userID); },
       [](const QString& action, const std::optional<QJsonValue>& payload) {
         RemoteCommandExecutor::shared().execute(action, payload);

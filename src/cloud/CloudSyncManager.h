@@ -1,64 +1,174 @@
 #pragma once
 
-#include <QNetworkInformation>
+#include "cloud/SyncJob.h"
+#include "cloud/SyncJobListModel.h"
+
+#include <QHash>
+#include <QList>
 #include <QObject>
+#include <QPointer>
+#include <QSet>
 #include <QStringList>
+#include <QUrl>
 #include <QVariantMap>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QNetworkAccessManager;
+class QNetworkInformation;
 
 namespace lumora {
 
-// The booth's link to the cloud: the events published in this run, the public
-// link of each uploaded file and whether the network is usable. The booth has
-// no backend yet: an event is recorded as due for publication and a file as
-// due for upload, nothing is sent, so no file has a link.
+class BackendClient;
+struct BackendError;
+class Clock;
+class ConnectivitySource;
+class Scheduler;
+class UserDefaults;
+
+// The booth's persistent upload queue: every finished media file becomes a
+// job that is uploaded to the account's storage, recorded as a photos row and
+// answered with the public link the QR codes show. The queue and the links
+// survive restarts; jobs wait out network losses and are never uploaded as
+// two rows. It also carries the connectivity flag with its recovery probe, the
+// publication of events and the remote deletion of media.
 class CloudSyncManager : public QObject {
   Q_OBJECT
   Q_PROPERTY(bool isOnline READ isOnline NOTIFY isOnlineChanged)
+  Q_PROPERTY(bool isSyncing READ isSyncing NOTIFY isSyncingChanged)
   Q_PROPERTY(QVariantMap uploadedMedias READ uploadedMedias NOTIFY uploadedMediasChanged)
-  Q_PROPERTY(QStringList pendingUploads READ pendingUploads NOTIFY pendingUploadsChanged)
-  Q_PROPERTY(QStringList syncedEventIDs READ syncedEventIDs NOTIFY syncedEventIDsChanged)
+  Q_PROPERTY(QStringList pendingUploads READ pendingUploads NOTIFY pendingJobsChanged)
+  Q_PROPERTY(SyncJobListModel* jobs READ jobs CONSTANT)
 
  public:
+  static inline const QString pendingKey = QStringLiteral("CloudSync_PendingJobs");
+  static inline const QString uploadedKey = QStringLiteral("CloudSync_UploadedMedias");
+  static inline const QString mediaBucket = QStringLiteral("events-media");
+  static constexpr int attemptsPerDrain = 3;
+  static constexpr std::chrono::milliseconds retryPause{2000};
+  static constexpr std::chrono::milliseconds recoveryInterval{30'000};
+  static constexpr std::chrono::milliseconds probeTimeout{5000};
+  // The wait before the probe unblocks a file the backend refused: doubled at
+  // every refusal in a row, up to the longest.
+  static constexpr std::chrono::milliseconds firstRefusalWait{30'000};
+  static constexpr std::chrono::milliseconds longestRefusalWait{3'600'000};
+
+  struct Collaborators {
+    BackendClient& backend;
+    UserDefaults& defaults;
+    Scheduler& scheduler;
+    ConnectivitySource& connectivity;
+    const Clock& clock;
+    // The operator's site, whose "/p/<photo id>" pages the links and the printed QR codes name.
+    QUrl siteBase;
+    // The root asked by the recovery probe; the backend's own address when none is configured.
+    std::optional<QUrl> probe;
+  };
+
+  // Loads the stored queue and links, follows the connectivity, starts the
+  // recovery timer and drains what the previous run left.
+  explicit CloudSyncManager(Collaborators collaborators, QObject* parent = nullptr);
+  // A queue with no backend: jobs wait in memory, nothing is sent or saved.
   // Follows `network` when there is one; without it the network counts as usable.
   explicit CloudSyncManager(QNetworkInformation* network, QObject* parent = nullptr);
+  ~CloudSyncManager() override;
 
-  // The system's default connectivity backend, when one loads.
   static CloudSyncManager& shared();
 
   bool isOnline() const { return isOnline_; }
-  // Local file path -> public share link; empty while nothing can be uploaded.
+  bool isSyncing() const { return isSyncing_; }
+  // Local file path -> public share link.
   QVariantMap uploadedMedias() const { return uploadedMedias_; }
+  const QList<SyncJob>& pendingJobs() const { return jobs_; }
+  // The paths of the queued jobs, in queue order.
+  QStringList pendingUploads() const;
+  SyncJobListModel* jobs() const { return jobsModel_.get(); }
+
   // Forgets a file's link, so that a rewritten file is uploaded again.
   void removeUploadedMedia(const QString& path);
-  // Local paths waiting for their upload, oldest first.
-  QStringList pendingUploads() const { return pendingUploads_; }
-  // The events taken for publication in this run, in call order.
-  QStringList syncedEventIDs() const { return syncedEventIDs_; }
-
-  // At most once per event identifier and run; later calls return at once.
-  Q_INVOKABLE void syncEvent(const QString& eventID, const QString& eventName, const QString& folderName);
-  // Queues a file unless it is already uploaded or waiting; `sessionID` is the
-  // lead-capture session it belongs to, empty for none.
+  // Queues a file unless it is already uploaded or has a job; `sessionID` is
+  // the lead-capture session it belongs to, empty for none.
   void addToQueue(const QString& filePath, const QString& eventID, const QString& eventName, const QString& sessionID);
-  // Forgets a file: its pending upload and its link.
-  void deleteMedia(const QString& filePath, const QString& eventName);
-  // The upload of a queued file finished: it leaves the queue with its public
-  // link. A file forgotten meanwhile gets none.
+  // Drains the queue; returns at once when a drain runs or no job is pending.
+  Q_INVOKABLE void startSync();
+  // Unblocks every set-aside job and drains.
+  Q_INVOKABLE void retryFailedJobs();
+  // Removes the job with this id.
+  Q_INVOKABLE void deleteJob(const QString& jobID);
+  // The last step of a successful upload: the file leaves the queue with its
+  // public link. A file no longer queued gets none.
   void uploadFinished(const QString& filePath, const QString& link);
+
+  // Publishes the event as a row of `events`, at most once per event and run.
+  Q_INVOKABLE void syncEvent(const QString& eventID, const QString& eventName, const QString& folderName);
+  Q_INVOKABLE void updateEventName(const QString& eventID, const QString& newName, const QString& newFolderName);
+  // Forgets a file in the cloud: its job and link now, then its stored
+  // object and photos row. The local file is the caller's.
+  void deleteMedia(const QString& filePath, const QString& eventName);
 
  signals:
   void isOnlineChanged();
-  void syncedEventIDsChanged();
+  void isSyncingChanged();
   void uploadedMediasChanged();
-  void pendingUploadsChanged();
+  void pendingJobsChanged();
 
  private:
-  void follow(QNetworkInformation::Reachability reachability);
+  struct Outcome {
+    std::optional<QString> link;
+    QString reason;        // why the attempt failed
+    bool refused = false;  // the backend answered 4xx
+  };
+  using OutcomeHandler = std::function<void(const Outcome&)>;
 
-  bool isOnline_ = true;
-  QStringList syncedEventIDs_;
+  void setOnline(bool online);
+  void setSyncing(bool syncing);
+  void pathUpdated(bool usable);
+  void recoveryTick();
+  void probe(std::function<void(bool answered)> done);
+  QUrl probeAddress() const;
+  static Outcome failure(const BackendError& error);
+  // Unblocks the set-aside jobs (those refused by the backend only once
+  // their wait is over, unless `everyJob`) and drains.
+  void autoUnblockJobs(bool everyJob);
+  void drainStep();
+  void attemptEnded(const SyncJob& job, const Outcome& outcome);
+  void uploadMedia(const SyncJob& job, OutcomeHandler done);
+  void writeRow(const SyncJob& job, const QString& storagePath, OutcomeHandler done);
+  void removeRemote(const QStringList& storagePaths);
+  QString userFolder() const;
+  qsizetype indexOf(const QUuid& id) const;
+  void jobsChanged();
+  void saveState();
+  void loadState();
+
+  BackendClient* backend_ = nullptr;
+  UserDefaults* defaults_ = nullptr;
+  Scheduler* scheduler_ = nullptr;
+  const Clock* clock_ = nullptr;
+  QUrl siteBase_;
+  std::optional<QUrl> probe_;
+  std::unique_ptr<ConnectivitySource> ownConnectivity_;
+  std::unique_ptr<QNetworkAccessManager> probeNetwork_;
+  std::unique_ptr<SyncJobListModel> jobsModel_;
+
+  QList<SyncJob> jobs_;
   QVariantMap uploadedMedias_;
-  QStringList pendingUploads_;
+  bool isSyncing_ = false;
+  bool isOnline_ = true;
+  bool probing_ = false;
+  QSet<QString> syncedEventIDs_;
+
+  qsizetype drainPosition_ = 0;
+  // The file whose attempt runs, and the remote deletions asked meanwhile:
+  // they start when the attempt has ended, so the upload cannot bring the file back.
+  std::optional<QString> uploadingPath_;
+  QList<QStringList> deletionsAfterUpload_;
+  // When each refused job was set aside, on the scheduler's clock.
+  QHash<QUuid, std::chrono::milliseconds> setAsideAt_;
+  quint64 recoveryTimer_ = 0;
 };
 
 }  // namespace lumora

@@ -9,7 +9,7 @@ namespace lumora::dev {
 
 // Everything in memory, gone with the object: the store of tests and of the
 // hand-check server.
-class InMemoryDevBackendStore final : public DevBackendStore {
+class InMemoryDevBackendStore : public DevBackendStore {
  public:
   bool addUser(const User& user) override;
   std::optional<User> user(const QString& id) const override;

@@ -2,6 +2,7 @@
 
 #include "core/Localization.h"
 #include "cloud/backend/CloudAddresses.h"
+#include "cloud/backend/DeviceManager.h"
 #include "cloud/backend/SupabaseManager.h"
 #include "core/Log.h"
 #include "settings/AppSettings.h"
@@ -15,7 +16,6 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QRandomGenerator>
-#include <QSysInfo>
 #include <QThread>
 #include <QTimer>
 
@@ -73,8 +73,7 @@ std::optional<QNetworkRequest> ntfyRequest(const MonitoringConfig& config, const
 
 MonitoringManager& MonitoringManager::shared() {
   static QNetworkAccessManager network;
-  // The booth's readable name until its persistent identity is kept.
-  static const auto deviceName = [] { return QSysInfo::machineHostName(); };
+  static const auto deviceName = [] { return DeviceManager::shared().deviceName(); };
   static MonitoringManager manager({
       Scheduler::shared(),
       network,

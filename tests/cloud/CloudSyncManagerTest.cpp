@@ -1,58 +1,544 @@
 #include "cloud/CloudSyncManager.h"
 
+#include "CloudSyncRig.h"
 #include "core/Log.h"
+#include "core/UuidSource.h"
 
+#include <QProcess>
+#include <QJsonDocument>
 #include <QSignalSpy>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
-namespace lumora {
+namespace lumora::test {
 namespace {
 
-TEST(CloudSyncManagerTest, AnEventIsTakenForPublicationOncePerRun) {
+using Route = dev::DevBackendServer::Route;
+using ::testing::ElementsAre;
+
+const QString uuid = QStringLiteral("3F2504E0-4F89-41D3-9A0C-0305E82C3301");
+const QString gala = QStringLiteral("2026-07-14_Gala_3F2504");
+const Route uploads{"POST", QStringLiteral("/storage/v1/object/events-media"), {}};
+const Route photosWrites{"POST", QStringLiteral("/rest/v1/photos"), {}};
+
+qsizetype uploadsSent(const CloudSyncRig& rig) {
+  return std::count_if(rig.server.received().cbegin(), rig.server.received().cend(), [](const auto& request) {
+    return request.method == "POST" && request.path.startsWith(QLatin1String("/storage/v1/object/events-media/"));
+  });
+}
+
+QStringList linesStartingWith(const LogCapture& log, const QString& prefix) {
+  QStringList found;
+  for (const QString& line : log.lines())
+    if (line.startsWith(prefix)) found.append(line);
+  return found;
+}
+
+TEST(CloudSyncManagerTest, WithoutABackendJobsWaitInMemoryAndAKnownFileIsNeverQueuedTwice) {
   CloudSyncManager sync(nullptr);
-  QSignalSpy changes(&sync, &CloudSyncManager::syncedEventIDsChanged);
+  EXPECT_TRUE(sync.isOnline()) << "no connectivity information counts as usable";
+  const QString linked = QStringLiteral("/m/Digital_A.jpg");
+  const QString failed = QStringLiteral("/m/Digital_B.jpg");
+  sync.addToQueue(linked, QStringLiteral("E1"), gala, {});
+  sync.uploadFinished(linked, QStringLiteral("https://site.test/p/A"));
+  sync.addToQueue(failed, QStringLiteral("E1"), gala, QStringLiteral("S1"));
+
+  sync.addToQueue(linked, QStringLiteral("E1"), gala, {});
+  sync.addToQueue(failed, QStringLiteral("E1"), gala, {});
+  QCoreApplication::processEvents();
+
+  EXPECT_EQ(sync.pendingUploads(), QStringList{failed}) << "same file twice is one job; a linked file gets none";
+  EXPECT_EQ(sync.pendingJobs().first().sessionID, QStringLiteral("S1"));
+  EXPECT_EQ(sync.uploadedMedias(), (QVariantMap{{linked, QStringLiteral("https://site.test/p/A")}}));
+  sync.uploadFinished(QStringLiteral("/m/never-queued.jpg"), QStringLiteral("https://site.test/p/C"));
+  EXPECT_EQ(sync.uploadedMedias().size(), 1) << "a file no longer queued gets no link";
+}
+
+TEST(CloudSyncManagerTest, AFailedJobKeepsItsPlaceAndGetsNoSecondJob) {
+  CloudSyncRig rig;
+  const QString path = rig.media(QStringLiteral("gone.jpg"));
+  QFile::remove(path);
+  rig.start().addToQueue(path, QStringLiteral("E1"), gala, {});
+  ASSERT_TRUE(rig.drained());
+  rig.sync->addToQueue(path, QStringLiteral("E1"), gala, {});
+  ASSERT_EQ(rig.sync->pendingJobs().size(), 1);
+  EXPECT_EQ(rig.sync->pendingJobs().first().status, JobStatus::failed);
+}
+
+TEST(CloudSyncManagerTest, AQueuedFileIsUploadedRecordedAndLinkedThenSavedAcrossARestart) {
+  CloudSyncRig rig;
   LogCapture log;
-
-  sync.syncEvent(QStringLiteral("3F2504E0-4F89"), QStringLiteral("Soirée d'été"),
-                 QStringLiteral("2026-07-14_Soiree_dete_3F2504"));
-  sync.syncEvent(QStringLiteral("3F2504E0-4F89"), QStringLiteral("Soirée d'été"),
-                 QStringLiteral("2026-07-14_Soiree_dete_3F2504"));
-  sync.syncEvent(QStringLiteral("9A0C0305-E82C"), QStringLiteral("Gala"), QStringLiteral("2026-08-01_Gala_9A0C03"));
-
-  EXPECT_EQ(sync.syncedEventIDs(), (QStringList{QStringLiteral("3F2504E0-4F89"), QStringLiteral("9A0C0305-E82C")}));
-  EXPECT_EQ(changes.count(), 2);
-  EXPECT_EQ(log.lines(),
-            (QStringList{
-                QStringLiteral("☁️ Cloud: L'événement 'Soirée d'été' (dossier: 2026-07-14_Soiree_dete_3F2504) "
-                               "attend sa publication : aucun backend configuré"),
-                QStringLiteral("☁️ Cloud: L'événement 'Gala' (dossier: 2026-08-01_Gala_9A0C03) attend sa "
-                               "publication : aucun backend configuré")}));
-}
-
-TEST(CloudSyncManagerTest, WithoutConnectivityInformationTheNetworkCountsAsUsable) {
-  CloudSyncManager sync(nullptr);
-  EXPECT_TRUE(sync.isOnline());
-  EXPECT_TRUE(sync.uploadedMedias().isEmpty());
-}
-
-TEST(CloudSyncManagerTest, AFinishedUploadLeavesTheQueueWithItsLinkUnlessTheFileWasForgotten) {
-  CloudSyncManager sync(nullptr);
-  const QString kept = QStringLiteral("/p/E/2_Designs_Digitaux/Digital_A.jpg");
-  const QString forgotten = QStringLiteral("/p/E/2_Designs_Digitaux/Digital_B.jpg");
-  for (const QString& path : {kept, forgotten}) sync.addToQueue(path, QStringLiteral("E1"), QStringLiteral("Gala"), {});
-  sync.deleteMedia(forgotten, QStringLiteral("Gala"));
+  const QString path = rig.media(QStringLiteral("Digital_%1.jpg").arg(uuid));
+  CloudSyncManager& sync = rig.start();
   QSignalSpy links(&sync, &CloudSyncManager::uploadedMediasChanged);
+  sync.addToQueue(path, QStringLiteral("E1"), gala, QStringLiteral("lead-7"));
+  ASSERT_TRUE(rig.drained());
 
-  sync.uploadFinished(kept, QStringLiteral("https://site.test/p/A"));
-  sync.uploadFinished(forgotten, QStringLiteral("https://site.test/p/B"));
-
-  EXPECT_EQ(sync.uploadedMedias(), (QVariantMap{{kept, QStringLiteral("https://site.test/p/A")}}));
-  EXPECT_TRUE(sync.pendingUploads().isEmpty());
+  const QString link = QStringLiteral("https://site.test/p/") + uuid;
+  EXPECT_EQ(sync.uploadedMedias(), (QVariantMap{{path, link}}));
+  EXPECT_TRUE(sync.pendingJobs().isEmpty());
   EXPECT_EQ(links.count(), 1);
-  sync.addToQueue(kept, QStringLiteral("E1"), QStringLiteral("Gala"), {});
-  EXPECT_TRUE(sync.pendingUploads().isEmpty()) << "an uploaded file is not queued again";
+  const QString storagePath = rig.folder() + QStringLiteral("/20260714_Gala_3F2504/Digital_%1.jpg").arg(QString(uuid).remove(u'-'));
+  ASSERT_EQ(rig.objects().size(), 1);
+  EXPECT_EQ(rig.objects().first().name, storagePath);
+  EXPECT_EQ(rig.objects().first().contentType, QStringLiteral("image/jpeg"));
+  EXPECT_EQ(rig.objects().first().cacheControl, QStringLiteral("max-age=3600"));
+  ASSERT_EQ(rig.photoRows().size(), 1);
+  const QJsonObject row = rig.photoRows().first();
+  EXPECT_EQ(row.value(QStringLiteral("id")).toString(), uuid) << "the printed QR code's id";
+  EXPECT_EQ(row.value(QStringLiteral("event_id")).toString(), QStringLiteral("E1"));
+  EXPECT_EQ(row.value(QStringLiteral("session_id")).toString(), QStringLiteral("lead-7"));
+  EXPECT_EQ(row.value(QStringLiteral("storage_path")).toString(), storagePath);
+  EXPECT_EQ(row.value(QStringLiteral("image_url")).toString(),
+            rig.client->publicStorageURL(QStringLiteral("events-media"), storagePath).toString() +
+                QStringLiteral("?t=1778307200.250000"));
+  EXPECT_THAT(log.lines(), ElementsAre(QStringLiteral("🔄 Cloud: Démarrage de la synchronisation..."),
+                                       QStringLiteral("✅ Cloud: Fichier synchronisé avec succès !"),
+                                       QStringLiteral("⏸️ Cloud: Synchronisation de la file terminée.")));
+
+  rig.sync.reset();
+  rig.start();
+  EXPECT_EQ(rig.sync->uploadedMedias(), (QVariantMap{{path, link}})) << "the link survives the restart";
+}
+
+TEST(CloudSyncManagerTest, StoredNamesContentAndRowIdsFollowTheLocalFile) {
+  struct Case {
+    const char* name;
+    QString file;
+    QByteArray bytes;  // empty: a small JPEG image
+    bool signedIn;
+    QString storedAs;  // under the account's folder and the event's; empty: nothing uploaded
+    QString contentType;
+    bool reencoded;
+  };
+  const QByteArray movie = QByteArrayLiteral("\x00\x00\x00\x14" "ftypqt  movie bytes");
+  const Case cases[] = {
+      {"a Digital_ UUID, its dashes dropped from the stored name", QStringLiteral("Digital_%1.jpg").arg(uuid), {}, true,
+       QStringLiteral("Digital_%1.jpg").arg(QString(uuid).remove(u'-')), QStringLiteral("image/jpeg"), true},
+      {"accents and spaces folded", QStringLiteral("Photo été 1.jpg"), {}, true, QStringLiteral("Photo_ete_1.jpg"),
+       QStringLiteral("image/jpeg"), true},
+      {"an upper-case extension is still a JPEG and keeps its letters", QStringLiteral("SHOT.JPG"), {}, true,
+       QStringLiteral("SHOT.JPG"), QStringLiteral("image/jpeg"), true},
+      {"a .mov goes unchanged", QStringLiteral("clip.mov"), movie, true, QStringLiteral("clip.mov"),
+       QStringLiteral("application/octet-stream"), false},
+      {"a gif goes unchanged", QStringLiteral("anim.gif"), QByteArrayLiteral("GIF89a..."), true,
+       QStringLiteral("anim.gif"), QStringLiteral("image/gif"), false},
+      {"a .jpg that is no image goes as bytes", QStringLiteral("broken.jpg"), QByteArrayLiteral("not a jpeg"), true,
+       QStringLiteral("broken.jpg"), QStringLiteral("application/octet-stream"), false},
+      {"quotes, commas and emoji are dropped from the name", QStringLiteral("l'\"invité\", 🎉 2.mp4"),
+       QByteArrayLiteral("mp4 bytes"), true, QStringLiteral("linvite__2.mp4"), QStringLiteral("video/mp4"), false},
+      {"no user: the anonymous folder", QStringLiteral("nobody.gif"), QByteArrayLiteral("GIF89a"), false,
+       QStringLiteral("nobody.gif"), QStringLiteral("image/gif"), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CloudSyncRig rig;
+    if (!c.signedIn) {
+      rig.client = std::make_unique<BackendClient>(rig.server.baseUrl(), rig.server.settings().anonKey);
+    }
+    const QString path = rig.media(c.file, c.bytes);
+    rig.start().addToQueue(path, QStringLiteral("E1"), gala, {});
+    ASSERT_TRUE(rig.drained());
+    if (!c.signedIn) {
+      // The development backend lets no anonymous caller write: the path it was asked is what counts.
+      ASSERT_FALSE(rig.server.received().isEmpty());
+      const auto upload = std::find_if(rig.server.received().cbegin(), rig.server.received().cend(),
+                                       [](const auto& r) { return r.path.startsWith(QLatin1String("/storage/")); });
+      ASSERT_NE(upload, rig.server.received().cend());
+      EXPECT_EQ(upload->path, QStringLiteral("/storage/v1/object/events-media/anonymous/20260714_Gala_3F2504/") + c.storedAs);
+      continue;
+    }
+    ASSERT_EQ(rig.objects().size(), 1);
+    const auto object = rig.objects().first();
+    EXPECT_EQ(object.name, rig.folder() + QStringLiteral("/20260714_Gala_3F2504/") + c.storedAs);
+    EXPECT_EQ(object.contentType, c.contentType);
+    QFile local(path);
+    ASSERT_TRUE(local.open(QIODevice::ReadOnly));
+    if (c.reencoded) {
+      EXPECT_NE(object.data, local.readAll());
+      EXPECT_EQ(QImage::fromData(object.data).size(), QSize(16, 12));
+    } else {
+      EXPECT_EQ(object.data, local.readAll());
+    }
+    const QString id = rig.photoRows().value(0).value(QStringLiteral("id")).toString();
+    EXPECT_EQ(rig.sync->uploadedMedias().value(path).toString(), QStringLiteral("https://site.test/p/") + id);
+  }
+}
+
+TEST(CloudSyncManagerTest, AMissingFileFailsThreeTimesTwoSecondsApartAndIsSetAside) {
+  CloudSyncRig rig;
+  LogCapture log;
+  const QString path = rig.dir.filePath(QStringLiteral("media/absent.jpg"));
+  CloudSyncManager& sync = rig.start();
+  QList<std::chrono::milliseconds> attempts;
+  QObject::connect(&sync, &CloudSyncManager::pendingJobsChanged, [&] {
+    if (!sync.pendingJobs().isEmpty() && sync.pendingJobs().first().retryCount > attempts.size())
+      attempts.append(rig.scheduler.elapsed());
+  });
+  sync.addToQueue(path, QStringLiteral("E1"), gala, {});
+  ASSERT_TRUE(rig.drained());
+
+  const QString reason = QStringLiteral("Impossible de lire le fichier local ou fichier introuvable sur le disque.");
+  ASSERT_EQ(sync.pendingJobs().size(), 1);
+  const SyncJob job = sync.pendingJobs().first();
+  EXPECT_EQ(job.retryCount, 3);
+  EXPECT_EQ(job.status, JobStatus::failed);
+  EXPECT_EQ(job.lastError, reason);
+  ASSERT_EQ(attempts.size(), 3);
+  for (int i = 1; i < 3; ++i) {
+    EXPECT_GE(attempts[i] - attempts[i - 1], 2000ms);
+    EXPECT_LE(attempts[i] - attempts[i - 1], 2300ms);
+  }
+  EXPECT_EQ(uploadsSent(rig), 0) << "nothing is uploaded";
+  EXPECT_THAT(linesStartingWith(log, QStringLiteral("⚠️")),
+              ElementsAre(QStringLiteral("⚠️ Cloud: Échec de l'envoi (absent.jpg). Tentative 1/3. Erreur : ") + reason,
+                          QStringLiteral("⚠️ Cloud: Échec de l'envoi (absent.jpg). Tentative 2/3. Erreur : ") + reason));
+  EXPECT_THAT(linesStartingWith(log, QStringLiteral("🚫")),
+              ElementsAre(QStringLiteral("🚫 Cloud: Fichier mis de côté après 3 tentatives (absent.jpg). Raison finale : ") +
+                          reason));
+}
+
+TEST(CloudSyncManagerTest, AStoredJobAtTwoFailuresIsSetAsideAfterOneMoreAndTheQueueComesBackWhole) {
+  CloudSyncRig rig;
+  const QString stored = QStringLiteral(
+      R"([{"id":"0E1A0B8C-1111-4A2B-8C3D-4E5F60718293","fileURLPath":"/nowhere/a.jpg","eventID":"E1",)"
+      R"("eventName":"Gala","retryCount":2,"lastError":"old","status":"pending"},)"
+      R"({"id":"0E1A0B8C-2222-4A2B-8C3D-4E5F60718293","fileURLPath":"/nowhere/b.jpg","eventID":"E1",)"
+      R"("eventName":"Gala","sessionID":"S","retryCount":3,"status":"failed"}])");
+  {
+    UserDefaults defaults(rig.settingsFile());
+    defaults.setValue(CloudSyncManager::pendingKey, stored.toUtf8());
+  }
+  LogCapture log;
+  CloudSyncManager& sync = rig.start();
+  ASSERT_EQ(sync.pendingJobs().size(), 2);
+  EXPECT_EQ(sync.pendingJobs()[1].sessionID, QStringLiteral("S"));
+  ASSERT_TRUE(rig.drained());
+  EXPECT_EQ(sync.pendingJobs()[0].status, JobStatus::failed);
+  EXPECT_EQ(sync.pendingJobs()[0].retryCount, 3);
+  EXPECT_EQ(linesStartingWith(log, QStringLiteral("⚠️")).size(), 0);
+  EXPECT_EQ(linesStartingWith(log, QStringLiteral("🚫")).size(), 1);
+}
+
+TEST(CloudSyncManagerTest, AnUnreadableStoredJobDropsOnlyItselfAndIsKeptAside) {
+  CloudSyncRig rig;
+  const QByteArray stored = QByteArrayLiteral(
+      R"([{"id":"0E1A0B8C-1111-4A2B-8C3D-4E5F60718293","fileURLPath":"/nowhere/a.jpg","eventID":"E1",)"
+      R"("eventName":"Gala","retryCount":0,"status":"uploading"},)"
+      R"({"id":"0E1A0B8C-2222-4A2B-8C3D-4E5F60718293","fileURLPath":"/nowhere/b.jpg","eventID":"E1",)"
+      R"("eventName":"Gala","retryCount":3,"status":"failed"}])");
+  {
+    UserDefaults defaults(rig.settingsFile());
+    defaults.setValue(CloudSyncManager::pendingKey, stored);
+  }
+  LogCapture log;
+  CloudSyncManager& sync = rig.start();
+  EXPECT_EQ(sync.pendingUploads(), QStringList{QStringLiteral("/nowhere/b.jpg")});
+  const QString aside = QStringLiteral("CloudSync_PendingJobs_unreadable_%1").arg(978307200 + 800000000);
+  EXPECT_EQ(rig.defaults->data(aside), stored);
+  EXPECT_THAT(log.lines(), ElementsAre(QStringLiteral("⚠️ Cloud: Envoi en attente illisible ignoré (position 1)."),
+                                       QStringLiteral("⚠️ Cloud: File d'envoi enregistrée gardée sous ") + aside));
+  sync.deleteJob(uuidText(sync.pendingJobs().first().id));
+  EXPECT_EQ(rig.defaults->data(aside), stored) << "the next save leaves the kept copy alone";
+  EXPECT_EQ(rig.defaults->data(CloudSyncManager::pendingKey), QByteArrayLiteral("[]"));
+}
+
+TEST(CloudSyncManagerTest, AJobDeletedDuringItsUploadGetsNoLinkAndItsRemoteCopyIsRemovedAfterTheAttempt) {
+  CloudSyncRig rig;
+  LogCapture log;
+  const QString first = rig.media(QStringLiteral("Digital_%1.jpg").arg(uuid));
+  const QString second = rig.media(QStringLiteral("second.gif"), QByteArrayLiteral("GIF89a"));
+  CloudSyncManager& sync = rig.start();
+  rig.server.delayNext(photosWrites, 300ms);
+  sync.addToQueue(first, QStringLiteral("E1"), gala, {});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return rig.server.countOf("POST", QStringLiteral("/rest/v1/photos")) == 1; }));
+  sync.addToQueue(second, QStringLiteral("E1"), gala, {});
+  sync.deleteMedia(first, gala);
+  EXPECT_EQ(rig.server.countOf("DELETE", QStringLiteral("/storage/v1/object/events-media")), 0)
+      << "the removal waits for the upload to end";
+  ASSERT_TRUE(rig.drained());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return rig.photoRows().size() == 1; }));
+
+  EXPECT_FALSE(sync.uploadedMedias().contains(first));
+  EXPECT_TRUE(sync.uploadedMedias().contains(second)) << "the drain goes on with the next job";
+  EXPECT_THAT(rig.objects().size(), 1);
+  EXPECT_TRUE(rig.objects().first().name.endsWith(QLatin1String("second.gif")));
+  EXPECT_EQ(linesStartingWith(log, QStringLiteral("🔄")).size(), 1) << "the job added meanwhile joins the same drain";
+  EXPECT_EQ(linesStartingWith(log, QStringLiteral("🗑️ Cloud: Fichier annulé")).size(), 1);
+}
+
+TEST(CloudSyncManagerTest, AnExpiredTokenMetByAnUploadIsRenewedOnceAndCostsNoAttempt) {
+  CloudSyncRig rig;
+  LogCapture log;
+  const QString path = rig.media(QStringLiteral("Digital_%1.jpg").arg(uuid));
+  CloudSyncManager& sync = rig.start();
+  // The booth still holds the token as valid: the storage call meets the refusal.
+  rig.server.auth().expireAccessTokens();
+  sync.addToQueue(path, QStringLiteral("E1"), gala, {});
+  ASSERT_TRUE(rig.drained());
+  EXPECT_TRUE(sync.uploadedMedias().contains(path));
+  EXPECT_EQ(linesStartingWith(log, QStringLiteral("⚠️")).size(), 0);
+  EXPECT_EQ(rig.server.countOf("POST", QStringLiteral("/auth/v1/token"), QStringLiteral("refresh_token")), 1);
+  EXPECT_EQ(rig.photoRows().size(), 1);
+}
+
+TEST(CloudSyncManagerTest, ARowWrittenWhoseAnswerIsCutIsWrittenAgainAsTheSameRow) {
+  for (const QString& name : {QStringLiteral("Digital_%1.jpg").arg(uuid), QStringLiteral("Photo été 1.jpg")}) {
+    SCOPED_TRACE(name.toStdString());
+    CloudSyncRig rig;
+    const QString path = rig.media(name);
+    CloudSyncManager& sync = rig.start();
+    rig.server.cutNext(photosWrites);
+    sync.addToQueue(path, QStringLiteral("E1"), gala, {});
+    ASSERT_TRUE(rig.drained());
+    EXPECT_EQ(rig.server.countOf("POST", QStringLiteral("/rest/v1/photos")), 2) << "the attempt was repeated";
+    ASSERT_EQ(rig.photoRows().size(), 1);
+    const QString id = rig.photoRows().first().value(QStringLiteral("id")).toString();
+    EXPECT_EQ(sync.uploadedMedias().value(path).toString(), QStringLiteral("https://site.test/p/") + id);
+  }
+}
+
+TEST(CloudSyncManagerTest, ANameWithoutUuidKeepsItsRowIdAcrossRestarts) {
+  CloudSyncRig rig;
+  const QString path = rig.media(QStringLiteral("Photo été 1.jpg"));
+  rig.start().addToQueue(path, QStringLiteral("E1"), gala, {});
+  ASSERT_TRUE(rig.drained());
+  const QString link = rig.sync->uploadedMedias().value(path).toString();
+  rig.sync->removeUploadedMedia(path);
+  rig.start().addToQueue(path, QStringLiteral("E1"), gala, {});
+  ASSERT_TRUE(rig.drained());
+  EXPECT_EQ(rig.sync->uploadedMedias().value(path).toString(), link) << "the link already shown still leads there";
+  EXPECT_EQ(rig.photoRows().size(), 1);
+}
+
+TEST(CloudSyncManagerTest, AnHtmlBadGatewayIsANetworkFailureWithAReadableReason) {
+  CloudSyncRig rig;
+  const QString path = rig.media(QStringLiteral("a.gif"), QByteArrayLiteral("GIF89a"));
+  rig.server.failNext(uploads, 502, QByteArrayLiteral("<html><body>Bad Gateway</body></html>"), "text/html", 3);
+  rig.start().addToQueue(path, QStringLiteral("E1"), gala, {});
+  ASSERT_TRUE(rig.drained());
+  const SyncJob job = rig.sync->pendingJobs().value(0);
+  EXPECT_EQ(job.status, JobStatus::failed);
+  EXPECT_EQ(job.lastError, QStringLiteral("Réponse inattendue du backend (HTTP 502)"));
+  EXPECT_EQ(job.refusals, 0);
+
+  ASSERT_TRUE(rig.runUntil([&] { return rig.sync->uploadedMedias().contains(path); }, 35s))
+      << "the next answered probe brings it back";
+}
+
+TEST(CloudSyncManagerTest, ARefusedFileWaitsLongerAtEachRefusalUnlessTheOperatorRetries) {
+  CloudSyncRig rig;
+  LogCapture log;
+  const QString path = rig.media(QStringLiteral("a.gif"), QByteArrayLiteral("GIF89a"));
+  const QByteArray refusal = R"({"statusCode":"400","error":"InvalidKey","message":"Invalid key"})";
+  rig.server.failNext(uploads, 400, refusal, "application/json", 6);
+  CloudSyncManager& sync = rig.start();
+  sync.addToQueue(path, QStringLiteral("E1"), gala, {});
+  ASSERT_TRUE(rig.drained());
+  const auto setAside = rig.scheduler.elapsed();
+  EXPECT_EQ(sync.pendingJobs().value(0).refusals, 1);
+
+  const auto attempts = [&] { return uploadsSent(rig); };
+  rig.scheduler.advance(30s - (setAside % 30s));  // the first probe after the set-aside: too early
+  QTest::qWait(50);
+  EXPECT_EQ(attempts(), 3);
+  ASSERT_TRUE(rig.runUntil([&] { return attempts() == 6; }, 90s)) << "30 s after its set-aside it is tried again";
+  ASSERT_TRUE(rig.drained());
+  EXPECT_EQ(sync.pendingJobs().value(0).refusals, 2);
+  const auto secondSetAside = rig.scheduler.elapsed();
+  ASSERT_TRUE(rig.runUntil([&] { return attempts() == 7; }, 150s));
+  EXPECT_GE(rig.scheduler.elapsed() - secondSetAside, 60s) << "the wait doubled";
+  ASSERT_TRUE(rig.drained());
+  EXPECT_TRUE(sync.uploadedMedias().contains(path));
+
+  const QString other = rig.media(QStringLiteral("b.gif"), QByteArrayLiteral("GIF89a"));
+  rig.server.failNext(uploads, 403, refusal, "application/json", 3);
+  sync.addToQueue(other, QStringLiteral("E1"), gala, {});
+  ASSERT_TRUE(rig.drained());
+  sync.retryFailedJobs();
+  ASSERT_TRUE(rig.runUntil([&] { return sync.uploadedMedias().contains(other); }, 5s))
+      << "the operator's retry unblocks it at once";
+}
+
+TEST(CloudSyncManagerTest, ANetworkCutDuringADrainFailsTheJobsThenTheAnsweredProbeUploadsEachOnce) {
+  CloudSyncRig rig;
+  LogCapture log;
+  const QString first = rig.media(QStringLiteral("first.gif"), QByteArrayLiteral("GIF89a1"));
+  const QString second = rig.media(QStringLiteral("second.gif"), QByteArrayLiteral("GIF89a2"));
+  CloudSyncManager& sync = rig.start();
+  QSignalSpy online(&sync, &CloudSyncManager::isOnlineChanged);
+  rig.server.cutNext(uploads, 6);
+  rig.probe.down();
+  rig.connectivity.report(false);
+  sync.addToQueue(first, QStringLiteral("E1"), gala, {});
+  sync.addToQueue(second, QStringLiteral("E1"), gala, {});
+  ASSERT_TRUE(rig.drained());
+  EXPECT_FALSE(sync.isOnline());
+  ASSERT_EQ(sync.pendingJobs().size(), 2);
+  for (const SyncJob& job : sync.pendingJobs()) EXPECT_EQ(job.status, JobStatus::failed);
+
+  rig.connectivity.report(true);
+  EXPECT_TRUE(sync.isOnline());
+  rig.scheduler.advance(30s);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return log.lines().last().startsWith(QStringLiteral("📡")); }));
+  EXPECT_EQ(log.lines().last(), QStringLiteral("📡 Cloud: Ping échoué vers 127.0.0.1. On réessaiera dans 30s."));
+  EXPECT_EQ(sync.pendingJobs().first().status, JobStatus::failed) << "a path update never unblocks";
+
+  rig.probe.up();
+  ASSERT_TRUE(rig.runUntil([&] { return sync.pendingJobs().isEmpty(); }, 40s));
+  EXPECT_EQ(sync.uploadedMedias().size(), 2);
+  EXPECT_EQ(rig.photoRows().size(), 2) << "one row per file";
+  EXPECT_EQ(linesStartingWith(log, QStringLiteral("🔄 Cloud: Serveur joignable")).size(), 1);
+}
+
+TEST(CloudSyncManagerTest, TheProbeAsksOnlyWhileJobsWaitAndNoDrainRuns) {
+  CloudSyncRig rig;
+  CloudSyncManager& sync = rig.start();
+  rig.scheduler.advance(95s);
+  QTest::qWait(20);
+  EXPECT_EQ(rig.probe.asked(), 0) << "an empty queue sends no probe";
+
+  const QString path = rig.media(QStringLiteral("a.gif"), QByteArrayLiteral("GIF89a"));
+  rig.server.delayNext(uploads, 200ms);
+  sync.addToQueue(path, QStringLiteral("E1"), gala, {});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return sync.isSyncing(); }));
+  rig.scheduler.advance(30s);
+  EXPECT_EQ(rig.probe.asked(), 0) << "a running drain skips the tick";
+  sync.startSync();
+  EXPECT_TRUE(sync.isSyncing());
+  ASSERT_TRUE(rig.drained());
+}
+
+TEST(CloudSyncManagerTest, ThePathComingBackStartsADrainForPendingJobsAtOnce) {
+  CloudSyncRig rig;
+  const QString stored = QStringLiteral(
+      R"([{"id":"0E1A0B8C-1111-4A2B-8C3D-4E5F60718293","fileURLPath":"%1","eventID":"E1",)"
+      R"("eventName":"Gala","retryCount":0,"status":"pending"}])")
+                             .arg(rig.media(QStringLiteral("a.gif"), QByteArrayLiteral("GIF89a")));
+  {
+    UserDefaults defaults(rig.settingsFile());
+    defaults.setValue(CloudSyncManager::pendingKey, stored.toUtf8());
+  }
+  rig.server.delayNext(uploads, 100ms);
+  CloudSyncManager& sync = rig.start();
+  EXPECT_TRUE(sync.isOnline());
+  rig.connectivity.report(false);
+  EXPECT_FALSE(sync.isOnline());
+  EXPECT_EQ(sync.pendingJobs().size(), 1) << "going offline changes no job";
+  rig.connectivity.report(true);
+  EXPECT_TRUE(sync.isSyncing()) << "no timer waited for";
+  ASSERT_TRUE(rig.drained());
+}
+
+TEST(CloudSyncManagerTest, ABoothKilledDuringAnUploadLeavesItsQueueToTheNextRunOneRowPerFile) {
+  CloudSyncRig rig;
+  QStringList paths;
+  for (int i = 0; i < 3; ++i) paths.append(rig.media(QStringLiteral("f%1.gif").arg(i), QByteArrayLiteral("GIF89a")));
+  paths.append(rig.media(QStringLiteral("Digital_%1.jpg").arg(uuid)));
+  rig.server.delayNext(photosWrites, 20s);
+  QProcess booth;
+  booth.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  booth.start(QStringLiteral(LUMORA_UPLOAD_QUEUE_CHILD),
+              QStringList{rig.server.baseUrl().toString(), rig.server.settings().anonKey, CloudSyncRig::email,
+                          CloudSyncRig::password, rig.settingsFile()} +
+                  paths);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return rig.server.countOf("POST", QStringLiteral("/rest/v1/photos")) == 1; }, 20000));
+  booth.kill();
+  ASSERT_TRUE(booth.waitForFinished());
+
+  CloudSyncManager& sync = rig.start();
+  EXPECT_EQ(sync.pendingUploads(), paths);
+  ASSERT_TRUE(rig.drained());
+  EXPECT_EQ(sync.uploadedMedias().size(), 4);
+  EXPECT_EQ(rig.photoRows().size(), 4) << "one row per file, the interrupted one included";
+  EXPECT_EQ(rig.objects().size(), 4);
+}
+
+QJsonObject eventRow(const CloudSyncRig& rig, const QString& id) {
+  for (const auto& row : rig.store.rows(QStringLiteral("events")))
+    if (row.values.value(QStringLiteral("id")).toString() == id) return row.values;
+  return {};
+}
+
+TEST(CloudSyncManagerTest, AnEventIsPublishedOncePerRunAndAgainAfterAFailure) {
+  CloudSyncRig rig;
+  LogCapture log;
+  CloudSyncManager& sync = rig.start();
+  const QString id = QStringLiteral("3F2504E0-4F89-41D3-9A0C-0305E82C3301");
+  const auto upserts = [&] { return rig.server.countOf("POST", QStringLiteral("/rest/v1/events")); };
+  rig.server.failNext(Route{"POST", QStringLiteral("/rest/v1/events"), {}}, 500, R"({"message":"boom"})");
+  sync.syncEvent(id, QStringLiteral("Fête d'été 2025"), gala);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !log.lines().isEmpty(); }));
+  EXPECT_EQ(log.lines().last(), QStringLiteral("❌ Cloud: Erreur de synchro de l'événement -> boom"));
+
+  sync.syncEvent(id, QStringLiteral("Fête d'été 2025"), gala);
+  sync.syncEvent(id, QStringLiteral("Fête d'été 2025"), gala);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return log.lines().size() == 2; }));
+  EXPECT_EQ(upserts(), 2) << "a failed publication is tried again, a done one is not";
+  EXPECT_EQ(eventRow(rig, id), (QJsonObject{{QStringLiteral("id"), id},
+                                            {QStringLiteral("name"), QStringLiteral("Fête d'été 2025")},
+                                            {QStringLiteral("folder_name"), gala},
+                                            {QStringLiteral("event_slug"), QStringLiteral("fete-dete-2025-3F2504")},
+                                            {QStringLiteral("is_public"), true}}));
+
+  // A later run meets the row already there: left as it was, still a success.
+  rig.server.rest().insertRowAs(rig.userID, QStringLiteral("events"),
+                                QJsonObject{{QStringLiteral("id"), QStringLiteral("E-OLD")},
+                                            {QStringLiteral("name"), QStringLiteral("Kept")}});
+  sync.syncEvent(QStringLiteral("E-OLD"), QStringLiteral("New name"), QStringLiteral("x"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return log.lines().size() == 3; }));
+  EXPECT_EQ(log.lines().last(),
+            QStringLiteral("☁️ Cloud: L'événement 'New name' est validé (ou existant et protégé) dans Supabase !"));
+  EXPECT_EQ(eventRow(rig, QStringLiteral("E-OLD")).value(QStringLiteral("name")).toString(), QStringLiteral("Kept"));
+
+  sync.updateEventName(id, QStringLiteral("Bal & Gala"), QStringLiteral("2025-06-14_Bal__Gala_3F2504"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return log.lines().size() == 4; }));
+  EXPECT_EQ(log.lines().last(),
+            QStringLiteral("☁️ Cloud: Événement renommé → 'Bal & Gala' (dossier: 2025-06-14_Bal__Gala_3F2504)"));
+  EXPECT_EQ(eventRow(rig, id).value(QStringLiteral("event_slug")).toString(), QStringLiteral("bal--gala-3F2504"));
+}
+
+TEST(CloudSyncManagerTest, DeletingAMediaRemovesItsObjectAndRowUnderBothCandidatePaths) {
+  CloudSyncRig rig;
+  LogCapture log;
+  const QString dashed = QStringLiteral("2025-06-14_Mariage_3F2504");
+  const QString uploaded = rig.media(QStringLiteral("Photo été 1.jpg"));
+  CloudSyncManager& sync = rig.start();
+  sync.addToQueue(uploaded, QStringLiteral("E1"), dashed, {});
+  ASSERT_TRUE(rig.drained());
+  ASSERT_EQ(rig.objects().size(), 1);
+  // An older copy stored without the account folder goes too.
+  rig.store.putObject({CloudSyncManager::mediaBucket, QStringLiteral("20250614_Mariage_3F2504/Photo_ete_1.jpg"),
+                       QStringLiteral("obj-old"), rig.userID, QByteArrayLiteral("x"), QStringLiteral("image/jpeg"),
+                       QStringLiteral("max-age=3600"), 0, 0});
+  log.clear();
+
+  sync.deleteMedia(uploaded, dashed);
+  EXPECT_FALSE(sync.uploadedMedias().contains(uploaded)) << "forgotten at once";
+  EXPECT_FALSE(rig.defaults->data(CloudSyncManager::uploadedKey).contains("Photo"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !log.lines().isEmpty(); }));
+  EXPECT_EQ(log.lines(), QStringList{QStringLiteral("🗑️ Cloud: Fichier supprimé du serveur et de la galerie avec succès.")});
+  EXPECT_TRUE(rig.objects().isEmpty());
+  EXPECT_TRUE(rig.photoRows().isEmpty());
+  EXPECT_TRUE(QFile::exists(uploaded)) << "the local file is the caller's";
+
+  // Never uploaded: its job goes and the removal is still sent.
+  const QString queued = rig.media(QStringLiteral("later.gif"), QByteArrayLiteral("GIF89a"));
+  sync.addToQueue(queued, QStringLiteral("E1"), dashed, {});
+  log.clear();
+  sync.deleteMedia(queued, dashed);
+  EXPECT_TRUE(sync.pendingJobs().isEmpty());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !log.lines().isEmpty(); }));
+  EXPECT_EQ(rig.server.countOf("DELETE", QStringLiteral("/rest/v1/photos")), 2);
+  rig.server.failNext(Route{"DELETE", QStringLiteral("/storage/v1/object/events-media"), {}}, 400,
+                      R"({"statusCode":"400","error":"Bad","message":"nope"})");
+  log.clear();
+  sync.deleteMedia(queued, dashed);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !log.lines().isEmpty(); }));
+  EXPECT_EQ(log.lines(), QStringList{QStringLiteral("❌ Cloud: Erreur lors de la suppression distante -> nope")});
+  QTest::qWait(50);
+  EXPECT_EQ(rig.server.countOf("DELETE", QStringLiteral("/rest/v1/photos")), 2) << "no row deletion after a failed removal";
 }
 
 }  // namespace
-}  // namespace lumora
+}  // namespace lumora::test

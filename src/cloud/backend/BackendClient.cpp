@@ -405,9 +405,11 @@ void BackendClient::insert(const QString& table, const QJsonValue& rows, WriteOp
 
 void BackendClient::upsert(const QString& table, const QJsonValue& rows, UpsertOptions options,
                            Completion completion) {
-  QByteArray query;
-  if (!options.onConflict.isEmpty()) query = "on_conflict=" + RestQuery::encode(options.onConflict);
-  auto call = restCall("POST", table, query, std::move(completion));
+  QByteArrayList query;
+  if (!options.onConflict.isEmpty()) query.append("on_conflict=" + RestQuery::encode(options.onConflict));
+  if (!options.columns.isEmpty()) query.append("select=" + RestQuery::encode(options.columns));
+  auto call = restCall("POST", table, query.join('&'), std::move(completion));
+  if (options.single) call->headers.append({QByteArray("Accept"), QByteArray("application/vnd.pgrst.object+json")});
   const QByteArray resolution =
       options.ignoreDuplicates ? "resolution=ignore-duplicates" : "resolution=merge-duplicates";
   call->headers.append({"Prefer", resolution + ',' + returnPreference(options.returning)});

@@ -62,6 +62,8 @@ class BackendClient {
     bool ignoreDuplicates = false;
     Returning returning = Returning::minimal;
     Identity identity = Identity::user;
+    QString columns = {};  // the columns of the rows answered; all when empty
+    bool single = false;  // exactly one row answered, as an object; none or several is an error
   };
 
   // A client without a keyring: its session lasts as long as the client.

@@ -27,8 +27,8 @@ SupabaseManager::SupabaseManager(std::unique_ptr<BackendClient> client)
 
 SupabaseManager::~SupabaseManager() = default;
 
-QString SupabaseManager::userFolder() const {
-  const auto& userID = client_->currentUserID();
+QString SupabaseManager::folderOf(const BackendClient& client) {
+  const auto& userID = client.currentUserID();
   return userID ? userID->toLower() : QStringLiteral("anonymous");
 }
 

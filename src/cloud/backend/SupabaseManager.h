@@ -26,7 +26,8 @@ class SupabaseManager {
   RealtimeClient& realtime() { return *realtime_; }
 
   // The signed-in user's storage folder: the user id in lower case, or "anonymous".
-  QString userFolder() const;
+  QString userFolder() const { return folderOf(*client_); }
+  static QString folderOf(const BackendClient& client);
 
   // The operator's web site (public media pages, terms, account notices):
   // SITE_HOST from the environment or the settings file, else the booth's own site.

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+#include <QUuid>
+
+#include <optional>
+
+namespace lumora {
+
+enum class JobStatus {
+  pending,  // waiting for its next upload attempt, or being uploaded
+  failed,   // set aside after its third failed attempt, until it is unblocked
+};
+
+// One media file waiting for its upload.
+struct SyncJob {
+  QUuid id = QUuid::createUuid();
+  QString fileURLPath;
+  QString eventID;
+  QString eventName;  // the event's folder-safe name
+  std::optional<QString> sessionID;
+  int retryCount = 0;
+  std::optional<QString> lastError;
+  JobStatus status = JobStatus::pending;
+  // Set-asides in a row in which the backend refused the file (an answer 4xx):
+  // each doubles the wait before the recovery probe unblocks it again.
+  int refusals = 0;
+
+  bool operator==(const SyncJob&) const = default;
+};
+
+QString rawValue(JobStatus status);
+
+// The stored form: an object keyed by the field names; `sessionID` and
+// `lastError` are left out when absent and `refusals` when 0.
+QJsonObject toJson(const SyncJob& job);
+// None when a required key is missing, a value has the wrong type or the
+// status is not one of the two raw values.
+std::optional<SyncJob> syncJobFromJson(const QJsonValue& value);
+
+}  // namespace lumora

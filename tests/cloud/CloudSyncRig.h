@@ -1,0 +1,126 @@
+#pragma once
+
+#include "cloud/CloudSyncManager.h"
+#include "cloud/ConnectivitySource.h"
+#include "core/UserDefaults.h"
+#include "support/BackendRig.h"
+#include "support/FixedClock.h"
+#include "support/VirtualScheduler.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+
+namespace lumora::test {
+
+using namespace std::chrono_literals;
+
+// A probe host the test can take off the network and bring back on the same port.
+class ProbeHost {
+ public:
+  ProbeHost() {
+    up();
+    port_ = server_.serverPort();
+    QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+      while (QTcpSocket* socket = server_.nextPendingConnection()) {
+        ++asked_;
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+          socket->readAll();
+          // An error status still shows the way out is open.
+          socket->write("HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+          socket->disconnectFromHost();
+        });
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+      }
+    });
+  }
+  void up() { EXPECT_TRUE(server_.listen(QHostAddress::LocalHost, port_)); }
+  void down() { server_.close(); }
+  QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port_)); }
+  int asked() const { return asked_; }
+
+ private:
+  QTcpServer server_;
+  quint16 port_ = 0;
+  int asked_ = 0;
+};
+
+// The upload queue of a signed-in booth against the development backend, in
+// virtual time, with its settings file in a temporary folder.
+struct CloudSyncRig : BackendRig {
+  static inline const QUrl site = QUrl(QStringLiteral("https://site.test"));
+
+  CloudSyncRig() {
+    client = makeClient();
+    EXPECT_EQ(signIn(*client), std::nullopt);
+  }
+
+  QString settingsFile() const { return dir.filePath(QStringLiteral("settings.ini")); }
+
+  // Builds the queue over what the settings file holds, as a launch does.
+  CloudSyncManager& start() {
+    sync.reset();
+    defaults = std::make_unique<UserDefaults>(settingsFile());
+    sync = std::make_unique<CloudSyncManager>(CloudSyncManager::Collaborators{
+        *client, *defaults, scheduler, connectivity, clock, site, probe.url()});
+    return *sync;
+  }
+
+  // A small JPEG (or any other bytes) in the media folder.
+  QString media(const QString& name, const QByteArray& bytes = {}) {
+    const QString path = dir.filePath(QStringLiteral("media/") + name);
+    QDir().mkpath(QFileInfo(path).path());
+    if (bytes.isEmpty()) {
+      QImage image(16, 12, QImage::Format_RGB32);
+      image.fill(Qt::darkCyan);
+      EXPECT_TRUE(image.save(path, "JPEG"));
+    } else {
+      QFile file(path);
+      EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(bytes);
+    }
+    return path;
+  }
+
+  // Lets the network and virtual time run until `done`: 100 ms of virtual
+  // time per turn while a drain runs, a second otherwise.
+  bool runUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 120s) {
+    const auto end = scheduler.elapsed() + limit;
+    return QTest::qWaitFor(
+        [&] {
+          if (done()) return true;
+          if (scheduler.elapsed() < end) scheduler.advance(sync && sync->isSyncing() ? 100ms : 1000ms);
+          return false;
+        },
+        30000);
+  }
+  bool drained() {
+    return runUntil([&] {
+      return !sync->isSyncing() && std::none_of(sync->pendingJobs().cbegin(), sync->pendingJobs().cend(),
+                                                [](const SyncJob& job) { return job.status == JobStatus::pending; });
+    });
+  }
+
+  QList<dev::DevBackendStore::StoredObject> objects() const { return store.objects(CloudSyncManager::mediaBucket); }
+  QList<QJsonObject> photoRows() const {
+    QList<QJsonObject> rows;
+    for (const auto& row : store.rows(QStringLiteral("photos"))) rows.append(row.values);
+    return rows;
+  }
+  QString folder() const { return userID.toLower(); }
+
+  QTemporaryDir dir;
+  VirtualScheduler scheduler;
+  FixedClock clock{Instant{800'000'000.25}};
+  ConnectivitySource connectivity;
+  ProbeHost probe;
+  std::unique_ptr<BackendClient> client;
+  std::unique_ptr<UserDefaults> defaults;
+  std::unique_ptr<CloudSyncManager> sync;
+};
+
+}  // namespace lumora::test
