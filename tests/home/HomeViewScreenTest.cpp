@@ -264,6 +264,12 @@ QQuickItem* faceUnder(QQuickItem* root, QPointF point) {
   return nullptr;
 }
 
+// Whether the item shows within a few seconds: a loaded machine draws the
+// screen and its overlays' entrances late, and a tap before then meets nothing.
+bool shownSoon(QQuickView& view, const QString& objectName) {
+  return QTest::qWaitFor([&] { return test::isShown(test::findItem(view.rootObject(), objectName)); }, 5000);
+}
+
 // A key of the open pad that lies over a dock face, digits first: the tap a
 // guest's finger must keep from the mode beneath. The cancel key is left out:
 // it closes the pad, which shows nothing about the layers.
@@ -293,7 +299,8 @@ TEST_F(HomeViewScreenTest, OverlaysTakeEveryTouchTheyCover) {
   const auto padKey = [](PinPadModel* pad, const QString& wanted = {}) {
     return [pad, wanted](QQuickView& view, test::Finger finger) {
       EXPECT_EQ(pad->entryLength(), 0);
-      EXPECT_TRUE(test::fingerTapItem(view, QStringLiteral("pinKey5"), finger)) << "the pad is open";
+      EXPECT_TRUE(shownSoon(view, QStringLiteral("pinKey5"))) << "the pad is open";
+      EXPECT_TRUE(test::fingerTapItem(view, QStringLiteral("pinKey5"), finger));
       const QString key = wanted.isEmpty() ? keyOverAFace(view.rootObject()) : wanted;
       const QPointF centre = test::sceneCentre(test::findItem(view.rootObject(), key));
       EXPECT_NE(faceUnder(view.rootObject(), centre), nullptr) << key.toStdString() << " lies over no face";
@@ -303,6 +310,7 @@ TEST_F(HomeViewScreenTest, OverlaysTakeEveryTouchTheyCover) {
   };
   const auto tapControl = [](const char* name) {
     return [name](QQuickView& view, test::Finger finger) {
+      EXPECT_TRUE(shownSoon(view, QString::fromLatin1(name)));
       EXPECT_TRUE(test::fingerTapItem(view, QString::fromLatin1(name), finger));
     };
   };
