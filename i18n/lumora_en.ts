@@ -1644,5 +1644,25 @@ privately to the digital guestbook.</translation>
         <source>J&apos;accepte les &lt;a href=&quot;%1&quot;&gt;CGU&lt;/a&gt; et la &lt;a href=&quot;%2&quot;&gt;politique de confidentialité&lt;/a&gt; de Lumora.</source>
         <translation>I accept Lumora&apos;s &lt;a href=&quot;%1&quot;&gt;terms of use&lt;/a&gt; and &lt;a href=&quot;%2&quot;&gt;privacy policy&lt;/a&gt;.</translation>
     </message>
+    <message>
+        <source>Le fichier « %1 » dépasse 100 Mo et ne peut pas être envoyé.</source>
+        <translation>The file “%1” is larger than 100 MB and cannot be sent.</translation>
+    </message>
+    <message>
+        <source>Connectez-vous à votre compte Lumora pour synchroniser vos événements.</source>
+        <translation>Sign in to your Lumora account to sync your events.</translation>
+    </message>
+    <message>
+        <source>L&apos;événement est introuvable dans le cloud.</source>
+        <translation>The event cannot be found in the cloud.</translation>
+    </message>
+    <message>
+        <source>Le bundle d&apos;événement est corrompu ou illisible.</source>
+        <translation>The event bundle is corrupted or unreadable.</translation>
+    </message>
+    <message>
+        <source>Impossible de créer le dossier des fichiers importés.</source>
+        <translation>The folder for imported files cannot be created.</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,214 @@
+#include "cloud/EventCloudManager.h"
+
+#include "cloud/backend/BackendClient.h"
+#include "support/BackendRig.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace lumora;
+using lumora::test::BackendRig;
+
+namespace {
+
+using Failure = EventCloudManager::Failure;
+using Kind = EventCloudManager::LibraryError::Kind;
+
+class EventCloudManagerTest : public ::testing::Test, public BackendRig {
+ public:
+  QTemporaryDir dir;
+  QByteArray previousDataHome = qgetenv("XDG_DATA_HOME");
+  std::unique_ptr<BackendClient> office = makeClient();
+  std::unique_ptr<BackendClient> booth = makeClient();
+  std::optional<QString> account = userID.toUpper();
+  EventCloudManager officeLibrary{*office, [this] { return account; }};
+  EventCloudManager boothLibrary{*booth, [this] { return account; }};
+
+  void SetUp() override {
+    ASSERT_EQ(signIn(*office), std::nullopt);
+    ASSERT_EQ(signIn(*booth), std::nullopt);
+    qputenv("XDG_DATA_HOME", dir.filePath(u"booth-data"_qs).toUtf8());
+  }
+  void TearDown() override { qputenv("XDG_DATA_HOME", previousDataHome); }
+
+  QString file(const QString& relative, const QByteArray& content) {
+    const QString path = dir.filePath(relative);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile out(path);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(content);
+    return path;
+  }
+
+  static std::optional<Failure> publish(EventCloudManager& library, const BoothEvent& event) {
+    return await<std::optional<Failure>>([&](auto done) { library.upload(event, done); });
+  }
+  static std::pair<std::optional<BoothEvent>, std::optional<Failure>> import(EventCloudManager& library,
+                                                                             const QString& id) {
+    using Result = std::pair<std::optional<BoothEvent>, std::optional<Failure>>;
+    return await<Result>([&](auto done) {
+      library.importEvent(id, [done](const auto& event, const auto& failure) { done(Result{event, failure}); });
+    });
+  }
+  QStringList storedAssets(const BoothEvent& event) {
+    BackendClient::ListOptions options;
+    options.prefix = bundlePath(userID.toLower(), event.id) + u"/assets"_qs;
+    options.limit = 2000;
+    QStringList names;
+    for (const QJsonValue& entry : reply([&](auto done) { office->listObjects(EventCloudManager::bucket, options, done); })
+                                       .json()
+                                       .toArray())
+      names.append(entry.toObject().value(u"name").toString());
+    names.sort();
+    return names;
+  }
+  QByteArray storedDocument(const BoothEvent& event) {
+    return reply([&](auto done) {
+             office->downloadObject(EventCloudManager::bucket,
+                                    bundlePath(userID.toLower(), event.id) + u"/event.json"_qs, done);
+           })
+        .body;
+  }
+
+  static BoothEvent event() {
+    return BoothEvent{u"6F1C2A3B-0D4E-4F56-8A9B-0C1D2E3F4A5B"_qs, u"Mariage"_qs,
+                      Instant::fromDateTime(QDateTime(QDate(2026, 6, 20), QTime(14, 0), Qt::UTC)),
+                      EventConfig{}};
+  }
+  static QByteArray readAll(const QString& path) {
+    QFile in(path);
+    EXPECT_TRUE(in.open(QIODevice::ReadOnly)) << path.toStdString();
+    return in.readAll();
+  }
+};
+
+QString describe(const std::optional<Failure>& failure) {
+  return failure ? EventCloudManager::describe(*failure) : u"none"_qs;
+}
+
+TEST_F(EventCloudManagerTest, PublishedOnOneBoothImportedOnAnother) {
+  BoothEvent published = event();
+  published.config.homeBackgroundPath = file(u"a/logo.png"_qs, "first logo");
+  published.config.homeOverlayPath = file(u"b/logo.png"_qs, QByteArray(3000, '\x7f'));
+  published.config.customScreensaverPath = file(u"loop été.mp4"_qs, "video bytes");
+  published.config.instagramAccessToken = u"IG-SECRET-TOKEN"_qs;
+  QSignalSpy syncing(&officeLibrary, &EventCloudManager::isSyncingChanged);
+
+  ASSERT_EQ(describe(publish(officeLibrary, published)), u"none"_qs);
+  EXPECT_FALSE(officeLibrary.isSyncing());
+  EXPECT_GE(syncing.count(), 2);
+  EXPECT_EQ(storedAssets(published), (QStringList{u"logo.png"_qs, u"logo_2.png"_qs, u"loop_ete.mp4"_qs}));
+  const QByteArray document = storedDocument(published);
+  EXPECT_FALSE(document.contains("IG-SECRET-TOKEN")) << "the token stays in the keyring";
+  EXPECT_FALSE(document.contains('\n')) << "compact";
+  EXPECT_TRUE(document.contains("\"date\":\"2026-06-20T14:00:00Z\""));
+  EXPECT_EQ(published.config.instagramAccessToken, u"IG-SECRET-TOKEN"_qs) << "the caller's event is unchanged";
+  ASSERT_EQ(officeLibrary.cloudEvents().size(), 1);
+  EXPECT_EQ(officeLibrary.cloudEvents()[0].id, published.id);
+  EXPECT_EQ(officeLibrary.cloudEvents()[0].assetCount, 3);
+  EXPECT_EQ(officeLibrary.cloudEvents()[0].uploadSize, document.size() + 10 + 3000 + 11);
+  EXPECT_EQ(officeLibrary.storageUsed(), officeLibrary.cloudEvents()[0].uploadSize);
+
+  const auto [imported, failure] = import(boothLibrary, published.id);
+  ASSERT_EQ(describe(failure), u"none"_qs);
+  const QString folder = dir.filePath(u"booth-data/LumoraApp/SyncedAssets/"_qs + published.id);
+  EXPECT_EQ(imported->id, published.id);
+  EXPECT_EQ(imported->name, published.name);
+  EXPECT_EQ(imported->date, published.date);
+  EXPECT_EQ(imported->config.homeBackgroundPath, folder + u"/logo.png"_qs);
+  EXPECT_EQ(imported->config.homeOverlayPath, folder + u"/logo_2.png"_qs);
+  EXPECT_EQ(imported->config.customScreensaverPath, folder + u"/loop_ete.mp4"_qs);
+  EXPECT_EQ(readAll(imported->config.homeOverlayPath), readAll(published.config.homeOverlayPath));
+  EXPECT_EQ(readAll(imported->config.customScreensaverPath), "video bytes");
+  EXPECT_EQ(imported->config.instagramAccessToken, QString());
+  EXPECT_FALSE(boothLibrary.isSyncing());
+
+  // Republished without one image and with another replaced under the same name.
+  published.config.homeOverlayPath.clear();
+  file(u"a/logo.png"_qs, "second logo");
+  ASSERT_EQ(describe(publish(officeLibrary, published)), u"none"_qs);
+  EXPECT_EQ(storedAssets(published), (QStringList{u"logo.png"_qs, u"loop_ete.mp4"_qs}));
+  const auto [again, againFailure] = import(boothLibrary, published.id);
+  ASSERT_EQ(describe(againFailure), u"none"_qs);
+  EXPECT_EQ(readAll(again->config.homeBackgroundPath), "second logo");
+
+  // Deleted: its objects and its row are gone.
+  QSignalSpy listed(&officeLibrary, &EventCloudManager::cloudEventsChanged);
+  EXPECT_EQ(describe(await<std::optional<Failure>>(
+                [&](auto done) { officeLibrary.deleteCloudEvent(published.id, done); })),
+            u"none"_qs);
+  EXPECT_TRUE(officeLibrary.cloudEvents().isEmpty());
+  EXPECT_EQ(officeLibrary.storageUsed(), 0);
+  EXPECT_EQ(listed.count(), 1);
+  EXPECT_TRUE(storedAssets(published).isEmpty());
+  EXPECT_EQ(describe(import(boothLibrary, published.id).second),
+            u"L'événement est introuvable dans le cloud."_qs);
+}
+
+TEST_F(EventCloudManagerTest, AFileOverTheLimitIsRefusedBeforeAnythingIsSent) {
+  BoothEvent published = event();
+  published.config.homeBackgroundPath = file(u"logo.png"_qs, "logo");
+  const QString big = file(u"Grande vidéo.mp4"_qs, {});
+  ASSERT_TRUE(QFile::resize(big, EventCloudManager::maxAssetBytes + 1));  // sparse
+  published.config.customScreensaverPath = big;
+
+  EXPECT_EQ(describe(publish(officeLibrary, published)),
+            u"Le fichier « Grande vidéo.mp4 » dépasse 100 Mo et ne peut pas être envoyé."_qs);
+  EXPECT_FALSE(officeLibrary.isSyncing());
+  EXPECT_TRUE(storedAssets(published).isEmpty());
+  EXPECT_TRUE(officeLibrary.cloudEvents().isEmpty());
+}
+
+TEST_F(EventCloudManagerTest, OnlyAnAccountWithABackendIdentityMayUseTheLibrary) {
+  const std::optional<QString> refused[] = {std::nullopt, u"guest"_qs, u"offline_auto_user"_qs};
+  const QString text = u"Connectez-vous à votre compte Lumora pour synchroniser vos événements."_qs;
+  for (const auto& id : refused) {
+    account = id;
+    QSignalSpy syncing(&officeLibrary, &EventCloudManager::isSyncingChanged);
+    EXPECT_EQ(describe(publish(officeLibrary, event())), text);
+    EXPECT_EQ(describe(import(officeLibrary, event().id).second), text);
+    EXPECT_EQ(describe(await<std::optional<Failure>>(
+                  [&](auto done) { officeLibrary.deleteCloudEvent(event().id, done); })),
+              text);
+    officeLibrary.checkAvailability();
+    EXPECT_FALSE(officeLibrary.isAvailable());
+    EXPECT_EQ(syncing.count(), 0);
+  }
+}
+
+TEST_F(EventCloudManagerTest, UnreadableBundlesAreRefused) {
+  const QString base = bundlePath(userID.toLower(), event().id);
+  struct Case {
+    QString id;
+    std::optional<QByteArray> document;
+    QString expected;
+    const char* shows;
+  };
+  const QString corrupted = u"Le bundle d'événement est corrompu ou illisible."_qs;
+  const Case cases[] = {
+      {event().id, std::nullopt, u"L'événement est introuvable dans le cloud."_qs, "missing event.json"},
+      {event().id, QByteArray("not json at all"), corrupted, "not JSON"},
+      {event().id, QByteArray(R"({"id":"x","name":"n"})"), corrupted, "required keys missing"},
+      {u"../6F1C2A3B-0D4E-4F56-8A9B-0C1D2E3F4A5B"_qs, std::nullopt, corrupted, "an id climbing out"},
+      {u"a/b"_qs, std::nullopt, corrupted, "an id with a slash"},
+  };
+  for (const auto& c : cases) {
+    if (c.document) {
+      ASSERT_TRUE(reply([&](auto done) {
+                    office->uploadObject(EventCloudManager::bucket, base + u"/event.json"_qs, *c.document,
+                                         {u"3600"_qs, u"application/json"_qs, true}, done);
+                  }).ok());
+    }
+    EXPECT_EQ(describe(import(boothLibrary, c.id).second), c.expected) << c.shows;
+    EXPECT_FALSE(boothLibrary.isSyncing()) << c.shows;
+  }
+}
+
+}  // namespace
