@@ -15,6 +15,7 @@
 
 using namespace lumora;
 using lumora::test::BackendRig;
+using lumora::dev::DevBackendServer;
 
 namespace {
 
@@ -209,6 +210,65 @@ TEST_F(EventCloudManagerTest, UnreadableBundlesAreRefused) {
     EXPECT_EQ(describe(import(boothLibrary, c.id).second), c.expected) << c.shows;
     EXPECT_FALSE(boothLibrary.isSyncing()) << c.shows;
   }
+}
+
+TEST_F(EventCloudManagerTest, AFailedRepublicationLeavesThePreviousBundleReadable) {
+  BoothEvent published = event();
+  published.config.homeBackgroundPath = file(u"a/logo.png"_qs, "first logo");
+  published.config.homeOverlayPath = file(u"b/logo.png"_qs, "overlay");
+  ASSERT_EQ(describe(publish(officeLibrary, published)), u"none"_qs);
+  BoothEvent next = published;
+  next.config.homeOverlayPath.clear();  // its object becomes stale
+  next.name = u"Mariage, version 2"_qs;
+
+  const QString objects = u"/storage/v1/object/event-bundles/"_qs + bundlePath(userID.toLower(), published.id);
+  struct Case {
+    DevBackendServer::Route route;
+    const char* step;
+  };
+  const Case cases[] = {
+      {{"POST", objects + u"/assets/"_qs, {}}, "an asset upload"},
+      {{"POST", objects + u"/event.json"_qs, {}}, "the document"},
+      {{"POST", u"/rest/v1/event_bundles"_qs, {}}, "the row"},
+      {{"POST", u"/storage/v1/object/list/"_qs, {}}, "the listing of stale assets"},
+      {{"DELETE", u"/storage/v1/object/event-bundles"_qs, {}}, "the removal of stale assets"},
+  };
+  for (const auto& c : cases) {
+    server.failNext(c.route, 500, R"({"message":"storage unavailable"})");
+    EXPECT_EQ(describe(publish(officeLibrary, next)), u"storage unavailable"_qs) << c.step;
+    EXPECT_FALSE(officeLibrary.isSyncing()) << c.step;
+    const auto [imported, failure] = import(boothLibrary, published.id);
+    ASSERT_EQ(describe(failure), u"none"_qs) << c.step;
+    for (const QString& path : {imported->config.homeBackgroundPath, imported->config.homeOverlayPath})
+      EXPECT_TRUE(path.isEmpty() || QFileInfo::exists(path)) << c.step << ": names a removed file " << path.toStdString();
+  }
+  ASSERT_EQ(describe(publish(officeLibrary, next)), u"none"_qs);
+  EXPECT_EQ(storedAssets(next), QStringList{u"logo.png"_qs});
+}
+
+TEST_F(EventCloudManagerTest, ExpiredTokenMidPublicationAndCutImport) {
+  BoothEvent published = event();
+  published.config.homeBackgroundPath = file(u"a/one.png"_qs, "one");
+  published.config.homeOverlayPath = file(u"b/two.png"_qs, "two");
+  published.config.homeLogoPath = file(u"c/three.png"_qs, "three");
+  const QString objects = u"/storage/v1/object/event-bundles/"_qs + bundlePath(userID.toLower(), published.id);
+
+  // The token expires after the first asset: the client renews it and carries on.
+  QObject::connect(&server, &DevBackendServer::answered, &server, [this](const QByteArray&, const QString& path, int) {
+    if (path.endsWith(u"/assets/one.png")) server.auth().expireAccessTokens();
+  });
+  ASSERT_EQ(describe(publish(officeLibrary, published)), u"none"_qs);
+  EXPECT_EQ(storedAssets(published), (QStringList{u"one.png"_qs, u"three.png"_qs, u"two.png"_qs}));
+
+  // The network breaks off while the second asset comes down: the first stays.
+  server.cutNext({"GET", objects + u"/assets/three.png"_qs, {}});
+  const auto [imported, failure] = import(boothLibrary, published.id);
+  EXPECT_FALSE(imported.has_value());
+  EXPECT_TRUE(failure.has_value());
+  EXPECT_FALSE(boothLibrary.isSyncing());
+  const QString folder = dir.filePath(u"booth-data/LumoraApp/SyncedAssets/"_qs + published.id);
+  EXPECT_EQ(readAll(folder + u"/one.png"_qs), "one");
+  EXPECT_FALSE(QFileInfo::exists(folder + u"/three.png"_qs));
 }
 
 }  // namespace
