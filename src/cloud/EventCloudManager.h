@@ -17,6 +17,13 @@ class BackendClient;
 
 // One bundle the account has published, as listed by the library.
 struct CloudBoothEvent {
+  Q_GADGET
+  Q_PROPERTY(QString id MEMBER id)
+  Q_PROPERTY(QString name MEMBER name)
+  Q_PROPERTY(qint64 assetCount MEMBER assetCount)
+  Q_PROPERTY(qint64 uploadSize MEMBER uploadSize)
+
+ public:
   QString id;
   QString name;
   Instant date;
@@ -32,6 +39,7 @@ struct CloudBoothEvent {
 class EventCloudManager : public QObject {
   Q_OBJECT
   Q_PROPERTY(bool isAvailable READ isAvailable NOTIFY isAvailableChanged)
+  Q_PROPERTY(QList<CloudBoothEvent> cloudEvents READ cloudEvents NOTIFY cloudEventsChanged)
   Q_PROPERTY(bool isSyncing READ isSyncing NOTIFY isSyncingChanged)
   Q_PROPERTY(qint64 storageUsed READ storageUsed NOTIFY storageUsedChanged)
   Q_PROPERTY(qint64 accountUsed READ accountUsed NOTIFY accountUsedChanged)

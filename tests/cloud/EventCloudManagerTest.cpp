@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QUuid>
 
 #include <gtest/gtest.h>
 
@@ -269,6 +270,51 @@ TEST_F(EventCloudManagerTest, ExpiredTokenMidPublicationAndCutImport) {
   const QString folder = dir.filePath(u"booth-data/LumoraApp/SyncedAssets/"_qs + published.id);
   EXPECT_EQ(readAll(folder + u"/one.png"_qs), "one");
   EXPECT_FALSE(QFileInfo::exists(folder + u"/three.png"_qs));
+}
+
+TEST_F(EventCloudManagerTest, ListedNewestFirstWithTheAccountFigures) {
+  std::optional<QJsonArray> status = QJsonArray{QJsonObject{{u"used_bytes"_qs, 1234}, {u"quota_bytes"_qs, 5000}}};
+  server.rest().addProcedure(u"my_storage_status"_qs, [&](const auto&) { return std::optional<QJsonValue>(*status); });
+  BoothEvent older = event();
+  BoothEvent newer = event();
+  newer.id = u"0A1B2C3D-0000-4000-8000-000000000001"_qs;
+  newer.name = u"Gala"_qs;
+  // Published long ago, as another booth left it.
+  store.insertRow(u"event_bundles"_qs, userID,
+                  QJsonObject{{u"user_id"_qs, userID.toLower()}, {u"event_id"_qs, older.id}, {u"name"_qs, older.name},
+                              {u"event_date"_qs, u"2020-05-01T10:00:00Z"_qs},
+                              {u"modified_at"_qs, u"2020-05-02T10:00:00Z"_qs}, {u"asset_count"_qs, 0},
+                              {u"total_size"_qs, 700}});
+  ASSERT_EQ(describe(publish(officeLibrary, newer)), u"none"_qs);
+  ASSERT_EQ(officeLibrary.cloudEvents().size(), 2);
+  EXPECT_EQ(officeLibrary.cloudEvents()[0].id, newer.id);
+  EXPECT_EQ(officeLibrary.storageUsed(),
+            officeLibrary.cloudEvents()[0].uploadSize + officeLibrary.cloudEvents()[1].uploadSize);
+  EXPECT_EQ(officeLibrary.accountUsed(), 1234);
+  EXPECT_EQ(officeLibrary.accountQuota(), 5000);
+
+  status = QJsonArray{};
+  await<bool>([&](auto done) { officeLibrary.refreshCloudEvents([done] { done(true); }); });
+  EXPECT_EQ(officeLibrary.accountUsed(), 1234) << "an empty answer keeps the figures";
+
+  EXPECT_EQ(describe(await<std::optional<Failure>>([&](auto done) { officeLibrary.deleteCloudEvent(older.id, done); })),
+            u"none"_qs);
+  ASSERT_EQ(officeLibrary.cloudEvents().size(), 1);
+  EXPECT_EQ(officeLibrary.storageUsed(), officeLibrary.cloudEvents()[0].uploadSize);
+  EXPECT_EQ(officeLibrary.accountUsed(), 1234);
+}
+
+TEST_F(EventCloudManagerTest, OnlyTheFirstThousandEntriesAreSeen) {
+  const QString assets = bundlePath(userID.toLower(), event().id) + u"/assets/"_qs;
+  for (int i = 0; i < 1001; ++i) {
+    const QString name = u"f%1.png"_qs.arg(i, 4, 10, QChar(u'0'));
+    store.putObject({EventCloudManager::bucket, assets + name, QUuid::createUuid().toString(QUuid::WithoutBraces),
+                     userID, "x", u"image/png"_qs, u"3600"_qs, 0, 0});
+  }
+  EXPECT_EQ(describe(await<std::optional<Failure>>(
+                [&](auto done) { officeLibrary.deleteCloudEvent(event().id, done); })),
+            u"none"_qs);
+  EXPECT_EQ(storedAssets(event()), QStringList{u"f1000.png"_qs});
 }
 
 }  // namespace
