@@ -10,12 +10,16 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QCryptographicHash>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QUuid>
 
 #include <gtest/gtest.h>
 
 using namespace lumora;
 using lumora::test::BackendRig;
+using lumora::test::InMemorySecureStore;
 using lumora::dev::DevBackendServer;
 
 namespace {
@@ -315,6 +319,89 @@ TEST_F(EventCloudManagerTest, OnlyTheFirstThousandEntriesAreSeen) {
                 [&](auto done) { officeLibrary.deleteCloudEvent(event().id, done); })),
             u"none"_qs);
   EXPECT_EQ(storedAssets(event()), QStringList{u"f1000.png"_qs});
+}
+
+TEST_F(EventCloudManagerTest, ListedNamesThatLeaveTheImportFolderAreSkipped) {
+  BoothEvent published = event();
+  published.config.homeLogoPath = file(u"logo.png"_qs, "logo");
+  ASSERT_EQ(describe(publish(officeLibrary, published)), u"none"_qs);
+  const QString assets = bundlePath(userID.toLower(), published.id) + u"/assets/"_qs;
+  for (const QString& name : {u"../x"_qs, u".."_qs})
+    store.putObject({EventCloudManager::bucket, assets + name, QUuid::createUuid().toString(QUuid::WithoutBraces),
+                     userID, "escaped", u"image/png"_qs, u"3600"_qs, 0, 0});
+  const auto [imported, failure] = import(boothLibrary, published.id);
+  ASSERT_EQ(describe(failure), u"none"_qs);
+  EXPECT_EQ(readAll(imported->config.homeLogoPath), "logo");
+  const QString root = dir.filePath(u"booth-data/LumoraApp/SyncedAssets"_qs);
+  EXPECT_FALSE(QFileInfo::exists(root + u"/x"_qs));
+  EXPECT_EQ(QDir(root).entryList(QDir::Files), QStringList());
+}
+
+// The development backend as its own program: the office publishes from the
+// development account, a second booth with its own data folder imports.
+TEST(EventCloudManagerProgramTest, AFileOfExactlyTheLimitTravelsThroughTheDevelopmentBackend) {
+  QTemporaryDir dir;
+  const QString email = u"dev@lumora.test"_qs, password = u"Development 1"_qs;
+  QProcess backend;
+  QByteArray output;
+  QObject::connect(&backend, &QProcess::readyReadStandardOutput, [&] { output += backend.readAllStandardOutput(); });
+  backend.start(u"" LUMORA_DEV_BACKEND_PROGRAM ""_qs,
+                {u"--port"_qs, u"0"_qs, u"--data"_qs, dir.filePath(u"backend"_qs), u"--pbkdf2-iterations"_qs, u"2"_qs,
+                 u"--body-limit"_qs, QString::number(EventCloudManager::maxAssetBytes + 1024 * 1024),
+                 u"--account-email"_qs, email, u"--account-password"_qs, password});
+  static const QRegularExpression listening(u"listening on (http://127\\.0\\.0\\.1:\\d+)"_qs);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return listening.match(QString::fromUtf8(output)).hasMatch(); }, 20000));
+  const QUrl base(listening.match(QString::fromUtf8(output)).captured(1));
+
+  InMemorySecureStore officeKeys, boothKeys;
+  BackendClient office(base, u"lumora-local-development-key"_qs, officeKeys, Clock::system());
+  BackendClient booth(base, u"lumora-local-development-key"_qs, boothKeys, Clock::system());
+  for (BackendClient* client : {&office, &booth})
+    ASSERT_EQ(BackendRig::outcome([&](auto done) { client->signIn(email, password, done); }), std::nullopt);
+  const auto account = [&] { return office.currentUserID(); };
+  EventCloudManager officeLibrary(office, account);
+  EventCloudManager boothLibrary(booth, account);
+
+  BoothEvent published{u"6F1C2A3B-0D4E-4F56-8A9B-0C1D2E3F4A5B"_qs, u"Salon"_qs, Instant{}, EventConfig{}};
+  const QString film = dir.filePath(u"film.mp4"_qs);
+  {
+    QFile out(film);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("head");
+    ASSERT_TRUE(out.resize(EventCloudManager::maxAssetBytes));  // sparse after its first bytes
+  }
+  published.config.customScreensaverPath = film;
+  std::optional<std::optional<EventCloudManager::Failure>> outcome;
+  officeLibrary.upload(published, [&](const auto& failure) { outcome = failure; });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 120000));
+  ASSERT_FALSE(outcome->has_value()) << EventCloudManager::describe(**outcome).toStdString();
+  ASSERT_EQ(officeLibrary.cloudEvents().size(), 1);
+  EXPECT_GT(officeLibrary.accountUsed(), EventCloudManager::maxAssetBytes);
+
+  const QByteArray previousDataHome = qgetenv("XDG_DATA_HOME");
+  qputenv("XDG_DATA_HOME", dir.filePath(u"booth-data"_qs).toUtf8());
+  std::optional<BoothEvent> imported;
+  bool finished = false;
+  boothLibrary.importEvent(published.id, [&](const auto& event, const auto&) {
+    imported = event;
+    finished = true;
+  });
+  EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }, 120000));
+  qputenv("XDG_DATA_HOME", previousDataHome);
+  ASSERT_TRUE(imported.has_value());
+  const QString copy = imported->config.customScreensaverPath;
+  EXPECT_EQ(copy, dir.filePath(u"booth-data/LumoraApp/SyncedAssets/"_qs + published.id + u"/film.mp4"_qs));
+  const auto digest = [](const QString& path) {
+    QFile in(path);
+    EXPECT_TRUE(in.open(QIODevice::ReadOnly));
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(&in);
+    return hash.result();
+  };
+  EXPECT_EQ(QFileInfo(copy).size(), EventCloudManager::maxAssetBytes);
+  EXPECT_EQ(digest(copy), digest(film));
+  backend.terminate();
+  backend.waitForFinished(10000);
 }
 
 }  // namespace
