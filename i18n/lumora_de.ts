@@ -1664,5 +1664,25 @@ im digitalen Gästebuch abgelegt.</translation>
         <source>Tentative de reconnexion automatique...</source>
         <translation>Automatische Wiederverbindung...</translation>
     </message>
+    <message>
+        <source>Le fichier « %1 » dépasse 100 Mo et ne peut pas être envoyé.</source>
+        <translation>Die Datei „%1“ ist größer als 100 MB und kann nicht gesendet werden.</translation>
+    </message>
+    <message>
+        <source>Connectez-vous à votre compte Lumora pour synchroniser vos événements.</source>
+        <translation>Melden Sie sich bei Ihrem Lumora-Konto an, um Ihre Veranstaltungen zu synchronisieren.</translation>
+    </message>
+    <message>
+        <source>L&apos;événement est introuvable dans le cloud.</source>
+        <translation>Die Veranstaltung ist in der Cloud nicht zu finden.</translation>
+    </message>
+    <message>
+        <source>Le bundle d&apos;événement est corrompu ou illisible.</source>
+        <translation>Das Veranstaltungspaket ist beschädigt oder unlesbar.</translation>
+    </message>
+    <message>
+        <source>Impossible de créer le dossier des fichiers importés.</source>
+        <translation>Der Ordner für importierte Dateien kann nicht angelegt werden.</translation>
+    </message>
 </context>
 </TS>

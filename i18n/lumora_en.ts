@@ -1664,5 +1664,25 @@ privately to the digital guestbook.</translation>
         <source>Tentative de reconnexion automatique...</source>
         <translation>Reconnecting automatically...</translation>
     </message>
+    <message>
+        <source>Le fichier « %1 » dépasse 100 Mo et ne peut pas être envoyé.</source>
+        <translation>The file “%1” is larger than 100 MB and cannot be sent.</translation>
+    </message>
+    <message>
+        <source>Connectez-vous à votre compte Lumora pour synchroniser vos événements.</source>
+        <translation>Sign in to your Lumora account to sync your events.</translation>
+    </message>
+    <message>
+        <source>L&apos;événement est introuvable dans le cloud.</source>
+        <translation>The event cannot be found in the cloud.</translation>
+    </message>
+    <message>
+        <source>Le bundle d&apos;événement est corrompu ou illisible.</source>
+        <translation>The event bundle is corrupted or unreadable.</translation>
+    </message>
+    <message>
+        <source>Impossible de créer le dossier des fichiers importés.</source>
+        <translation>The folder for imported files cannot be created.</translation>
+    </message>
 </context>
 </TS>
