@@ -9,6 +9,7 @@ namespace lumora {
 
 class AppRouter;
 class AppSettings;
+class UserDefaults;
 class AuthManager;
 class GalleryViewModel;
 class MediaDetailModel;
@@ -32,6 +33,7 @@ struct QmlInstances {
   static inline RootController* root = nullptr;
   static inline AppRouter* router = nullptr;
   static inline AppSettings* settings = nullptr;
+  static inline UserDefaults* defaults = nullptr;
   static inline AuthManager* auth = nullptr;
   static inline SystemPauseManager* pauses = nullptr;
   static inline GalleryViewModel* gallery = nullptr;

@@ -192,6 +192,7 @@ QQuickWindow* LumoraApp::loadRootWindow(bool previousCrashReported) {
   QmlInstances::root = &root_;
   QmlInstances::router = &router_;
   QmlInstances::settings = &appSettings_;
+  QmlInstances::defaults = &UserDefaults::shared();
   QmlInstances::auth = &AuthManager::shared();
   QmlInstances::pauses = &SystemPauseManager::shared();
   QmlInstances::gallery = &gallery_;
