@@ -1,5 +1,6 @@
 #include "EditorRig.h"
 #include "QmlInstances.h"
+#include "admin/AdminPanelModel.h"
 #include "support/RecordingRecovery.h"
 #include "support/ScreenTest.h"
 #include "support/VirtualScheduler.h"
@@ -316,6 +317,11 @@ TEST_F(TemplateEditorViewScreenTest, TheAdminScreenOpensTheEditorOnAnEventTempla
   NotificationCenter notifications;
   test::RecordingRecovery recovery(scheduler, notifications, [&] { return rig.settings.activeEvent(); });
   QmlInstances::recovery = &recovery.manager;
+  AppRouter router{rig.defaults, rig.settings};
+  router.setIsAdmin(true);
+  rig.defaults.setValue(QStringLiteral("lastAdminTab"), QStringLiteral("Modèles d'Impression"));
+  AdminPanelModel panel{router, rig.defaults, {}};
+  QmlInstances::adminPanel = &panel;
   test::ScreenOptions options;
   options.size = {1600, 1000};
   options.afterLoad = [&](QQuickView& view) {

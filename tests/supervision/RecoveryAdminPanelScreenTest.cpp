@@ -1,4 +1,5 @@
 #include "QmlInstances.h"
+#include "admin/AdminPanelModel.h"
 #include "editor/TemplateEditorScreenModel.h"
 #include "support/InMemorySecureStore.h"
 #include "support/RecordingRecovery.h"
@@ -27,6 +28,7 @@ class RecoveryAdminPanelScreenTest : public ::testing::Test {
     QmlInstances::settings = &settings;
     QmlInstances::templateEditor = &editor;
     QmlInstances::recovery = &recording.manager;
+    QmlInstances::adminPanel = &panel;
   }
 
   static void expectGrid(QQuickItem* root) {
@@ -43,6 +45,9 @@ class RecoveryAdminPanelScreenTest : public ::testing::Test {
   test::InMemorySecureStore keyring;
   AppSettings settings{defaults, keyring};
   TemplateEditorScreenModel editor{settings, defaults};
+  // Before the admin code: the panel shows the diagnostics alone.
+  AppRouter router{defaults, settings};
+  AdminPanelModel panel{router, defaults, {}};
   test::VirtualScheduler scheduler;
   NotificationCenter notifications;
   test::RecordingRecovery recording{scheduler, notifications, [this] { return settings.activeEvent(); }};
