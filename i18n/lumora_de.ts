@@ -168,10 +168,6 @@
         <translation>Meine erste Veranstaltung</translation>
     </message>
     <message>
-        <source>Administration</source>
-        <translation>Verwaltung</translation>
-    </message>
-    <message>
         <source>Aperçu de test</source>
         <translation>Testvorschau</translation>
     </message>
@@ -1683,6 +1679,154 @@ im digitalen Gästebuch abgelegt.</translation>
     <message>
         <source>Impossible de créer le dossier des fichiers importés.</source>
         <translation>Der Ordner für importierte Dateien kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Confirmer</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Langue de l&apos;application</source>
+        <translation>Sprache der App</translation>
+    </message>
+    <message>
+        <source>S&apos;applique à l&apos;admin et aux écrans des invités, après redémarrage de l&apos;app</source>
+        <translation>Gilt für Admin- und Gästebildschirme nach dem Neustart der App</translation>
+    </message>
+    <message>
+        <source>Redémarrer l&apos;application ?</source>
+        <translation>App neu starten?</translation>
+    </message>
+    <message>
+        <source>La nouvelle langue s&apos;applique au redémarrage. Toute capture en cours sera perdue.</source>
+        <translation>Die neue Sprache gilt nach dem Neustart. Eine laufende Aufnahme geht verloren.</translation>
+    </message>
+    <message>
+        <source>Redémarrer</source>
+        <translation>Neu starten</translation>
+    </message>
+    <message>
+        <source>LUMORA ADMIN</source>
+        <translation>LUMORA ADMIN</translation>
+    </message>
+    <message>
+        <source>Développer le menu</source>
+        <translation>Menü ausklappen</translation>
+    </message>
+    <message>
+        <source>Réduire le menu</source>
+        <translation>Menü einklappen</translation>
+    </message>
+    <message>
+        <source>Changer d&apos;événement</source>
+        <translation>Event wechseln</translation>
+    </message>
+    <message>
+        <source>Fermer l&apos;Admin</source>
+        <translation>Admin schließen</translation>
+    </message>
+    <message>
+        <source>Fermer et retourner au Photobooth</source>
+        <translation>Schließen und zur Fotobox zurück</translation>
+    </message>
+    <message>
+        <source>Langue du système</source>
+        <translation>Systemsprache</translation>
+    </message>
+    <message>
+        <source>Tableau de Bord Système</source>
+        <translation>System-Dashboard</translation>
+    </message>
+    <message>
+        <source>Événement Actif</source>
+        <translation>Aktives Event</translation>
+    </message>
+    <message>
+        <source>Appareil Photo</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Contrôleur Matériel</source>
+        <translation>Hardware-Controller</translation>
+    </message>
+    <message>
+        <source>Webcam &amp; Live View</source>
+        <translation>Webcam &amp; Live-Ansicht</translation>
+    </message>
+    <message>
+        <source>Imprimantes</source>
+        <translation>Drucker</translation>
+    </message>
+    <message>
+        <source>Moniteur Externe</source>
+        <translation>Externer Monitor</translation>
+    </message>
+    <message>
+        <source>Écran d&apos;Accueil</source>
+        <translation>Startbildschirm</translation>
+    </message>
+    <message>
+        <source>Écran de Veille</source>
+        <translation>Bildschirmschoner</translation>
+    </message>
+    <message>
+        <source>Modèles d&apos;Impression</source>
+        <translation>Druckvorlagen</translation>
+    </message>
+    <message>
+        <source>Boutons &amp; Capture</source>
+        <translation>Tasten &amp; Aufnahme</translation>
+    </message>
+    <message>
+        <source>Options de Partage</source>
+        <translation>Teilen-Optionen</translation>
+    </message>
+    <message>
+        <source>Cloud &amp; QR Code</source>
+        <translation>Cloud &amp; QR-Code</translation>
+    </message>
+    <message>
+        <source>Récolte de Données (B2B)</source>
+        <translation>Datenerfassung (B2B)</translation>
+    </message>
+    <message>
+        <source>Tableau de Bord &amp; Santé</source>
+        <translation>Dashboard &amp; Zustand</translation>
+    </message>
+    <message>
+        <source>Monitoring à Distance</source>
+        <translation>Fernüberwachung</translation>
+    </message>
+    <message>
+        <source>Synchronisation des événements</source>
+        <translation>Event-Synchronisierung</translation>
+    </message>
+    <message>
+        <source>Mon Compte &amp; Abonnement</source>
+        <translation>Mein Konto &amp; Abo</translation>
+    </message>
+    <message>
+        <source>📅 CONFIGURATION</source>
+        <translation>📅 KONFIGURATION</translation>
+    </message>
+    <message>
+        <source>📸 MATÉRIEL &amp; CAPTURE</source>
+        <translation>📸 HARDWARE &amp; AUFNAHME</translation>
+    </message>
+    <message>
+        <source>🎨 INTERFACE &amp; DESIGN</source>
+        <translation>🎨 OBERFLÄCHE &amp; DESIGN</translation>
+    </message>
+    <message>
+        <source>🚀 EXPÉRIENCE INVITÉ</source>
+        <translation>🚀 GÄSTEERLEBNIS</translation>
+    </message>
+    <message>
+        <source>⚙️ SUPERVISION</source>
+        <translation>⚙️ ÜBERWACHUNG</translation>
+    </message>
+    <message>
+        <source>👤 MON COMPTE</source>
+        <translation>👤 MEIN KONTO</translation>
     </message>
 </context>
 </TS>

@@ -168,10 +168,6 @@
         <translation>My First Event</translation>
     </message>
     <message>
-        <source>Administration</source>
-        <translation>Administration</translation>
-    </message>
-    <message>
         <source>Aperçu de test</source>
         <translation>Test preview</translation>
     </message>
@@ -1683,6 +1679,154 @@ privately to the digital guestbook.</translation>
     <message>
         <source>Impossible de créer le dossier des fichiers importés.</source>
         <translation>The folder for imported files cannot be created.</translation>
+    </message>
+    <message>
+        <source>Confirmer</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Langue de l&apos;application</source>
+        <translation>App language</translation>
+    </message>
+    <message>
+        <source>S&apos;applique à l&apos;admin et aux écrans des invités, après redémarrage de l&apos;app</source>
+        <translation>Applies to the admin and guest screens after the app restarts</translation>
+    </message>
+    <message>
+        <source>Redémarrer l&apos;application ?</source>
+        <translation>Restart the app?</translation>
+    </message>
+    <message>
+        <source>La nouvelle langue s&apos;applique au redémarrage. Toute capture en cours sera perdue.</source>
+        <translation>The new language applies after the restart. Any capture in progress will be lost.</translation>
+    </message>
+    <message>
+        <source>Redémarrer</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>LUMORA ADMIN</source>
+        <translation>LUMORA ADMIN</translation>
+    </message>
+    <message>
+        <source>Développer le menu</source>
+        <translation>Expand the menu</translation>
+    </message>
+    <message>
+        <source>Réduire le menu</source>
+        <translation>Collapse the menu</translation>
+    </message>
+    <message>
+        <source>Changer d&apos;événement</source>
+        <translation>Change event</translation>
+    </message>
+    <message>
+        <source>Fermer l&apos;Admin</source>
+        <translation>Close admin</translation>
+    </message>
+    <message>
+        <source>Fermer et retourner au Photobooth</source>
+        <translation>Close and return to the photo booth</translation>
+    </message>
+    <message>
+        <source>Langue du système</source>
+        <translation>System language</translation>
+    </message>
+    <message>
+        <source>Tableau de Bord Système</source>
+        <translation>System dashboard</translation>
+    </message>
+    <message>
+        <source>Événement Actif</source>
+        <translation>Active event</translation>
+    </message>
+    <message>
+        <source>Appareil Photo</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>Contrôleur Matériel</source>
+        <translation>Hardware controller</translation>
+    </message>
+    <message>
+        <source>Webcam &amp; Live View</source>
+        <translation>Webcam &amp; live view</translation>
+    </message>
+    <message>
+        <source>Imprimantes</source>
+        <translation>Printers</translation>
+    </message>
+    <message>
+        <source>Moniteur Externe</source>
+        <translation>External monitor</translation>
+    </message>
+    <message>
+        <source>Écran d&apos;Accueil</source>
+        <translation>Home screen</translation>
+    </message>
+    <message>
+        <source>Écran de Veille</source>
+        <translation>Screensaver</translation>
+    </message>
+    <message>
+        <source>Modèles d&apos;Impression</source>
+        <translation>Print templates</translation>
+    </message>
+    <message>
+        <source>Boutons &amp; Capture</source>
+        <translation>Buttons &amp; capture</translation>
+    </message>
+    <message>
+        <source>Options de Partage</source>
+        <translation>Sharing options</translation>
+    </message>
+    <message>
+        <source>Cloud &amp; QR Code</source>
+        <translation>Cloud &amp; QR code</translation>
+    </message>
+    <message>
+        <source>Récolte de Données (B2B)</source>
+        <translation>Data collection (B2B)</translation>
+    </message>
+    <message>
+        <source>Tableau de Bord &amp; Santé</source>
+        <translation>Dashboard &amp; health</translation>
+    </message>
+    <message>
+        <source>Monitoring à Distance</source>
+        <translation>Remote monitoring</translation>
+    </message>
+    <message>
+        <source>Synchronisation des événements</source>
+        <translation>Event sync</translation>
+    </message>
+    <message>
+        <source>Mon Compte &amp; Abonnement</source>
+        <translation>My account &amp; subscription</translation>
+    </message>
+    <message>
+        <source>📅 CONFIGURATION</source>
+        <translation>📅 SETUP</translation>
+    </message>
+    <message>
+        <source>📸 MATÉRIEL &amp; CAPTURE</source>
+        <translation>📸 HARDWARE &amp; CAPTURE</translation>
+    </message>
+    <message>
+        <source>🎨 INTERFACE &amp; DESIGN</source>
+        <translation>🎨 INTERFACE &amp; DESIGN</translation>
+    </message>
+    <message>
+        <source>🚀 EXPÉRIENCE INVITÉ</source>
+        <translation>🚀 GUEST EXPERIENCE</translation>
+    </message>
+    <message>
+        <source>⚙️ SUPERVISION</source>
+        <translation>⚙️ SUPERVISION</translation>
+    </message>
+    <message>
+        <source>👤 MON COMPTE</source>
+        <translation>👤 MY ACCOUNT</translation>
     </message>
 </context>
 </TS>

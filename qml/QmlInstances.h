@@ -7,6 +7,8 @@ class QJSEngine;
 
 namespace lumora {
 
+class AdminLanguageCardModel;
+class AdminPanelModel;
 class AppRouter;
 class AppSettings;
 class UserDefaults;
@@ -55,6 +57,8 @@ struct QmlInstances {
   static inline GifViewFactory* gifAnimations = nullptr;
   static inline BoomerangViewFactory* boomerangs = nullptr;
   static inline RecoveryManager* recovery = nullptr;
+  static inline AdminPanelModel* adminPanel = nullptr;
+  static inline AdminLanguageCardModel* languageCard = nullptr;
 
   // Hands `object` to QML without giving QML its ownership.
   static QObject* expose(QObject* object);

@@ -4,6 +4,8 @@
 // libraries, so they are declared here as foreign types.
 
 #include "QmlInstances.h"
+#include "admin/AdminLanguageCardModel.h"
+#include "admin/AdminPanelModel.h"
 #include "shell/AppRouter.h"
 #include "app/LiveFilter.h"
 #include "app/RootController.h"
@@ -411,6 +413,30 @@ struct GuestbookPrepLayoutSingleton {
 
  public:
   static GuestbookPrepLayout* create(QQmlEngine*, QJSEngine*) { return new GuestbookPrepLayout; }
+};
+
+struct AdminPanelSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::AdminPanelModel)
+  QML_NAMED_ELEMENT(AdminPanel)
+  QML_SINGLETON
+
+ public:
+  static AdminPanelModel* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<AdminPanelModel*>(QmlInstances::expose(QmlInstances::adminPanel));
+  }
+};
+
+struct LanguageCardSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::AdminLanguageCardModel)
+  QML_NAMED_ELEMENT(LanguageCard)
+  QML_SINGLETON
+
+ public:
+  static AdminLanguageCardModel* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<AdminLanguageCardModel*>(QmlInstances::expose(QmlInstances::languageCard));
+  }
 };
 
 }  // namespace lumora

@@ -139,7 +139,13 @@ LumoraApp::LumoraApp(Options options)
       boomerangs_(boomerangVisitFactory(router_)),
       loginPanel_(AuthManager::shared()),
       signUpPanel_(AuthManager::shared(), SupabaseManager::siteAddress()),
-      deleteAccountSheet_(AuthManager::shared()) {
+      deleteAccountSheet_(AuthManager::shared()),
+      adminPanel_(router_, UserDefaults::shared(),
+                  {.toggleFullScreen = [this] { toggleWindowFullScreen(); },
+                   .quit = [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); },
+                   .logout = [] { AuthManager::shared().logout(); }}),
+      languageCard_([] { return currentAppLanguage(UserDefaults::shared()); },
+                    [this](AppLanguage language) { applyLanguageAndRelaunch(language); }) {
   CameraAlerts::install(&MonitoringManager::shared());
   delegate_.applicationWillFinishLaunching();
   WatchdogManager::shared().setRelaunchPreparation([this] { delegate_.prepareForRelaunch(); });
@@ -218,6 +224,8 @@ QQuickWindow* LumoraApp::loadRootWindow(bool previousCrashReported) {
   QmlInstances::gifAnimations = &gifAnimations_;
   QmlInstances::boomerangs = &boomerangs_;
   QmlInstances::recovery = &RecoveryManager::shared();
+  QmlInstances::adminPanel = &adminPanel_;
+  QmlInstances::languageCard = &languageCard_;
   engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
   engine_.load(QUrl(QStringLiteral("qrc:/qt/qml/Lumora/app/Main.qml")));
 
@@ -226,6 +234,16 @@ QQuickWindow* LumoraApp::loadRootWindow(bool previousCrashReported) {
   if (window && !options_.windowed) kioskWindow_ = std::make_unique<QuickKioskWindow>(*window);
   delegate_.applicationDidFinishLaunching(kioskWindow_.get(), previousCrashReported);
   return window;
+}
+
+void LumoraApp::toggleWindowFullScreen() {
+  const QList<QObject*> roots = engine_.rootObjects();
+  auto* window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
+  if (!window) return;
+  if (window->visibility() == QWindow::FullScreen)
+    window->showNormal();
+  else
+    window->showFullScreen();
 }
 
 void LumoraApp::applyLanguageAndRelaunch(AppLanguage language) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "admin/AdminLanguageCardModel.h"
+#include "admin/AdminPanelModel.h"
 #include "app/AppDelegate.h"
 #include "app/AppLanguage.h"
 #include "shell/AppRouter.h"
@@ -56,6 +58,7 @@ class LumoraApp : public QObject {
   // Returns the root window, or null when it could not be loaded.
   QQuickWindow* loadRootWindow(bool previousCrashReported);
   void afterFirstFrame(QQuickWindow* window, std::function<void()> step);
+  void toggleWindowFullScreen();
 
   Options options_;
   std::unique_ptr<QTranslator> translator_;
@@ -83,6 +86,8 @@ class LumoraApp : public QObject {
   SignUpPanelModel signUpPanel_;
   DeleteAccountSheetModel deleteAccountSheet_;
   QuitSignals quitSignals_;
+  AdminPanelModel adminPanel_;
+  AdminLanguageCardModel languageCard_;
   QQmlApplicationEngine engine_;
   std::unique_ptr<KioskWindow> kioskWindow_;
 };

@@ -91,11 +91,13 @@ qint64 UserDefaults::integer(const QString& key, qint64 fallback) const {
 void UserDefaults::setValue(const QString& key, const QVariant& value) {
   settings_->setValue(key, value);
   scheduleSync();
+  emit notifier_.valueChanged(key);
 }
 
 void UserDefaults::remove(const QString& key) {
   settings_->remove(key);
   scheduleSync();
+  emit notifier_.valueChanged(key);
 }
 
 QString UserDefaults::keepAside(const QString& key, const Instant& now) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Instant.h"
+#include "core/UserDefaultsNotifier.h"
 
 #include <QObject>
 #include <QSettings>
@@ -29,6 +30,8 @@ class UserDefaults {
   static UserDefaults& shared();
 
   QString filePath() const;
+  // Announces every `setValue` and `remove`, with its key.
+  UserDefaultsNotifier& notifier() { return notifier_; }
 
   bool contains(const QString& key) const;
   QVariant value(const QString& key, const QVariant& fallback = {}) const;
@@ -56,6 +59,7 @@ class UserDefaults {
   std::unique_ptr<QObject> syncContext_;
   bool syncScheduled_ = false;
   bool lastSyncFailed_ = false;
+  UserDefaultsNotifier notifier_;
 };
 
 }  // namespace lumora

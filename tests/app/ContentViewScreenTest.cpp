@@ -1,4 +1,6 @@
 #include "QmlInstances.h"
+#include "admin/AdminLanguageCardModel.h"
+#include "admin/AdminPanelModel.h"
 #include "editor/TemplateEditorScreenModel.h"
 #include "cloud/AuthManager.h"
 #include "cloud/DeleteAccountSheetModel.h"
@@ -62,6 +64,8 @@ class ContentViewScreenTest : public ::testing::Test, protected test::HomeRig {
     QmlInstances::gifAnimations = &gifAnimations;
     QmlInstances::boomerangs = &boomerangs;
     QmlInstances::recovery = &recovery;
+    QmlInstances::adminPanel = &adminPanel;
+    QmlInstances::languageCard = &languageCard;
     // The preview shows the webcam controller's test pattern, as on a booth without a camera.
     LiveViewManager::shared().startPreview(QString(), false);
   }
@@ -78,6 +82,8 @@ class ContentViewScreenTest : public ::testing::Test, protected test::HomeRig {
   SystemPauseManager pauses{{scheduler, notifications, clock, defaults, arduino}};
   ScreensaverModel screensaver{settings, scheduler, notifications};
   TemplateEditorScreenModel templateEditor{settings, defaults};
+  AdminPanelModel adminPanel{router, defaults, {}};
+  AdminLanguageCardModel languageCard{[] { return AppLanguage::system; }, [](AppLanguage) {}};
   EventSelectionModel eventSelection{{settings, router, services, auth, scheduler, ValueSources::system(), {}, {}}};
   GalleryManager galleryStore{dir.filePath(QStringLiteral("Pictures")), defaults, clock};
   CloudSyncManager cloud{nullptr};
@@ -174,7 +180,7 @@ TEST_F(ContentViewScreenTest, EachModeShowsItsOwnScreenOverTheLivePreview) {
       {AppMode::boomerang, "boomerang", "boomerangView", "", {"templateBackButton"}},
       {AppMode::video, "video", "videoView", "Laissez un Message Vidéo", {"backButton", "recordButton"}},
       {AppMode::videoGuestbook, "video-guestbook", "videoGuestbookView", "Livre d'Or Vidéo", {"backButton", "nameField"}},
-      {AppMode::admin, "admin", "adminView", "Administration", {"photoSourceChoice", "canonLiveViewSwitch", "homeButton"}},
+      {AppMode::admin, "admin", "adminView", "Tableau de Bord Système", {"recoveryAdminPanel", "homeButton"}},
       {AppMode::gallery, "gallery", "galleryView", "Galerie de l'Événement", homeButton},
   };
   for (const Case& c : cases) {

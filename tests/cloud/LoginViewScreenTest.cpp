@@ -1,4 +1,5 @@
 #include "QmlInstances.h"
+#include "admin/AdminPanelModel.h"
 #include "shell/AppRouter.h"
 #include "cloud/AuthManager.h"
 #include "cloud/DeleteAccountSheetModel.h"
@@ -49,6 +50,7 @@ class LoginViewScreenTest : public ::testing::Test, protected test::AccountRig {
     QmlInstances::settings = &settings;
     QmlInstances::router = &router;
     QmlInstances::templateEditor = &templateEditor;
+    QmlInstances::adminPanel = &adminPanel;
   }
   void TearDown() override {
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
@@ -71,6 +73,13 @@ class LoginViewScreenTest : public ::testing::Test, protected test::AccountRig {
   }
 
   AppRouter router{defaults, settings};
+  // The sheet opens over the admin panel's templates tab, which needs nothing more.
+  bool onTemplatesTab = [this] {
+    router.setIsAdmin(true);
+    defaults.setValue(QStringLiteral("lastAdminTab"), QStringLiteral("Modèles d'Impression"));
+    return true;
+  }();
+  AdminPanelModel adminPanel{router, defaults, {}};
   TemplateEditorScreenModel templateEditor{settings, defaults};
   AuthManager auth{defaults, *client, keyring, settings, AuthOptions{site, digestIterations}};
   LoginPanelModel loginPanel{auth};

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -34,6 +35,17 @@ TEST_F(UserDefaultsTest, ValuesSurviveANewStoreOnTheSameFile) {
   EXPECT_EQ(reopened.integer(QStringLiteral("printCount")), 9007199254740993);
   EXPECT_EQ(reopened.doubleValue(QStringLiteral("idleTimeout")), 20.5);
   EXPECT_EQ(reopened.string(QStringLiteral("activeEventName")), QStringLiteral("Mariage Léa & Noé"));
+}
+
+TEST_F(UserDefaultsTest, EveryWriteAndRemovalIsAnnouncedWithItsKey) {
+  UserDefaults defaults(file());
+  QSignalSpy changes(&defaults.notifier(), &UserDefaultsNotifier::valueChanged);
+  defaults.setValue(QStringLiteral("lastAdminTab"), QStringLiteral("Imprimantes"));
+  defaults.setValue(QStringLiteral("lastAdminTab"), QStringLiteral("Imprimantes"));
+  defaults.remove(QStringLiteral("arduinoPort"));
+  ASSERT_EQ(changes.count(), 3);
+  EXPECT_EQ(changes[0][0].toString(), QStringLiteral("lastAdminTab"));
+  EXPECT_EQ(changes[2][0].toString(), QStringLiteral("arduinoPort"));
 }
 
 TEST_F(UserDefaultsTest, KeysAreExactAndCaseSensitive) {

@@ -1,5 +1,6 @@
 #include "EditorRig.h"
 #include "QmlInstances.h"
+#include "admin/AdminPanelModel.h"
 #include "support/RecordingRecovery.h"
 #include "cloud/DeleteAccountSheetModel.h"
 #include "support/ScreenTest.h"
@@ -322,6 +323,11 @@ TEST_F(TemplateEditorViewScreenTest, TheAdminScreenOpensTheEditorOnAnEventTempla
   AuthManager auth(rig.defaults, backend, rig.keyring, rig.settings);
   DeleteAccountSheetModel deleteSheet(auth);
   QmlInstances::deleteAccountSheet = &deleteSheet;
+  AppRouter router{rig.defaults, rig.settings};
+  router.setIsAdmin(true);
+  rig.defaults.setValue(QStringLiteral("lastAdminTab"), QStringLiteral("Modèles d'Impression"));
+  AdminPanelModel panel{router, rig.defaults, {}};
+  QmlInstances::adminPanel = &panel;
   test::ScreenOptions options;
   options.size = {1600, 1000};
   options.afterLoad = [&](QQuickView& view) {

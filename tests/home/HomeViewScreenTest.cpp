@@ -301,7 +301,15 @@ TEST_F(HomeViewScreenTest, OverlaysTakeEveryTouchTheyCover) {
       EXPECT_EQ(pad->entryLength(), 0);
       EXPECT_TRUE(shownSoon(view, QStringLiteral("pinKey5"))) << "the pad is open";
       EXPECT_TRUE(test::fingerTapItem(view, QStringLiteral("pinKey5"), finger));
-      const QString key = wanted.isEmpty() ? keyOverAFace(view.rootObject()) : wanted;
+      // The dock settles under the pad after its own entrance.
+      QString key;
+      QTest::qWaitFor(
+          [&] {
+            key = wanted.isEmpty() ? keyOverAFace(view.rootObject()) : wanted;
+            return !key.isEmpty() && faceUnder(view.rootObject(),
+                                               test::sceneCentre(test::findItem(view.rootObject(), key)));
+          },
+          5000);
       const QPointF centre = test::sceneCentre(test::findItem(view.rootObject(), key));
       EXPECT_NE(faceUnder(view.rootObject(), centre), nullptr) << key.toStdString() << " lies over no face";
       test::fingerTap(view, centre, finger, 1500);

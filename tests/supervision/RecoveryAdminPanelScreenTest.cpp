@@ -1,4 +1,8 @@
 #include "QmlInstances.h"
+#include "admin/AdminPanelModel.h"
+#include "cloud/AuthManager.h"
+#include "cloud/DeleteAccountSheetModel.h"
+#include "cloud/backend/BackendClient.h"
 #include "editor/TemplateEditorScreenModel.h"
 #include "support/InMemorySecureStore.h"
 #include "support/RecordingRecovery.h"
@@ -27,6 +31,8 @@ class RecoveryAdminPanelScreenTest : public ::testing::Test {
     QmlInstances::settings = &settings;
     QmlInstances::templateEditor = &editor;
     QmlInstances::recovery = &recording.manager;
+    QmlInstances::adminPanel = &panel;
+    QmlInstances::deleteAccountSheet = &deleteSheet;
   }
 
   static void expectGrid(QQuickItem* root) {
@@ -43,6 +49,13 @@ class RecoveryAdminPanelScreenTest : public ::testing::Test {
   test::InMemorySecureStore keyring;
   AppSettings settings{defaults, keyring};
   TemplateEditorScreenModel editor{settings, defaults};
+  // Before the admin code: the panel shows the diagnostics alone.
+  AppRouter router{defaults, settings};
+  AdminPanelModel panel{router, defaults, {}};
+  // The panel's account deletion sheet stays closed here.
+  BackendClient backend{QUrl(QStringLiteral("http://127.0.0.1:9")), QStringLiteral("key")};
+  AuthManager auth{defaults, backend, keyring, settings};
+  DeleteAccountSheetModel deleteSheet{auth};
   test::VirtualScheduler scheduler;
   NotificationCenter notifications;
   test::RecordingRecovery recording{scheduler, notifications, [this] { return settings.activeEvent(); }};
