@@ -1,5 +1,8 @@
 #include "QmlInstances.h"
 #include "admin/AdminLanguageCardModel.h"
+#include "cloud/AuthManager.h"
+#include "cloud/DeleteAccountSheetModel.h"
+#include "cloud/backend/BackendClient.h"
 #include "editor/TemplateEditorScreenModel.h"
 #include "support/AdminRig.h"
 #include "support/RecordingRecovery.h"
@@ -29,6 +32,7 @@ class AdminViewScreenTest : public ::testing::Test, protected test::AdminRig {
     QmlInstances::recovery = &recovery.manager;
     QmlInstances::adminPanel = &panel;
     QmlInstances::languageCard = &languageCard;
+    QmlInstances::deleteAccountSheet = &deleteSheet;
   }
 
   test::ScreenShot show(QSize size, const QString& name, std::function<void(QQuickView&)> afterLoad,
@@ -55,6 +59,10 @@ class AdminViewScreenTest : public ::testing::Test, protected test::AdminRig {
   QList<AppLanguage> relaunches;
   AdminLanguageCardModel languageCard{[this] { return currentAppLanguage(defaults); },
                                       [this](AppLanguage language) { relaunches << language; }};
+  // The account tab's deletion sheet stays closed here.
+  BackendClient backend{QUrl(QStringLiteral("http://127.0.0.1:9")), QStringLiteral("key")};
+  AuthManager auth{defaults, backend, keyring, settings};
+  DeleteAccountSheetModel deleteSheet{auth};
 };
 
 bool shown(QQuickItem* root, const char* name) { return test::isShown(test::findItem(root, QString::fromLatin1(name))); }

@@ -1,4 +1,5 @@
 #include "QmlInstances.h"
+#include "admin/AdminLanguageCardModel.h"
 #include "admin/AdminPanelModel.h"
 #include "shell/AppRouter.h"
 #include "cloud/AuthManager.h"
@@ -51,6 +52,7 @@ class LoginViewScreenTest : public ::testing::Test, protected test::AccountRig {
     QmlInstances::router = &router;
     QmlInstances::templateEditor = &templateEditor;
     QmlInstances::adminPanel = &adminPanel;
+    QmlInstances::languageCard = &languageCard;
   }
   void TearDown() override {
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
@@ -73,13 +75,14 @@ class LoginViewScreenTest : public ::testing::Test, protected test::AccountRig {
   }
 
   AppRouter router{defaults, settings};
-  // The sheet opens over the admin panel's templates tab, which needs nothing more.
-  bool onTemplatesTab = [this] {
+  // The sheet opens from the admin panel's account tab.
+  bool onAccountTab = [this] {
     router.setIsAdmin(true);
-    defaults.setValue(QStringLiteral("lastAdminTab"), QStringLiteral("Modèles d'Impression"));
+    defaults.setValue(QStringLiteral("lastAdminTab"), QStringLiteral("Mon Compte & Abonnement"));
     return true;
   }();
   AdminPanelModel adminPanel{router, defaults, {}};
+  AdminLanguageCardModel languageCard{[] { return AppLanguage::system; }, [](AppLanguage) {}};
   TemplateEditorScreenModel templateEditor{settings, defaults};
   AuthManager auth{defaults, *client, keyring, settings, AuthOptions{site, digestIterations}};
   LoginPanelModel loginPanel{auth};
