@@ -15,6 +15,7 @@ EventSelectionModel::EventSelectionModel(Collaborators collaborators, QObject* p
                 {c_.scheduler, [this] { return c_.settings.activeEvent().config.adminPinCode; },
                  [this] { cancelAdminCode(); }, [this] { runPendingAction(); }}) {
   connect(&c_.settings, &AppSettings::allEventsChanged, this, &EventSelectionModel::eventsChanged);
+  connect(&c_.auth, &AuthManager::currentUserChanged, this, &EventSelectionModel::connectedAsChanged);
   reset();
 }
 
@@ -30,8 +31,8 @@ QVariantList EventSelectionModel::events() const {
 }
 
 QString EventSelectionModel::connectedAs() const {
-  // Only guest sessions exist on this booth: no account e-mail to show.
-  return Lumora::tr("Connecté en tant que : ") + Lumora::tr("Invité");
+  const QString email = c_.auth.currentUserEmail();
+  return Lumora::tr("Connecté en tant que : ") + (email.isEmpty() ? Lumora::tr("Invité") : email);
 }
 
 void EventSelectionModel::setNewEventName(const QString& name) {

@@ -27,7 +27,7 @@ class EventSelectionModel : public QObject {
   Q_OBJECT
   // One map per event, in list order: id, name, dateText.
   Q_PROPERTY(QVariantList events READ events NOTIFY eventsChanged)
-  Q_PROPERTY(QString connectedAs READ connectedAs CONSTANT)
+  Q_PROPERTY(QString connectedAs READ connectedAs NOTIFY connectedAsChanged)
   Q_PROPERTY(bool showingNewEventForm READ showingNewEventForm NOTIFY showingNewEventFormChanged)
   Q_PROPERTY(QString newEventName READ newEventName WRITE setNewEventName NOTIFY newEventNameChanged)
   Q_PROPERTY(QDate newEventDate READ newEventDate WRITE setNewEventDate NOTIFY newEventDateChanged)
@@ -86,6 +86,7 @@ class EventSelectionModel : public QObject {
 
  signals:
   void eventsChanged();
+  void connectedAsChanged();
   void showingNewEventFormChanged();
   void newEventNameChanged();
   void newEventDateChanged();
