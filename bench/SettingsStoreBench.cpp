@@ -1,35 +1,15 @@
-#include "core/SecureStore.h"
 #include "settings/AppSettings.h"
 
 #include <QCoreApplication>
-#include <QHash>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include "MemoryKeyring.h"
+
 using namespace lumora;
 
 namespace {
-
-// A keyring that answers at once, so the benchmark measures the store itself.
-class MemoryKeyring final : public SecureStore {
- public:
-  Status store(const QString& service, const QString& account, const QByteArray& secret) override {
-    items_.insert(service + account, secret);
-    return Status::Ok;
-  }
-  ReadResult read(const QString& service, const QString& account) override {
-    const auto it = items_.constFind(service + account);
-    return it == items_.cend() ? ReadResult{Status::NotFound, {}} : ReadResult{Status::Ok, *it};
-  }
-  Status remove(const QString& service, const QString& account) override {
-    items_.remove(service + account);
-    return Status::Ok;
-  }
-
- private:
-  QHash<QString, QByteArray> items_;
-};
 
 void fillEventList(AppSettings& settings, qint64 count) {
   QList<BoothEvent> events = settings.allEvents();

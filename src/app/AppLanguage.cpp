@@ -24,14 +24,9 @@ void storeAppLanguage(AppLanguage language, UserDefaults& defaults) {
 
 bool applyAndRelaunch(AppLanguage language, UserDefaults& defaults, const RelaunchSteps& steps) {
   storeAppLanguage(language, defaults);
-  steps.markSessionClean();
-  if (!steps.startNewInstance()) {
-    steps.keepRunning();
-    logLine(QStringLiteral("❌ Redémarrage impossible : la langue s'appliquera au prochain lancement"));
-    return false;
-  }
-  steps.quit();
-  return true;
+  if (relaunch(steps)) return true;
+  logLine(QStringLiteral("❌ Redémarrage impossible : la langue s'appliquera au prochain lancement"));
+  return false;
 }
 
 std::unique_ptr<QTranslator> installInterfaceTranslator(AppLanguage language) {

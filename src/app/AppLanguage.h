@@ -1,11 +1,11 @@
 #pragma once
 
+#include "app/RelaunchSteps.h"
 #include "core/JsonCoding.h"
 #include "core/UserDefaults.h"
 
 #include <QTranslator>
 
-#include <functional>
 #include <memory>
 
 namespace lumora {
@@ -33,17 +33,8 @@ AppLanguage currentAppLanguage(const UserDefaults& defaults);
 // Stores the choice for the next start (system removes the key) and writes it to disk.
 void storeAppLanguage(AppLanguage language, UserDefaults& defaults);
 
-// What a language change does besides storing the choice, in this order.
-struct RelaunchSteps {
-  std::function<void()> markSessionClean;  // this run ends on purpose
-  std::function<bool()> startNewInstance;  // true once the new instance runs
-  std::function<void()> keepRunning;       // the start failed: this run goes on as before
-  std::function<void()> quit;
-};
-
-// Stores the choice, marks this run clean, starts a new instance and quits only
-// when that start succeeded: an unattended booth whose relaunch fails keeps
-// serving in the old language rather than going dark. Returns whether it quits.
+// Stores the choice and relaunches: a booth whose relaunch fails keeps serving
+// in the old language. Returns whether it quits.
 bool applyAndRelaunch(AppLanguage language, UserDefaults& defaults, const RelaunchSteps& steps);
 
 // The catalogue of the language in force, installed on the application; the

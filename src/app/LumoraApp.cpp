@@ -24,6 +24,8 @@
 #include "supervision/AutoShutdownManager.h"
 #include "cloud/LeadSessionManager.h"
 #include "supervision/RecoveryManager.h"
+#include "supervision/RemoteCommandExecutor.h"
+#include "supervision/RemoteCommandManager.h"
 #include "supervision/WatchdogManager.h"
 #include "home/SystemPauseManager.h"
 #include "settings/AppSettings.h"
@@ -149,6 +151,7 @@ LumoraApp::LumoraApp(Options options)
   CameraAlerts::install(&MonitoringManager::shared());
   delegate_.applicationWillFinishLaunching();
   WatchdogManager::shared().setRelaunchPreparation([this] { delegate_.prepareForRelaunch(); });
+  RemoteCommandExecutor::shared().setRelaunch([this] { return relaunchApplication(); });
   logLine(QStringLiteral("☁️ Backend : %1").arg(SupabaseManager::shared().client().baseUrl().host()));
 
   const QString marker = fatalSignalMarkerPath();
@@ -232,6 +235,7 @@ QQuickWindow* LumoraApp::loadRootWindow(bool previousCrashReported) {
   auto* window = engine_.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine_.rootObjects().first());
   if (!window) logLine(QStringLiteral("❌ Fenêtre principale introuvable : pas de mode kiosque pour cette session"));
   if (window && !options_.windowed) kioskWindow_ = std::make_unique<QuickKioskWindow>(*window);
+  RemoteCommandManager::shared().setWindow(window);
   delegate_.applicationDidFinishLaunching(kioskWindow_.get(), previousCrashReported);
   return window;
 }
@@ -246,17 +250,23 @@ void LumoraApp::toggleWindowFullScreen() {
     window->showFullScreen();
 }
 
+RelaunchSteps LumoraApp::relaunchSteps() {
+  return {.markSessionClean = [this] { delegate_.prepareForRelaunch(); },
+          .startNewInstance =
+              [] {
+                return QProcess::startDetached(QCoreApplication::applicationFilePath(),
+                                               QCoreApplication::arguments().mid(1));
+              },
+          .keepRunning = [this] { delegate_.cancelRelaunch(); },
+          .quit = [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); }};
+}
+
+bool LumoraApp::relaunchApplication() {
+  return relaunch(relaunchSteps());
+}
+
 void LumoraApp::applyLanguageAndRelaunch(AppLanguage language) {
-  applyAndRelaunch(
-      language, UserDefaults::shared(),
-      {.markSessionClean = [this] { delegate_.prepareForRelaunch(); },
-       .startNewInstance =
-           [] {
-             return QProcess::startDetached(QCoreApplication::applicationFilePath(),
-                                            QCoreApplication::arguments().mid(1));
-           },
-       .keepRunning = [this] { delegate_.cancelRelaunch(); },
-       .quit = [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); }});
+  applyAndRelaunch(language, UserDefaults::shared(), relaunchSteps());
 }
 
 }  // namespace lumora

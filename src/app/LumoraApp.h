@@ -52,6 +52,9 @@ class LumoraApp : public QObject {
 
   // Stores the language and starts a new instance in it; this one then quits.
   void applyLanguageAndRelaunch(AppLanguage language);
+  // Starts a new instance and quits once it runs; false when it could not start
+  // and this one goes on.
+  bool relaunchApplication();
 
  private:
   void connectServiceStates();
@@ -59,6 +62,7 @@ class LumoraApp : public QObject {
   QQuickWindow* loadRootWindow(bool previousCrashReported);
   void afterFirstFrame(QQuickWindow* window, std::function<void()> step);
   void toggleWindowFullScreen();
+  RelaunchSteps relaunchSteps();
 
   Options options_;
   std::unique_ptr<QTranslator> translator_;

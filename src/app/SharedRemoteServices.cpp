@@ -2,34 +2,91 @@
 // home screen's pause manager and the hardware, so their shared instances are
 // wired here, where every subsystem is linked.
 
+#include "cloud/CloudSyncManager.h"
 #include "cloud/LeadSessionManager.h"
+#include "cloud/backend/CloudAddresses.h"
 #include "cloud/backend/DeviceManager.h"
 #include "cloud/backend/SupabaseManager.h"
-#include "core/Log.h"
+#include "devices/audio/MicrophoneQuery.h"
+#include "devices/canon/CanonCameraManager.h"
 #include "devices/serial/ArduinoController.h"
+#include "devices/webcam/LiveViewManager.h"
 #include "home/SystemPauseManager.h"
+#include "photo/PrintManager.h"
+#include "platform/power/LogindPowerControl.h"
 #include "settings/AppSettings.h"
+#include "supervision/AutoShutdownManager.h"
 #include "supervision/MonitoringManager.h"
 #include "supervision/RemoteCommandExecutor.h"
 #include "supervision/RemoteCommandManager.h"
+#include "supervision/WatchdogManager.h"
 
+#include <QPrinterInfo>
 
 namespace lumora {
 
 RemoteCommandExecutor& RemoteCommandExecutor::shared() {
-  static RemoteCommandExecutor executor({Scheduler::shared(), NotificationCenter::shared(), AppSettings::shared(),
-                                         UserDefaults::shared(), LeadSessionManager::shared(),
-                                         ArduinoController::shared(),
-                                         [] { return SystemPauseManager::shared().isPaused(); },
-                                         [] { SystemPauseManager::shared().endPause(); }});
+  static power::LogindPowerControl computer(QDBusConnection::systemBus());
+  static RemoteCommandExecutor executor({
+      Scheduler::shared(), NotificationCenter::shared(), AppSettings::shared(), UserDefaults::shared(),
+      LeadSessionManager::shared(), ArduinoController::shared(),
+      [] { return SystemPauseManager::shared().isPaused(); }, [] { SystemPauseManager::shared().endPause(); },
+      Clock::system(), computer,
+      [](const QString& eventID, qint64 printCount, qint64 printLimit) {
+        PrintManager::shared().syncPrintCountToCloud(eventID, printCount, printLimit);
+      },
+      [] { CloudSyncManager::shared().retryFailedJobs(); },
+      [] { return WatchdogManager::shared().isActive(); },
+      [] { WatchdogManager::shared().triggerRestart(); },
+      [] { AutoShutdownManager::shared().executeShutdown(); },
+      [] { RemoteCommandManager::shared().captureAndUploadScreen(); },
+      [] { MonitoringManager::shared().startHeartbeat(); },
+      [] { MonitoringManager::shared().stopHeartbeat(); },
+      [] { MonitoringManager::shared().sendTestNotification(); },
+  });
   return executor;
 }
+
+namespace {
+
+QList<DeviceItem> webcamItems() {
+  QList<DeviceItem> items;
+  for (const video::VideoDevice& device : LiveViewManager::shared().availableDevices())
+    items.append({device.uniqueID, device.localizedName});
+  return items;
+}
+
+QList<DeviceItem> microphoneItems() {
+  QList<DeviceItem> items;
+  for (const AudioDeviceRecord& microphone : MicrophoneQuery::available())
+    items.append({microphone.id, microphone.description});
+  return items;
+}
+
+}  // namespace
 
 RemoteCommandManager& RemoteCommandManager::shared() {
   static RemoteCommandManager manager({
       Scheduler::shared(),
       Clock::system(),
-      [] { logLine(QStringLiteral("🚀 [Remote] pushStatus() annulé — currentUserID est nil")); },
+      {
+          AppSettings::shared(),
+          [] { return DeviceManager::shared().deviceName(); },
+          [] { return ArduinoController::shared().currentTemperature(); },
+          [] { return SystemPauseManager::shared().isPaused(); },
+          [] { return CloudSyncManager::shared().isOnline(); },
+          [] { return CloudSyncManager::shared().uploadedMedias().keys(); },
+          [] { return UserDefaults::shared().boolValue(ArduinoController::enableArduinoPowerKey); },
+          [] { return QPrinterInfo::availablePrinterNames(); },
+          webcamItems,
+          microphoneItems,
+          [] {
+            const CanonCameraManager& canon = CanonCameraManager::shared();
+            return RemoteCommandManager::CameraLabels{canon.currentISO(), canon.currentTv(), canon.currentAv(),
+                                                      canon.currentWB()};
+          },
+      },
+      CloudAddresses::shared().ipEchoServices,
       SupabaseManager::shared().realtime(),
       SupabaseManager::shared().client(),
       [] { return SupabaseManager::shared().client().currentUserID(); },

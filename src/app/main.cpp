@@ -1,4 +1,5 @@
 #include "app/LumoraApp.h"
+#include "app/SingleInstanceLock.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -23,6 +24,9 @@ int main(int argc, char** argv) {
   parser.addOption(windowed);
   parser.process(app);
 
-  lumora::LumoraApp lumora({parser.isSet(windowed)});
-  return QGuiApplication::exec();
+  // The devices open as the booth is created: never while another booth holds them.
+  return lumora::SingleInstanceLock().runExclusively(lumora::SingleInstanceLock::defaultWait, [&] {
+    lumora::LumoraApp lumora({parser.isSet(windowed)});
+    return QGuiApplication::exec();
+  });
 }

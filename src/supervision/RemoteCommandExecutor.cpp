@@ -7,6 +7,7 @@
 #include "supervision/RemoteCommandNotifications.h"
 
 #include <QPointer>
+#include <QUrl>
 
 #include <cmath>
 #include <limits>
@@ -183,6 +184,83 @@ const QHash<QString, RemoteCommandExecutor::Handler>& RemoteCommandExecutor::com
        [](E& e, const Call&) {
          if (e.c_.arduino.serialManager()) e.c_.arduino.serialManager()->setFanAutoMode();
        }},
+
+      // Booth.
+      {QStringLiteral("RESET_PRINTS"),
+       [](E& e, const Call&) {
+         e.changeConfig([](EventConfig& config) { config.currentPrintCount = 0; });
+         const BoothEvent& event = e.c_.settings.activeEvent();
+         e.c_.syncPrintCount(event.id, 0, event.config.printLimit);
+       }},
+      {QStringLiteral("FORCE_SYNC"), [](E& e, const Call&) { e.c_.retryFailedUploads(); }},
+      {QStringLiteral("RESTART_APP"), [](E& e, const Call&) { e.restartApp(); }},
+      {QStringLiteral("REBOOT_MAC"),
+       [](E& e, const Call&) {
+         if (!e.c_.computer.reboot()) logLine(QStringLiteral("❌ [Remote] Le système a refusé de redémarrer l'ordinateur"));
+       }},
+      {QStringLiteral("SHUTDOWN_MAC"),
+       [](E& e, const Call&) {
+         if (!e.c_.computer.powerOff()) logLine(QStringLiteral("❌ [Remote] Le système a refusé d'éteindre l'ordinateur"));
+       }},
+      {QStringLiteral("EXECUTE_FULL_SHUTDOWN"), [](E& e, const Call&) { e.deferred([&e] { e.c_.executeFullShutdown(); }); }},
+      {QStringLiteral("SET_SCHEDULED_SHUTDOWN"),
+       [](E& e, const Call& call) { e.deferred([&e, call] { e.scheduleShutdown(call); }); }},
+      {QStringLiteral("LOCK_BOOTH"), [](E& e, const Call&) { e.post(N::remoteToggleLockscreen, {{N::isLockedKey, true}}); }},
+      {QStringLiteral("UNLOCK_BOOTH"),
+       [](E& e, const Call&) { e.post(N::remoteToggleLockscreen, {{N::isLockedKey, false}}); }},
+      {QStringLiteral("TAKE_MAC_SCREENSHOT"), [](E& e, const Call&) { e.c_.captureScreen(); }},
+      {QStringLiteral("TAKE_SNAPSHOT"), [](E& e, const Call&) { e.post(N::takeSupervisionSnapshot); }},
+
+      // Settings: taken as they come, whatever this booth has installed.
+      {QStringLiteral("SET_ACTIVE_EVENT"),
+       [](E& e, const Call& call) {
+         const std::optional<QString> id = call.require(call.payload.string(QStringLiteral("event_id")), "event_id");
+         if (!id) return;
+         for (const BoothEvent& event : e.c_.settings.allEvents()) {
+           if (event.id != *id) continue;
+           e.c_.settings.setActiveEvent(BoothEvent(event));
+           return;
+         }
+       }},
+      {QStringLiteral("SET_PHOTO_SOURCE"),
+       [](E& e, const Call& call) { e.setConfigText(call, QStringLiteral("source"), &EventConfig::photoSource); }},
+      {QStringLiteral("SET_PRINTER_1"),
+       [](E& e, const Call& call) { e.setConfigText(call, QStringLiteral("printer"), &EventConfig::printer10x15); }},
+      {QStringLiteral("SET_PRINTER_2"),
+       [](E& e, const Call& call) { e.setConfigText(call, QStringLiteral("printer"), &EventConfig::printer5x15); }},
+      {QStringLiteral("SET_WEBCAM"),
+       [](E& e, const Call& call) { e.setConfigText(call, QStringLiteral("id"), &EventConfig::photoWebcamID); }},
+      {QStringLiteral("SET_MIC"),
+       [](E& e, const Call& call) { e.setConfigText(call, QStringLiteral("id"), &EventConfig::audioInputDeviceID); }},
+
+      // Monitoring.
+      {QStringLiteral("MONITORING_ENABLE"),
+       [](E& e, const Call&) {
+         e.changeMonitoring([](MonitoringConfig& config) { config.isEnabled = true; });
+         e.c_.startHeartbeat();
+       }},
+      {QStringLiteral("MONITORING_DISABLE"),
+       [](E& e, const Call&) {
+         e.changeMonitoring([](MonitoringConfig& config) { config.isEnabled = false; });
+         e.c_.stopHeartbeat();
+       }},
+      {QStringLiteral("MONITORING_SET_SERVER"), [](E& e, const Call& call) { e.setMonitoringServer(call); }},
+      {QStringLiteral("MONITORING_TOGGLE_ALERT"),
+       [](E& e, const Call& call) {
+         e.toggleMonitoring(call, {{QStringLiteral("crash"), &MonitoringConfig::alertOnCrash},
+                                   {QStringLiteral("camera"), &MonitoringConfig::alertOnCameraDisconnect},
+                                   {QStringLiteral("recovery"), &MonitoringConfig::alertOnRecovery}});
+       }},
+      {QStringLiteral("MONITORING_TOGGLE_CAPTURE"),
+       [](E& e, const Call& call) {
+         e.toggleMonitoring(call, {{QStringLiteral("photo"), &MonitoringConfig::notifyOnPhoto},
+                                   {QStringLiteral("gif"), &MonitoringConfig::notifyOnGif},
+                                   {QStringLiteral("boomerang"), &MonitoringConfig::notifyOnBoomerang},
+                                   {QStringLiteral("video"), &MonitoringConfig::notifyOnVideo},
+                                   {QStringLiteral("guestbook"), &MonitoringConfig::notifyOnGuestbook}});
+       }},
+      {QStringLiteral("MONITORING_SET_HEARTBEAT"), [](E& e, const Call& call) { e.setHeartbeat(call); }},
+      {QStringLiteral("MONITORING_TEST"), [](E& e, const Call&) { e.c_.sendTestNotification(); }},
   };
   return table;
 }
@@ -194,6 +272,74 @@ void RemoteCommandExecutor::setCameraSetting(const Call& call, int propID, const
   if (!value) return;
   post(CameraNotification::remoteChangeCameraSetting,
        {{CameraNotification::propIdKey, propID}, {CameraNotification::valueKey, QVariant::fromValue(*value)}});
+}
+
+void RemoteCommandExecutor::setRelaunch(std::function<bool()> relaunch) {
+  c_.relaunch = std::move(relaunch);
+}
+
+void RemoteCommandExecutor::restartApp() {
+  if (c_.watchdogActive()) {
+    c_.restartThroughWatchdog();
+    return;
+  }
+  // Ending this run before the new one is known to run would leave the booth dark.
+  if (c_.relaunch && c_.relaunch()) return;
+  logLine(QStringLiteral("❌ [Remote] Redémarrage impossible : la borne reste en service"));
+}
+
+void RemoteCommandExecutor::scheduleShutdown(const Call& call) {
+  if (const std::optional<bool> enabled = call.payload.boolean(QStringLiteral("enabled")))
+    changeConfig([&](EventConfig& config) { config.enableScheduledShutdown = *enabled; });
+  const std::optional<QString> text = call.payload.string(QStringLiteral("time"));
+  if (!text) return;
+  // A fixed 24-hour pattern, read the same whatever the booth's language.
+  const QTime time = QTime::fromString(*text, QStringLiteral("HH:mm"));
+  if (!time.isValid()) return;
+  const QDate today = c_.clock.now().toDateTime().toLocalTime().date();
+  const QDateTime at(today, QTime(time.hour(), time.minute()), Qt::LocalTime);
+  if (!at.isValid()) return;
+  changeConfig([&](EventConfig& config) { config.scheduledShutdownTime = Instant::fromDateTime(at); });
+}
+
+void RemoteCommandExecutor::setConfigText(const Call& call, const QString& key, QString EventConfig::*field) {
+  const std::optional<QString> value = call.require(call.payload.string(key), key);
+  if (value) changeConfig([&](EventConfig& config) { config.*field = *value; });
+}
+
+void RemoteCommandExecutor::setMonitoringServer(const Call& call) {
+  if (const std::optional<QString> url = call.payload.string(QStringLiteral("url"))) {
+    // The alerts are posted to this address: only the web's own schemes, never
+    // a local file or another protocol a remote row could point them at.
+    const QString scheme = QUrl(*url).scheme().toLower();
+    if (scheme.isEmpty() || scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+      changeMonitoring([&](MonitoringConfig& config) { config.ntfyServerURL = *url; });
+    else
+      logLine(QStringLiteral("⚠️ [Remote] MONITORING_SET_SERVER : adresse refusée, schéma « %1 » non pris en charge")
+                  .arg(scheme));
+  }
+  if (const std::optional<QString> topic = call.payload.string(QStringLiteral("topic")))
+    changeMonitoring([&](MonitoringConfig& config) { config.ntfyTopic = *topic; });
+}
+
+void RemoteCommandExecutor::toggleMonitoring(const Call& call,
+                                             const QList<std::pair<QString, bool MonitoringConfig::*>>& switches) {
+  const std::optional<QString> type = call.require(call.payload.string(QStringLiteral("type")), "type");
+  const std::optional<bool> enabled = call.require(call.payload.boolean(QStringLiteral("enabled")), "enabled");
+  if (!type || !enabled) return;
+  for (const auto& [name, field] : switches) {
+    if (name != *type) continue;
+    changeMonitoring([&, field = field](MonitoringConfig& config) { config.*field = *enabled; });
+    return;
+  }
+}
+
+void RemoteCommandExecutor::setHeartbeat(const Call& call) {
+  if (const std::optional<bool> enabled = call.payload.boolean(QStringLiteral("enabled")))
+    changeMonitoring([&](MonitoringConfig& config) { config.heartbeatEnabled = *enabled; });
+  if (const std::optional<int> interval = call.payload.integer(QStringLiteral("interval")))
+    changeMonitoring([&](MonitoringConfig& config) { config.heartbeatIntervalMinutes = *interval >= 2 ? *interval : 1; });
+  c_.startHeartbeat();
 }
 
 void RemoteCommandExecutor::deferred(std::function<void()> step) {
@@ -208,6 +354,12 @@ void RemoteCommandExecutor::post(const QString& name, const QVariantMap& payload
 
 void RemoteCommandExecutor::changeConfig(const std::function<void(EventConfig&)>& change) {
   c_.settings.updateActiveEvent([&](BoothEvent& event) { change(event.config); });
+}
+
+void RemoteCommandExecutor::changeMonitoring(const std::function<void(MonitoringConfig&)>& change) {
+  MonitoringConfig config = c_.settings.monitoringConfig();
+  change(config);
+  c_.settings.setMonitoringConfig(config);
 }
 
 }  // namespace lumora

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/Clock.h"
 #include "core/NotificationCenter.h"
 #include "core/Scheduler.h"
 #include "core/UserDefaults.h"
 #include "devices/canon/CanonSetting.h"
+#include "platform/power/PowerControl.h"
 #include "settings/AppSettings.h"
 
 #include <QHash>
@@ -38,6 +40,27 @@ class RemoteCommandExecutor : public QObject {
     ArduinoController& arduino;
     std::function<bool()> isPaused;
     std::function<void()> endPause;
+    // Today's date for a scheduled shutdown time.
+    Clock& clock;
+    // Restarts or switches off the computer itself.
+    power::PowerControl& computer;
+    // Writes an event's print count and limit to its backend row; not awaited.
+    std::function<void(const QString& eventID, qint64 printCount, qint64 printLimit)> syncPrintCount;
+    std::function<void()> retryFailedUploads;
+    // Whether the watchdog's service runs, which relaunches a booth that ends.
+    std::function<bool()> watchdogActive;
+    // Marks this run clean and ends the process for the watchdog to relaunch.
+    std::function<void()> restartThroughWatchdog;
+    // Camera power cut now, computer off a few seconds later.
+    std::function<void()> executeFullShutdown;
+    // Photographs the booth's screen into supervision storage; not awaited.
+    std::function<void()> captureScreen;
+    std::function<void()> startHeartbeat;
+    std::function<void()> stopHeartbeat;
+    std::function<void()> sendTestNotification;
+    // Starts a new instance and quits once it runs; false when it could not
+    // start. Set by the application, which knows how it was started.
+    std::function<bool()> relaunch{};
   };
 
   explicit RemoteCommandExecutor(Collaborators collaborators, QObject* parent = nullptr);
@@ -67,6 +90,8 @@ class RemoteCommandExecutor : public QObject {
   // The names the executor knows, in no particular order.
   static QStringList commandNames();
 
+  void setRelaunch(std::function<bool()> relaunch);
+
  private:
   struct Call {
     QString action;
@@ -80,11 +105,21 @@ class RemoteCommandExecutor : public QObject {
   static const QHash<QString, Handler>& commands();
 
   void setCameraSetting(const Call& call, int propID, const QList<CanonSetting>& table);
+  void restartApp();
+  void scheduleShutdown(const Call& call);
+  // Stores one text field of the active event from the command's single key.
+  void setConfigText(const Call& call, const QString& key, QString EventConfig::*field);
+  void setMonitoringServer(const Call& call);
+  // Sets the switch that `type` names in `switches` to the payload's "enabled".
+  void toggleMonitoring(const Call& call, const QList<std::pair<QString, bool MonitoringConfig::*>>& switches);
+  void setHeartbeat(const Call& call);
 
   // Runs `step` after the current turn of the main loop.
   void deferred(std::function<void()> step);
   void post(const QString& name, const QVariantMap& payload = {});
   void changeConfig(const std::function<void(EventConfig&)>& change);
+  // Reads the monitoring settings, changes them and stores the whole value back.
+  void changeMonitoring(const std::function<void(MonitoringConfig&)>& change);
 
   Collaborators c_;
 };

@@ -4,7 +4,12 @@
 #include "cloud/backend/RealtimeChannel.h"
 #include "cloud/backend/RealtimeClient.h"
 #include "core/Log.h"
+#include "settings/AppSettings.h"
 
+#include <QBuffer>
+#include <QImageWriter>
+#include <QNetworkReply>
+#include <QStringDecoder>
 #include <QUuid>
 
 namespace lumora {
@@ -12,6 +17,18 @@ namespace lumora {
 namespace {
 
 const QString commandsTable = QStringLiteral("booth_commands");
+const QString statusTable = QStringLiteral("booth_status");
+
+// ISO 8601 in UTC, whole seconds, with a trailing "Z".
+QString isoTime(const QDateTime& time) {
+  return time.toUTC().toString(Qt::ISODate);
+}
+
+QList<DeviceItem> eventItems(const QList<BoothEvent>& events) {
+  QList<DeviceItem> items;
+  for (const BoothEvent& event : events) items.append({event.id, event.name});
+  return items;
+}
 
 bool isText(const QJsonObject& row, QLatin1String key) {
   return row.value(key).isString();
@@ -20,7 +37,10 @@ bool isText(const QJsonObject& row, QLatin1String key) {
 }  // namespace
 
 RemoteCommandManager::RemoteCommandManager(Collaborators collaborators, QObject* parent)
-    : QObject(parent), c_(std::move(collaborators)), sessionStartedAt_(c_.clock.now().toDateTime()) {}
+    : QObject(parent),
+      c_(std::move(collaborators)),
+      sessionStartedAt_(c_.clock.now().toDateTime()),
+      sysMonitor_(c_.scheduler, c_.status.statPath, c_.status.meminfoPath) {}
 
 RemoteCommandManager::~RemoteCommandManager() {
   c_.scheduler.cancel(statusTimer_);
@@ -34,7 +54,7 @@ void RemoteCommandManager::startListening() {
     emit sessionStartedAtChanged();
   }
   c_.scheduler.cancel(statusTimer_);
-  statusTimer_ = c_.scheduler.every(statusInterval, [send = c_.broadcastStatus] { send(); });
+  statusTimer_ = c_.scheduler.every(statusInterval, [this] { pushStatus(); });
   listenForCommands();
   if (const std::optional<QString> userID = currentUserID()) c_.configureMonitoring(*userID);
 }
@@ -125,6 +145,162 @@ bool RemoteCommandManager::accepts(const QJsonObject& row) const {
   if (target.isUndefined() || target.isNull()) return true;
   const QString deviceUUID = c_.deviceUUID();
   return target.isString() && !deviceUUID.isEmpty() && target.toString() == deviceUUID;
+}
+
+BoothStatusPayload RemoteCommandManager::statusSnapshot() const {
+  const StatusSources& source = c_.status;
+  const BoothEvent& event = source.settings.activeEvent();
+  const EventConfig& config = event.config;
+  const QString folder = event.safeFolderName();
+  qint64 linkedFiles = 0;
+  for (const QString& path : source.uploadedMediaPaths())
+    if (path.contains(folder)) ++linkedFiles;
+  const Instant now = c_.clock.now();
+  const CameraLabels camera = source.camera();
+
+  BoothStatusPayload payload;
+  payload.cpu_usage = sysMonitor_.cpuUsage();
+  payload.ram_used = sysMonitor_.usedRAM();
+  payload.temperature = double(source.temperature());
+  payload.is_paused = source.isPaused();
+  payload.is_locked = config.lockscreen.isLocked;
+  payload.cloud_online = source.cloudOnline();
+  payload.pending_sync = linkedFiles;
+  payload.last_ping = now.secondsSinceReferenceDate + double(Instant::referenceDateUnixSeconds);
+  payload.public_ip = cachedPublicIP_;
+  payload.session_started_at = isoTime(sessionStartedAt_);
+  payload.active_event_name = event.name;
+  payload.active_event_id = event.id;
+  payload.active_event_folder = folder;
+  payload.available_events = eventItems(source.settings.allEvents());
+  payload.print_count = config.currentPrintCount;
+  payload.print_limit = config.printLimit;
+  payload.printer_1 = config.printer10x15;
+  payload.printer_2 = config.printer5x15;
+  payload.available_printers = source.printers();
+  payload.photo_source = config.photoSource;
+  payload.arduino_enabled = source.arduinoEnabled();
+  payload.webcams = source.webcams();
+  payload.mics = source.microphones();
+  payload.selected_webcam = config.photoWebcamID;
+  payload.selected_mic = config.audioInputDeviceID;
+  payload.scheduled_shutdown_enabled = config.enableScheduledShutdown;
+  payload.scheduled_shutdown_time = config.scheduledShutdownTime.toDateTime().toLocalTime().toString(QStringLiteral("HH:mm"));
+  payload.camera_iso = camera.iso;
+  payload.camera_shutter = camera.shutter;
+  payload.camera_aperture = camera.aperture;
+  payload.camera_wb = camera.whiteBalance;
+  payload.monitoring = MonitoringStatus::of(source.settings.monitoringConfig());
+  return payload;
+}
+
+void RemoteCommandManager::pushStatus() {
+  if (pushing_) return;
+  pushing_ = true;
+  refreshPublicIPIfNeeded([self = QPointer<RemoteCommandManager>(this)] {
+    if (self) self->sendStatus();
+  });
+}
+
+void RemoteCommandManager::sendStatus() {
+  const BoothStatusPayload payload = statusSnapshot();
+  const std::optional<QString> userID = currentUserID();
+  if (!userID) {
+    logLine(QStringLiteral("🚀 [Remote] pushStatus() annulé — currentUserID est nil"));
+    pushing_ = false;
+    return;
+  }
+  const QJsonObject row{{QStringLiteral("user_id"), *userID},
+                        {QStringLiteral("device_id"), c_.deviceUUID()},
+                        {QStringLiteral("device_name"), c_.status.deviceName()},
+                        {QStringLiteral("payload"), toJson(payload)},
+                        {QStringLiteral("updated_at"), isoTime(c_.clock.now().toDateTime())}};
+  BackendClient::UpsertOptions options;
+  options.onConflict = QStringLiteral("user_id,device_id");
+  c_.backend.upsert(statusTable, row, options, [self = QPointer<RemoteCommandManager>(this)](const BackendClient::Reply& reply) {
+    if (!self) return;
+    if (reply.error) logLine(QStringLiteral("☁️ [Remote] Erreur d'envoi du statut : ") + reply.error->description);
+    self->pushing_ = false;
+    emit self->statusSent();
+  });
+}
+
+void RemoteCommandManager::refreshPublicIPIfNeeded(std::function<void()> done) {
+  if (lastPublicIPFetch_ && c_.scheduler.elapsed() - *lastPublicIPFetch_ <= publicIPRefresh) {
+    done();
+    return;
+  }
+  askPublicIP(0, std::move(done));
+}
+
+void RemoteCommandManager::askPublicIP(qsizetype index, std::function<void()> done) {
+  if (index >= c_.publicIPServices.size()) {
+    done();
+    return;
+  }
+  const QUrl service = c_.publicIPServices[index];
+  QNetworkReply* reply = network_.get(QNetworkRequest(service));
+  auto timedOut = std::make_shared<bool>(false);
+  const Scheduler::TaskId timeout = c_.scheduler.after(publicIPTimeout, [reply = QPointer<QNetworkReply>(reply), timedOut] {
+    if (!reply || reply->isFinished()) return;
+    *timedOut = true;
+    reply->abort();
+  });
+  connect(reply, &QNetworkReply::finished, this, [this, reply, service, index, timeout, timedOut, done = std::move(done)] {
+    reply->deleteLater();
+    c_.scheduler.cancel(timeout);
+    // Any answer counts, whatever its status; only a request that got none fails.
+    if (!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()) {
+      const QString reason = *timedOut ? QStringLiteral("délai de %1 s dépassé").arg(publicIPTimeout.count() / 1000)
+                                       : reply->errorString();
+      logLine(QStringLiteral("☁️ [Remote] Erreur recuperation IP publique via %1 : %2")
+                  .arg(service.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo), reason));
+      askPublicIP(index + 1, done);
+      return;
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = QString(utf8(reply->readAll())).trimmed();
+    if (utf8.hasError() || text.isEmpty() || text.size() > 63) {
+      askPublicIP(index + 1, done);
+      return;
+    }
+    cachedPublicIP_ = text;
+    lastPublicIPFetch_ = c_.scheduler.elapsed();
+    done();
+  });
+}
+
+void RemoteCommandManager::captureAndUploadScreen() {
+  const std::optional<QString> userID = currentUserID();
+  if (!userID || !window_) return;
+  const QImage grabbed = window_->grabWindow();
+  if (grabbed.isNull()) {
+    logLine(QStringLiteral("❌ [Remote] Erreur capture d'écran : la fenêtre n'a pas pu être photographiée"));
+    return;
+  }
+  // Half the window's size in device-independent pixels, whatever the screen's scale.
+  const QSize half(window_->width() / 2, window_->height() / 2);
+  const QString path = *userID + u'/' + c_.deviceUUID() + QStringLiteral("/latest_mac_screen.jpg");
+  encoder_.async([self = QPointer<RemoteCommandManager>(this), grabbed, half, path] {
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(60);
+    const bool written = !half.isEmpty() &&
+                         writer.write(grabbed.scaled(half, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    SerialQueue::toMain([self, path, jpeg = written ? jpeg : QByteArray()] {
+      if (self && !jpeg.isEmpty()) self->uploadScreen(path, jpeg);
+    });
+  });
+}
+
+void RemoteCommandManager::uploadScreen(const QString& path, const QByteArray& jpeg) {
+  c_.backend.uploadToStorage(QStringLiteral("supervision"), path, jpeg,
+                             {QStringLiteral("3600"), QStringLiteral("image/jpeg"), true},
+                             [](std::optional<QString> error) {
+                               if (error) logLine(QStringLiteral("❌ [Remote] Erreur capture d'écran : ") + *error);
+                             });
 }
 
 }  // namespace lumora

@@ -2,14 +2,20 @@
 
 #include "core/Clock.h"
 #include "core/Scheduler.h"
+#include "core/SerialQueue.h"
+#include "supervision/BoothStatusPayload.h"
+#include "supervision/SystemMonitor.h"
 
 #include <QDateTime>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
+#include <QNetworkAccessManager>
 #include <QObject>
 #include <QPointer>
+#include <QQuickWindow>
 #include <QSet>
+#include <QUrl>
 
 #include <chrono>
 #include <functional>
@@ -17,6 +23,7 @@
 
 namespace lumora {
 
+class AppSettings;
 class BackendClient;
 class RealtimeChannel;
 class RealtimeClient;
@@ -26,16 +33,45 @@ class RealtimeClient;
 // account, to the commands the operator's dashboard inserts. A command runs
 // only when its row is pending, belongs to this account and addresses this
 // booth or every booth; each one handed to the executor is marked "executed".
+// On request it photographs the kiosk window into supervision storage.
 class RemoteCommandManager : public QObject {
   Q_OBJECT
   Q_PROPERTY(QDateTime sessionStartedAt READ sessionStartedAt NOTIFY sessionStartedAtChanged)
 
  public:
+  struct CameraLabels {
+    QString iso;
+    QString shutter;
+    QString aperture;
+    QString whiteBalance;
+  };
+  struct StatusSources {
+    AppSettings& settings;
+    std::function<QString()> deviceName;
+    std::function<float()> temperature;  // 0 without a controller
+    std::function<bool()> isPaused;
+    std::function<bool()> cloudOnline;
+    // The local files that have a public link.
+    std::function<QStringList()> uploadedMediaPaths;
+    std::function<bool()> arduinoEnabled;
+    // The print service's queues, in its order.
+    std::function<QStringList()> printers;
+    std::function<QList<DeviceItem>()> webcams;
+    std::function<QList<DeviceItem>()> microphones;
+    // The Canon controller's labels, whatever the photo source.
+    std::function<CameraLabels()> camera;
+    // The kernel's processor and memory figures.
+    QString statPath = QStringLiteral("/proc/stat");
+    QString meminfoPath = QStringLiteral("/proc/meminfo");
+  };
+
   struct Collaborators {
     Scheduler& scheduler;
     Clock& clock;
-    // Pushes one status snapshot; called by the 5 s broadcast.
-    std::function<void()> broadcastStatus;
+    // What the status row reports besides the manager's own figures, read at each push.
+    StatusSources status;
+    // The public-address echoes, in the order they are asked; none leaves the address empty.
+    QList<QUrl> publicIPServices;
     RealtimeClient& realtime;
     // Marks the rows executed, as the signed-in account.
     BackendClient& backend;
@@ -67,10 +103,24 @@ class RemoteCommandManager : public QObject {
   // UUID; none for a guest or an offline session.
   std::optional<QString> currentUserID() const;
 
+  // The status row's payload as the booth stands now.
+  BoothStatusPayload statusSnapshot() const;
+
+  // The window the remote screenshot shows; none until the kiosk window exists.
+  void setWindow(QQuickWindow* window) { window_ = window; }
+  // Photographs the window at half its size into the account's supervision
+  // storage, replacing this booth's previous picture; nothing without an
+  // account or a window. Returns at once.
+  void captureAndUploadScreen();
+
   static constexpr std::chrono::milliseconds statusInterval{5'000};
+  static constexpr std::chrono::milliseconds publicIPTimeout{8'000};
+  static constexpr std::chrono::seconds publicIPRefresh{600};
 
  signals:
   void sessionStartedAtChanged();
+  // A status row went out and the backend answered, whatever it answered.
+  void statusSent();
 
  private:
   void listenForCommands();
@@ -81,9 +131,26 @@ class RemoteCommandManager : public QObject {
   // Whether `row` is a pending command of this account for this booth.
   bool accepts(const QJsonObject& row) const;
 
+  void pushStatus();
+  void sendStatus();
+  // Asks the echoes from `index` on until one answers an address, then `done`.
+  void refreshPublicIPIfNeeded(std::function<void()> done);
+  void askPublicIP(qsizetype index, std::function<void()> done);
+  void uploadScreen(const QString& path, const QByteArray& jpeg);
+
   Collaborators c_;
   QDateTime sessionStartedAt_;
   Scheduler::TaskId statusTimer_ = 0;
+  SystemMonitor sysMonitor_;
+  QNetworkAccessManager network_;
+  QString cachedPublicIP_;
+  // When the last lookup succeeded, on the scheduler's clock.
+  std::optional<Scheduler::Duration> lastPublicIPFetch_;
+  // A push waits on the network; a tick that finds one running is skipped, so
+  // an older snapshot never overwrites a newer row.
+  bool pushing_ = false;
+  QPointer<QQuickWindow> window_;
+  SerialQueue encoder_{QStringLiteral("com.lumora.screenshotQueue")};
   QPointer<RealtimeChannel> realtimeChannel_;
   // A later listener bumps the generation; rows and answers of an earlier one do nothing.
   quint64 generation_ = 0;

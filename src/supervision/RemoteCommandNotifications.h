@@ -30,6 +30,9 @@ inline const QString designIndexKey = QStringLiteral("designIndex");
 inline const QString isLockedKey = QStringLiteral("isLocked");
 inline const QString scenarioKey = QStringLiteral("scenario");
 
+// TAKE_SNAPSHOT; nothing acts on it yet.
+inline const QString takeSupervisionSnapshot = QStringLiteral("takeSupervisionSnapshot");
+
 }  // namespace RemoteCommandNotification
 
 }  // namespace lumora

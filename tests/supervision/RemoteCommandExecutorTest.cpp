@@ -1,15 +1,21 @@
 #include "supervision/RemoteCommandExecutor.h"
 
+#include "app/RelaunchSteps.h"
+#include "supervision/WatchdogManager.h"
+
 #include "cloud/LeadSessionManager.h"
 #include "core/Log.h"
 #include "devices/canon/CameraNotifications.h"
 #include "devices/serial/ArduinoController.h"
+#include "support/FixedClock.h"
 #include "support/InMemorySecureStore.h"
 #include "support/PseudoTerminal.h"
+#include "support/RecordingPowerControl.h"
 #include "support/SequentialUuidSource.h"
 #include "support/VirtualScheduler.h"
 
 #include <QCoreApplication>
+#include <QProcess>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
@@ -32,6 +38,7 @@ const QStringList observedNames = {
     QStringLiteral("cameraShouldWake"),       QStringLiteral("cameraShouldSleep"),
     QStringLiteral("liveViewShouldRestart"),  QStringLiteral("remoteChangeCameraSetting"),
     QStringLiteral("remoteForcePause"),       QStringLiteral("remoteToggleLockscreen"),
+    QStringLiteral("takeSupervisionSnapshot"),
 };
 
 // The executor against recording observers, the real settings store, lead
@@ -78,12 +85,35 @@ struct Booth {
   ArduinoController arduino{defaults, scheduler};
   bool paused = false;
   int writes = 0;
+  std::optional<QJsonValue> payload;
   int pausesEnded = 0;
   QObject observers;
   QStringList posts;
+  // The calls into the other services, in order.
+  QStringList calls;
+  // 2026-03-14 09:00:00 UTC.
+  test::FixedClock clock{Instant{795'171'600}};
+  test::RecordingPowerControl computer;
+  bool watchdogActive = false;
+  std::function<bool()> relaunch = [this] {
+    calls << "relaunch";
+    return true;
+  };
   LogCapture log;
   RemoteCommandExecutor executor{{scheduler, notifications, settings, defaults, leads, arduino,
-                                  [this] { return paused; }, [this] { ++pausesEnded; }}};
+                                  [this] { return paused; }, [this] { ++pausesEnded; }, clock, computer,
+                                  [this](const QString& eventID, qint64 count, qint64 limit) {
+                                    calls << QStringLiteral("sync %1 %2 %3").arg(eventID).arg(count).arg(limit);
+                                  },
+                                  [this] { calls << "retry uploads"; },
+                                  [this] { return watchdogActive; },
+                                  [this] { calls << "watchdog restart"; },
+                                  [this] { calls << "full shutdown"; },
+                                  [this] { calls << "screenshot"; },
+                                  [this] { calls << "start heartbeat"; },
+                                  [this] { calls << "stop heartbeat"; },
+                                  [this] { calls << "test notification"; },
+                                  [this] { return relaunch(); }}};
 };
 
 QJsonValue json(const char* text) {
@@ -190,8 +220,8 @@ TEST(RemoteCommandExecutorTest, EachCommandPostsChangesOrCallsWhatItsNameSays) {
   }
 }
 
-TEST(RemoteCommandExecutorTest, TheTableKnowsTheTwentyEightCommandsOfItsFourGroups) {
-  EXPECT_EQ(RemoteCommandExecutor::commandNames().size(), 28);
+TEST(RemoteCommandExecutorTest, TheTableKnowsTheFiftyTwoCommandsOfItsSevenGroups) {
+  EXPECT_EQ(RemoteCommandExecutor::commandNames().size(), 52);
 }
 
 TEST(RemoteCommandExecutorTest, DeferredStepsWaitForTheMainLoopAndRunInOrder) {
@@ -242,6 +272,277 @@ TEST(RemoteCommandExecutorTest, FanCommandsReachTheControllerOverTheSerialLink) 
   booth.advance();
   EXPECT_TRUE(booth.device.readAvailable().isEmpty()) << "a speed given as text sends nothing";
   EXPECT_TRUE(booth.log.lines().contains(missing("SET_FAN_SPEED", "speed")));
+}
+
+// The booth, settings and monitoring groups against recording services.
+TEST(RemoteCommandExecutorTest, BoothSettingsAndMonitoringCommands) {
+  struct Case {
+    const char* label;
+    const char* action;
+    std::optional<QJsonValue> payload;
+    std::function<void(Booth&)> check;
+    QStringList logs = {};
+    std::function<void(Booth&)> arrange = {};
+  };
+  const auto calls = [](QStringList expected) { return [=](Booth& b) { EXPECT_EQ(b.calls, expected); }; };
+  const auto posted = [](QStringList expected) { return [=](Booth& b) { EXPECT_EQ(b.posts, expected); }; };
+  const auto monitoring = [](std::function<void(MonitoringConfig&)> change, QStringList expectedCalls = {}) {
+    return [=](Booth& b) {
+      MonitoringConfig expected;
+      change(expected);
+      EXPECT_EQ(b.settings.monitoringConfig(), expected);
+      UserDefaults stored(b.folder.filePath(QStringLiteral("settings.ini")));
+      EXPECT_EQ(AppSettings(stored, b.keyring).monitoringConfig(), expected) << "a change is stored at once";
+      EXPECT_EQ(b.calls, expectedCalls);
+    };
+  };
+  const auto unchangedMonitoring = [=](QStringList expectedCalls = {}) {
+    return monitoring([](MonitoringConfig&) {}, expectedCalls);
+  };
+  const auto heartbeat = [=](qint64 minutes) {
+    return monitoring([=](MonitoringConfig& c) { c.heartbeatIntervalMinutes = minutes; }, {"start heartbeat"});
+  };
+  const auto configText = [](QString EventConfig::*field, const char* value) {
+    return [=](Booth& b) {
+      EXPECT_EQ(b.config().*field, QString::fromUtf8(value));
+      EXPECT_EQ(b.writes, 1);
+    };
+  };
+  const QDateTime evening(Instant{795'171'600}.toDateTime().toLocalTime().date(), QTime(22, 30), Qt::LocalTime);
+  const Instant morning = Instant{795'100'000};
+  const auto withSchedule = [=](Booth& b) {
+    b.settings.updateActiveEvent([&](BoothEvent& e) {
+      e.config.enableScheduledShutdown = false;
+      e.config.scheduledShutdownTime = morning;
+    });
+  };
+  const auto withPrints = [](Booth& b) {
+    b.settings.updateActiveEvent([](BoothEvent& e) {
+      e.config.currentPrintCount = 37;
+      e.config.printLimit = 250;
+    });
+  };
+  const auto withTwoEvents = [](Booth& b) {
+    BoothEvent other = b.settings.activeEvent();
+    other.id = QStringLiteral("7D0B5C1E-0000-4000-8000-00000000BEEF");
+    other.name = QStringLiteral("Gala");
+    b.settings.setAllEvents({b.settings.activeEvent(), other});
+  };
+  const std::vector<Case> cases = {
+      // Booth.
+      {"reset prints keeps the limit", "RESET_PRINTS", {},
+       [](Booth& b) {
+         EXPECT_EQ(b.config().currentPrintCount, 0);
+         EXPECT_EQ(b.writes, 1);
+         EXPECT_EQ(b.calls, QStringList{QStringLiteral("sync %1 0 250").arg(b.settings.activeEvent().id)});
+       },
+       {}, withPrints},
+      {"force sync", "FORCE_SYNC", {}, calls({"retry uploads"})},
+      {"restart with the watchdog", "RESTART_APP", {}, calls({"watchdog restart"}), {},
+       [](Booth& b) { b.watchdogActive = true; }},
+      {"restart without the watchdog", "RESTART_APP", {}, calls({"relaunch"})},
+      {"restart whose new instance fails", "RESTART_APP", {}, calls({"relaunch"}),
+       {QStringLiteral("❌ [Remote] Redémarrage impossible : la borne reste en service")},
+       [](Booth& b) {
+         b.relaunch = [&b] {
+           b.calls << "relaunch";
+           return false;
+         };
+       }},
+      {"reboot", "REBOOT_MAC", {}, [](Booth& b) { EXPECT_EQ(b.computer.requests, QStringList{"reboot"}); }},
+      {"reboot refused", "REBOOT_MAC", {}, [](Booth& b) { EXPECT_EQ(b.computer.requests, QStringList{"reboot"}); },
+       {QStringLiteral("❌ [Remote] Le système a refusé de redémarrer l'ordinateur")},
+       [](Booth& b) { b.computer.accepts = false; }},
+      {"shut down", "SHUTDOWN_MAC", {}, [](Booth& b) { EXPECT_EQ(b.computer.requests, QStringList{"powerOff"}); }},
+      {"full shutdown", "EXECUTE_FULL_SHUTDOWN", {}, calls({"full shutdown"})},
+      {"enabled with the time as 22h30", "SET_SCHEDULED_SHUTDOWN", json(R"({"enabled":true,"time":"22h30"})"),
+       [=](Booth& b) {
+         EXPECT_TRUE(b.config().enableScheduledShutdown);
+         EXPECT_EQ(b.config().scheduledShutdownTime, morning);
+         EXPECT_EQ(b.writes, 1);
+       },
+       {}, withSchedule},
+      {"only the time 22:30", "SET_SCHEDULED_SHUTDOWN", json(R"({"time":"22:30"})"),
+       [=](Booth& b) {
+         EXPECT_FALSE(b.config().enableScheduledShutdown);
+         EXPECT_EQ(b.config().scheduledShutdownTime.toDateTime(), evening) << "today, seconds 0, local time";
+         EXPECT_EQ(b.writes, 1);
+       },
+       {}, withSchedule},
+      {"lock", "LOCK_BOOTH", {}, posted({R"(remoteToggleLockscreen {"isLocked":true})"})},
+      {"unlock", "UNLOCK_BOOTH", {}, posted({R"(remoteToggleLockscreen {"isLocked":false})"})},
+      {"screenshot", "TAKE_MAC_SCREENSHOT", {}, calls({"screenshot"})},
+      {"snapshot", "TAKE_SNAPSHOT", {}, posted({"takeSupervisionSnapshot"})},
+      // Settings.
+      {"an unknown event", "SET_ACTIVE_EVENT", json(R"({"event_id":"no-such-event"})"),
+       [](Booth& b) {
+         EXPECT_EQ(b.writes, 0);
+         EXPECT_NE(b.settings.activeEvent().name, QStringLiteral("Gala"));
+       },
+       {}, withTwoEvents},
+      {"the active event again", "SET_ACTIVE_EVENT", {},
+       [](Booth& b) {
+         EXPECT_EQ(b.writes, 1) << "assigned again, so stored again";
+         EXPECT_EQ(b.settings.activeEvent(), b.settings.allEvents().first());
+       },
+       {},
+       [=](Booth& b) {
+         withTwoEvents(b);
+         b.payload = QJsonObject{{"event_id", b.settings.activeEvent().id}};
+       }},
+      {"another event", "SET_ACTIVE_EVENT", json(R"({"event_id":"7D0B5C1E-0000-4000-8000-00000000BEEF"})"),
+       [](Booth& b) { EXPECT_EQ(b.settings.activeEvent().name, QStringLiteral("Gala")); }, {}, withTwoEvents},
+      {"photo source", "SET_PHOTO_SOURCE", json(R"({"source":"sony"})"), configText(&EventConfig::photoSource, "sony")},
+      {"a printer that is not installed", "SET_PRINTER_1", json(R"({"printer":"Not_Installed_Queue"})"),
+       configText(&EventConfig::printer10x15, "Not_Installed_Queue")},
+      {"strip printer", "SET_PRINTER_2", json(R"({"printer":"DNP_DS620"})"), configText(&EventConfig::printer5x15, "DNP_DS620")},
+      {"webcam", "SET_WEBCAM", json(R"({"id":"usb-cam-2"})"), configText(&EventConfig::photoWebcamID, "usb-cam-2")},
+      {"microphone", "SET_MIC", json(R"({"id":"alsa_input.usb"})"),
+       configText(&EventConfig::audioInputDeviceID, "alsa_input.usb")},
+      {"microphone without its key", "SET_MIC", json(R"({"mic":"x"})"), [](Booth& b) { EXPECT_EQ(b.writes, 0); },
+       {missing("SET_MIC", "id")}},
+      // Monitoring.
+      {"enable", "MONITORING_ENABLE", {}, monitoring([](MonitoringConfig& c) { c.isEnabled = true; }, {"start heartbeat"})},
+      {"disable", "MONITORING_DISABLE", {}, unchangedMonitoring({"stop heartbeat"})},
+      {"server and topic", "MONITORING_SET_SERVER", json(R"({"url":"https://ntfy.example.org","topic":"booth-7"})"),
+       monitoring([](MonitoringConfig& c) {
+         c.ntfyServerURL = QStringLiteral("https://ntfy.example.org");
+         c.ntfyTopic = QStringLiteral("booth-7");
+       })},
+      {"a file: server", "MONITORING_SET_SERVER", json(R"({"url":"file:///etc/passwd","topic":"booth-7"})"),
+       monitoring([](MonitoringConfig& c) { c.ntfyTopic = QStringLiteral("booth-7"); }),
+       {QStringLiteral("⚠️ [Remote] MONITORING_SET_SERVER : adresse refusée, schéma « file » non pris en charge")}},
+      {"crash alerts off", "MONITORING_TOGGLE_ALERT", json(R"({"type":"crash","enabled":false})"),
+       monitoring([](MonitoringConfig& c) { c.alertOnCrash = false; })},
+      {"camera alerts off", "MONITORING_TOGGLE_ALERT", json(R"({"type":"camera","enabled":false})"),
+       monitoring([](MonitoringConfig& c) { c.alertOnCameraDisconnect = false; })},
+      {"an alert of type photo", "MONITORING_TOGGLE_ALERT", json(R"({"type":"photo","enabled":true})"),
+       unchangedMonitoring()},
+      {"an alert without enabled", "MONITORING_TOGGLE_ALERT", json(R"({"type":"recovery"})"), unchangedMonitoring(),
+       {missing("MONITORING_TOGGLE_ALERT", "enabled")}},
+      {"gif captures on", "MONITORING_TOGGLE_CAPTURE", json(R"({"type":"gif","enabled":true})"),
+       monitoring([](MonitoringConfig& c) { c.notifyOnGif = true; })},
+      {"heartbeat every 0", "MONITORING_SET_HEARTBEAT", json(R"({"interval":0})"), heartbeat(1)},
+      {"heartbeat every -5", "MONITORING_SET_HEARTBEAT", json(R"({"interval":-5})"), heartbeat(1)},
+      {"heartbeat every 1", "MONITORING_SET_HEARTBEAT", json(R"({"interval":1})"), heartbeat(1)},
+      {"heartbeat every 15", "MONITORING_SET_HEARTBEAT", json(R"({"interval":15})"), heartbeat(15)},
+      {"heartbeat, empty payload", "MONITORING_SET_HEARTBEAT", json("{}"), unchangedMonitoring({"start heartbeat"})},
+      {"heartbeat on", "MONITORING_SET_HEARTBEAT", json(R"({"enabled":true})"),
+       monitoring([](MonitoringConfig& c) { c.heartbeatEnabled = true; }, {"start heartbeat"})},
+      {"test notification", "MONITORING_TEST", {}, calls({"test notification"})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    Booth booth;
+    booth.payload = c.payload;
+    if (c.arrange) c.arrange(booth);
+    QObject::connect(&booth.settings, &AppSettings::activeEventChanged, [&booth] { ++booth.writes; });
+    booth.log.clear();
+    booth.run(QString::fromLatin1(c.action), booth.payload);
+    booth.advance();
+    c.check(booth);
+    EXPECT_EQ(booth.log.lines(), c.logs);
+  }
+}
+
+// RESTART_APP as the booth's own process meets it: the child ends, or goes on.
+class RestartAppTest : public ::testing::Test {
+ protected:
+  // The child runs this test again from the start in a new process: it finds
+  // the parent's folder in its environment.
+  void SetUp() override {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const QByteArray inherited = qgetenv(folderVariable);
+    const QString base = inherited.isEmpty() ? folder.path() : QString::fromLocal8Bit(inherited);
+    qputenv(folderVariable, base.toLocal8Bit());
+    settingsFile = base + QStringLiteral("/settings.ini");
+    started = base + QStringLiteral("/new-instance-started");
+  }
+  void TearDown() override { qunsetenv(folderVariable); }
+
+  static constexpr const char* folderVariable = "LUMORA_RESTART_TEST_FOLDER";
+  QTemporaryDir folder;
+  QString settingsFile;
+  QString started;
+};
+
+const QString lastSessionCleanKey = QStringLiteral("lastSessionClean");
+
+// The relaunch as the application runs it, with its start and quit as given.
+RelaunchSteps relaunchSteps(UserDefaults& defaults, std::function<bool()> start) {
+  return {.markSessionClean =
+              [&defaults] {
+                defaults.setValue(lastSessionCleanKey, true);
+                defaults.sync();
+              },
+          .startNewInstance = std::move(start),
+          .keepRunning = [&defaults] { defaults.setValue(lastSessionCleanKey, false); },
+          .quit = [] { std::exit(0); }};
+}
+
+TEST_F(RestartAppTest, WithTheWatchdogTheProcessEndsWithStatusOneAndACleanSession) {
+  EXPECT_EXIT(
+      {
+        Booth booth;
+        UserDefaults defaults(settingsFile);
+        defaults.setValue(lastSessionCleanKey, false);
+        test::VirtualScheduler scheduler;
+        test::FixedClock clock;
+        WatchdogManager watchdog({scheduler, clock});
+        watchdog.setRelaunchPreparation([&] {
+          defaults.setValue(lastSessionCleanKey, true);
+          defaults.sync();
+        });
+        booth.watchdogActive = true;
+        RemoteCommandExecutor executor({booth.scheduler, booth.notifications, booth.settings, booth.defaults,
+                                        booth.leads, booth.arduino, [] { return false; }, [] {}, booth.clock,
+                                        booth.computer, [](const QString&, qint64, qint64) {}, [] {},
+                                        [] { return true; }, [&] { watchdog.triggerRestart(); }, [] {}, [] {}, [] {},
+                                        [] {}, [] {}});
+        executor.execute(QStringLiteral("RESTART_APP"), std::nullopt);
+        std::fprintf(stderr, "still running\n");
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(1), "");
+  EXPECT_TRUE(UserDefaults(settingsFile).boolValue(lastSessionCleanKey)) << "the next launch reports no unclean end";
+}
+
+TEST_F(RestartAppTest, WithoutTheWatchdogANewInstanceStartsAndThisOneQuits) {
+  EXPECT_EXIT(
+      {
+        Booth booth;
+        UserDefaults defaults(settingsFile);
+        booth.relaunch = [&] {
+          return relaunch(relaunchSteps(defaults, [&] {
+            return QProcess::startDetached(QStringLiteral("touch"), {started});
+          }));
+        };
+        booth.run(QStringLiteral("RESTART_APP"));
+        std::fprintf(stderr, "still running\n");
+        std::exit(2);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(started); }, 10'000)) << "the new instance was started";
+  EXPECT_TRUE(UserDefaults(settingsFile).boolValue(lastSessionCleanKey));
+}
+
+TEST_F(RestartAppTest, ANewInstanceThatCannotStartKeepsThisOneRunning) {
+  EXPECT_EXIT(
+      {
+        Booth booth;
+        UserDefaults defaults(settingsFile);
+        booth.relaunch = [&] {
+          return relaunch(relaunchSteps(defaults, [&] {
+            return QProcess::startDetached(settingsFile + QStringLiteral(".no-such-program"), {});
+          }));
+        };
+        booth.run(QStringLiteral("RESTART_APP"));
+        defaults.sync();
+        std::fprintf(stderr, "still running: %s\n", qPrintable(booth.log.lines().join(u'|')));
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "still running: ❌ \\[Remote\\] Redémarrage impossible : la borne reste en service");
+  EXPECT_FALSE(UserDefaults(settingsFile).boolValue(lastSessionCleanKey, true)) << "this run goes on, not clean yet";
 }
 
 }  // namespace

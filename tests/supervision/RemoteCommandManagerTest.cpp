@@ -1,12 +1,18 @@
 #include "supervision/RemoteCommandManager.h"
 
 #include "core/Log.h"
+#include "devices/serial/ArduinoController.h"
+#include "settings/AppSettings.h"
 #include "support/FixedClock.h"
+#include "support/InMemorySecureStore.h"
+#include "support/LoopbackHttpServer.h"
 #include "support/RealtimeRig.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -84,20 +90,52 @@ struct Booth : test::RealtimeRig {
     scheduler.advance(Scheduler::Duration(0));
   }
 
+  // What the status row reads, as the booth's services would report it.
+  RemoteCommandManager::StatusSources sources() {
+    return {settings,
+            [this] { return QStringLiteral("Borne %1").arg(device.right(4)); },
+            [this] { return arduino.currentTemperature(); },
+            [] { return true; },
+            [] { return false; },
+            [this] { return uploaded; },
+            [] { return true; },
+            [] { return QStringList{QStringLiteral("DNP_DS620"), QStringLiteral("PDF")}; },
+            [] { return QList<DeviceItem>{{QStringLiteral("usb-cam-1"), QStringLiteral("Cam Link 4K")}}; },
+            [] { return QList<DeviceItem>{{QStringLiteral("alsa_input.usb"), QStringLiteral("NT-USB")}}; },
+            [] {
+              return RemoteCommandManager::CameraLabels{QStringLiteral("400"), QStringLiteral("1/125"),
+                                                        QStringLiteral("5.6"), QStringLiteral("Auto")};
+            },
+            QStringLiteral("/proc/stat"),
+            QStringLiteral("/proc/meminfo")};
+  }
+  std::unique_ptr<RemoteCommandManager> makeManager(QList<QUrl> echoes = {}, std::optional<QString> deviceID = {}) {
+    return std::make_unique<RemoteCommandManager>(RemoteCommandManager::Collaborators{
+        scheduler, clock, sources(), std::move(echoes), realtime, *backend, [this] { return account; },
+        [this, deviceID] { return deviceID.value_or(device); },
+        [this](const QString& userID) { configured << userID; },
+        [this](const QString& action, const std::optional<QJsonValue>& payload) {
+          runs.append({action, payload, statuses()});
+        }});
+  }
+
   LogCapture log;
   FixedClock clock{Instant{800'000'000}};
   std::optional<QString> account;
   QString device = ourBooth;
-  std::vector<Scheduler::Duration> pushes;
   QList<Run> runs;
   QStringList configured;
-  RemoteCommandManager manager{{scheduler, clock, [this] { pushes.push_back(scheduler.elapsed()); }, realtime,
-                                *backend, [this] { return account; }, [this] { return device; },
-                                [this](const QString& userID) { configured << userID; },
-                                [this](const QString& action, const std::optional<QJsonValue>& payload) {
-                                  runs.append({action, payload, statuses()});
-                                }}};
+  QTemporaryDir folder;
+  UserDefaults defaults{folder.filePath(QStringLiteral("settings.ini"))};
+  test::InMemorySecureStore keyring;
+  AppSettings settings{defaults, keyring};
+  ArduinoController arduino{defaults, scheduler};
+  QStringList uploaded;
+  std::unique_ptr<RemoteCommandManager> owned = makeManager();
+  RemoteCommandManager& manager = *owned;
 };
+
+const QString statusNilLine = QStringLiteral("🚀 [Remote] pushStatus() annulé — currentUserID est nil");
 
 TEST(RemoteCommandManagerTest, StartListeningRecordsTheSessionStartAndPushesStatusEveryFiveSeconds) {
   Booth booth(/*signedIn=*/false);
@@ -108,15 +146,22 @@ TEST(RemoteCommandManagerTest, StartListeningRecordsTheSessionStartAndPushesStat
   EXPECT_EQ(booth.manager.sessionStartedAt(), Instant{800'000'100}.toDateTime());
   EXPECT_EQ(started.count(), 1);
 
-  booth.scheduler.advance(12s);
-  EXPECT_EQ(booth.pushes, (std::vector<Scheduler::Duration>{5s, 10s})) << "no push at the start";
+  const auto pushes = [&] { return booth.log.lines().count(statusNilLine); };
+  booth.scheduler.advance(4999ms);
+  EXPECT_EQ(pushes(), 0) << "no push at the start";
+  booth.scheduler.advance(1ms);
+  EXPECT_EQ(pushes(), 1);
+  booth.scheduler.advance(7s);
+  EXPECT_EQ(pushes(), 2);
 
   booth.scheduler.advance(1s);
   booth.clock.set(Instant{800'000'113});
   booth.manager.startListening();
-  booth.scheduler.advance(9s);
+  booth.scheduler.advance(4999ms);
+  EXPECT_EQ(pushes(), 2) << "the first timer stops";
+  booth.scheduler.advance(1ms);
   EXPECT_EQ(booth.manager.sessionStartedAt(), Instant{800'000'113}.toDateTime());
-  EXPECT_EQ(booth.pushes, (std::vector<Scheduler::Duration>{5s, 10s, 18s})) << "the first timer stops";
+  EXPECT_EQ(pushes(), 3);
 }
 
 TEST(RemoteCommandManagerTest, GuestAndOfflineSessionsLogOneLineAndJoinNothing) {
@@ -130,6 +175,7 @@ TEST(RemoteCommandManagerTest, GuestAndOfflineSessionsLogOneLineAndJoinNothing) 
     booth.manager.startListening();
     booth.pass(2s);
     EXPECT_EQ(booth.log.lines().filter(QStringLiteral("[Remote]")), QStringList{nilLine});
+    EXPECT_EQ(booth.server.countOf("POST", QStringLiteral("/rest/v1/booth_status")), 0);
     EXPECT_TRUE(booth.realtime.channels().isEmpty());
     EXPECT_EQ(booth.received(QStringLiteral("phx_join"), commandsTopic), 0);
     EXPECT_TRUE(booth.configured.isEmpty()) << "no push topic without an account";
@@ -325,6 +371,242 @@ TEST(RemoteCommandManagerTest, ARowInsertedWhileTheBoothWasNotListeningStaysPend
   EXPECT_EQ(booth.actions(), QStringList{QStringLiteral("GO_HOME")});
   EXPECT_EQ(booth.statuses(),
             (QStringList{QStringLiteral("pending"), QStringLiteral("pending"), QStringLiteral("executed")}));
+}
+
+// ---- Status broadcast
+
+qsizetype statusPosts(Booth& booth) {
+  return booth.server.countOf("POST", QStringLiteral("/rest/v1/booth_status"));
+}
+
+QList<QJsonObject> statusRows(Booth& booth) {
+  QList<QJsonObject> rows;
+  for (const auto& row : booth.store.rows(QStringLiteral("booth_status"))) rows.append(row.values);
+  return rows;
+}
+
+// Lets the next tick of `manager` come and waits for its row's answer.
+void nextPush(Booth& booth, RemoteCommandManager& manager, Scheduler::Duration span = 5s) {
+  QSignalSpy sent(&manager, &RemoteCommandManager::statusSent);
+  booth.scheduler.advance(span);
+  ASSERT_TRUE(sent.wait(10'000)) << "no status row went out";
+}
+
+// A loopback address where nothing listens: a request to it fails at once.
+QUrl refusingAddress() {
+  QTcpServer server;
+  server.listen(QHostAddress::LocalHost);
+  return QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(server.serverPort()));
+}
+
+QStringList keysOf(const QJsonObject& object) {
+  QStringList keys = object.keys();
+  keys.sort();
+  return keys;
+}
+
+QStringList sorted(QStringList list) {
+  list.sort();
+  return list;
+}
+
+TEST(RemoteCommandManagerTest, TheFirstRowComesFiveSecondsAfterTheStartWithTheBoothsState) {
+  Booth booth;
+  const BoothEvent active = booth.settings.activeEvent();
+  const QString folder = active.safeFolderName();
+  booth.uploaded = {QStringLiteral("/media/%1/photo_1.jpg").arg(folder), QStringLiteral("/media/%1/anim_2.gif").arg(folder),
+                    QStringLiteral("/media/2026-01-01_Autre_abcdef/photo_9.jpg")};
+  const QDateTime evening(QDate::currentDate(), QTime(22, 30), Qt::LocalTime);
+  booth.settings.updateActiveEvent([&](BoothEvent& event) {
+    event.config.enableScheduledShutdown = false;
+    event.config.scheduledShutdownTime = Instant::fromDateTime(evening);
+    event.config.currentPrintCount = 12;
+    event.config.lockscreen.isLocked = true;
+  });
+  booth.clock.set(Instant{800'000'000});
+  booth.manager.startListening();
+  booth.clock.set(Instant{800'000'005.25});
+  booth.scheduler.advance(4999ms);
+  EXPECT_EQ(statusPosts(booth), 0);
+  nextPush(booth, booth.manager, 1ms);
+
+  const QList<QJsonObject> rows = statusRows(booth);
+  ASSERT_EQ(rows.size(), 1);
+  const QJsonObject row = rows.first();
+  EXPECT_EQ(keysOf(row), sorted({"user_id", "device_id", "device_name", "payload", "updated_at"}));
+  EXPECT_EQ(row.value("user_id"), booth.userID) << "the account's id in lower case";
+  EXPECT_EQ(row.value("device_id"), ourBooth);
+  EXPECT_EQ(row.value("device_name"), QStringLiteral("Borne ours"));
+  EXPECT_EQ(row.value("updated_at"), QStringLiteral("2026-05-09T06:13:25Z")) << "whole seconds, UTC";
+
+  const QJsonObject payload = row.value("payload").toObject();
+  EXPECT_EQ(keysOf(payload),
+            sorted({"cpu_usage", "ram_used", "temperature", "is_paused", "is_locked", "cloud_online", "pending_sync",
+                    "last_ping", "public_ip", "session_started_at", "active_event_name", "active_event_id",
+                    "active_event_folder", "available_events", "print_count", "print_limit", "printer_1", "printer_2",
+                    "available_printers", "photo_source", "arduino_enabled", "webcams", "mics", "selected_webcam",
+                    "selected_mic", "scheduled_shutdown_enabled", "scheduled_shutdown_time", "camera_iso",
+                    "camera_shutter", "camera_aperture", "camera_wb", "monitoring"}));
+  EXPECT_EQ(keysOf(payload.value("monitoring").toObject()),
+            sorted({"enabled", "ntfy_url", "ntfy_topic", "alert_crash", "alert_camera_disconnect", "alert_recovery",
+                    "notify_photo", "notify_gif", "notify_boomerang", "notify_video", "notify_guestbook",
+                    "heartbeat_enabled", "heartbeat_interval_minutes"}));
+  EXPECT_EQ(payload.value("session_started_at"), QStringLiteral("2026-05-09T06:13:20Z"));
+  EXPECT_EQ(payload.value("public_ip"), QString()) << "no echo configured: nothing asked";
+  EXPECT_EQ(payload.value("last_ping").toDouble(), 1'778'307'205.25);
+  EXPECT_EQ(payload.value("temperature"), 0.0) << "no controller connected";
+  EXPECT_EQ(payload.value("scheduled_shutdown_enabled"), false);
+  EXPECT_EQ(payload.value("scheduled_shutdown_time"), QStringLiteral("22:30")) << "sent while the shutdown is off";
+  EXPECT_EQ(payload.value("pending_sync"), 2) << "the active event's linked files only";
+  EXPECT_EQ(payload.value("is_locked"), true);
+  EXPECT_EQ(payload.value("is_paused"), true);
+  EXPECT_EQ(payload.value("cloud_online"), false);
+  EXPECT_EQ(payload.value("print_count"), 12);
+  EXPECT_EQ(payload.value("print_limit"), active.config.printLimit);
+  EXPECT_EQ(payload.value("active_event_id"), active.id);
+  EXPECT_EQ(payload.value("active_event_folder"), folder);
+  EXPECT_EQ(payload.value("available_printers"), QJsonArray({"DNP_DS620", "PDF"}));
+  EXPECT_EQ(payload.value("mics"), QJsonArray({QJsonObject{{"id", "alsa_input.usb"}, {"name", "NT-USB"}}}));
+  EXPECT_EQ(payload.value("webcams"), QJsonArray({QJsonObject{{"id", "usb-cam-1"}, {"name", "Cam Link 4K"}}}));
+  EXPECT_EQ(payload.value("camera_shutter"), QStringLiteral("1/125"));
+  EXPECT_EQ(payload.value("monitoring").toObject().value("ntfy_topic"), QStringLiteral("lumora-alerts"));
+  const double load = payload.value("cpu_usage").toDouble();
+  EXPECT_TRUE(load >= 0 && load <= 100);
+  EXPECT_GT(payload.value("ram_used").toDouble(), 0.0);
+}
+
+TEST(RemoteCommandManagerTest, WithoutAnAccountEachTickLogsTheCancelLineAndWritesNoRow) {
+  for (const std::optional<QString>& session :
+       {std::optional<QString>(), std::optional<QString>(QStringLiteral("guest"))}) {
+    Booth booth;
+    booth.account = session;
+    booth.manager.startListening();
+    booth.scheduler.advance(10s);
+    booth.settle([] { return false; }, 200);
+    EXPECT_EQ(booth.log.lines().count(statusNilLine), 2);
+    EXPECT_EQ(statusPosts(booth), 0);
+  }
+}
+
+TEST(RemoteCommandManagerTest, ThePublicAddressIsTheFirstUsableEchoAnswer) {
+  struct Case {
+    const char* label;
+    QList<QByteArray> answers;  // of the echoes that listen, in order
+    int refusing;               // echoes in front of them where nothing listens
+    QString address;
+    QList<qsizetype> asked;     // requests each listening echo got over two pushes
+  };
+  const std::vector<Case> cases = {
+      {"an address and a newline", {"1.2.3.4\n", "9.9.9.9"}, 0, QStringLiteral("1.2.3.4"), {1, 0}},
+      {"64 characters: the next echo", {QByteArray(64, 'a'), " 5.6.7.8 "}, 0, QStringLiteral("5.6.7.8"), {1, 1}},
+      {"63 characters", {QByteArray(63, 'b')}, 0, QString(63, u'b'), {1}},
+      {"an empty answer, then a refused echo", {"  \n"}, 1, QString(), {2}},
+      {"all three refused", {}, 3, QString(), {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    Booth booth;
+    std::vector<std::unique_ptr<test::LoopbackHttpServer>> echoes;
+    QList<QUrl> addresses;
+    for (const QByteArray& answer : c.answers) {
+      echoes.push_back(std::make_unique<test::LoopbackHttpServer>());
+      echoes.back()->setResponse(200, answer);
+      addresses.append(QUrl(echoes.back()->baseUrl() + u'/'));
+    }
+    for (int i = 0; i < c.refusing; ++i) addresses.append(refusingAddress());
+    auto manager = booth.makeManager(addresses);
+    manager->startListening();
+    nextPush(booth, *manager);
+    nextPush(booth, *manager);
+
+    const QJsonObject payload = statusRows(booth).value(0).value("payload").toObject();
+    EXPECT_EQ(payload.value("public_ip"), c.address);
+    for (std::size_t i = 0; i < echoes.size(); ++i) EXPECT_EQ(echoes[i]->requests().size(), c.asked[qsizetype(i)]);
+    const QStringList failures = booth.log.lines().filter(QStringLiteral("☁️ [Remote] Erreur recuperation IP publique via "));
+    EXPECT_EQ(failures.size(), c.refusing * 2) << "one line per refused echo and push";
+    if (c.refusing > 0) {
+      EXPECT_TRUE(failures.first().startsWith(QStringLiteral("☁️ [Remote] Erreur recuperation IP publique via ") +
+                                              addresses[c.answers.size()].toString() + " : "));
+    }
+  }
+}
+
+TEST(RemoteCommandManagerTest, AnEchoThatNeverAnswersIsDroppedAfterEightSeconds) {
+  Booth booth;
+  test::LoopbackHttpServer silent(test::LoopbackHttpServer::Answer::hang);
+  test::LoopbackHttpServer echo;
+  echo.setResponse(200, "7.7.7.7");
+  auto manager = booth.makeManager({QUrl(silent.baseUrl() + u'/'), QUrl(echo.baseUrl() + u'/')});
+  manager->startListening();
+  booth.scheduler.advance(5s);
+  ASSERT_TRUE(silent.waitForRequests(1));
+  booth.scheduler.advance(7999ms);
+  booth.settle([] { return false; }, 100);
+  EXPECT_TRUE(echo.requests().isEmpty()) << "still waiting on the first echo";
+  QSignalSpy sent(manager.get(), &RemoteCommandManager::statusSent);
+  booth.scheduler.advance(1ms);
+  ASSERT_TRUE(sent.wait(10'000));
+  EXPECT_EQ(statusRows(booth).value(0).value("payload").toObject().value("public_ip"), QStringLiteral("7.7.7.7"));
+  EXPECT_EQ(booth.log.lines().filter(QStringLiteral("IP publique")),
+            QStringList{QStringLiteral("☁️ [Remote] Erreur recuperation IP publique via %1/ : délai de 8 s dépassé")
+                            .arg(silent.baseUrl())});
+  EXPECT_EQ(statusPosts(booth), 1) << "the ticks during the wait were skipped";
+}
+
+TEST(RemoteCommandManagerTest, AnAddressFoundIsAskedAgainOnlyMoreThanSixHundredSecondsLater) {
+  Booth booth;
+  test::LoopbackHttpServer echo;
+  echo.setResponse(200, "1.2.3.4");
+  auto manager = booth.makeManager({QUrl(echo.baseUrl() + u'/')});
+  manager->startListening();
+  nextPush(booth, *manager);  // found at 5 s
+  for (int tick = 0; tick < 120; ++tick) nextPush(booth, *manager);
+  EXPECT_EQ(booth.scheduler.elapsed(), 605s);
+  EXPECT_EQ(echo.requests().size(), 1) << "exactly 600 s later: not yet";
+  nextPush(booth, *manager);
+  EXPECT_EQ(echo.requests().size(), 2);
+}
+
+TEST(RemoteCommandManagerTest, EachBoothKeepsOneRowOfItsOwnAcrossRestarts) {
+  Booth booth;
+  auto other = booth.makeManager({}, QStringLiteral("6b1f8a2c-booth-other"));
+  booth.manager.startListening();
+  other->startListening();
+  nextPush(booth, booth.manager);
+  booth.settle([&] { return statusPosts(booth) == 2; });
+  EXPECT_EQ(statusRows(booth).size(), 2) << "two booths of one account, two rows";
+
+  booth.owned.reset();
+  booth.clock.set(Instant{800'000'600});
+  auto restarted = booth.makeManager();
+  restarted->startListening();
+  nextPush(booth, *restarted);
+  booth.settle([&] { return statusPosts(booth) == 4; });
+  const QList<QJsonObject> rows = statusRows(booth);
+  ASSERT_EQ(rows.size(), 2) << "the restarted booth rewrote its row";
+  for (const QJsonObject& row : rows)
+    EXPECT_EQ(row.value("updated_at"), QStringLiteral("2026-05-09T06:23:20Z")) << row.value("device_id").toString().toStdString();
+}
+
+TEST(RemoteCommandManagerTest, ASlowBackendSkipsTicksAndRowsNeverGoBackInTime) {
+  Booth booth;
+  booth.manager.startListening();
+  booth.server.delayNext({"POST", QStringLiteral("/rest/v1/booth_status"), {}}, 1500ms);
+  QSignalSpy sent(&booth.manager, &RemoteCommandManager::statusSent);
+  booth.clock.set(Instant{800'000'005});
+  booth.scheduler.advance(5s);
+  ASSERT_TRUE(booth.settle([&] { return statusPosts(booth) == 1; }));
+  booth.clock.set(Instant{800'000'010});
+  booth.scheduler.advance(5s);  // the first row's answer is still on its way
+  ASSERT_TRUE(sent.wait(10'000));
+  EXPECT_EQ(statusPosts(booth), 1) << "the tick that found a push running was skipped";
+  const QJsonValue first = statusRows(booth).value(0).value("updated_at");
+
+  booth.clock.set(Instant{800'000'015});
+  nextPush(booth, booth.manager);
+  EXPECT_EQ(statusPosts(booth), 2);
+  EXPECT_EQ(first, QStringLiteral("2026-05-09T06:13:25Z"));
+  EXPECT_EQ(statusRows(booth).value(0).value("updated_at"), QStringLiteral("2026-05-09T06:13:35Z"));
 }
 
 }  // namespace

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+
+namespace lumora {
+
+// What starting this application again does, in this order.
+struct RelaunchSteps {
+  std::function<void()> markSessionClean;  // this run ends on purpose
+  std::function<bool()> startNewInstance;  // true once the new instance runs
+  std::function<void()> keepRunning;       // the start failed: this run goes on as before
+  std::function<void()> quit;
+};
+
+// Marks this run clean, starts a new instance and quits only when that start
+// succeeded: an unattended booth whose relaunch fails keeps serving rather
+// than going dark. Returns whether it quits. The new instance waits for this
+// one to let go of the devices before it opens them.
+bool relaunch(const RelaunchSteps& steps);
+
+}  // namespace lumora
