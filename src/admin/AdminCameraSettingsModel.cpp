@@ -156,7 +156,15 @@ QImage AdminCameraSettingsModel::resultPhoto() const {
   return webcamPhoto_;
 }
 
-QString AdminCameraSettingsModel::resultImage() const { return imageUrl(resultPhoto()); }
+QString AdminCameraSettingsModel::resultImage() const {
+  const QImage photo = resultPhoto();
+  // Read at every change of any camera's state: the same photo is encoded once.
+  if (photo.cacheKey() != shownPhotoKey_) {
+    shownPhotoKey_ = photo.cacheKey();
+    shownPhotoUrl_ = imageUrl(photo);
+  }
+  return shownPhotoUrl_;
+}
 
 QString AdminCameraSettingsModel::resultSize() const {
   const QImage photo = resultPhoto();

@@ -125,6 +125,8 @@ class AdminCameraSettingsModel : public QObject {
   QImage webcamPhoto_;
   bool webcamBusy_ = false;
   quint64 webcamRequest_ = 0;
+  mutable qint64 shownPhotoKey_ = 0;
+  mutable QString shownPhotoUrl_;
 };
 
 }  // namespace lumora
