@@ -196,14 +196,6 @@
         <translation>Bildschirm in Vorbereitung</translation>
     </message>
     <message>
-        <source>Source photo</source>
-        <translation>Fotoquelle</translation>
-    </message>
-    <message>
-        <source>Visée Canon en arrière-plan</source>
-        <translation>Canon-Livebild im Hintergrund</translation>
-    </message>
-    <message>
         <source>VALIDER</source>
         <translation>BESTÄTIGEN</translation>
     </message>
@@ -1843,6 +1835,454 @@ im digitalen Gästebuch abgelegt.</translation>
     <message>
         <source>Réglages avancés</source>
         <translation>Erweiterte Einstellungen</translation>
+    </message>
+    <message>
+        <source>Canon DSLR (Haute Résolution) - Recommandé</source>
+        <translation>Canon DSLR (hohe Auflösung) - empfohlen</translation>
+    </message>
+    <message>
+        <source>Sony Alpha / FX (Haute Résolution)</source>
+        <translation>Sony Alpha / FX (hohe Auflösung)</translation>
+    </message>
+    <message>
+        <source>Webcam (MacBook, Elgato, etc.)</source>
+        <translation>Webcam (eingebaut, Elgato usw.)</translation>
+    </message>
+    <message>
+        <source>Appareil Canon détecté (PTP USB)</source>
+        <translation>Canon-Kamera erkannt (PTP USB)</translation>
+    </message>
+    <message>
+        <source>Aucun Canon détecté</source>
+        <translation>Keine Canon erkannt</translation>
+    </message>
+    <message>
+        <source>Sony Alpha connecté</source>
+        <translation>Sony Alpha verbunden</translation>
+    </message>
+    <message>
+        <source>Aucun Sony détecté</source>
+        <translation>Keine Sony erkannt</translation>
+    </message>
+    <message>
+        <source>Connecter l&apos;IP</source>
+        <translation>IP verbinden</translation>
+    </message>
+    <message>
+        <source>Scanner le réseau</source>
+        <translation>Netzwerk durchsuchen</translation>
+    </message>
+    <message>
+        <source>Aucune webcam détectée</source>
+        <translation>Keine Webcam erkannt</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Vitesse (Shutter)</source>
+        <translation>Verschlusszeit</translation>
+    </message>
+    <message>
+        <source>Ouverture (Focal)</source>
+        <translation>Blende</translation>
+    </message>
+    <message>
+        <source>Balance des Blancs</source>
+        <translation>Weißabgleich</translation>
+    </message>
+    <message>
+        <source>Canon Prêt</source>
+        <translation>Canon bereit</translation>
+    </message>
+    <message>
+        <source>Aucun Canon</source>
+        <translation>Keine Canon</translation>
+    </message>
+    <message>
+        <source>Sony Prêt</source>
+        <translation>Sony bereit</translation>
+    </message>
+    <message>
+        <source>Aucun Sony</source>
+        <translation>Keine Sony</translation>
+    </message>
+    <message>
+        <source>Webcam Active</source>
+        <translation>Webcam aktiv</translation>
+    </message>
+    <message>
+        <source>En attente</source>
+        <translation>Wartet</translation>
+    </message>
+    <message>
+        <source>Taille : %1 x %2 pixels</source>
+        <translation>Größe: %1 x %2 Pixel</translation>
+    </message>
+    <message>
+        <source>Adresse IP invalide : saisissez quatre nombres de 0 à 255 séparés par des points.</source>
+        <translation>Ungültige IP-Adresse: vier Zahlen von 0 bis 255, durch Punkte getrennt, eingeben.</translation>
+    </message>
+    <message>
+        <source>Aucun port détecté</source>
+        <translation>Kein Port erkannt</translation>
+    </message>
+    <message>
+        <source>Angle 1: </source>
+        <translation>Winkel 1: </translation>
+    </message>
+    <message>
+        <source>Angle 2: </source>
+        <translation>Winkel 2: </translation>
+    </message>
+    <message>
+        <source>Angle: </source>
+        <translation>Winkel: </translation>
+    </message>
+    <message>
+        <source>Aucune caméra détectée</source>
+        <translation>Keine Kamera erkannt</translation>
+    </message>
+    <message>
+        <source>Automatique</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Le fichier choisi est introuvable.</source>
+        <translation>Die gewählte Datei ist nicht auffindbar.</translation>
+    </message>
+    <message>
+        <source>Ce fichier n&apos;est ni une image ni une vidéo.</source>
+        <translation>Diese Datei ist weder ein Bild noch ein Video.</translation>
+    </message>
+    <message>
+        <source>La copie du fichier a échoué.</source>
+        <translation>Das Kopieren der Datei ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Routage de la Capture</source>
+        <translation>Aufnahme-Routing</translation>
+    </message>
+    <message>
+        <source>Quelle caméra utiliser pour les modes Photo et GIF ?</source>
+        <translation>Welche Kamera sollen die Foto- und GIF-Modi verwenden?</translation>
+    </message>
+    <message>
+        <source>Sélectionnez l&apos;appareil Canon :</source>
+        <translation>Canon-Kamera auswählen:</translation>
+    </message>
+    <message>
+        <source>Sélectionnez l&apos;appareil Sony :</source>
+        <translation>Sony-Kamera auswählen:</translation>
+    </message>
+    <message>
+        <source>Utiliser une IP fixe (Réseau Wi-Fi)</source>
+        <translation>Feste IP verwenden (WLAN)</translation>
+    </message>
+    <message>
+        <source>Adresse IP :</source>
+        <translation>IP-Adresse:</translation>
+    </message>
+    <message>
+        <source>Si le scan automatique ne trouve rien, désactivez le Coupe-feu (Firewall) du Mac dans les Réglages Système.</source>
+        <translation>Findet die automatische Suche nichts, die Firewall des Computers in den Systemeinstellungen ausschalten.</translation>
+    </message>
+    <message>
+        <source>Sélectionnez la Webcam à utiliser :</source>
+        <translation>Zu verwendende Webcam auswählen:</translation>
+    </message>
+    <message>
+        <source>Réglages Appareil Photo (Mode M)</source>
+        <translation>Kameraeinstellungen (M-Modus)</translation>
+    </message>
+    <message>
+        <source>Optionnel -- l&apos;appareil fonctionne aussi très bien en automatique</source>
+        <translation>Optional -- die Kamera arbeitet auch automatisch sehr gut</translation>
+    </message>
+    <message>
+        <source>Réglages manuels (ISO, vitesse, ouverture...)</source>
+        <translation>Manuelle Einstellungen (ISO, Verschluss, Blende...)</translation>
+    </message>
+    <message>
+        <source>Connectez l&apos;appareil photo Canon pour modifier les réglages.</source>
+        <translation>Canon-Kamera anschließen, um die Einstellungen zu ändern.</translation>
+    </message>
+    <message>
+        <source>Test de Capture</source>
+        <translation>Aufnahmetest</translation>
+    </message>
+    <message>
+        <source>Capture en cours...</source>
+        <translation>Aufnahme läuft...</translation>
+    </message>
+    <message>
+        <source>Prendre une photo de test</source>
+        <translation>Testfoto aufnehmen</translation>
+    </message>
+    <message>
+        <source>Dernière photo capturée :</source>
+        <translation>Zuletzt aufgenommenes Foto:</translation>
+    </message>
+    <message>
+        <source>Contrôleur Matériel (Arduino)</source>
+        <translation>Hardware-Controller (Arduino)</translation>
+    </message>
+    <message>
+        <source>Activer la connexion Arduino</source>
+        <translation>Arduino-Verbindung aktivieren</translation>
+    </message>
+    <message>
+        <source>Permet le contrôle de l&apos;alimentation, des ventilateurs et des LED externes.</source>
+        <translation>Steuert Stromversorgung, Lüfter und externe LEDs.</translation>
+    </message>
+    <message>
+        <source>Device USB :</source>
+        <translation>USB-Gerät:</translation>
+    </message>
+    <message>
+        <source>Connecter</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Calibration du Servomoteur</source>
+        <translation>Servo-Kalibrierung</translation>
+    </message>
+    <message>
+        <source>Réglage initial uniquement -- inutile au quotidien</source>
+        <translation>Nur bei der Ersteinrichtung -- im Alltag unnötig</translation>
+    </message>
+    <message>
+        <source>Ajuster les angles du moteur</source>
+        <translation>Motorwinkel anpassen</translation>
+    </message>
+    <message>
+        <source>Ajustez les angles du moteur en temps réel. Le moteur reste endormi au démarrage et attend vos ordres.</source>
+        <translation>Motorwinkel live anpassen. Der Motor ruht beim Start und wartet auf Befehle.</translation>
+    </message>
+    <message>
+        <source>Position OFF (2 temps)</source>
+        <translation>Position AUS (2 Schritte)</translation>
+    </message>
+    <message>
+        <source>Position ON (3 temps)</source>
+        <translation>Position EIN (3 Schritte)</translation>
+    </message>
+    <message>
+        <source>Position VIDEO (1 temps)</source>
+        <translation>Position VIDEO (1 Schritt)</translation>
+    </message>
+    <message>
+        <source>Tester OFF</source>
+        <translation>AUS testen</translation>
+    </message>
+    <message>
+        <source>Tester ON</source>
+        <translation>EIN testen</translation>
+    </message>
+    <message>
+        <source>Tester VIDÉO</source>
+        <translation>VIDEO testen</translation>
+    </message>
+    <message>
+        <source>Refroidissement Capteur</source>
+        <translation>Sensorkühlung</translation>
+    </message>
+    <message>
+        <source>Activer les pauses automatiques (Anti-surchauffe)</source>
+        <translation>Automatische Pausen aktivieren (Überhitzungsschutz)</translation>
+    </message>
+    <message>
+        <source>Bloque l&apos;écran pour laisser le capteur refroidir lors des longs événements.</source>
+        <translation>Sperrt den Bildschirm, damit der Sensor bei langen Events abkühlen kann.</translation>
+    </message>
+    <message>
+        <source>Méthode de refroidissement :</source>
+        <translation>Kühlmethode:</translation>
+    </message>
+    <message>
+        <source>Miroir Canon Uniquement</source>
+        <translation>Nur Canon-Spiegel</translation>
+    </message>
+    <message>
+        <source>Miroir + Arduino (Alim &amp; Ventilos)</source>
+        <translation>Spiegel + Arduino (Strom &amp; Lüfter)</translation>
+    </message>
+    <message>
+        <source>⚠️ Attention : Activez la connexion Arduino dans l&apos;onglet Contrôleur Matériel pour utiliser ce mode.</source>
+        <translation>⚠️ Achtung: Für diesen Modus die Arduino-Verbindung im Tab Hardware-Controller aktivieren.</translation>
+    </message>
+    <message>
+        <source>Intervalles réguliers</source>
+        <translation>Regelmäßige Intervalle</translation>
+    </message>
+    <message>
+        <source>Heures fixes</source>
+        <translation>Feste Uhrzeiten</translation>
+    </message>
+    <message>
+        <source>Fréquence :</source>
+        <translation>Häufigkeit:</translation>
+    </message>
+    <message>
+        <source>Durée :</source>
+        <translation>Dauer:</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Pauses programmées :</source>
+        <translation>Geplante Pausen:</translation>
+    </message>
+    <message>
+        <source>À</source>
+        <translation>Um</translation>
+    </message>
+    <message>
+        <source>pendant</source>
+        <translation>für</translation>
+    </message>
+    <message>
+        <source>Ajouter une pause horaire</source>
+        <translation>Pause zu fester Uhrzeit hinzufügen</translation>
+    </message>
+    <message>
+        <source>Live View Canon EVF</source>
+        <translation>Canon-EVF-Liveansicht</translation>
+    </message>
+    <message>
+        <source>Utiliser le capteur Canon directement (sans carte d&apos;acquisition Elgato)</source>
+        <translation>Canon-Sensor direkt verwenden (ohne Elgato-Capture-Karte)</translation>
+    </message>
+    <message>
+        <source>Active le flux JPEG via USB depuis le capteur de l&apos;appareil (EVF). Lorsqu&apos;actif, l&apos;entrée HDMI/Elgato n&apos;est plus utilisée. L&apos;appareil doit être en mode Live View.</source>
+        <translation>Aktiviert den JPEG-Stream über USB vom Kamerasensor (EVF). Solange aktiv, wird der HDMI/Elgato-Eingang nicht genutzt. Die Kamera muss im Live-View-Modus sein.</translation>
+    </message>
+    <message>
+        <source>EVF actif — flux en cours</source>
+        <translation>EVF aktiv — Stream läuft</translation>
+    </message>
+    <message>
+        <source>EVF configuré — en attente de connexion caméra</source>
+        <translation>EVF eingerichtet — wartet auf die Kamera</translation>
+    </message>
+    <message>
+        <source>Source Vidéo</source>
+        <translation>Videoquelle</translation>
+    </message>
+    <message>
+        <source>Périphérique de capture</source>
+        <translation>Aufnahmegerät</translation>
+    </message>
+    <message>
+        <source>Le Live View Elgato/Webcam est désactivé — l&apos;aperçu ci-dessous affiche le flux Canon EVF.</source>
+        <translation>Die Elgato/Webcam-Liveansicht ist aus — die Vorschau unten zeigt den Canon-EVF-Stream.</translation>
+    </message>
+    <message>
+        <source>Activer le Preview</source>
+        <translation>Vorschau starten</translation>
+    </message>
+    <message>
+        <source>Désactiver</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Aucun signal</source>
+        <translation>Kein Signal</translation>
+    </message>
+    <message>
+        <source>Zoom de l&apos;image (Correction bandes noires)</source>
+        <translation>Bildzoom (entfernt schwarze Balken)</translation>
+    </message>
+    <message>
+        <source>Orientation &amp; Affichage</source>
+        <translation>Ausrichtung &amp; Anzeige</translation>
+    </message>
+    <message>
+        <source>Rotation du Live View (Mode Portrait)</source>
+        <translation>Liveansicht drehen (Hochformat)</translation>
+    </message>
+    <message>
+        <source>Inverser la caméra (Si tête en bas)</source>
+        <translation>Kamera umdrehen (falls kopfüber)</translation>
+    </message>
+    <message>
+        <source>Inverser l&apos;effet Miroir (Flop Horizontal)</source>
+        <translation>Spiegeleffekt umkehren (horizontal spiegeln)</translation>
+    </message>
+    <message>
+        <source>Corrige la perception miroir perturbante de certains reflex (Canon/Sony).</source>
+        <translation>Korrigiert das irritierende Spiegelbild mancher Spiegelreflexkameras (Canon/Sony).</translation>
+    </message>
+    <message>
+        <source>Remplir tout l&apos;écran (Couper les bords)</source>
+        <translation>Ganzen Bildschirm füllen (Ränder abschneiden)</translation>
+    </message>
+    <message>
+        <source>Choisir une image ou une vidéo</source>
+        <translation>Bild oder Video wählen</translation>
+    </message>
+    <message>
+        <source>Images et vidéos</source>
+        <translation>Bilder und Videos</translation>
+    </message>
+    <message>
+        <source>Activation &amp; Écran</source>
+        <translation>Aktivierung &amp; Bildschirm</translation>
+    </message>
+    <message>
+        <source>Activer le Diaporama Externe</source>
+        <translation>Externe Diashow aktivieren</translation>
+    </message>
+    <message>
+        <source>Sélection de l&apos;écran cible :</source>
+        <translation>Zielbildschirm:</translation>
+    </message>
+    <message>
+        <source>Format Portrait (Écran tourné à 90°)</source>
+        <translation>Hochformat (Bildschirm um 90° gedreht)</translation>
+    </message>
+    <message>
+        <source>Défilement des médias :</source>
+        <translation>Medienwechsel:</translation>
+    </message>
+    <message>
+        <source>Insertion d&apos;une Image/Pub</source>
+        <translation>Bild/Werbung einfügen</translation>
+    </message>
+    <message>
+        <source>Affiche un média personnalisé (ex: promo, annonce) dans la boucle du diaporama.</source>
+        <translation>Zeigt ein eigenes Medium (z. B. Werbung, Ankündigung) in der Diashow-Schleife.</translation>
+    </message>
+    <message>
+        <source>Importer l&apos;image/vidéo</source>
+        <translation>Bild/Video importieren</translation>
+    </message>
+    <message>
+        <source>✅ Actif</source>
+        <translation>✅ Aktiv</translation>
+    </message>
+    <message>
+        <source>Apparaît toutes les :</source>
+        <translation>Erscheint alle:</translation>
+    </message>
+    <message>
+        <source>Branding (Overlay Périodique)</source>
+        <translation>Branding (periodische Einblendung)</translation>
+    </message>
+    <message>
+        <source>Ajoutez un logo ou une vidéo (PNG/MP4 transparent) qui apparaîtra en superposition toutes les X secondes.</source>
+        <translation>Logo oder Video (transparentes PNG/MP4) hinzufügen, das alle X Sekunden eingeblendet wird.</translation>
+    </message>
+    <message>
+        <source>Importer le branding</source>
+        <translation>Branding importieren</translation>
+    </message>
+    <message>
+        <source>Fréquence d&apos;apparition :</source>
+        <translation>Einblendung alle:</translation>
     </message>
     <message>
         <source>Choisir…</source>

@@ -196,14 +196,6 @@
         <translation>Screen in preparation</translation>
     </message>
     <message>
-        <source>Source photo</source>
-        <translation>Photo source</translation>
-    </message>
-    <message>
-        <source>Visée Canon en arrière-plan</source>
-        <translation>Canon live view in the background</translation>
-    </message>
-    <message>
         <source>VALIDER</source>
         <translation>CONFIRM</translation>
     </message>
@@ -1843,6 +1835,454 @@ privately to the digital guestbook.</translation>
     <message>
         <source>Réglages avancés</source>
         <translation>Advanced settings</translation>
+    </message>
+    <message>
+        <source>Canon DSLR (Haute Résolution) - Recommandé</source>
+        <translation>Canon DSLR (high resolution) - recommended</translation>
+    </message>
+    <message>
+        <source>Sony Alpha / FX (Haute Résolution)</source>
+        <translation>Sony Alpha / FX (high resolution)</translation>
+    </message>
+    <message>
+        <source>Webcam (MacBook, Elgato, etc.)</source>
+        <translation>Webcam (built-in, Elgato, etc.)</translation>
+    </message>
+    <message>
+        <source>Appareil Canon détecté (PTP USB)</source>
+        <translation>Canon camera detected (PTP USB)</translation>
+    </message>
+    <message>
+        <source>Aucun Canon détecté</source>
+        <translation>No Canon detected</translation>
+    </message>
+    <message>
+        <source>Sony Alpha connecté</source>
+        <translation>Sony Alpha connected</translation>
+    </message>
+    <message>
+        <source>Aucun Sony détecté</source>
+        <translation>No Sony detected</translation>
+    </message>
+    <message>
+        <source>Connecter l&apos;IP</source>
+        <translation>Connect to IP</translation>
+    </message>
+    <message>
+        <source>Scanner le réseau</source>
+        <translation>Scan the network</translation>
+    </message>
+    <message>
+        <source>Aucune webcam détectée</source>
+        <translation>No webcam detected</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Vitesse (Shutter)</source>
+        <translation>Shutter speed</translation>
+    </message>
+    <message>
+        <source>Ouverture (Focal)</source>
+        <translation>Aperture</translation>
+    </message>
+    <message>
+        <source>Balance des Blancs</source>
+        <translation>White balance</translation>
+    </message>
+    <message>
+        <source>Canon Prêt</source>
+        <translation>Canon ready</translation>
+    </message>
+    <message>
+        <source>Aucun Canon</source>
+        <translation>No Canon</translation>
+    </message>
+    <message>
+        <source>Sony Prêt</source>
+        <translation>Sony ready</translation>
+    </message>
+    <message>
+        <source>Aucun Sony</source>
+        <translation>No Sony</translation>
+    </message>
+    <message>
+        <source>Webcam Active</source>
+        <translation>Webcam active</translation>
+    </message>
+    <message>
+        <source>En attente</source>
+        <translation>Waiting</translation>
+    </message>
+    <message>
+        <source>Taille : %1 x %2 pixels</source>
+        <translation>Size: %1 x %2 pixels</translation>
+    </message>
+    <message>
+        <source>Adresse IP invalide : saisissez quatre nombres de 0 à 255 séparés par des points.</source>
+        <translation>Invalid IP address: enter four numbers from 0 to 255 separated by dots.</translation>
+    </message>
+    <message>
+        <source>Aucun port détecté</source>
+        <translation>No port detected</translation>
+    </message>
+    <message>
+        <source>Angle 1: </source>
+        <translation>Angle 1: </translation>
+    </message>
+    <message>
+        <source>Angle 2: </source>
+        <translation>Angle 2: </translation>
+    </message>
+    <message>
+        <source>Angle: </source>
+        <translation>Angle: </translation>
+    </message>
+    <message>
+        <source>Aucune caméra détectée</source>
+        <translation>No camera detected</translation>
+    </message>
+    <message>
+        <source>Automatique</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Le fichier choisi est introuvable.</source>
+        <translation>The chosen file cannot be found.</translation>
+    </message>
+    <message>
+        <source>Ce fichier n&apos;est ni une image ni une vidéo.</source>
+        <translation>This file is neither an image nor a video.</translation>
+    </message>
+    <message>
+        <source>La copie du fichier a échoué.</source>
+        <translation>Copying the file failed.</translation>
+    </message>
+    <message>
+        <source>Routage de la Capture</source>
+        <translation>Capture routing</translation>
+    </message>
+    <message>
+        <source>Quelle caméra utiliser pour les modes Photo et GIF ?</source>
+        <translation>Which camera should the Photo and GIF modes use?</translation>
+    </message>
+    <message>
+        <source>Sélectionnez l&apos;appareil Canon :</source>
+        <translation>Select the Canon camera:</translation>
+    </message>
+    <message>
+        <source>Sélectionnez l&apos;appareil Sony :</source>
+        <translation>Select the Sony camera:</translation>
+    </message>
+    <message>
+        <source>Utiliser une IP fixe (Réseau Wi-Fi)</source>
+        <translation>Use a fixed IP (Wi-Fi network)</translation>
+    </message>
+    <message>
+        <source>Adresse IP :</source>
+        <translation>IP address:</translation>
+    </message>
+    <message>
+        <source>Si le scan automatique ne trouve rien, désactivez le Coupe-feu (Firewall) du Mac dans les Réglages Système.</source>
+        <translation>If the automatic scan finds nothing, turn off the computer&apos;s firewall in the system settings.</translation>
+    </message>
+    <message>
+        <source>Sélectionnez la Webcam à utiliser :</source>
+        <translation>Select the webcam to use:</translation>
+    </message>
+    <message>
+        <source>Réglages Appareil Photo (Mode M)</source>
+        <translation>Camera settings (M mode)</translation>
+    </message>
+    <message>
+        <source>Optionnel -- l&apos;appareil fonctionne aussi très bien en automatique</source>
+        <translation>Optional -- the camera also works very well in automatic mode</translation>
+    </message>
+    <message>
+        <source>Réglages manuels (ISO, vitesse, ouverture...)</source>
+        <translation>Manual settings (ISO, shutter, aperture...)</translation>
+    </message>
+    <message>
+        <source>Connectez l&apos;appareil photo Canon pour modifier les réglages.</source>
+        <translation>Connect the Canon camera to change the settings.</translation>
+    </message>
+    <message>
+        <source>Test de Capture</source>
+        <translation>Capture test</translation>
+    </message>
+    <message>
+        <source>Capture en cours...</source>
+        <translation>Capturing...</translation>
+    </message>
+    <message>
+        <source>Prendre une photo de test</source>
+        <translation>Take a test photo</translation>
+    </message>
+    <message>
+        <source>Dernière photo capturée :</source>
+        <translation>Last photo captured:</translation>
+    </message>
+    <message>
+        <source>Contrôleur Matériel (Arduino)</source>
+        <translation>Hardware controller (Arduino)</translation>
+    </message>
+    <message>
+        <source>Activer la connexion Arduino</source>
+        <translation>Enable the Arduino connection</translation>
+    </message>
+    <message>
+        <source>Permet le contrôle de l&apos;alimentation, des ventilateurs et des LED externes.</source>
+        <translation>Controls the power supply, the fans and external LEDs.</translation>
+    </message>
+    <message>
+        <source>Device USB :</source>
+        <translation>USB device:</translation>
+    </message>
+    <message>
+        <source>Connecter</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Calibration du Servomoteur</source>
+        <translation>Servo calibration</translation>
+    </message>
+    <message>
+        <source>Réglage initial uniquement -- inutile au quotidien</source>
+        <translation>Initial setup only -- not needed day to day</translation>
+    </message>
+    <message>
+        <source>Ajuster les angles du moteur</source>
+        <translation>Adjust the motor angles</translation>
+    </message>
+    <message>
+        <source>Ajustez les angles du moteur en temps réel. Le moteur reste endormi au démarrage et attend vos ordres.</source>
+        <translation>Adjust the motor angles live. The motor stays asleep at start-up and waits for your orders.</translation>
+    </message>
+    <message>
+        <source>Position OFF (2 temps)</source>
+        <translation>OFF position (2 steps)</translation>
+    </message>
+    <message>
+        <source>Position ON (3 temps)</source>
+        <translation>ON position (3 steps)</translation>
+    </message>
+    <message>
+        <source>Position VIDEO (1 temps)</source>
+        <translation>VIDEO position (1 step)</translation>
+    </message>
+    <message>
+        <source>Tester OFF</source>
+        <translation>Test OFF</translation>
+    </message>
+    <message>
+        <source>Tester ON</source>
+        <translation>Test ON</translation>
+    </message>
+    <message>
+        <source>Tester VIDÉO</source>
+        <translation>Test VIDEO</translation>
+    </message>
+    <message>
+        <source>Refroidissement Capteur</source>
+        <translation>Sensor cooling</translation>
+    </message>
+    <message>
+        <source>Activer les pauses automatiques (Anti-surchauffe)</source>
+        <translation>Enable automatic pauses (overheating protection)</translation>
+    </message>
+    <message>
+        <source>Bloque l&apos;écran pour laisser le capteur refroidir lors des longs événements.</source>
+        <translation>Blocks the screen so the sensor can cool down during long events.</translation>
+    </message>
+    <message>
+        <source>Méthode de refroidissement :</source>
+        <translation>Cooling method:</translation>
+    </message>
+    <message>
+        <source>Miroir Canon Uniquement</source>
+        <translation>Canon mirror only</translation>
+    </message>
+    <message>
+        <source>Miroir + Arduino (Alim &amp; Ventilos)</source>
+        <translation>Mirror + Arduino (power &amp; fans)</translation>
+    </message>
+    <message>
+        <source>⚠️ Attention : Activez la connexion Arduino dans l&apos;onglet Contrôleur Matériel pour utiliser ce mode.</source>
+        <translation>⚠️ Warning: enable the Arduino connection in the Hardware controller tab to use this mode.</translation>
+    </message>
+    <message>
+        <source>Intervalles réguliers</source>
+        <translation>Regular intervals</translation>
+    </message>
+    <message>
+        <source>Heures fixes</source>
+        <translation>Fixed times</translation>
+    </message>
+    <message>
+        <source>Fréquence :</source>
+        <translation>Frequency:</translation>
+    </message>
+    <message>
+        <source>Durée :</source>
+        <translation>Duration:</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Pauses programmées :</source>
+        <translation>Scheduled pauses:</translation>
+    </message>
+    <message>
+        <source>À</source>
+        <translation>At</translation>
+    </message>
+    <message>
+        <source>pendant</source>
+        <translation>for</translation>
+    </message>
+    <message>
+        <source>Ajouter une pause horaire</source>
+        <translation>Add a timed pause</translation>
+    </message>
+    <message>
+        <source>Live View Canon EVF</source>
+        <translation>Canon EVF live view</translation>
+    </message>
+    <message>
+        <source>Utiliser le capteur Canon directement (sans carte d&apos;acquisition Elgato)</source>
+        <translation>Use the Canon sensor directly (without an Elgato capture card)</translation>
+    </message>
+    <message>
+        <source>Active le flux JPEG via USB depuis le capteur de l&apos;appareil (EVF). Lorsqu&apos;actif, l&apos;entrée HDMI/Elgato n&apos;est plus utilisée. L&apos;appareil doit être en mode Live View.</source>
+        <translation>Turns on the JPEG stream over USB from the camera&apos;s sensor (EVF). While on, the HDMI/Elgato input is no longer used. The camera must be in Live View mode.</translation>
+    </message>
+    <message>
+        <source>EVF actif — flux en cours</source>
+        <translation>EVF active — streaming</translation>
+    </message>
+    <message>
+        <source>EVF configuré — en attente de connexion caméra</source>
+        <translation>EVF set up — waiting for the camera to connect</translation>
+    </message>
+    <message>
+        <source>Source Vidéo</source>
+        <translation>Video source</translation>
+    </message>
+    <message>
+        <source>Périphérique de capture</source>
+        <translation>Capture device</translation>
+    </message>
+    <message>
+        <source>Le Live View Elgato/Webcam est désactivé — l&apos;aperçu ci-dessous affiche le flux Canon EVF.</source>
+        <translation>The Elgato/webcam live view is off — the preview below shows the Canon EVF stream.</translation>
+    </message>
+    <message>
+        <source>Activer le Preview</source>
+        <translation>Start the preview</translation>
+    </message>
+    <message>
+        <source>Désactiver</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Aucun signal</source>
+        <translation>No signal</translation>
+    </message>
+    <message>
+        <source>Zoom de l&apos;image (Correction bandes noires)</source>
+        <translation>Image zoom (removes black bands)</translation>
+    </message>
+    <message>
+        <source>Orientation &amp; Affichage</source>
+        <translation>Orientation &amp; display</translation>
+    </message>
+    <message>
+        <source>Rotation du Live View (Mode Portrait)</source>
+        <translation>Rotate the live view (portrait mode)</translation>
+    </message>
+    <message>
+        <source>Inverser la caméra (Si tête en bas)</source>
+        <translation>Flip the camera (if upside down)</translation>
+    </message>
+    <message>
+        <source>Inverser l&apos;effet Miroir (Flop Horizontal)</source>
+        <translation>Reverse the mirror effect (horizontal flip)</translation>
+    </message>
+    <message>
+        <source>Corrige la perception miroir perturbante de certains reflex (Canon/Sony).</source>
+        <translation>Corrects the confusing mirror image of some DSLRs (Canon/Sony).</translation>
+    </message>
+    <message>
+        <source>Remplir tout l&apos;écran (Couper les bords)</source>
+        <translation>Fill the whole screen (crop the edges)</translation>
+    </message>
+    <message>
+        <source>Choisir une image ou une vidéo</source>
+        <translation>Choose an image or a video</translation>
+    </message>
+    <message>
+        <source>Images et vidéos</source>
+        <translation>Images and videos</translation>
+    </message>
+    <message>
+        <source>Activation &amp; Écran</source>
+        <translation>Activation &amp; screen</translation>
+    </message>
+    <message>
+        <source>Activer le Diaporama Externe</source>
+        <translation>Enable the external slideshow</translation>
+    </message>
+    <message>
+        <source>Sélection de l&apos;écran cible :</source>
+        <translation>Target screen:</translation>
+    </message>
+    <message>
+        <source>Format Portrait (Écran tourné à 90°)</source>
+        <translation>Portrait format (screen turned 90°)</translation>
+    </message>
+    <message>
+        <source>Défilement des médias :</source>
+        <translation>Media rotation:</translation>
+    </message>
+    <message>
+        <source>Insertion d&apos;une Image/Pub</source>
+        <translation>Insert an image/ad</translation>
+    </message>
+    <message>
+        <source>Affiche un média personnalisé (ex: promo, annonce) dans la boucle du diaporama.</source>
+        <translation>Shows a custom media item (e.g. a promotion or announcement) in the slideshow loop.</translation>
+    </message>
+    <message>
+        <source>Importer l&apos;image/vidéo</source>
+        <translation>Import the image/video</translation>
+    </message>
+    <message>
+        <source>✅ Actif</source>
+        <translation>✅ Active</translation>
+    </message>
+    <message>
+        <source>Apparaît toutes les :</source>
+        <translation>Appears every:</translation>
+    </message>
+    <message>
+        <source>Branding (Overlay Périodique)</source>
+        <translation>Branding (periodic overlay)</translation>
+    </message>
+    <message>
+        <source>Ajoutez un logo ou une vidéo (PNG/MP4 transparent) qui apparaîtra en superposition toutes les X secondes.</source>
+        <translation>Add a logo or a video (transparent PNG/MP4) that appears as an overlay every X seconds.</translation>
+    </message>
+    <message>
+        <source>Importer le branding</source>
+        <translation>Import the branding</translation>
+    </message>
+    <message>
+        <source>Fréquence d&apos;apparition :</source>
+        <translation>Shown every:</translation>
     </message>
     <message>
         <source>Choisir…</source>

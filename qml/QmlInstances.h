@@ -7,7 +7,11 @@ class QJSEngine;
 
 namespace lumora {
 
+class AdminCameraSettingsModel;
+class AdminExternalMonitorSettingsModel;
+class AdminHardwareControllerSettingsModel;
 class AdminLanguageCardModel;
+class AdminLiveViewSettingsModel;
 class AdminPanelModel;
 class AppRouter;
 class AppSettings;
@@ -59,6 +63,10 @@ struct QmlInstances {
   static inline RecoveryManager* recovery = nullptr;
   static inline AdminPanelModel* adminPanel = nullptr;
   static inline AdminLanguageCardModel* languageCard = nullptr;
+  static inline AdminCameraSettingsModel* cameraSettings = nullptr;
+  static inline AdminHardwareControllerSettingsModel* hardwareControllerSettings = nullptr;
+  static inline AdminLiveViewSettingsModel* liveViewSettings = nullptr;
+  static inline AdminExternalMonitorSettingsModel* externalMonitorSettings = nullptr;
 
   // Hands `object` to QML without giving QML its ownership.
   static QObject* expose(QObject* object);

@@ -4,7 +4,11 @@
 // libraries, so they are declared here as foreign types.
 
 #include "QmlInstances.h"
+#include "admin/AdminCameraSettingsModel.h"
+#include "admin/AdminExternalMonitorSettingsModel.h"
+#include "admin/AdminHardwareControllerSettingsModel.h"
 #include "admin/AdminLanguageCardModel.h"
+#include "admin/AdminLiveViewSettingsModel.h"
 #include "admin/AdminPanelModel.h"
 #include "shell/AppRouter.h"
 #include "app/LiveFilter.h"
@@ -436,6 +440,54 @@ struct LanguageCardSingleton {
  public:
   static AdminLanguageCardModel* create(QQmlEngine*, QJSEngine*) {
     return static_cast<AdminLanguageCardModel*>(QmlInstances::expose(QmlInstances::languageCard));
+  }
+};
+
+struct CameraSettingsSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::AdminCameraSettingsModel)
+  QML_NAMED_ELEMENT(CameraSettings)
+  QML_SINGLETON
+
+ public:
+  static AdminCameraSettingsModel* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<AdminCameraSettingsModel*>(QmlInstances::expose(QmlInstances::cameraSettings));
+  }
+};
+
+struct HardwareControllerSettingsSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::AdminHardwareControllerSettingsModel)
+  QML_NAMED_ELEMENT(HardwareControllerSettings)
+  QML_SINGLETON
+
+ public:
+  static AdminHardwareControllerSettingsModel* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<AdminHardwareControllerSettingsModel*>(QmlInstances::expose(QmlInstances::hardwareControllerSettings));
+  }
+};
+
+struct LiveViewSettingsSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::AdminLiveViewSettingsModel)
+  QML_NAMED_ELEMENT(LiveViewSettings)
+  QML_SINGLETON
+
+ public:
+  static AdminLiveViewSettingsModel* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<AdminLiveViewSettingsModel*>(QmlInstances::expose(QmlInstances::liveViewSettings));
+  }
+};
+
+struct ExternalMonitorSettingsSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::AdminExternalMonitorSettingsModel)
+  QML_NAMED_ELEMENT(ExternalMonitorSettings)
+  QML_SINGLETON
+
+ public:
+  static AdminExternalMonitorSettingsModel* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<AdminExternalMonitorSettingsModel*>(QmlInstances::expose(QmlInstances::externalMonitorSettings));
   }
 };
 

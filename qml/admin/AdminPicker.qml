@@ -19,7 +19,8 @@ ComboBox {
     model: options
     textRole: "text"
     valueRole: "value"
-    currentIndex: indexOfValue(selectedValue)
+    // Read again when the rows change too: options set after the value must still find it.
+    currentIndex: count >= 0 ? indexOfValue(selectedValue) : -1
     displayText: currentIndex < 0 ? placeholder : currentText
     implicitHeight: touch
     Layout.preferredWidth: 320
@@ -27,7 +28,7 @@ ComboBox {
     onActivated: index => {
         const value = valueAt(index)
         // Back to the stored value: the model decides whether the choice holds.
-        currentIndex = Qt.binding(() => indexOfValue(selectedValue))
+        currentIndex = Qt.binding(() => count >= 0 ? indexOfValue(selectedValue) : -1)
         chosen(value)
     }
 

@@ -224,6 +224,9 @@ Item {
                         case "system_diag": return diagnostics
                         case "account": return account
                         case "hardware_camera": return camera
+                        case "hardware_controller": return hardwareController
+                        case "hardware_liveview": return liveView
+                        case "hardware_monitor": return externalMonitor
                         case "design_templates": return templates
                         default: return upcoming
                         }
@@ -263,30 +266,22 @@ Item {
 
     Component {
         id: camera
-        ColumnLayout {
-            objectName: "cameraSection"
-            spacing: 16
-            AdminSectionCard {
-                title: qsTranslate("Lumora", "Source photo")
-                symbol: "camera.aperture"
-                ComboBox {
-                    objectName: "photoSourceChoice"
-                    model: ["canon", "sony", "webcam"]
-                    currentIndex: Math.max(0, model.indexOf(Settings.activeConfig.photoSource))
-                    font.pixelSize: 18
-                    implicitHeight: panel.touch
-                    onActivated: Settings.setConfigValue("photoSource", currentText)
-                }
-                Switch {
-                    objectName: "canonLiveViewSwitch"
-                    text: qsTranslate("Lumora", "Visée Canon en arrière-plan")
-                    checked: Settings.activeConfig.canonEvfEnabled
-                    implicitHeight: panel.touch
-                    font.pixelSize: AdminTypography.label
-                    onToggled: Settings.setConfigValue("canonEvfEnabled", checked)
-                }
-            }
-        }
+        AdminCameraSettings {}
+    }
+
+    Component {
+        id: hardwareController
+        AdminHardwareControllerSettings {}
+    }
+
+    Component {
+        id: liveView
+        AdminLiveViewSettings {}
+    }
+
+    Component {
+        id: externalMonitor
+        AdminExternalMonitorSettings {}
     }
 
     Component {

@@ -229,6 +229,10 @@ QQuickWindow* LumoraApp::loadRootWindow(bool previousCrashReported) {
   QmlInstances::recovery = &RecoveryManager::shared();
   QmlInstances::adminPanel = &adminPanel_;
   QmlInstances::languageCard = &languageCard_;
+  QmlInstances::cameraSettings = &cameraSettings_;
+  QmlInstances::hardwareControllerSettings = &hardwareControllerSettings_;
+  QmlInstances::liveViewSettings = &liveViewSettings_;
+  QmlInstances::externalMonitorSettings = &externalMonitorSettings_;
   engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
   engine_.load(QUrl(QStringLiteral("qrc:/qt/qml/Lumora/app/Main.qml")));
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "admin/AdminCameraSettingsModel.h"
+#include "admin/AdminExternalMonitorSettingsModel.h"
+#include "admin/AdminHardwareControllerSettingsModel.h"
 #include "admin/AdminLanguageCardModel.h"
+#include "admin/AdminLiveViewSettingsModel.h"
 #include "admin/AdminPanelModel.h"
 #include "app/AppDelegate.h"
 #include "app/AppLanguage.h"
@@ -92,6 +96,15 @@ class LumoraApp : public QObject {
   QuitSignals quitSignals_;
   AdminPanelModel adminPanel_;
   AdminLanguageCardModel languageCard_;
+  AdminCameraSettingsModel cameraSettings_{{appSettings_, UserDefaults::shared(), cameraManager_, sonyManager_,
+                                            LiveViewManager::shared()}};
+  AdminHardwareControllerSettingsModel hardwareControllerSettings_{
+      {appSettings_, UserDefaults::shared(), ArduinoController::shared(), Clock::system(),
+       &AdminHardwareControllerSettingsModel::serialPortPaths}};
+  AdminLiveViewSettingsModel liveViewSettings_{{appSettings_, cameraManager_, LiveViewManager::shared()}};
+  AdminExternalMonitorSettingsModel externalMonitorSettings_{
+      {appSettings_, ExternalMonitorManager::shared(), AssetImporter::shared(), Scheduler::shared(),
+       &AdminExternalMonitorSettingsModel::systemScreenNames, AssetImporter::monitorAssetsFolder()}};
   QQmlApplicationEngine engine_;
   std::unique_ptr<KioskWindow> kioskWindow_;
 };

@@ -90,6 +90,21 @@ QString symbolGlyph(const QString& symbolName) {
       {QStringLiteral("clock.badge.xmark"), QStringLiteral("history_toggle_off")},
       {QStringLiteral("minus"), QStringLiteral("remove")},
       {QStringLiteral("plus"), QStringLiteral("add")},
+      {QStringLiteral("arrow.triangle.swap"), QStringLiteral("swap_horiz")},
+      {QStringLiteral("dial.low"), QStringLiteral("tune")},
+      {QStringLiteral("camera.viewfinder"), QStringLiteral("center_focus_strong")},
+      {QStringLiteral("wifi.viewfinder"), QStringLiteral("wifi_tethering")},
+      {QStringLiteral("play.fill"), QStringLiteral("play_arrow")},
+      {QStringLiteral("powerplug.fill"), QStringLiteral("power")},
+      {QStringLiteral("gearshape.2.fill"), QStringLiteral("build")},
+      {QStringLiteral("thermometer.snowflake"), QStringLiteral("ac_unit")},
+      {QStringLiteral("sensor.tag.radiowaves.forward.fill"), QStringLiteral("sensors")},
+      {QStringLiteral("video.slash"), QStringLiteral("videocam_off")},
+      {QStringLiteral("minus.magnifyingglass"), QStringLiteral("zoom_out")},
+      {QStringLiteral("plus.magnifyingglass"), QStringLiteral("zoom_in")},
+      {QStringLiteral("photo.badge.plus"), QStringLiteral("add_photo_alternate")},
+      {QStringLiteral("star.fill"), QStringLiteral("star")},
+      {QStringLiteral("hourglass"), QStringLiteral("hourglass_empty")},
   };
   return glyphs.value(symbolName, QStringLiteral("apps"));
 }

@@ -4,6 +4,7 @@
 #include "cloud/DeleteAccountSheetModel.h"
 #include "cloud/backend/BackendClient.h"
 #include "editor/TemplateEditorScreenModel.h"
+#include "support/AdminHardwareSectionsRig.h"
 #include "support/AdminRig.h"
 #include "support/RecordingRecovery.h"
 #include "support/ScreenTest.h"
@@ -11,6 +12,7 @@
 
 #include <QQuickItem>
 #include <QQuickView>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -63,6 +65,7 @@ class AdminViewScreenTest : public ::testing::Test, protected test::AdminRig {
   BackendClient backend{QUrl(QStringLiteral("http://127.0.0.1:9")), QStringLiteral("key")};
   AuthManager auth{defaults, backend, keyring, settings};
   DeleteAccountSheetModel deleteSheet{auth};
+  test::AdminHardwareSectionsRig hardware{settings, defaults};
 };
 
 bool shown(QQuickItem* root, const char* name) { return test::isShown(test::findItem(root, QString::fromLatin1(name))); }
@@ -156,6 +159,117 @@ TEST_F(AdminViewScreenTest, TheAccountTabAsksBeforeARelaunchInAnotherLanguage) {
          EXPECT_TRUE(languageCard.showRestartConfirm());
        });
   EXPECT_TRUE(relaunches.isEmpty());
+}
+
+// The hardware tabs by their stored titles.
+void openTab(UserDefaults& defaults, const char* title) {
+  defaults.setValue(QStringLiteral("lastAdminTab"), QString::fromUtf8(title));
+}
+
+bool waitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 15000); }
+
+TEST_F(AdminViewScreenTest, TheCameraSectionShowsAWebcamTestShotAndTheCanonExposure) {
+  router.setIsAdmin(true);
+  openTab(defaults, "Appareil Photo");
+  hardware.webcam.startPreview(QString(), true);
+  ASSERT_TRUE(waitFor([&] { return hardware.webcam.isSessionRunning(); }));
+  for (const QSize size : windowSizes) {
+    SCOPED_TRACE(suffix(size).toStdString());
+    settings.updateActiveEvent([](BoothEvent& e) { e.config.photoSource = QStringLiteral("webcam"); });
+    show(size, QStringLiteral("admin-camera-webcam-test"),
+         [&](QQuickView& view) {
+           ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("testShotButton")));
+           ASSERT_TRUE(waitFor([&] { return hardware.camera.resultImage().size() > 0; }));
+         },
+         [&](QQuickItem* root) {
+           EXPECT_TRUE(shown(root, "webcamBlock"));
+           EXPECT_FALSE(shown(root, "exposureCard"));
+           EXPECT_EQ(test::textOf(root, QStringLiteral("cameraStatusText")), QStringLiteral("Webcam Active"));
+           EXPECT_TRUE(shown(root, "testResultImage"));
+           EXPECT_TRUE(test::textOf(root, QStringLiteral("testResultSize")).startsWith(QStringLiteral("Taille : ")));
+           EXPECT_TRUE(test::isTouchable(test::findItem(root, QStringLiteral("testShotButton"))));
+         });
+    EXPECT_TRUE(hardware.canon.lastCapturedPhoto().isNull());
+
+    settings.updateActiveEvent([](BoothEvent& e) { e.config.photoSource = QStringLiteral("canon"); });
+    show(size, QStringLiteral("admin-camera-canon"),
+         [&](QQuickView& view) { ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("disclosureHeader"))); },
+         [&](QQuickItem* root) {
+           EXPECT_TRUE(shown(root, "canonBlock"));
+           EXPECT_TRUE(shown(root, "exposureGrid"));
+           EXPECT_EQ(test::textOf(root, QStringLiteral("cameraStatusText")), QStringLiteral("Canon Prêt"));
+           EXPECT_FALSE(shown(root, "testResult"));
+         });
+  }
+}
+
+TEST_F(AdminViewScreenTest, TheControllerSectionOpensTheServosAndListsThePauses) {
+  router.setIsAdmin(true);
+  openTab(defaults, "Contrôleur Matériel");
+  defaults.setValue(enableArduinoPowerKey, true);
+  settings.updateActiveEvent([](BoothEvent& e) {
+    e.config.enableAutoPause = true;
+    e.config.pauseMode = PauseMode::scheduled;
+  });
+  hardware.clock.set(Instant::fromDateTime(QDateTime(QDate(2027, 1, 14), QTime(23, 30))));
+  hardware.hardware.addScheduledPause();
+  for (const QSize size : windowSizes) {
+    SCOPED_TRACE(suffix(size).toStdString());
+    show(size, QStringLiteral("admin-controller-servos"),
+         [&](QQuickView& view) { ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("disclosureHeader"))); },
+         [&](QQuickItem* root) {
+           EXPECT_EQ(defaults.string(QStringLiteral("arduinoPort")), QStringLiteral("/dev/ttyUSB0"));
+           for (const char* control : {"portConnectButton", "testOffButton", "testOnButton", "testVideoButton"})
+             EXPECT_TRUE(shown(root, control)) << control;
+           EXPECT_TRUE(shown(root, "scheduledPause0"));
+           EXPECT_FALSE(shown(root, "arduinoWarning"));
+         });
+  }
+}
+
+TEST_F(AdminViewScreenTest, TheLiveViewSectionShowsTheSyntheticPicture) {
+  router.setIsAdmin(true);
+  openTab(defaults, "Webcam & Live View");
+  settings.updateActiveEvent([](BoothEvent& e) { e.config.photoSource = QStringLiteral("webcam"); });
+  for (const QSize size : windowSizes) {
+    SCOPED_TRACE(suffix(size).toStdString());
+    show(size, QStringLiteral("admin-liveview-synthetic"),
+         [&](QQuickView& view) {
+           ASSERT_TRUE(waitFor([&] { return hardware.liveView.preview() == QStringLiteral("device"); }));
+           ASSERT_TRUE(waitFor([&] { return hardware.webcam.isSessionRunning(); }));
+           QTest::qWait(500);
+           Q_UNUSED(view);
+         },
+         [&](QQuickItem* root) {
+           EXPECT_FALSE(shown(root, "evfCard"));
+           EXPECT_TRUE(shown(root, "livePreview"));
+           EXPECT_EQ(test::textOf(root, QStringLiteral("zoomValue")), QStringLiteral("1.00x"));
+           EXPECT_TRUE(shown(root, "mirrorToggle"));
+         });
+  }
+}
+
+TEST_F(AdminViewScreenTest, TheExternalDisplaySectionShowsBothMediaSet) {
+  router.setIsAdmin(true);
+  openTab(defaults, "Moniteur Externe");
+  QTemporaryDir sources;
+  QImage image(16, 16, QImage::Format_RGB32);
+  image.fill(Qt::blue);
+  ASSERT_TRUE(image.save(sources.filePath(QStringLiteral("promo.png"))));
+  ASSERT_TRUE(image.save(sources.filePath(QStringLiteral("logo.png"))));
+  settings.updateActiveEvent([](BoothEvent& e) { e.config.extMonitorEnabled = true; });
+  hardware.monitorSettings.importCustomSlide(QUrl::fromLocalFile(sources.filePath(QStringLiteral("promo.png"))));
+  hardware.monitorSettings.importBranding(QUrl::fromLocalFile(sources.filePath(QStringLiteral("logo.png"))));
+  ASSERT_TRUE(waitFor([&] { return hardware.monitorSettings.hasCustomSlide() && hardware.monitorSettings.hasBranding(); }));
+  for (const QSize size : windowSizes) {
+    SCOPED_TRACE(suffix(size).toStdString());
+    show(size, QStringLiteral("admin-monitor-media"), {}, [&](QQuickItem* root) {
+      for (const char* item : {"screenPicker", "customSlideImportActive", "brandingImportActive",
+                               "customSlideIntervalValue", "brandingIntervalValue"})
+        EXPECT_TRUE(shown(root, item)) << item;
+      EXPECT_EQ(test::textOf(root, QStringLiteral("brandingIntervalValue")), QStringLiteral("30s"));
+    });
+  }
 }
 
 }  // namespace
