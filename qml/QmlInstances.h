@@ -7,6 +7,9 @@ class QJSEngine;
 
 namespace lumora {
 
+class AdminCloudSettingsModel;
+class AdminEventCloudSettingsModel;
+class AdminEventSettingsModel;
 class AdminLanguageCardModel;
 class AdminPanelModel;
 class AppRouter;
@@ -59,6 +62,9 @@ struct QmlInstances {
   static inline RecoveryManager* recovery = nullptr;
   static inline AdminPanelModel* adminPanel = nullptr;
   static inline AdminLanguageCardModel* languageCard = nullptr;
+  static inline AdminEventSettingsModel* eventSettings = nullptr;
+  static inline AdminCloudSettingsModel* cloudSettings = nullptr;
+  static inline AdminEventCloudSettingsModel* eventCloudSettings = nullptr;
 
   // Hands `object` to QML without giving QML its ownership.
   static QObject* expose(QObject* object);

@@ -4,6 +4,9 @@
 // libraries, so they are declared here as foreign types.
 
 #include "QmlInstances.h"
+#include "admin/AdminCloudSettingsModel.h"
+#include "admin/AdminEventCloudSettingsModel.h"
+#include "admin/AdminEventSettingsModel.h"
 #include "admin/AdminLanguageCardModel.h"
 #include "admin/AdminPanelModel.h"
 #include "shell/AppRouter.h"
@@ -436,6 +439,42 @@ struct LanguageCardSingleton {
  public:
   static AdminLanguageCardModel* create(QQmlEngine*, QJSEngine*) {
     return static_cast<AdminLanguageCardModel*>(QmlInstances::expose(QmlInstances::languageCard));
+  }
+};
+
+struct EventSettingsSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::AdminEventSettingsModel)
+  QML_NAMED_ELEMENT(EventSettingsModel)
+  QML_SINGLETON
+
+ public:
+  static AdminEventSettingsModel* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<AdminEventSettingsModel*>(QmlInstances::expose(QmlInstances::eventSettings));
+  }
+};
+
+struct CloudSettingsSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::AdminCloudSettingsModel)
+  QML_NAMED_ELEMENT(CloudSettingsModel)
+  QML_SINGLETON
+
+ public:
+  static AdminCloudSettingsModel* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<AdminCloudSettingsModel*>(QmlInstances::expose(QmlInstances::cloudSettings));
+  }
+};
+
+struct EventCloudSettingsSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::AdminEventCloudSettingsModel)
+  QML_NAMED_ELEMENT(EventCloudSettingsModel)
+  QML_SINGLETON
+
+ public:
+  static AdminEventCloudSettingsModel* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<AdminEventCloudSettingsModel*>(QmlInstances::expose(QmlInstances::eventCloudSettings));
   }
 };
 

@@ -225,6 +225,9 @@ Item {
                         case "account": return account
                         case "hardware_camera": return camera
                         case "design_templates": return templates
+                        case "general_event": return eventSettings
+                        case "workflow_cloud": return cloudSettings
+                        case "sync_events": return eventCloudSettings
                         default: return upcoming
                         }
                     }
@@ -316,6 +319,21 @@ Item {
                 }
             }
         }
+    }
+
+    Component {
+        id: eventSettings
+        AdminEventSettings {}
+    }
+
+    Component {
+        id: cloudSettings
+        AdminCloudSettings {}
+    }
+
+    Component {
+        id: eventCloudSettings
+        AdminEventCloudSettings {}
     }
 
     Component {

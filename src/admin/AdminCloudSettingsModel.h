@@ -28,6 +28,8 @@ class AdminCloudSettingsModel : public QObject {
 
  public:
   AdminCloudSettingsModel(CloudSyncManager& cloudSync, AppSettings& settings, QObject* parent = nullptr);
+  // Over the shared services; wired where every subsystem is linked.
+  static AdminCloudSettingsModel& shared();
 
   QString networkText() const;
   QString networkTone() const;

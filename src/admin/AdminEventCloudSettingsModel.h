@@ -45,6 +45,8 @@ class AdminEventCloudSettingsModel : public QObject {
   };
 
   explicit AdminEventCloudSettingsModel(Collaborators collaborators, QObject* parent = nullptr);
+  // Over the shared services; wired where every subsystem is linked.
+  static AdminEventCloudSettingsModel& shared();
 
   // "0 KB", then KB, MB and GB in powers of 1024, with a point whatever the locale.
   static QString formattedStorage(qint64 bytes);

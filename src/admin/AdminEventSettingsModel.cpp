@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <algorithm>
 
@@ -44,6 +45,11 @@ bool AdminEventSettingsModel::canSaveName() const {
 
 QDate AdminEventSettingsModel::eventDate() const {
   return c_.settings.activeEvent().date.toDateTime().toLocalTime().date();
+}
+
+QString AdminEventSettingsModel::eventDateText() const {
+  // The event selection screen writes its dates the same way.
+  return QLocale().toString(eventDate(), QLocale::LongFormat);
 }
 
 QString AdminEventSettingsModel::folderLine() const {

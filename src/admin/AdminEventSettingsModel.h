@@ -27,7 +27,9 @@ class AdminEventSettingsModel : public QObject {
   Q_PROPERTY(bool autoLaunchOn READ autoLaunchOn NOTIFY autoLaunchOnChanged)
   Q_PROPERTY(QString editingEventName READ editingEventName WRITE setEditingEventName NOTIFY editingEventNameChanged)
   Q_PROPERTY(bool canSaveName READ canSaveName NOTIFY editingEventNameChanged)
-  Q_PROPERTY(QDate eventDate READ eventDate NOTIFY activeEventChanged)
+  // The event's day as "yyyy-MM-dd", and in the long form of the user's locale.
+  Q_PROPERTY(QString eventIsoDate READ eventIsoDate NOTIFY activeEventChanged)
+  Q_PROPERTY(QString eventDateText READ eventDateText NOTIFY activeEventChanged)
   Q_PROPERTY(QString folderLine READ folderLine NOTIFY activeEventChanged)
   Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY errorMessageChanged)
 
@@ -47,6 +49,8 @@ class AdminEventSettingsModel : public QObject {
   };
 
   explicit AdminEventSettingsModel(Collaborators collaborators, QObject* parent = nullptr);
+  // Over the shared services; wired where every subsystem is linked.
+  static AdminEventSettingsModel& shared();
 
   QVariantList events() const;
   QString selectedEventID() const { return selectedEventID_; }
@@ -55,6 +59,8 @@ class AdminEventSettingsModel : public QObject {
   void setEditingEventName(const QString& name);
   bool canSaveName() const;
   QDate eventDate() const;
+  QString eventIsoDate() const { return eventDate().toString(Qt::ISODate); }
+  QString eventDateText() const;
   QString folderLine() const;
   QString errorMessage() const { return errorMessage_; }
   QString knownFolderName() const { return knownFolderName_; }
@@ -66,7 +72,8 @@ class AdminEventSettingsModel : public QObject {
   Q_INVOKABLE void setAutoLaunch(bool on);
   Q_INVOKABLE void saveNewName();
   // Another day for the event, at the same time of day.
-  Q_INVOKABLE void setEventDate(const QDate& date);
+  void setEventDate(const QDate& date);
+  Q_INVOKABLE void pickDate(const QString& isoDate) { setEventDate(QDate::fromString(isoDate, Qt::ISODate)); }
 
  signals:
   void eventsChanged();
