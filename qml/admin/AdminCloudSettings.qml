@@ -125,6 +125,7 @@ ColumnLayout {
             }
             BusyIndicator {
                 objectName: "syncSpinner"
+                palette.dark: "white"
                 visible: CloudSettingsModel.isSyncing
                 running: visible
                 implicitWidth: 32

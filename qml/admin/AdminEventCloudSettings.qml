@@ -385,6 +385,8 @@ ColumnLayout {
                         }
                     }
 
+                    Item { Layout.fillWidth: true }
+
                     AdminHeaderButton {
                         objectName: "importBundle" + row.index
                         symbol: row.modelData.existsLocally ? "arrow.triangle.2.circlepath" : "square.and.arrow.down"
