@@ -2288,5 +2288,293 @@ im digitalen Gästebuch abgelegt.</translation>
         <source>Choisir…</source>
         <translation>Auswählen…</translation>
     </message>
+    <message>
+        <source>Statut de Synchronisation</source>
+        <translation>Synchronisierungsstatus</translation>
+    </message>
+    <message>
+        <source>État réseau</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <source>Attente</source>
+        <translation>Wartend</translation>
+    </message>
+    <message>
+        <source>Bloqués</source>
+        <translation>Blockiert</translation>
+    </message>
+    <message>
+        <source>Cloud (Event)</source>
+        <translation>Cloud (Event)</translation>
+    </message>
+    <message>
+        <source>Forcer la synchronisation</source>
+        <translation>Synchronisierung erzwingen</translation>
+    </message>
+    <message>
+        <source>Cliquez ici si la connexion vient de revenir.</source>
+        <translation>Hier tippen, wenn die Verbindung gerade zurück ist.</translation>
+    </message>
+    <message>
+        <source>Synchroniser</source>
+        <translation>Synchronisieren</translation>
+    </message>
+    <message>
+        <source>Détail de la file d&apos;attente (%1)</source>
+        <translation>Warteschlange im Detail (%1)</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Statut</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>Bloqué</source>
+        <translation>Blockiert</translation>
+    </message>
+    <message>
+        <source>En cours (%1/3)</source>
+        <translation>Läuft (%1/3)</translation>
+    </message>
+    <message>
+        <source>Réessayer tous les fichiers bloqués</source>
+        <translation>Alle blockierten Dateien erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Comment fonctionne la synchronisation ?</source>
+        <translation>Wie funktioniert die Synchronisierung?</translation>
+    </message>
+    <message>
+        <source>Lié à votre compte Lumora</source>
+        <translation>Mit Ihrem Lumora-Konto verbunden</translation>
+    </message>
+    <message>
+        <source>Vos événements et leurs fichiers sont stockés sur les serveurs Lumora. Aucun autre compte n&apos;est nécessaire.</source>
+        <translation>Ihre Events und deren Dateien werden auf den Lumora-Servern gespeichert. Kein weiteres Konto nötig.</translation>
+    </message>
+    <message>
+        <source>Même compte sur les deux Macs</source>
+        <translation>Dasselbe Konto auf beiden Rechnern</translation>
+    </message>
+    <message>
+        <source>Préparez l&apos;événement au bureau et envoyez-le. Sur le photobooth, connectez-vous au même compte puis cliquez sur « Importer ».</source>
+        <translation>Bereiten Sie das Event im Büro vor und senden Sie es. Melden Sie sich an der Fotobox mit demselben Konto an und tippen Sie auf „Importieren“.</translation>
+    </message>
+    <message>
+        <source>Non-destructif par défaut</source>
+        <translation>Standardmäßig nicht zerstörend</translation>
+    </message>
+    <message>
+        <source>L&apos;import ne remplace jamais un événement existant sans votre confirmation. Si un événement avec le même ID existe déjà en local, une alerte vous propose de remplacer ou d&apos;importer comme copie distincte.</source>
+        <translation>Ein Import ersetzt nie ein vorhandenes Event ohne Ihre Bestätigung. Gibt es lokal schon ein Event mit derselben ID, bietet ein Hinweis an, es zu ersetzen oder als eigene Kopie zu importieren.</translation>
+    </message>
+    <message>
+        <source>Compte &amp; Stockage</source>
+        <translation>Konto &amp; Speicher</translation>
+    </message>
+    <message>
+        <source>Connecté à votre compte Lumora</source>
+        <translation>Mit Ihrem Lumora-Konto verbunden</translation>
+    </message>
+    <message>
+        <source>Vérifier</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Stockage des événements</source>
+        <translation>Event-Speicher</translation>
+    </message>
+    <message>
+        <source>Envoyer vers le cloud</source>
+        <translation>In die Cloud senden</translation>
+    </message>
+    <message>
+        <source>Publiez vos configurations pour les récupérer sur un autre Mac (ex : préparer un événement au bureau, puis le récupérer sur le photobooth).</source>
+        <translation>Veröffentlichen Sie Ihre Einstellungen, um sie auf einem anderen Rechner abzurufen (z. B. ein Event im Büro vorbereiten und an der Fotobox holen).</translation>
+    </message>
+    <message>
+        <source>Synchronisation en cours…</source>
+        <translation>Synchronisierung läuft…</translation>
+    </message>
+    <message>
+        <source>Disponibles dans le cloud</source>
+        <translation>In der Cloud verfügbar</translation>
+    </message>
+    <message>
+        <source>Actualiser</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Aucun événement n&apos;a encore été envoyé depuis cet appareil ou un autre Mac.</source>
+        <translation>Von diesem Gerät oder einem anderen Rechner wurde noch kein Event gesendet.</translation>
+    </message>
+    <message>
+        <source>Déjà local</source>
+        <translation>Schon lokal</translation>
+    </message>
+    <message>
+        <source>Remplacer</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Importer</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Confirmer le remplacement</source>
+        <translation>Ersetzen bestätigen</translation>
+    </message>
+    <message>
+        <source>Remplacer l&apos;existant</source>
+        <translation>Vorhandenes ersetzen</translation>
+    </message>
+    <message>
+        <source>Importer comme copie</source>
+        <translation>Als Kopie importieren</translation>
+    </message>
+    <message>
+        <source>Événement actif :</source>
+        <translation>Aktives Event:</translation>
+    </message>
+    <message>
+        <source>Lancement automatique au démarrage de l&apos;app</source>
+        <translation>Beim App-Start automatisch öffnen</translation>
+    </message>
+    <message>
+        <source>En cas de crash ou redémarrage du Mac, l&apos;application s&apos;ouvrira directement sur cet événement sans passer par l&apos;écran de sélection.</source>
+        <translation>Nach einem Absturz oder Neustart des Rechners öffnet die App direkt dieses Event, ohne Auswahlbildschirm.</translation>
+    </message>
+    <message>
+        <source>Paramètres de l&apos;événement</source>
+        <translation>Event-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Nom de l&apos;événement :</source>
+        <translation>Event-Name:</translation>
+    </message>
+    <message>
+        <source>Ex: Mariage de Julie &amp; Thomas</source>
+        <translation>z. B. Hochzeit von Julie &amp; Thomas</translation>
+    </message>
+    <message>
+        <source>Date de l&apos;événement :</source>
+        <translation>Event-Datum:</translation>
+    </message>
+    <message>
+        <source>Dossier de sauvegarde local :</source>
+        <translation>Lokaler Speicherordner:</translation>
+    </message>
+    <message>
+        <source>Synchronisation Cloud (Galerie Web)</source>
+        <translation>Cloud-Synchronisierung (Web-Galerie)</translation>
+    </message>
+    <message>
+        <source>Les photos seront automatiquement liées à cet événement sur le serveur.</source>
+        <translation>Fotos werden auf dem Server automatisch mit diesem Event verknüpft.</translation>
+    </message>
+    <message>
+        <source>Hors ligne</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>En synchro</source>
+        <translation>Synchronisiert</translation>
+    </message>
+    <message>
+        <source>En ligne</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Aucun bundle synchronisé pour l&apos;instant.</source>
+        <translation>Noch kein Bundle synchronisiert.</translation>
+    </message>
+    <message>
+        <source>%1 bundles</source>
+        <translation>%1 Bundles</translation>
+    </message>
+    <message>
+        <source>%1 fichiers média inclus</source>
+        <translation>%1 Mediendateien enthalten</translation>
+    </message>
+    <message>
+        <source>%1 sur %2 de l&apos;espace de votre compte utilisés</source>
+        <translation>%1 von %2 Ihres Kontospeichers belegt</translation>
+    </message>
+    <message>
+        <source>%1 événements dans le cloud</source>
+        <translation>%1 Events in der Cloud</translation>
+    </message>
+    <message>
+        <source>Modifié le %1</source>
+        <translation>Geändert am %1</translation>
+    </message>
+    <message>
+        <source>Événement du %1</source>
+        <translation>Event am %1</translation>
+    </message>
+    <message>
+        <source>%1 assets inclus</source>
+        <translation>%1 Assets enthalten</translation>
+    </message>
+    <message>
+        <source>Config uniquement</source>
+        <translation>Nur Einstellungen</translation>
+    </message>
+    <message>
+        <source>Tout (%1 événements)</source>
+        <translation>Alle (%1 Events)</translation>
+    </message>
+    <message>
+        <source>L&apos;événement %1 existe déjà localement. Remplacer écrase la version locale sans retour possible.</source>
+        <translation>Das Event %1 existiert bereits lokal. Ersetzen überschreibt die lokale Version endgültig.</translation>
+    </message>
+    <message>
+        <source>%1 envoyé vers le cloud ✓</source>
+        <translation>%1 in die Cloud gesendet ✓</translation>
+    </message>
+    <message>
+        <source>%1 événements envoyés vers le cloud ✓</source>
+        <translation>%1 Events in die Cloud gesendet ✓</translation>
+    </message>
+    <message>
+        <source>%1 importé avec succès.</source>
+        <translation>%1 importiert.</translation>
+    </message>
+    <message>
+        <source>%1 remplacé avec succès.</source>
+        <translation>%1 ersetzt.</translation>
+    </message>
+    <message>
+        <source>%1 (copie)</source>
+        <translation>%1 (Kopie)</translation>
+    </message>
+    <message>
+        <source>%1 importé comme nouvelle copie.</source>
+        <translation>%1 als neue Kopie importiert.</translation>
+    </message>
+    <message>
+        <source>%1 supprimé du cloud.</source>
+        <translation>%1 aus der Cloud gelöscht.</translation>
+    </message>
+    <message>
+        <source>Le dossier « %1 » existe déjà.</source>
+        <translation>Der Ordner „%1“ existiert bereits.</translation>
+    </message>
+    <message>
+        <source>Le dossier « %1 » n&apos;a pas pu être déplacé.</source>
+        <translation>Der Ordner „%1“ konnte nicht verschoben werden.</translation>
+    </message>
+    <message>
+        <source>Le nom et la date de l&apos;événement restent inchangés.</source>
+        <translation>Name und Datum des Events bleiben unverändert.</translation>
+    </message>
 </context>
 </TS>

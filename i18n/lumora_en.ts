@@ -2288,5 +2288,293 @@ privately to the digital guestbook.</translation>
         <source>Choisir…</source>
         <translation>Choose…</translation>
     </message>
+    <message>
+        <source>Statut de Synchronisation</source>
+        <translation>Sync status</translation>
+    </message>
+    <message>
+        <source>État réseau</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>Attente</source>
+        <translation>Waiting</translation>
+    </message>
+    <message>
+        <source>Bloqués</source>
+        <translation>Blocked</translation>
+    </message>
+    <message>
+        <source>Cloud (Event)</source>
+        <translation>Cloud (event)</translation>
+    </message>
+    <message>
+        <source>Forcer la synchronisation</source>
+        <translation>Force sync</translation>
+    </message>
+    <message>
+        <source>Cliquez ici si la connexion vient de revenir.</source>
+        <translation>Tap here if the connection has just come back.</translation>
+    </message>
+    <message>
+        <source>Synchroniser</source>
+        <translation>Sync</translation>
+    </message>
+    <message>
+        <source>Détail de la file d&apos;attente (%1)</source>
+        <translation>Queue details (%1)</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Statut</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Bloqué</source>
+        <translation>Blocked</translation>
+    </message>
+    <message>
+        <source>En cours (%1/3)</source>
+        <translation>In progress (%1/3)</translation>
+    </message>
+    <message>
+        <source>Réessayer tous les fichiers bloqués</source>
+        <translation>Retry all blocked files</translation>
+    </message>
+    <message>
+        <source>Comment fonctionne la synchronisation ?</source>
+        <translation>How does sync work?</translation>
+    </message>
+    <message>
+        <source>Lié à votre compte Lumora</source>
+        <translation>Linked to your Lumora account</translation>
+    </message>
+    <message>
+        <source>Vos événements et leurs fichiers sont stockés sur les serveurs Lumora. Aucun autre compte n&apos;est nécessaire.</source>
+        <translation>Your events and their files are stored on Lumora&apos;s servers. No other account is needed.</translation>
+    </message>
+    <message>
+        <source>Même compte sur les deux Macs</source>
+        <translation>Same account on both computers</translation>
+    </message>
+    <message>
+        <source>Préparez l&apos;événement au bureau et envoyez-le. Sur le photobooth, connectez-vous au même compte puis cliquez sur « Importer ».</source>
+        <translation>Prepare the event at the office and send it. On the photo booth, sign in to the same account, then tap “Import”.</translation>
+    </message>
+    <message>
+        <source>Non-destructif par défaut</source>
+        <translation>Non-destructive by default</translation>
+    </message>
+    <message>
+        <source>L&apos;import ne remplace jamais un événement existant sans votre confirmation. Si un événement avec le même ID existe déjà en local, une alerte vous propose de remplacer ou d&apos;importer comme copie distincte.</source>
+        <translation>An import never replaces an existing event without your confirmation. If an event with the same ID already exists locally, an alert offers to replace it or to import a separate copy.</translation>
+    </message>
+    <message>
+        <source>Compte &amp; Stockage</source>
+        <translation>Account &amp; storage</translation>
+    </message>
+    <message>
+        <source>Connecté à votre compte Lumora</source>
+        <translation>Connected to your Lumora account</translation>
+    </message>
+    <message>
+        <source>Vérifier</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Stockage des événements</source>
+        <translation>Event storage</translation>
+    </message>
+    <message>
+        <source>Envoyer vers le cloud</source>
+        <translation>Send to the cloud</translation>
+    </message>
+    <message>
+        <source>Publiez vos configurations pour les récupérer sur un autre Mac (ex : préparer un événement au bureau, puis le récupérer sur le photobooth).</source>
+        <translation>Publish your setups to get them on another computer (e.g. prepare an event at the office, then fetch it on the photo booth).</translation>
+    </message>
+    <message>
+        <source>Synchronisation en cours…</source>
+        <translation>Syncing…</translation>
+    </message>
+    <message>
+        <source>Disponibles dans le cloud</source>
+        <translation>Available in the cloud</translation>
+    </message>
+    <message>
+        <source>Actualiser</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Aucun événement n&apos;a encore été envoyé depuis cet appareil ou un autre Mac.</source>
+        <translation>No event has been sent yet from this device or another computer.</translation>
+    </message>
+    <message>
+        <source>Déjà local</source>
+        <translation>Already local</translation>
+    </message>
+    <message>
+        <source>Remplacer</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Importer</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Confirmer le remplacement</source>
+        <translation>Confirm the replacement</translation>
+    </message>
+    <message>
+        <source>Remplacer l&apos;existant</source>
+        <translation>Replace the existing one</translation>
+    </message>
+    <message>
+        <source>Importer comme copie</source>
+        <translation>Import as a copy</translation>
+    </message>
+    <message>
+        <source>Événement actif :</source>
+        <translation>Active event:</translation>
+    </message>
+    <message>
+        <source>Lancement automatique au démarrage de l&apos;app</source>
+        <translation>Open automatically when the app starts</translation>
+    </message>
+    <message>
+        <source>En cas de crash ou redémarrage du Mac, l&apos;application s&apos;ouvrira directement sur cet événement sans passer par l&apos;écran de sélection.</source>
+        <translation>After a crash or a restart of the computer, the app opens straight on this event without the selection screen.</translation>
+    </message>
+    <message>
+        <source>Paramètres de l&apos;événement</source>
+        <translation>Event settings</translation>
+    </message>
+    <message>
+        <source>Nom de l&apos;événement :</source>
+        <translation>Event name:</translation>
+    </message>
+    <message>
+        <source>Ex: Mariage de Julie &amp; Thomas</source>
+        <translation>E.g. Julie &amp; Thomas&apos;s wedding</translation>
+    </message>
+    <message>
+        <source>Date de l&apos;événement :</source>
+        <translation>Event date:</translation>
+    </message>
+    <message>
+        <source>Dossier de sauvegarde local :</source>
+        <translation>Local save folder:</translation>
+    </message>
+    <message>
+        <source>Synchronisation Cloud (Galerie Web)</source>
+        <translation>Cloud sync (web gallery)</translation>
+    </message>
+    <message>
+        <source>Les photos seront automatiquement liées à cet événement sur le serveur.</source>
+        <translation>Photos are linked to this event on the server automatically.</translation>
+    </message>
+    <message>
+        <source>Hors ligne</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>En synchro</source>
+        <translation>Syncing</translation>
+    </message>
+    <message>
+        <source>En ligne</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Aucun bundle synchronisé pour l&apos;instant.</source>
+        <translation>No bundle synced yet.</translation>
+    </message>
+    <message>
+        <source>%1 bundles</source>
+        <translation>%1 bundles</translation>
+    </message>
+    <message>
+        <source>%1 fichiers média inclus</source>
+        <translation>%1 media files included</translation>
+    </message>
+    <message>
+        <source>%1 sur %2 de l&apos;espace de votre compte utilisés</source>
+        <translation>%1 of your account&apos;s %2 used</translation>
+    </message>
+    <message>
+        <source>%1 événements dans le cloud</source>
+        <translation>%1 events in the cloud</translation>
+    </message>
+    <message>
+        <source>Modifié le %1</source>
+        <translation>Modified %1</translation>
+    </message>
+    <message>
+        <source>Événement du %1</source>
+        <translation>Event on %1</translation>
+    </message>
+    <message>
+        <source>%1 assets inclus</source>
+        <translation>%1 assets included</translation>
+    </message>
+    <message>
+        <source>Config uniquement</source>
+        <translation>Settings only</translation>
+    </message>
+    <message>
+        <source>Tout (%1 événements)</source>
+        <translation>All (%1 events)</translation>
+    </message>
+    <message>
+        <source>L&apos;événement %1 existe déjà localement. Remplacer écrase la version locale sans retour possible.</source>
+        <translation>The event %1 already exists locally. Replacing overwrites the local version for good.</translation>
+    </message>
+    <message>
+        <source>%1 envoyé vers le cloud ✓</source>
+        <translation>%1 sent to the cloud ✓</translation>
+    </message>
+    <message>
+        <source>%1 événements envoyés vers le cloud ✓</source>
+        <translation>%1 events sent to the cloud ✓</translation>
+    </message>
+    <message>
+        <source>%1 importé avec succès.</source>
+        <translation>%1 imported.</translation>
+    </message>
+    <message>
+        <source>%1 remplacé avec succès.</source>
+        <translation>%1 replaced.</translation>
+    </message>
+    <message>
+        <source>%1 (copie)</source>
+        <translation>%1 (copy)</translation>
+    </message>
+    <message>
+        <source>%1 importé comme nouvelle copie.</source>
+        <translation>%1 imported as a new copy.</translation>
+    </message>
+    <message>
+        <source>%1 supprimé du cloud.</source>
+        <translation>%1 deleted from the cloud.</translation>
+    </message>
+    <message>
+        <source>Le dossier « %1 » existe déjà.</source>
+        <translation>The folder “%1” already exists.</translation>
+    </message>
+    <message>
+        <source>Le dossier « %1 » n&apos;a pas pu être déplacé.</source>
+        <translation>The folder “%1” could not be moved.</translation>
+    </message>
+    <message>
+        <source>Le nom et la date de l&apos;événement restent inchangés.</source>
+        <translation>The event&apos;s name and date stay unchanged.</translation>
+    </message>
 </context>
 </TS>

@@ -10,6 +10,9 @@ namespace lumora {
 class AdminCameraSettingsModel;
 class AdminExternalMonitorSettingsModel;
 class AdminHardwareControllerSettingsModel;
+class AdminCloudSettingsModel;
+class AdminEventCloudSettingsModel;
+class AdminEventSettingsModel;
 class AdminLanguageCardModel;
 class AdminLiveViewSettingsModel;
 class AdminPanelModel;
@@ -67,6 +70,9 @@ struct QmlInstances {
   static inline AdminHardwareControllerSettingsModel* hardwareControllerSettings = nullptr;
   static inline AdminLiveViewSettingsModel* liveViewSettings = nullptr;
   static inline AdminExternalMonitorSettingsModel* externalMonitorSettings = nullptr;
+  static inline AdminEventSettingsModel* eventSettings = nullptr;
+  static inline AdminCloudSettingsModel* cloudSettings = nullptr;
+  static inline AdminEventCloudSettingsModel* eventCloudSettings = nullptr;
 
   // Hands `object` to QML without giving QML its ownership.
   static QObject* expose(QObject* object);

@@ -7,6 +7,9 @@
 #include "admin/AdminCameraSettingsModel.h"
 #include "admin/AdminExternalMonitorSettingsModel.h"
 #include "admin/AdminHardwareControllerSettingsModel.h"
+#include "admin/AdminCloudSettingsModel.h"
+#include "admin/AdminEventCloudSettingsModel.h"
+#include "admin/AdminEventSettingsModel.h"
 #include "admin/AdminLanguageCardModel.h"
 #include "admin/AdminLiveViewSettingsModel.h"
 #include "admin/AdminPanelModel.h"
@@ -488,6 +491,42 @@ struct ExternalMonitorSettingsSingleton {
  public:
   static AdminExternalMonitorSettingsModel* create(QQmlEngine*, QJSEngine*) {
     return static_cast<AdminExternalMonitorSettingsModel*>(QmlInstances::expose(QmlInstances::externalMonitorSettings));
+  }
+};
+
+struct EventSettingsSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::AdminEventSettingsModel)
+  QML_NAMED_ELEMENT(EventSettingsModel)
+  QML_SINGLETON
+
+ public:
+  static AdminEventSettingsModel* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<AdminEventSettingsModel*>(QmlInstances::expose(QmlInstances::eventSettings));
+  }
+};
+
+struct CloudSettingsSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::AdminCloudSettingsModel)
+  QML_NAMED_ELEMENT(CloudSettingsModel)
+  QML_SINGLETON
+
+ public:
+  static AdminCloudSettingsModel* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<AdminCloudSettingsModel*>(QmlInstances::expose(QmlInstances::cloudSettings));
+  }
+};
+
+struct EventCloudSettingsSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::AdminEventCloudSettingsModel)
+  QML_NAMED_ELEMENT(EventCloudSettingsModel)
+  QML_SINGLETON
+
+ public:
+  static AdminEventCloudSettingsModel* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<AdminEventCloudSettingsModel*>(QmlInstances::expose(QmlInstances::eventCloudSettings));
   }
 };
 

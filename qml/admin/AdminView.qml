@@ -228,6 +228,9 @@ Item {
                         case "hardware_liveview": return liveView
                         case "hardware_monitor": return externalMonitor
                         case "design_templates": return templates
+                        case "general_event": return eventSettings
+                        case "workflow_cloud": return cloudSettings
+                        case "sync_events": return eventCloudSettings
                         default: return upcoming
                         }
                     }
@@ -311,6 +314,21 @@ Item {
                 }
             }
         }
+    }
+
+    Component {
+        id: eventSettings
+        AdminEventSettings {}
+    }
+
+    Component {
+        id: cloudSettings
+        AdminCloudSettings {}
+    }
+
+    Component {
+        id: eventCloudSettings
+        AdminEventCloudSettings {}
     }
 
     Component {

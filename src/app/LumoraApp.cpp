@@ -1,6 +1,9 @@
 #include "app/LumoraApp.h"
 
 #include "QmlInstances.h"
+#include "admin/AdminCloudSettingsModel.h"
+#include "admin/AdminEventCloudSettingsModel.h"
+#include "admin/AdminEventSettingsModel.h"
 #include "app/BoomerangVisitFactory.h"
 #include "app/CrashGuard.h"
 #include "app/GifVisitFactory.h"
@@ -233,6 +236,9 @@ QQuickWindow* LumoraApp::loadRootWindow(bool previousCrashReported) {
   QmlInstances::hardwareControllerSettings = &hardwareControllerSettings_;
   QmlInstances::liveViewSettings = &liveViewSettings_;
   QmlInstances::externalMonitorSettings = &externalMonitorSettings_;
+  QmlInstances::eventSettings = &AdminEventSettingsModel::shared();
+  QmlInstances::cloudSettings = &AdminCloudSettingsModel::shared();
+  QmlInstances::eventCloudSettings = &AdminEventCloudSettingsModel::shared();
   engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
   engine_.load(QUrl(QStringLiteral("qrc:/qt/qml/Lumora/app/Main.qml")));
 

@@ -9,6 +9,7 @@
 #include "core/Clock.h"
 #include "core/Localization.h"
 #include "core/Log.h"
+#include "core/MovedFolder.h"
 #include "core/Scheduler.h"
 #include "core/UserDefaults.h"
 
@@ -287,7 +288,10 @@ void CloudSyncManager::attemptEnded(const SyncJob& attempted, const Outcome& out
   }
   drainPosition_ = index;
   if (outcome.link) {
-    uploadFinished(attempted.fileURLPath, *outcome.link);
+    // The job's path as it is now (its folder may have moved during the
+    // upload), copied: finishing removes the job that holds it.
+    const QString path = jobs_[index].fileURLPath;
+    uploadFinished(path, *outcome.link);
     logLine(QStringLiteral("✅ Cloud: Fichier synchronisé avec succès !"));
     return drainStep();
   }
@@ -463,6 +467,35 @@ void CloudSyncManager::updateEventName(const QString& eventID, const QString& ne
                      }
                      logLine(QStringLiteral("☁️ Cloud: Événement renommé → '%1' (dossier: %2)").arg(newName, newFolderName));
                    });
+}
+
+void CloudSyncManager::repointFolder(const QString& oldFolder, const QString& newFolder) {
+  const MovedFolder moved{oldFolder, newFolder};
+  const QString oldName = QFileInfo(oldFolder).fileName();
+  const QString newName = QFileInfo(newFolder).fileName();
+  bool jobsMoved = false;
+  for (SyncJob& job : jobs_) {
+    const std::optional<QString> path = moved.follow(job.fileURLPath);
+    if (!path) continue;
+    job.fileURLPath = *path;
+    if (job.eventName == oldName) job.eventName = newName;
+    jobsMoved = true;
+  }
+  // A file being uploaded now records its link under the new path.
+  if (uploadingPath_)
+    if (const std::optional<QString> path = moved.follow(*uploadingPath_)) uploadingPath_ = *path;
+  QVariantMap links;
+  bool linksMoved = false;
+  for (auto it = uploadedMedias_.cbegin(); it != uploadedMedias_.cend(); ++it) {
+    const std::optional<QString> path = moved.follow(it.key());
+    linksMoved = linksMoved || path.has_value();
+    links.insert(path.value_or(it.key()), it.value());
+  }
+  if (!jobsMoved && !linksMoved) return;
+  uploadedMedias_ = std::move(links);
+  saveState();
+  if (jobsMoved) jobsChanged();
+  if (linksMoved) emit uploadedMediasChanged();
 }
 
 void CloudSyncManager::deleteMedia(const QString& filePath, const QString& eventName) {

@@ -105,6 +105,10 @@ class CloudSyncManager : public QObject {
   // Publishes the event as a row of `events`, at most once per event and run.
   Q_INVOKABLE void syncEvent(const QString& eventID, const QString& eventName, const QString& folderName);
   Q_INVOKABLE void updateEventName(const QString& eventID, const QString& newName, const QString& newFolderName);
+  // An event folder moved on disk (absolute paths): the queued files and the
+  // uploaded links under it follow, and the jobs named after the old folder
+  // upload under the new name. Saved when anything changed.
+  void repointFolder(const QString& oldFolder, const QString& newFolder);
   // Forgets a file in the cloud: its job and link now, then its stored
   // object and photos row. The local file is the caller's.
   void deleteMedia(const QString& filePath, const QString& eventName);

@@ -1,6 +1,7 @@
 #include "photo/PrintTracker.h"
 
 #include "core/Log.h"
+#include "core/MovedFolder.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -66,6 +67,22 @@ void PrintTracker::setCounts(const QHash<QString, qint64>& counts) {
 
 void PrintTracker::addCount(const QString& path, qint64 count) {
   counts_[path] = counts_.value(path, 0) + count;
+  emit countsChanged();
+  store();
+}
+
+void PrintTracker::repointFolder(const QString& oldFolder, const QString& newFolder) {
+  const MovedFolder moved{oldFolder, newFolder};
+  QHash<QString, qint64> followed;
+  bool changed = false;
+  for (auto it = counts_.cbegin(); it != counts_.cend(); ++it) {
+    const std::optional<QString> path = moved.follow(it.key());
+    changed = changed || path.has_value();
+    // A count already kept under the new path (a file printed from there) adds up.
+    followed[path.value_or(it.key())] += it.value();
+  }
+  if (!changed) return;
+  counts_ = std::move(followed);
   emit countsChanged();
   store();
 }

@@ -33,6 +33,9 @@ class PrintTracker : public QObject {
   Q_INVOKABLE qint64 getCount(const QString& path) const { return counts_.value(path, 0); }
   // Adds `count` (which may be 0 or negative) and stores the whole map.
   Q_INVOKABLE void addCount(const QString& path, qint64 count);
+  // The counts of the files in a folder moved on disk follow them (absolute
+  // paths); stored when any did.
+  void repointFolder(const QString& oldFolder, const QString& newFolder);
 
  signals:
   void countsChanged();

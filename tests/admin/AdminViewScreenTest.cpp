@@ -1,12 +1,17 @@
 #include "QmlInstances.h"
+#include "admin/AdminCloudSettingsModel.h"
+#include "admin/AdminEventCloudSettingsModel.h"
+#include "admin/AdminEventSettingsModel.h"
 #include "admin/AdminLanguageCardModel.h"
 #include "cloud/AuthManager.h"
+#include "cloud/CloudSyncManager.h"
 #include "cloud/DeleteAccountSheetModel.h"
 #include "cloud/backend/BackendClient.h"
 #include "editor/TemplateEditorScreenModel.h"
 #include "support/AdminHardwareSectionsRig.h"
 #include "support/AdminRig.h"
 #include "support/RecordingRecovery.h"
+#include "support/SequentialUuidSource.h"
 #include "support/ScreenTest.h"
 #include "support/VirtualScheduler.h"
 
@@ -35,6 +40,9 @@ class AdminViewScreenTest : public ::testing::Test, protected test::AdminRig {
     QmlInstances::adminPanel = &panel;
     QmlInstances::languageCard = &languageCard;
     QmlInstances::deleteAccountSheet = &deleteSheet;
+    QmlInstances::eventSettings = &eventSettings;
+    QmlInstances::cloudSettings = &cloudSettings;
+    QmlInstances::eventCloudSettings = &eventCloudSettings;
   }
 
   test::ScreenShot show(QSize size, const QString& name, std::function<void(QQuickView&)> afterLoad,
@@ -66,6 +74,14 @@ class AdminViewScreenTest : public ::testing::Test, protected test::AdminRig {
   AuthManager auth{defaults, backend, keyring, settings};
   DeleteAccountSheetModel deleteSheet{auth};
   test::AdminHardwareSectionsRig hardware{settings, defaults};
+  // The event and cloud sections over a queue that sends nothing and no account.
+  CloudSyncManager cloudSync{nullptr};
+  AdminEventSettingsModel eventSettings{{settings, defaults, cloudSync, dir.filePath(QStringLiteral("Pictures")),
+                                         [](const QString&) {}, [](const QString&, const QString&) {}}};
+  AdminCloudSettingsModel cloudSettings{cloudSync, settings};
+  EventCloudManager bundles{backend, [] { return std::optional<QString>(); }};
+  test::SequentialUuidSource uuids;
+  AdminEventCloudSettingsModel eventCloudSettings{{bundles, settings, scheduler, uuids}};
 };
 
 bool shown(QQuickItem* root, const char* name) { return test::isShown(test::findItem(root, QString::fromLatin1(name))); }
@@ -81,7 +97,7 @@ TEST_F(AdminViewScreenTest, ExpandedPanelShowsTheStoredTabAndStoresAClickedOne) 
       EXPECT_EQ(shown(root, "adminSidebarName"), !narrow);
       EXPECT_EQ(shown(root, "sidebarGroupTitle1"), !narrow);
       EXPECT_EQ(test::textOf(root, QStringLiteral("screenTitle")), QStringLiteral("Événement Actif"));
-      EXPECT_TRUE(shown(root, "upcomingSection"));
+      EXPECT_TRUE(shown(root, "eventSettingsSection"));
       EXPECT_FALSE(shown(root, "homeButton"));
       for (const char* control : {"sidebarCollapseButton", "adminTab:general_event", "changeEventButton",
                                   "fullScreenButton", "quitAppButton"})

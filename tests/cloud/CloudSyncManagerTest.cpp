@@ -540,5 +540,41 @@ TEST(CloudSyncManagerTest, DeletingAMediaRemovesItsObjectAndRowUnderBothCandidat
   EXPECT_EQ(rig.server.countOf("DELETE", QStringLiteral("/rest/v1/photos")), 2) << "no row deletion after a failed removal";
 }
 
+TEST(CloudSyncManagerTest, AFolderMovedDuringAnUploadTakesItsQueueAndLinksAlong) {
+  CloudSyncRig rig;
+  const QString from = rig.dir.filePath(QStringLiteral("Events/2026-06-20_Gala_6F1C2A"));
+  const QString to = rig.dir.filePath(QStringLiteral("Events/2026-06-27_Gala_6F1C2A"));
+  QDir().mkpath(from);
+  const QString done = from + QStringLiteral("/done.jpg");
+  const QString inFlight = from + QStringLiteral("/flight.jpg");
+  const QString waiting = from + QStringLiteral("/waiting.jpg");
+  const QString sibling = from + QStringLiteral("_copy/other.jpg");
+  QDir().mkpath(QFileInfo(sibling).path());
+  for (const QString& path : {done, inFlight, waiting, sibling}) QFile::copy(rig.media(QStringLiteral("m.jpg")), path);
+  CloudSyncManager& sync = rig.start();
+  sync.addToQueue(done, QStringLiteral("E1"), QStringLiteral("2026-06-20_Gala_6F1C2A"), {});
+  sync.addToQueue(sibling, QStringLiteral("E1"), QStringLiteral("2026-06-20_Gala_6F1C2A"), {});
+  ASSERT_TRUE(rig.drained());
+  rig.server.delayNext(photosWrites, 300ms);
+  sync.addToQueue(inFlight, QStringLiteral("E1"), QStringLiteral("2026-06-20_Gala_6F1C2A"), {});
+  sync.addToQueue(waiting, QStringLiteral("E1"), QStringLiteral("2026-06-20_Gala_6F1C2A"), {});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return rig.server.countOf("POST", QStringLiteral("/rest/v1/photos")) == 3; }));
+
+  ASSERT_TRUE(QDir().rename(from, to));
+  QSignalSpy links(&sync, &CloudSyncManager::uploadedMediasChanged);
+  sync.repointFolder(from, to);
+  EXPECT_EQ(links.count(), 1);
+  EXPECT_EQ(sync.pendingUploads(), (QStringList{to + QStringLiteral("/flight.jpg"), to + QStringLiteral("/waiting.jpg")}));
+  EXPECT_EQ(sync.pendingJobs().last().eventName, QStringLiteral("2026-06-27_Gala_6F1C2A"));
+  ASSERT_TRUE(rig.drained());
+
+  const QStringList uploaded = sync.uploadedMedias().keys();
+  EXPECT_EQ(uploaded, (QStringList{sibling, to + QStringLiteral("/done.jpg"), to + QStringLiteral("/flight.jpg"),
+                                   to + QStringLiteral("/waiting.jpg")}));
+  EXPECT_EQ(rig.photoRows().size(), 4) << "the file in flight is recorded once";
+  // What a restart reads is the moved state.
+  EXPECT_EQ(rig.start().uploadedMedias().keys(), uploaded);
+}
+
 }  // namespace
 }  // namespace lumora::test
