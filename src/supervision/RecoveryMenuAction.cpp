@@ -1,15 +1,13 @@
 #include "supervision/RecoveryMenuAction.h"
 
 #include "core/Localization.h"
+#include "settings/HardwareControllerKeys.h"
 
 #include <array>
 
 namespace lumora {
 
 namespace {
-
-// The power-switching controller's setting, written by the admin hardware section.
-const QString enableArduinoPowerKey = QStringLiteral("enableArduinoPower");
 
 struct ActionRow {
   RecoveryMenuAction action;

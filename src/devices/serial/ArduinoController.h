@@ -3,6 +3,7 @@
 #include "core/Scheduler.h"
 #include "core/UserDefaults.h"
 #include "devices/serial/SerialManager.h"
+#include "settings/HardwareControllerKeys.h"
 
 #include <QObject>
 #include <QPointer>
@@ -22,7 +23,7 @@ class ArduinoController : public QObject {
 
  public:
   // The user-defaults keys of the link.
-  static inline const QString enableArduinoPowerKey = QStringLiteral("enableArduinoPower");
+  static inline const QString& enableArduinoPowerKey = ::lumora::enableArduinoPowerKey;
   static inline const QString arduinoPortKey = QStringLiteral("arduinoPort");
   static inline const QString defaultPort = QStringLiteral("/dev/ttyUSB0");
 

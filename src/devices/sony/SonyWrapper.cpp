@@ -16,24 +16,6 @@ constexpr int kScanAttempts = 3;
 constexpr quint8 kScanSeconds = 5;
 constexpr Scheduler::Duration kScanPause = 1s;
 
-// Four dotted decimal numbers from 0 to 255, the first in the most
-// significant byte. Anything else is no address: a part that is not a
-// number must not quietly become 0, nor 300 become 44.
-std::optional<quint32> parseIPv4(const QString& text) {
-  const QStringList parts = text.split(QLatin1Char('.'));
-  if (parts.size() != 4) return std::nullopt;
-  quint32 address = 0;
-  for (const QString& part : parts) {
-    if (part.isEmpty() || part.size() > 3) return std::nullopt;
-    for (const QChar c : part)
-      if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
-    const uint value = part.toUInt();
-    if (value > 255) return std::nullopt;
-    address = (address << 8) | value;
-  }
-  return address;
-}
-
 void logLoad(Transport transport, SonySdk& sdk) {
   const bool usb = transport == Transport::usb;
   QString error;
@@ -50,6 +32,21 @@ void logLoad(Transport transport, SonySdk& sdk) {
 }
 
 }  // namespace
+
+std::optional<quint32> parseIPv4(const QString& text) {
+  const QStringList parts = text.split(QLatin1Char('.'));
+  if (parts.size() != 4) return std::nullopt;
+  quint32 address = 0;
+  for (const QString& part : parts) {
+    if (part.isEmpty() || part.size() > 3) return std::nullopt;
+    for (const QChar c : part)
+      if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
+    const uint value = part.toUInt();
+    if (value > 255) return std::nullopt;
+    address = (address << 8) | value;
+  }
+  return address;
+}
 
 SonyWrapper::SonyWrapper(SonySdk& sdk, Scheduler& scheduler, QObject* parent)
     : QObject(parent), sdk_(sdk), scheduler_(scheduler), self_(this) {}

@@ -9,10 +9,16 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 
 namespace lumora {
 
 class SonyDeviceCallback;
+
+// Four dotted decimal numbers from 0 to 255, the first in the most
+// significant byte. Anything else is no address: a part that is not a
+// number must not quietly become 0, nor 300 become 44.
+std::optional<quint32> parseIPv4(const QString& text);
 
 // The thin adapter between the Sony SDK and the booth: starts and stops the
 // SDK, scans USB for a camera or reaches one by IPv4 address, and tells one

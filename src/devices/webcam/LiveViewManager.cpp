@@ -57,9 +57,16 @@ LiveViewManager::LiveViewManager(Collaborators collaborators, QObject* parent)
       .sessionStarted =
           [this] {
             answered(Awaited::sessionStart);
-            onMain([this] { c_.notifications.post(captureSessionDidStartRunning); });
+            onMain([this] {
+              setSessionRunning(true);
+              c_.notifications.post(captureSessionDidStartRunning);
+            });
           },
-      .sessionStopped = [this] { answered(Awaited::sessionStop); },
+      .sessionStopped =
+          [this] {
+            answered(Awaited::sessionStop);
+            onMain([this] { setSessionRunning(false); });
+          },
       .runtimeError = [this](const QString& description, int code) { handleSessionRuntimeError(description, code); },
       .frame = [this](const QImage& frame) { handOverFrame(frame); },
   });
@@ -75,6 +82,12 @@ LiveViewManager::~LiveViewManager() {
   sessionQueue_->async([this] { endBackgroundActivity(); });
   sessionQueue_.reset();
   c_.backend.setEvents({});
+}
+
+void LiveViewManager::setSessionRunning(bool running) {
+  if (running == isSessionRunning_) return;
+  isSessionRunning_ = running;
+  emit isSessionRunningChanged();
 }
 
 void LiveViewManager::handOverFrame(const QImage& frame) {

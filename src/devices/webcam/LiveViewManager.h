@@ -37,6 +37,7 @@ class LiveViewManager : public QObject, public VideoRecordingSource {
   Q_OBJECT
   Q_PROPERTY(QVariantList availableDevices READ availableDevicesForQml NOTIFY availableDevicesChanged)
   Q_PROPERTY(bool isAuthorized READ isAuthorized NOTIFY isAuthorizedChanged)
+  Q_PROPERTY(bool isSessionRunning READ isSessionRunning NOTIFY isSessionRunningChanged)
 
  public:
   using Duration = std::chrono::milliseconds;
@@ -59,6 +60,8 @@ class LiveViewManager : public QObject, public VideoRecordingSource {
 
   QList<video::VideoDevice> availableDevices() const { return availableDevices_; }
   bool isAuthorized() const { return isAuthorized_; }
+  // Whether the capture session last reported itself started rather than stopped.
+  bool isSessionRunning() const { return isSessionRunning_; }
 
   // Publishes isAuthorized and, when camera access is granted, starts the preview.
   Q_INVOKABLE void checkPermissionAndStart(const QString& autoStartCameraID);
@@ -84,6 +87,7 @@ class LiveViewManager : public QObject, public VideoRecordingSource {
  signals:
   void availableDevicesChanged();
   void isAuthorizedChanged();
+  void isSessionRunningChanged();
   void frameReady(const QImage& frame);
 
  private:
@@ -94,6 +98,7 @@ class LiveViewManager : public QObject, public VideoRecordingSource {
   // Any thread: passes the frame to the main thread.
   void handOverFrame(const QImage& frame);
   void setAvailableDevices(const QList<video::VideoDevice>& devices);
+  void setSessionRunning(bool running);
   void armPhotoTimeout(quint64 request);
   void finishPhoto(quint64 request, const QImage& photo);
   void finishRecording(quint64 recording, const QString& file, const std::optional<RecordingError>& error);
@@ -116,6 +121,7 @@ class LiveViewManager : public QObject, public VideoRecordingSource {
   // Main thread.
   QList<video::VideoDevice> availableDevices_;
   bool isAuthorized_ = false;
+  bool isSessionRunning_ = false;
   quint64 photoRequest_ = 0;
   PhotoCompletion photoCompletion_;
   Scheduler::TaskId photoTimer_ = 0;

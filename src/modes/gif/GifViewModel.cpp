@@ -1,6 +1,7 @@
 #include "modes/gif/GifViewModel.h"
 
 #include "core/Localization.h"
+#include "settings/HardwareControllerKeys.h"
 #include "devices/canon/CameraNotifications.h"
 #include "modes/gif/AnimationResultMedia.h"
 #include "photo/DesignPresentation.h"
@@ -16,7 +17,6 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr auto canonSource = QLatin1String("canon");
-const QString arduinoPowerKey = QStringLiteral("enableArduinoPower");
 
 QString cameraLostMessage() {
   return Lumora::tr("L'appareil photo s'est déconnecté et n'a pas pu être relancé automatiquement.");
@@ -292,7 +292,7 @@ void GifViewModel::recoveryAfterSoftwareWait(bool isFirstShot) {
 
 void GifViewModel::recoveryAfterDetection(bool isFirstShot) {
   if (c_.camera.cameraConnected()) return finishRecovery(true, isFirstShot);
-  if (!c_.defaults.boolValue(arduinoPowerKey)) {
+  if (!c_.defaults.boolValue(enableArduinoPowerKey)) {
     finishRecovery(false, isFirstShot);
     triggerError(cameraLostMessage());
     return;

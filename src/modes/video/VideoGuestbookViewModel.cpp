@@ -1,6 +1,7 @@
 #include "modes/video/VideoGuestbookViewModel.h"
 
 #include "core/Localization.h"
+#include "settings/HardwareControllerKeys.h"
 #include "core/Log.h"
 
 #include <QDir>
@@ -17,8 +18,6 @@ namespace lumora {
 using namespace std::chrono_literals;
 
 namespace {
-
-const QString enableArduinoPowerKey = QStringLiteral("enableArduinoPower");
 
 // The name step's test for a name: spaces and tabs at both ends do not count.
 bool isBlank(const QString& name) {

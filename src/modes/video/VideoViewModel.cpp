@@ -1,6 +1,7 @@
 #include "modes/video/VideoViewModel.h"
 
 #include "core/Localization.h"
+#include "settings/HardwareControllerKeys.h"
 #include "core/Log.h"
 #include "modes/video/VideoExportGeometry.h"
 #include "photo/QRCode.h"
@@ -20,8 +21,6 @@ namespace lumora {
 using namespace std::chrono_literals;
 
 namespace {
-
-const QString enableArduinoPowerKey = QStringLiteral("enableArduinoPower");
 
 QString temporaryFile(const QString& prefix, UuidSource& uuids) {
   return QDir::tempPath() + u'/' + prefix + uuidText(uuids.next()) + QStringLiteral(".mp4");
