@@ -7,8 +7,12 @@ class QJSEngine;
 
 namespace lumora {
 
+class AdminCaptureModesSettingsModel;
 class AdminLanguageCardModel;
+class AdminLeadCaptureSettingsModel;
 class AdminPanelModel;
+class AdminScreensaverSettingsModel;
+class AdminShareSettingsModel;
 class AppRouter;
 class AppSettings;
 class UserDefaults;
@@ -59,6 +63,10 @@ struct QmlInstances {
   static inline RecoveryManager* recovery = nullptr;
   static inline AdminPanelModel* adminPanel = nullptr;
   static inline AdminLanguageCardModel* languageCard = nullptr;
+  static inline AdminCaptureModesSettingsModel* captureModes = nullptr;
+  static inline AdminShareSettingsModel* share = nullptr;
+  static inline AdminLeadCaptureSettingsModel* leadCapture = nullptr;
+  static inline AdminScreensaverSettingsModel* screensaverSection = nullptr;
 
   // Hands `object` to QML without giving QML its ownership.
   static QObject* expose(QObject* object);

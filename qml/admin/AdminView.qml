@@ -225,6 +225,10 @@ Item {
                         case "account": return account
                         case "hardware_camera": return camera
                         case "design_templates": return templates
+                        case "workflow_modes": return captureModes
+                        case "workflow_share": return share
+                        case "workflow_lead": return leadCapture
+                        case "design_screensaver": return screensaverSection
                         default: return upcoming
                         }
                     }
@@ -259,6 +263,26 @@ Item {
                 onClicked: DeleteAccountSheetModel.present()
             }
         }
+    }
+
+    Component {
+        id: captureModes
+        AdminCaptureModesSettings {}
+    }
+
+    Component {
+        id: share
+        AdminShareSettings {}
+    }
+
+    Component {
+        id: leadCapture
+        AdminLeadCaptureSettings {}
+    }
+
+    Component {
+        id: screensaverSection
+        AdminScreensaverSettings {}
     }
 
     Component {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "admin/AdminCaptureModesSettingsModel.h"
 #include "admin/AdminLanguageCardModel.h"
+#include "admin/AdminLeadCaptureSettingsModel.h"
+#include "admin/AdminScreensaverSettingsModel.h"
+#include "admin/AdminShareSettingsModel.h"
 #include "admin/AdminPanelModel.h"
 #include "app/AppDelegate.h"
 #include "app/AppLanguage.h"
@@ -88,6 +92,10 @@ class LumoraApp : public QObject {
   QuitSignals quitSignals_;
   AdminPanelModel adminPanel_;
   AdminLanguageCardModel languageCard_;
+  AdminCaptureModesSettingsModel captureModes_;
+  AdminShareSettingsModel share_;
+  AdminLeadCaptureSettingsModel leadCapture_;
+  AdminScreensaverSettingsModel screensaverSection_;
   QQmlApplicationEngine engine_;
   std::unique_ptr<KioskWindow> kioskWindow_;
 };

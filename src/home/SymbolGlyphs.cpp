@@ -90,6 +90,16 @@ QString symbolGlyph(const QString& symbolName) {
       {QStringLiteral("clock.badge.xmark"), QStringLiteral("history_toggle_off")},
       {QStringLiteral("minus"), QStringLiteral("remove")},
       {QStringLiteral("plus"), QStringLiteral("add")},
+      {QStringLiteral("dock.rectangle"), QStringLiteral("call_to_action")},
+      {QStringLiteral("arrow.clockwise"), QStringLiteral("refresh")},
+      {QStringLiteral("square.and.arrow.up"), QStringLiteral("ios_share")},
+      {QStringLiteral("photo.badge.plus"), QStringLiteral("add_photo_alternate")},
+      {QStringLiteral("person.text.rectangle"), QStringLiteral("badge")},
+      {QStringLiteral("text.quote"), QStringLiteral("format_quote")},
+      {QStringLiteral("play.rectangle.fill"), QStringLiteral("slideshow")},
+      {QStringLiteral("sparkles.rectangle.stack"), QStringLiteral("auto_awesome_motion")},
+      {QStringLiteral("hand.tap"), QStringLiteral("touch_app")},
+      {QStringLiteral("folder.fill"), QStringLiteral("folder")},
   };
   return glyphs.value(symbolName, QStringLiteral("apps"));
 }
