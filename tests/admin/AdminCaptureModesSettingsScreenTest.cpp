@@ -48,6 +48,9 @@ TEST_F(AdminCaptureModesSettingsScreenTest, DefaultsShowTheActivitySwitchesAndAT
            EXPECT_EQ(test::textOf(root, QStringLiteral("dockSizeText")), QStringLiteral("117 px"));
            EXPECT_EQ(test::textOf(root, QStringLiteral("gifIntervalText")), QStringLiteral("0.5 s"));
            EXPECT_FALSE(shownItem(root, "audioLevelGauge"));
+           // The stored layout and "Aucun (Muet)" are the pickers' choices.
+           EXPECT_EQ(test::findItem(root, QStringLiteral("keyboardLayoutPicker"))->property("currentIndex"), QVariant(1));
+           EXPECT_EQ(test::findItem(root, QStringLiteral("microphonePicker"))->property("currentIndex"), QVariant(0));
          });
   }
 }
@@ -75,6 +78,7 @@ TEST_F(AdminCaptureModesSettingsScreenTest, ForcedBlackAndWhitePortraitDockAndAM
                      QStringLiteral("Indisponible : Le mode Glamour (Noir & Blanc forcé) est activé."));
            EXPECT_FALSE(shownItem(root, "dockSizeBlock"));
            EXPECT_TRUE(shownItem(root, "audioLevelGauge"));
+           EXPECT_EQ(test::findItem(root, QStringLiteral("microphonePicker"))->property("currentIndex"), QVariant(2));
            QQuickItem* fill = test::findItem(root, QStringLiteral("audioLevelFill"));
            ASSERT_TRUE(fill);
            EXPECT_NEAR(fill->width(), 125, 1);

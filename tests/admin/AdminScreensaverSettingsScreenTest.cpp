@@ -33,6 +33,8 @@ TEST_F(AdminScreensaverSettingsScreenTest, DefaultsShowTheSlideshowAndItsValues)
       EXPECT_TRUE(shownItem(root, "toggle:screensaverCanonMirrorDown"));
       EXPECT_TRUE(shownItem(root, "slideshowBlock"));
       EXPECT_EQ(test::textOf(root, QStringLiteral("value:slideshowInterval")), QStringLiteral("5s"));
+      // "Zoom lent (Ken Burns)", the stored transition, is the picker's choice.
+      EXPECT_EQ(test::findItem(root, QStringLiteral("transitionPicker"))->property("currentIndex"), QVariant(2));
       EXPECT_FALSE(shownItem(root, "chosen:custom"));
       EXPECT_FALSE(shownItem(root, "brandingBlock"));
     });
