@@ -2576,5 +2576,429 @@ im digitalen Gästebuch abgelegt.</translation>
         <source>Le nom et la date de l&apos;événement restent inchangés.</source>
         <translation>Name und Datum des Events bleiben unverändert.</translation>
     </message>
+    <message>
+        <source>Boutons de l&apos;écran d&apos;accueil</source>
+        <translation>Schaltflächen des Startbildschirms</translation>
+    </message>
+    <message>
+        <source>Choisissez les activités proposées à vos invités</source>
+        <translation>Wählen Sie die Aktivitäten für Ihre Gäste</translation>
+    </message>
+    <message>
+        <source>GIF</source>
+        <translation>GIF</translation>
+    </message>
+    <message>
+        <source>Galerie</source>
+        <translation>Galerie</translation>
+    </message>
+    <message>
+        <source>Paramètres de la Galerie</source>
+        <translation>Galerie-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Activer les Miniatures Animées</source>
+        <translation>Animierte Vorschaubilder aktivieren</translation>
+    </message>
+    <message>
+        <source>Désactivez cette option sur les anciens Mac pour garantir une fluidité parfaite de la grille.</source>
+        <translation>Schalten Sie dies auf älteren Rechnern aus, damit das Raster flüssig bleibt.</translation>
+    </message>
+    <message>
+        <source>Paramètres de la Photo</source>
+        <translation>Foto-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Activer le flash d&apos;écran</source>
+        <translation>Bildschirmblitz aktivieren</translation>
+    </message>
+    <message>
+        <source>Avant 1ère photo</source>
+        <translation>Vor dem ersten Foto</translation>
+    </message>
+    <message>
+        <source>Entre les photos</source>
+        <translation>Zwischen den Fotos</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>Sek.</translation>
+    </message>
+    <message>
+        <source>secondes</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Filtres &amp; Effets</source>
+        <translation>Filter &amp; Effekte</translation>
+    </message>
+    <message>
+        <source>Live View en Noir &amp; Blanc</source>
+        <translation>Live-Ansicht in Schwarzweiß</translation>
+    </message>
+    <message>
+        <source>Forcer TOUTES les captures en Noir &amp; Blanc</source>
+        <translation>ALLE Aufnahmen in Schwarzweiß erzwingen</translation>
+    </message>
+    <message>
+        <source>Choix de filtres par l&apos;invité</source>
+        <translation>Filterwahl durch den Gast</translation>
+    </message>
+    <message>
+        <source>Indisponible : Le mode Glamour (Noir &amp; Blanc forcé) est activé.</source>
+        <translation>Nicht verfügbar: Der Glamour-Modus (erzwungenes Schwarzweiß) ist aktiv.</translation>
+    </message>
+    <message>
+        <source>Les filtres interactifs se choisissent AVANT pour les animations et APRÈS pour la Photo simple.</source>
+        <translation>Interaktive Filter werden bei Animationen VORHER und beim einfachen Foto NACHHER gewählt.</translation>
+    </message>
+    <message>
+        <source>Dock de l&apos;écran résultat</source>
+        <translation>Dock des Ergebnisbildschirms</translation>
+    </message>
+    <message>
+        <source>Mode portrait (dock resserré)</source>
+        <translation>Hochformat-Modus (schmales Dock)</translation>
+    </message>
+    <message>
+        <source>En mode portrait, les boutons « Nouvelle photo » et « Terminer » s&apos;affichent au-dessus du dock en pleine largeur, et l&apos;espacement entre les icônes est réduit.</source>
+        <translation>Im Hochformat erscheinen die Schaltflächen „Neues Foto“ und „Fertig“ in voller Breite über dem Dock, und die Symbole rücken enger zusammen.</translation>
+    </message>
+    <message>
+        <source>Taille des boutons du dock</source>
+        <translation>Größe der Dock-Schaltflächen</translation>
+    </message>
+    <message>
+        <source>Valeur recommandée : 117 px.</source>
+        <translation>Empfohlener Wert: 117 px.</translation>
+    </message>
+    <message>
+        <source>Clavier virtuel</source>
+        <translation>Bildschirmtastatur</translation>
+    </message>
+    <message>
+        <source>Compte à rebours</source>
+        <translation>Countdown</translation>
+    </message>
+    <message>
+        <source>Paramètres du GIF</source>
+        <translation>GIF-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Format du GIF</source>
+        <translation>GIF-Format</translation>
+    </message>
+    <message>
+        <source>Portrait Vertical</source>
+        <translation>Hochformat (vertikal)</translation>
+    </message>
+    <message>
+        <source>Paysage Horizontal</source>
+        <translation>Querformat (horizontal)</translation>
+    </message>
+    <message>
+        <source>Vitesse (Délai)</source>
+        <translation>Geschwindigkeit (Verzögerung)</translation>
+    </message>
+    <message>
+        <source>Durée de capture</source>
+        <translation>Aufnahmedauer</translation>
+    </message>
+    <message>
+        <source>Durée d&apos;enregistrement</source>
+        <translation>Aufnahmelänge</translation>
+    </message>
+    <message>
+        <source>Source Audio (Micro)</source>
+        <translation>Audioquelle (Mikrofon)</translation>
+    </message>
+    <message>
+        <source>Aucun (Muet)</source>
+        <translation>Keine (stumm)</translation>
+    </message>
+    <message>
+        <source>Niveau du micro :</source>
+        <translation>Mikrofonpegel:</translation>
+    </message>
+    <message>
+        <source>Options de Partage (Écran Résultat)</source>
+        <translation>Teilen-Optionen (Ergebnisbildschirm)</translation>
+    </message>
+    <message>
+        <source>Bouton Imprimer (Si manuel)</source>
+        <translation>Drucken-Schaltfläche (falls manuell)</translation>
+    </message>
+    <message>
+        <source>Bouton AirDrop</source>
+        <translation>AirDrop-Schaltfläche</translation>
+    </message>
+    <message>
+        <source>Bouton QR Code (Galerie Cloud)</source>
+        <translation>QR-Code-Schaltfläche (Cloud-Galerie)</translation>
+    </message>
+    <message>
+        <source>Permet aux invités de récupérer leur photo via leur smartphone sans internet.</source>
+        <translation>Gäste holen ihr Foto ohne Internet auf ihr Smartphone.</translation>
+    </message>
+    <message>
+        <source>Partage Automatique Instagram</source>
+        <translation>Automatisches Teilen auf Instagram</translation>
+    </message>
+    <message>
+        <source>Activer le bouton de partage Instagram</source>
+        <translation>Instagram-Teilen-Schaltfläche aktivieren</translation>
+    </message>
+    <message>
+        <source>Configurer le compte Instagram</source>
+        <translation>Instagram-Konto einrichten</translation>
+    </message>
+    <message>
+        <source>1. Identifiants API</source>
+        <translation>1. API-Zugangsdaten</translation>
+    </message>
+    <message>
+        <source>Renseignez l&apos;Account ID et le Token d&apos;accès de la page Facebook liée.</source>
+        <translation>Geben Sie die Account-ID und das Zugriffstoken der verknüpften Facebook-Seite ein.</translation>
+    </message>
+    <message>
+        <source>L&apos;Account ID ne contient que des chiffres.</source>
+        <translation>Die Account-ID besteht nur aus Ziffern.</translation>
+    </message>
+    <message>
+        <source>Token enregistré (saisir pour remplacer)</source>
+        <translation>Token gespeichert (zum Ersetzen eingeben)</translation>
+    </message>
+    <message>
+        <source>✅ Un token est enregistré dans le trousseau.</source>
+        <translation>✅ Ein Token ist im Schlüsselbund gespeichert.</translation>
+    </message>
+    <message>
+        <source>Aucun token enregistré.</source>
+        <translation>Kein Token gespeichert.</translation>
+    </message>
+    <message>
+        <source>Nom du compte affiché aux invités (ex: @Mariage) :</source>
+        <translation>Kontoname für die Gäste (z. B. @Hochzeit):</translation>
+    </message>
+    <message>
+        <source>2. Type de publication</source>
+        <translation>2. Art der Veröffentlichung</translation>
+    </message>
+    <message>
+        <source>Story Instagram</source>
+        <translation>Instagram-Story</translation>
+    </message>
+    <message>
+        <source>Post sur le Feed</source>
+        <translation>Beitrag im Feed</translation>
+    </message>
+    <message>
+        <source>3. Calque Superposé (Overlay)</source>
+        <translation>3. Überlagerungsebene (Overlay)</translation>
+    </message>
+    <message>
+        <source>Importez un fichier PNG transparent qui sera fusionné avec l&apos;image.</source>
+        <translation>Importieren Sie eine transparente PNG-Datei, die mit dem Bild zusammengeführt wird.</translation>
+    </message>
+    <message>
+        <source>Importer un PNG</source>
+        <translation>PNG importieren</translation>
+    </message>
+    <message>
+        <source>Aucun calque sélectionné</source>
+        <translation>Keine Ebene ausgewählt</translation>
+    </message>
+    <message>
+        <source>Activation &amp; Données à récolter</source>
+        <translation>Aktivierung &amp; zu erfassende Daten</translation>
+    </message>
+    <message>
+        <source>Activer le blocage d&apos;écran avec QR Code (Mode B2B)</source>
+        <translation>Bildschirm mit QR-Code sperren (B2B-Modus)</translation>
+    </message>
+    <message>
+        <source>Champs obligatoires pour l&apos;invité :</source>
+        <translation>Pflichtfelder für den Gast:</translation>
+    </message>
+    <message>
+        <source>Prénom</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Téléphone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Textes sur la borne</source>
+        <translation>Texte an der Fotobox</translation>
+    </message>
+    <message>
+        <source>Titre principal</source>
+        <translation>Haupttitel</translation>
+    </message>
+    <message>
+        <source>Ex: Prêt à sourire ?</source>
+        <translation>Z. B. Bereit zum Lächeln?</translation>
+    </message>
+    <message>
+        <source>Sous-titre (Instructions)</source>
+        <translation>Untertitel (Anleitung)</translation>
+    </message>
+    <message>
+        <source>Ex: Scannez ce QR Code...</source>
+        <translation>Z. B. Scannen Sie diesen QR-Code...</translation>
+    </message>
+    <message>
+        <source>Page Web (Smartphone de l&apos;invité)</source>
+        <translation>Webseite (Smartphone des Gastes)</translation>
+    </message>
+    <message>
+        <source>Logo du locataire / Organisateur (S&apos;affiche en haut du formulaire)</source>
+        <translation>Logo des Mieters / Veranstalters (oben im Formular)</translation>
+    </message>
+    <message>
+        <source>Importer un logo</source>
+        <translation>Logo importieren</translation>
+    </message>
+    <message>
+        <source>Aucun logo</source>
+        <translation>Kein Logo</translation>
+    </message>
+    <message>
+        <source>Texte de consentement (RGPD / Droit à l&apos;image)</source>
+        <translation>Einwilligungstext (DSGVO / Recht am Bild)</translation>
+    </message>
+    <message>
+        <source>Code de déblocage du personnel</source>
+        <translation>Entsperrcode für das Personal</translation>
+    </message>
+    <message>
+        <source>Ouvre la borne bloquée sans passer par le formulaire. Quatre chiffres.</source>
+        <translation>Öffnet die gesperrte Fotobox ohne Formular. Vier Ziffern.</translation>
+    </message>
+    <message>
+        <source>Nouveau code</source>
+        <translation>Neuer Code</translation>
+    </message>
+    <message>
+        <source>✅ Code enregistré</source>
+        <translation>✅ Code gespeichert</translation>
+    </message>
+    <message>
+        <source>Le code doit comporter 4 chiffres.</source>
+        <translation>Der Code muss aus 4 Ziffern bestehen.</translation>
+    </message>
+    <message>
+        <source>Activation</source>
+        <translation>Aktivierung</translation>
+    </message>
+    <message>
+        <source>Activer l&apos;économiseur d&apos;écran</source>
+        <translation>Bildschirmschoner aktivieren</translation>
+    </message>
+    <message>
+        <source>Délai d&apos;inactivité :</source>
+        <translation>Leerlaufzeit:</translation>
+    </message>
+    <message>
+        <source>Verrouiller le miroir Canon pendant le screensaver</source>
+        <translation>Canon-Spiegel während des Bildschirmschoners sperren</translation>
+    </message>
+    <message>
+        <source>Recommandé pour préserver le mécanisme de l&apos;objectif. Désactiver si vous souhaitez que la live view reste active.</source>
+        <translation>Empfohlen, um die Objektivmechanik zu schonen. Ausschalten, wenn die Live-Ansicht aktiv bleiben soll.</translation>
+    </message>
+    <message>
+        <source>Mode de fonctionnement</source>
+        <translation>Betriebsmodus</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Vitesse :</source>
+        <translation>Geschwindigkeit:</translation>
+    </message>
+    <message>
+        <source>Transition</source>
+        <translation>Übergang</translation>
+    </message>
+    <message>
+        <source>Inclure les vidéos</source>
+        <translation>Videos einbeziehen</translation>
+    </message>
+    <message>
+        <source>Choisir le fichier (Image ou Vidéo)</source>
+        <translation>Datei auswählen (Bild oder Video)</translation>
+    </message>
+    <message>
+        <source>Média de démarrage (galerie vide)</source>
+        <translation>Startmedium (leere Galerie)</translation>
+    </message>
+    <message>
+        <source>Affiché sur le screensaver tant qu&apos;aucune photo n&apos;a encore été prise.</source>
+        <translation>Wird im Bildschirmschoner gezeigt, bis das erste Foto aufgenommen ist.</translation>
+    </message>
+    <message>
+        <source>Activer le média de démarrage</source>
+        <translation>Startmedium aktivieren</translation>
+    </message>
+    <message>
+        <source>Choisir l&apos;image ou la vidéo</source>
+        <translation>Bild oder Video auswählen</translation>
+    </message>
+    <message>
+        <source>Branding / Publicité en boucle</source>
+        <translation>Branding / Werbung in Schleife</translation>
+    </message>
+    <message>
+        <source>Un média (image ou vidéo) qui s&apos;affiche par-dessus le diaporama à intervalle régulier.</source>
+        <translation>Ein Medium (Bild oder Video), das in regelmäßigen Abständen über der Diashow erscheint.</translation>
+    </message>
+    <message>
+        <source>Activer le branding en boucle</source>
+        <translation>Branding in Schleife aktivieren</translation>
+    </message>
+    <message>
+        <source>Choisir le média de branding</source>
+        <translation>Branding-Medium auswählen</translation>
+    </message>
+    <message>
+        <source>Intervalle :</source>
+        <translation>Intervall:</translation>
+    </message>
+    <message>
+        <source>Durée d&apos;affichage :</source>
+        <translation>Anzeigedauer:</translation>
+    </message>
+    <message>
+        <source>toutes les %1s</source>
+        <translation>alle %1s</translation>
+    </message>
+    <message>
+        <source>pendant %1s</source>
+        <translation>für %1s</translation>
+    </message>
+    <message>
+        <source>Overlay Interactif</source>
+        <translation>Interaktives Overlay</translation>
+    </message>
+    <message>
+        <source>Afficher le texte d&apos;incitation</source>
+        <translation>Einladungstext anzeigen</translation>
+    </message>
+    <message>
+        <source>Texte de l&apos;overlay</source>
+        <translation>Overlay-Text</translation>
+    </message>
 </context>
 </TS>

@@ -2576,5 +2576,429 @@ privately to the digital guestbook.</translation>
         <source>Le nom et la date de l&apos;événement restent inchangés.</source>
         <translation>The event&apos;s name and date stay unchanged.</translation>
     </message>
+    <message>
+        <source>Boutons de l&apos;écran d&apos;accueil</source>
+        <translation>Home screen buttons</translation>
+    </message>
+    <message>
+        <source>Choisissez les activités proposées à vos invités</source>
+        <translation>Choose the activities offered to your guests</translation>
+    </message>
+    <message>
+        <source>GIF</source>
+        <translation>GIF</translation>
+    </message>
+    <message>
+        <source>Galerie</source>
+        <translation>Gallery</translation>
+    </message>
+    <message>
+        <source>Paramètres de la Galerie</source>
+        <translation>Gallery settings</translation>
+    </message>
+    <message>
+        <source>Activer les Miniatures Animées</source>
+        <translation>Enable animated thumbnails</translation>
+    </message>
+    <message>
+        <source>Désactivez cette option sur les anciens Mac pour garantir une fluidité parfaite de la grille.</source>
+        <translation>Turn this off on older computers to keep the grid perfectly smooth.</translation>
+    </message>
+    <message>
+        <source>Paramètres de la Photo</source>
+        <translation>Photo settings</translation>
+    </message>
+    <message>
+        <source>Activer le flash d&apos;écran</source>
+        <translation>Enable screen flash</translation>
+    </message>
+    <message>
+        <source>Avant 1ère photo</source>
+        <translation>Before the first photo</translation>
+    </message>
+    <message>
+        <source>Entre les photos</source>
+        <translation>Between photos</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>sec</translation>
+    </message>
+    <message>
+        <source>secondes</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>Filtres &amp; Effets</source>
+        <translation>Filters &amp; effects</translation>
+    </message>
+    <message>
+        <source>Live View en Noir &amp; Blanc</source>
+        <translation>Black &amp; white live view</translation>
+    </message>
+    <message>
+        <source>Forcer TOUTES les captures en Noir &amp; Blanc</source>
+        <translation>Force ALL captures to black &amp; white</translation>
+    </message>
+    <message>
+        <source>Choix de filtres par l&apos;invité</source>
+        <translation>Filter choice by the guest</translation>
+    </message>
+    <message>
+        <source>Indisponible : Le mode Glamour (Noir &amp; Blanc forcé) est activé.</source>
+        <translation>Unavailable: Glamour mode (forced black &amp; white) is on.</translation>
+    </message>
+    <message>
+        <source>Les filtres interactifs se choisissent AVANT pour les animations et APRÈS pour la Photo simple.</source>
+        <translation>Interactive filters are chosen BEFORE for animations and AFTER for a single photo.</translation>
+    </message>
+    <message>
+        <source>Dock de l&apos;écran résultat</source>
+        <translation>Result screen dock</translation>
+    </message>
+    <message>
+        <source>Mode portrait (dock resserré)</source>
+        <translation>Portrait mode (tight dock)</translation>
+    </message>
+    <message>
+        <source>En mode portrait, les boutons « Nouvelle photo » et « Terminer » s&apos;affichent au-dessus du dock en pleine largeur, et l&apos;espacement entre les icônes est réduit.</source>
+        <translation>In portrait mode, the “New photo” and “Finish” buttons show above the dock at full width, and the icons sit closer together.</translation>
+    </message>
+    <message>
+        <source>Taille des boutons du dock</source>
+        <translation>Dock button size</translation>
+    </message>
+    <message>
+        <source>Valeur recommandée : 117 px.</source>
+        <translation>Recommended value: 117 px.</translation>
+    </message>
+    <message>
+        <source>Clavier virtuel</source>
+        <translation>On-screen keyboard</translation>
+    </message>
+    <message>
+        <source>Compte à rebours</source>
+        <translation>Countdown</translation>
+    </message>
+    <message>
+        <source>Paramètres du GIF</source>
+        <translation>GIF settings</translation>
+    </message>
+    <message>
+        <source>Format du GIF</source>
+        <translation>GIF format</translation>
+    </message>
+    <message>
+        <source>Portrait Vertical</source>
+        <translation>Portrait (vertical)</translation>
+    </message>
+    <message>
+        <source>Paysage Horizontal</source>
+        <translation>Landscape (horizontal)</translation>
+    </message>
+    <message>
+        <source>Vitesse (Délai)</source>
+        <translation>Speed (delay)</translation>
+    </message>
+    <message>
+        <source>Durée de capture</source>
+        <translation>Capture length</translation>
+    </message>
+    <message>
+        <source>Durée d&apos;enregistrement</source>
+        <translation>Recording length</translation>
+    </message>
+    <message>
+        <source>Source Audio (Micro)</source>
+        <translation>Audio source (microphone)</translation>
+    </message>
+    <message>
+        <source>Aucun (Muet)</source>
+        <translation>None (muted)</translation>
+    </message>
+    <message>
+        <source>Niveau du micro :</source>
+        <translation>Microphone level:</translation>
+    </message>
+    <message>
+        <source>Options de Partage (Écran Résultat)</source>
+        <translation>Sharing options (result screen)</translation>
+    </message>
+    <message>
+        <source>Bouton Imprimer (Si manuel)</source>
+        <translation>Print button (if manual)</translation>
+    </message>
+    <message>
+        <source>Bouton AirDrop</source>
+        <translation>AirDrop button</translation>
+    </message>
+    <message>
+        <source>Bouton QR Code (Galerie Cloud)</source>
+        <translation>QR code button (cloud gallery)</translation>
+    </message>
+    <message>
+        <source>Permet aux invités de récupérer leur photo via leur smartphone sans internet.</source>
+        <translation>Lets guests fetch their photo on their smartphone without internet.</translation>
+    </message>
+    <message>
+        <source>Partage Automatique Instagram</source>
+        <translation>Automatic Instagram sharing</translation>
+    </message>
+    <message>
+        <source>Activer le bouton de partage Instagram</source>
+        <translation>Enable the Instagram share button</translation>
+    </message>
+    <message>
+        <source>Configurer le compte Instagram</source>
+        <translation>Set up the Instagram account</translation>
+    </message>
+    <message>
+        <source>1. Identifiants API</source>
+        <translation>1. API credentials</translation>
+    </message>
+    <message>
+        <source>Renseignez l&apos;Account ID et le Token d&apos;accès de la page Facebook liée.</source>
+        <translation>Enter the Account ID and the access token of the linked Facebook page.</translation>
+    </message>
+    <message>
+        <source>L&apos;Account ID ne contient que des chiffres.</source>
+        <translation>The Account ID holds digits only.</translation>
+    </message>
+    <message>
+        <source>Token enregistré (saisir pour remplacer)</source>
+        <translation>Token stored (type to replace)</translation>
+    </message>
+    <message>
+        <source>✅ Un token est enregistré dans le trousseau.</source>
+        <translation>✅ A token is stored in the keyring.</translation>
+    </message>
+    <message>
+        <source>Aucun token enregistré.</source>
+        <translation>No token stored.</translation>
+    </message>
+    <message>
+        <source>Nom du compte affiché aux invités (ex: @Mariage) :</source>
+        <translation>Account name shown to guests (e.g. @Wedding):</translation>
+    </message>
+    <message>
+        <source>2. Type de publication</source>
+        <translation>2. Publication type</translation>
+    </message>
+    <message>
+        <source>Story Instagram</source>
+        <translation>Instagram story</translation>
+    </message>
+    <message>
+        <source>Post sur le Feed</source>
+        <translation>Feed post</translation>
+    </message>
+    <message>
+        <source>3. Calque Superposé (Overlay)</source>
+        <translation>3. Overlay layer</translation>
+    </message>
+    <message>
+        <source>Importez un fichier PNG transparent qui sera fusionné avec l&apos;image.</source>
+        <translation>Import a transparent PNG file that will be merged with the picture.</translation>
+    </message>
+    <message>
+        <source>Importer un PNG</source>
+        <translation>Import a PNG</translation>
+    </message>
+    <message>
+        <source>Aucun calque sélectionné</source>
+        <translation>No overlay selected</translation>
+    </message>
+    <message>
+        <source>Activation &amp; Données à récolter</source>
+        <translation>Activation &amp; data to collect</translation>
+    </message>
+    <message>
+        <source>Activer le blocage d&apos;écran avec QR Code (Mode B2B)</source>
+        <translation>Lock the screen behind a QR code (B2B mode)</translation>
+    </message>
+    <message>
+        <source>Champs obligatoires pour l&apos;invité :</source>
+        <translation>Required fields for the guest:</translation>
+    </message>
+    <message>
+        <source>Prénom</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Téléphone</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Textes sur la borne</source>
+        <translation>Texts on the booth</translation>
+    </message>
+    <message>
+        <source>Titre principal</source>
+        <translation>Main title</translation>
+    </message>
+    <message>
+        <source>Ex: Prêt à sourire ?</source>
+        <translation>E.g. Ready to smile?</translation>
+    </message>
+    <message>
+        <source>Sous-titre (Instructions)</source>
+        <translation>Subtitle (instructions)</translation>
+    </message>
+    <message>
+        <source>Ex: Scannez ce QR Code...</source>
+        <translation>E.g. Scan this QR code...</translation>
+    </message>
+    <message>
+        <source>Page Web (Smartphone de l&apos;invité)</source>
+        <translation>Web page (guest&apos;s smartphone)</translation>
+    </message>
+    <message>
+        <source>Logo du locataire / Organisateur (S&apos;affiche en haut du formulaire)</source>
+        <translation>Client / organiser logo (shown at the top of the form)</translation>
+    </message>
+    <message>
+        <source>Importer un logo</source>
+        <translation>Import a logo</translation>
+    </message>
+    <message>
+        <source>Aucun logo</source>
+        <translation>No logo</translation>
+    </message>
+    <message>
+        <source>Texte de consentement (RGPD / Droit à l&apos;image)</source>
+        <translation>Consent text (GDPR / image rights)</translation>
+    </message>
+    <message>
+        <source>Code de déblocage du personnel</source>
+        <translation>Staff unlock code</translation>
+    </message>
+    <message>
+        <source>Ouvre la borne bloquée sans passer par le formulaire. Quatre chiffres.</source>
+        <translation>Opens the locked booth without the form. Four digits.</translation>
+    </message>
+    <message>
+        <source>Nouveau code</source>
+        <translation>New code</translation>
+    </message>
+    <message>
+        <source>✅ Code enregistré</source>
+        <translation>✅ Code saved</translation>
+    </message>
+    <message>
+        <source>Le code doit comporter 4 chiffres.</source>
+        <translation>The code must have 4 digits.</translation>
+    </message>
+    <message>
+        <source>Activation</source>
+        <translation>Activation</translation>
+    </message>
+    <message>
+        <source>Activer l&apos;économiseur d&apos;écran</source>
+        <translation>Enable the screensaver</translation>
+    </message>
+    <message>
+        <source>Délai d&apos;inactivité :</source>
+        <translation>Idle delay:</translation>
+    </message>
+    <message>
+        <source>Verrouiller le miroir Canon pendant le screensaver</source>
+        <translation>Lock the Canon mirror during the screensaver</translation>
+    </message>
+    <message>
+        <source>Recommandé pour préserver le mécanisme de l&apos;objectif. Désactiver si vous souhaitez que la live view reste active.</source>
+        <translation>Recommended to spare the lens mechanism. Turn off if the live view should stay active.</translation>
+    </message>
+    <message>
+        <source>Mode de fonctionnement</source>
+        <translation>Operating mode</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Vitesse :</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <source>Transition</source>
+        <translation>Transition</translation>
+    </message>
+    <message>
+        <source>Inclure les vidéos</source>
+        <translation>Include videos</translation>
+    </message>
+    <message>
+        <source>Choisir le fichier (Image ou Vidéo)</source>
+        <translation>Choose the file (image or video)</translation>
+    </message>
+    <message>
+        <source>Média de démarrage (galerie vide)</source>
+        <translation>Start-up medium (empty gallery)</translation>
+    </message>
+    <message>
+        <source>Affiché sur le screensaver tant qu&apos;aucune photo n&apos;a encore été prise.</source>
+        <translation>Shown on the screensaver until the first photo is taken.</translation>
+    </message>
+    <message>
+        <source>Activer le média de démarrage</source>
+        <translation>Enable the start-up medium</translation>
+    </message>
+    <message>
+        <source>Choisir l&apos;image ou la vidéo</source>
+        <translation>Choose the picture or video</translation>
+    </message>
+    <message>
+        <source>Branding / Publicité en boucle</source>
+        <translation>Looping branding / advertising</translation>
+    </message>
+    <message>
+        <source>Un média (image ou vidéo) qui s&apos;affiche par-dessus le diaporama à intervalle régulier.</source>
+        <translation>A medium (picture or video) shown over the slideshow at a regular interval.</translation>
+    </message>
+    <message>
+        <source>Activer le branding en boucle</source>
+        <translation>Enable looping branding</translation>
+    </message>
+    <message>
+        <source>Choisir le média de branding</source>
+        <translation>Choose the branding medium</translation>
+    </message>
+    <message>
+        <source>Intervalle :</source>
+        <translation>Interval:</translation>
+    </message>
+    <message>
+        <source>Durée d&apos;affichage :</source>
+        <translation>Display time:</translation>
+    </message>
+    <message>
+        <source>toutes les %1s</source>
+        <translation>every %1s</translation>
+    </message>
+    <message>
+        <source>pendant %1s</source>
+        <translation>for %1s</translation>
+    </message>
+    <message>
+        <source>Overlay Interactif</source>
+        <translation>Interactive overlay</translation>
+    </message>
+    <message>
+        <source>Afficher le texte d&apos;incitation</source>
+        <translation>Show the inviting text</translation>
+    </message>
+    <message>
+        <source>Texte de l&apos;overlay</source>
+        <translation>Overlay text</translation>
+    </message>
 </context>
 </TS>

@@ -15,7 +15,12 @@ class AdminEventCloudSettingsModel;
 class AdminEventSettingsModel;
 class AdminLanguageCardModel;
 class AdminLiveViewSettingsModel;
+class AdminCaptureModesSettingsModel;
+class AdminLanguageCardModel;
+class AdminLeadCaptureSettingsModel;
 class AdminPanelModel;
+class AdminScreensaverSettingsModel;
+class AdminShareSettingsModel;
 class AppRouter;
 class AppSettings;
 class UserDefaults;
@@ -73,6 +78,10 @@ struct QmlInstances {
   static inline AdminEventSettingsModel* eventSettings = nullptr;
   static inline AdminCloudSettingsModel* cloudSettings = nullptr;
   static inline AdminEventCloudSettingsModel* eventCloudSettings = nullptr;
+  static inline AdminCaptureModesSettingsModel* captureModes = nullptr;
+  static inline AdminShareSettingsModel* share = nullptr;
+  static inline AdminLeadCaptureSettingsModel* leadCapture = nullptr;
+  static inline AdminScreensaverSettingsModel* screensaverSection = nullptr;
 
   // Hands `object` to QML without giving QML its ownership.
   static QObject* expose(QObject* object);

@@ -5,14 +5,18 @@
 
 #include "QmlInstances.h"
 #include "admin/AdminCameraSettingsModel.h"
-#include "admin/AdminExternalMonitorSettingsModel.h"
-#include "admin/AdminHardwareControllerSettingsModel.h"
+#include "admin/AdminCaptureModesSettingsModel.h"
 #include "admin/AdminCloudSettingsModel.h"
 #include "admin/AdminEventCloudSettingsModel.h"
 #include "admin/AdminEventSettingsModel.h"
+#include "admin/AdminExternalMonitorSettingsModel.h"
+#include "admin/AdminHardwareControllerSettingsModel.h"
 #include "admin/AdminLanguageCardModel.h"
+#include "admin/AdminLeadCaptureSettingsModel.h"
 #include "admin/AdminLiveViewSettingsModel.h"
 #include "admin/AdminPanelModel.h"
+#include "admin/AdminScreensaverSettingsModel.h"
+#include "admin/AdminShareSettingsModel.h"
 #include "shell/AppRouter.h"
 #include "app/LiveFilter.h"
 #include "app/RootController.h"
@@ -528,6 +532,69 @@ struct EventCloudSettingsSingleton {
   static AdminEventCloudSettingsModel* create(QQmlEngine*, QJSEngine*) {
     return static_cast<AdminEventCloudSettingsModel*>(QmlInstances::expose(QmlInstances::eventCloudSettings));
   }
+};
+
+struct CaptureModesSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::AdminCaptureModesSettingsModel)
+  QML_NAMED_ELEMENT(CaptureModes)
+  QML_SINGLETON
+
+ public:
+  static AdminCaptureModesSettingsModel* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<AdminCaptureModesSettingsModel*>(QmlInstances::expose(QmlInstances::captureModes));
+  }
+};
+
+// The import state a section hands out with each of its pictures.
+struct AssetImportForeign {
+  Q_GADGET
+  QML_FOREIGN(lumora::AdminAssetImport)
+  QML_ANONYMOUS
+};
+
+struct ShareSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::AdminShareSettingsModel)
+  QML_NAMED_ELEMENT(Share)
+  QML_SINGLETON
+
+ public:
+  static AdminShareSettingsModel* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<AdminShareSettingsModel*>(QmlInstances::expose(QmlInstances::share));
+  }
+};
+
+struct LeadCaptureSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::AdminLeadCaptureSettingsModel)
+  QML_NAMED_ELEMENT(LeadCapture)
+  QML_SINGLETON
+
+ public:
+  static AdminLeadCaptureSettingsModel* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<AdminLeadCaptureSettingsModel*>(QmlInstances::expose(QmlInstances::leadCapture));
+  }
+};
+
+// The screensaver section's model; the name Screensaver belongs to the idle screen's own.
+struct ScreensaverSectionSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::AdminScreensaverSettingsModel)
+  QML_NAMED_ELEMENT(ScreensaverSection)
+  QML_SINGLETON
+
+ public:
+  static AdminScreensaverSettingsModel* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<AdminScreensaverSettingsModel*>(QmlInstances::expose(QmlInstances::screensaverSection));
+  }
+};
+
+// The copy state of the screensaver section's media.
+struct ScreensaverMediaImportForeign {
+  Q_GADGET
+  QML_FOREIGN(lumora::ScreensaverMediaImport)
+  QML_ANONYMOUS
 };
 
 }  // namespace lumora

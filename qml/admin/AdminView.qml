@@ -231,6 +231,10 @@ Item {
                         case "general_event": return eventSettings
                         case "workflow_cloud": return cloudSettings
                         case "sync_events": return eventCloudSettings
+                        case "workflow_modes": return captureModes
+                        case "workflow_share": return share
+                        case "workflow_lead": return leadCapture
+                        case "design_screensaver": return screensaverSection
                         default: return upcoming
                         }
                     }
@@ -265,6 +269,26 @@ Item {
                 onClicked: DeleteAccountSheetModel.present()
             }
         }
+    }
+
+    Component {
+        id: captureModes
+        AdminCaptureModesSettings {}
+    }
+
+    Component {
+        id: share
+        AdminShareSettings {}
+    }
+
+    Component {
+        id: leadCapture
+        AdminLeadCaptureSettings {}
+    }
+
+    Component {
+        id: screensaverSection
+        AdminScreensaverSettings {}
     }
 
     Component {

@@ -12,18 +12,14 @@
 
 namespace lumora {
 
-namespace {
-
 // Judged by what the file holds, not by its name: a renamed text file is no picture.
-bool holdsImageOrVideo(const QString& path) {
+bool AssetImporter::holdsImageOrVideo(const QString& path) {
   const QMimeType type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchContent);
   if (type.name().startsWith(QLatin1String("video/"))) return true;
   QImageReader reader(path);
   reader.setDecideFormatFromContent(true);
   return reader.canRead();
 }
-
-}  // namespace
 
 AssetImporter::AssetImporter(UuidSource& uuids, QObject* parent) : QObject(parent), uuids_(uuids), self_(this) {}
 

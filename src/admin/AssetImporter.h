@@ -41,6 +41,9 @@ class AssetImporter : public QObject {
   // content is neither an image nor a video is refused without a copy.
   void importFile(const QString& sourcePath, const QString& folder, Completion done);
 
+  // Whether the file's content is a picture or a video, whatever its name says.
+  static bool holdsImageOrVideo(const QString& path);
+
   bool isImporting() const { return pending_ > 0; }
   // The queue that reads and copies; tests wait on it.
   SerialQueue& copyQueue() { return queue_; }

@@ -13,7 +13,9 @@
 #include "cloud/backend/SupabaseManager.h"
 #include "core/Log.h"
 #include "core/NotificationCenter.h"
+#include "admin/AssetImporter.h"
 #include "devices/audio/AudioCaptureManager.h"
+#include "devices/audio/MicrophoneQuery.h"
 #include "devices/canon/CanonCameraManager.h"
 #include "devices/canon/CanonEvfRecorder.h"
 #include "devices/serial/ArduinoController.h"
@@ -71,6 +73,16 @@ bool toggleFirstWindowFullScreen() {
   }
   window->showFullScreen();
   return true;
+}
+
+QString picturesFolder() { return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation); }
+
+// The admin sections' imports, through the booth's one importer.
+AssetImportStep sharedAssetImport() {
+  return [](const QString& source, const QString& folder, auto done) {
+    AssetImporter::shared().importFile(source, folder,
+                                       [done](const AssetImporter::Result& result) { done(result.path, result.message); });
+  };
 }
 
 // A visit of the video message mode on the booth's own devices and services.
@@ -150,7 +162,15 @@ LumoraApp::LumoraApp(Options options)
                    .quit = [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); },
                    .logout = [] { AuthManager::shared().logout(); }}),
       languageCard_([] { return currentAppLanguage(UserDefaults::shared()); },
-                    [this](AppLanguage language) { applyLanguageAndRelaunch(language); }) {
+                    [this](AppLanguage language) { applyLanguageAndRelaunch(language); }),
+      captureModes_(appSettings_, CaptureModesMicrophone{&MicrophoneQuery::available,
+                                                         [](const QString& id) { AudioCaptureManager::shared().startMetering(id); },
+                                                         [] { AudioCaptureManager::shared().stop(); }}),
+      share_(appSettings_, picturesFolder(), sharedAssetImport()),
+      leadCapture_(appSettings_, UserDefaults::shared(), picturesFolder(), sharedAssetImport()),
+      screensaverSection_(appSettings_, picturesFolder()) {
+  QObject::connect(&AudioCaptureManager::shared(), &AudioCaptureManager::audioLevelChanged, &captureModes_,
+                   [this] { captureModes_.setAudioLevel(AudioCaptureManager::shared().audioLevel()); });
   CameraAlerts::install(&MonitoringManager::shared());
   delegate_.applicationWillFinishLaunching();
   WatchdogManager::shared().setRelaunchPreparation([this] { delegate_.prepareForRelaunch(); });
@@ -239,6 +259,10 @@ QQuickWindow* LumoraApp::loadRootWindow(bool previousCrashReported) {
   QmlInstances::eventSettings = &AdminEventSettingsModel::shared();
   QmlInstances::cloudSettings = &AdminCloudSettingsModel::shared();
   QmlInstances::eventCloudSettings = &AdminEventCloudSettingsModel::shared();
+  QmlInstances::captureModes = &captureModes_;
+  QmlInstances::share = &share_;
+  QmlInstances::leadCapture = &leadCapture_;
+  QmlInstances::screensaverSection = &screensaverSection_;
   engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
   engine_.load(QUrl(QStringLiteral("qrc:/qt/qml/Lumora/app/Main.qml")));
 

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "admin/AdminCameraSettingsModel.h"
+#include "admin/AdminCaptureModesSettingsModel.h"
 #include "admin/AdminExternalMonitorSettingsModel.h"
 #include "admin/AdminHardwareControllerSettingsModel.h"
 #include "admin/AdminLanguageCardModel.h"
+#include "admin/AdminLeadCaptureSettingsModel.h"
 #include "admin/AdminLiveViewSettingsModel.h"
 #include "admin/AdminPanelModel.h"
+#include "admin/AdminScreensaverSettingsModel.h"
+#include "admin/AdminShareSettingsModel.h"
 #include "app/AppDelegate.h"
 #include "app/AppLanguage.h"
 #include "shell/AppRouter.h"
@@ -105,6 +109,10 @@ class LumoraApp : public QObject {
   AdminExternalMonitorSettingsModel externalMonitorSettings_{
       {appSettings_, ExternalMonitorManager::shared(), AssetImporter::shared(), Scheduler::shared(),
        &AdminExternalMonitorSettingsModel::systemScreenNames, AssetImporter::monitorAssetsFolder()}};
+  AdminCaptureModesSettingsModel captureModes_;
+  AdminShareSettingsModel share_;
+  AdminLeadCaptureSettingsModel leadCapture_;
+  AdminScreensaverSettingsModel screensaverSection_;
   QQmlApplicationEngine engine_;
   std::unique_ptr<KioskWindow> kioskWindow_;
 };

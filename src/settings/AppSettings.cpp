@@ -307,6 +307,9 @@ QVariantMap AppSettings::activeConfig() const {
   if (!activeConfigCache_) {
     const std::optional<QJsonValue> json = encodeJsonForStorage(activeEvent_.config);
     activeConfigCache_ = json ? json->toObject().toVariantMap() : QVariantMap();
+    // The screens learn only whether a token is stored, never the token.
+    if (activeConfigCache_->contains(QStringLiteral("instagramAccessToken")))
+      activeConfigCache_->insert(QStringLiteral("instagramAccessToken"), QString());
   }
   return *activeConfigCache_;
 }

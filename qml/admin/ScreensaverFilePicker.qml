@@ -1,0 +1,78 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import Lumora
+
+// One screensaver medium: a button that opens the file dialog, then the chosen
+// file's name with a cross that empties the setting (the file stays).
+ColumnLayout {
+    id: picker
+    property string label
+    property string currentPath
+    // "custom", "placeholder" or "branding".
+    property string subfolder
+
+    readonly property real touch: Math.max(44, TouchSizes.minimum(Window.width, Window.height))
+    readonly property bool fileThere: ScreensaverSection.fileExists(currentPath)
+
+    spacing: 8
+    Layout.fillWidth: true
+
+    AdminPressableButtonStyle {
+        objectName: "choose:" + picker.subfolder
+        enabled: !ScreensaverSection.mediaImport.isImporting
+        implicitHeight: picker.touch
+        implicitWidth: chooseRow.implicitWidth + 32
+        onClicked: chooser.open()
+        contentItem: Rectangle {
+            radius: 10
+            color: Qt.rgba(1, 1, 1, 0.08)
+            border.color: Qt.rgba(1, 1, 1, 0.2)
+            RowLayout {
+                id: chooseRow
+                anchors.centerIn: parent
+                spacing: 8
+                SystemSymbol { name: "folder.fill"; size: 22; color: "white" }
+                Text {
+                    text: picker.label
+                    color: "white"
+                    font.pixelSize: AdminTypography.label
+                }
+            }
+        }
+    }
+    RowLayout {
+        objectName: "chosen:" + picker.subfolder
+        visible: picker.currentPath.length > 0
+        spacing: 6
+        Layout.fillWidth: true
+        SystemSymbol {
+            name: picker.fileThere ? "checkmark.circle.fill" : "exclamationmark.triangle.fill"
+            size: 22
+            color: picker.fileThere ? AdminColor.confirm : AdminColor.warning
+        }
+        Text {
+            objectName: "chosenName:" + picker.subfolder
+            text: ScreensaverSection.fileName(picker.currentPath)
+            color: AdminColor.secondaryText
+            font.pixelSize: AdminTypography.caption
+            elide: Text.ElideMiddle
+            Layout.fillWidth: true
+        }
+        AdminIconButton {
+            objectName: "clear:" + picker.subfolder
+            symbol: "xmark.circle.fill"
+            color: AdminColor.destructive
+            onClicked: ScreensaverSection.clearMedia(picker.subfolder)
+        }
+    }
+
+    FileDialog {
+        id: chooser
+        title: picker.label
+        nameFilters: [qsTranslate("Lumora", "Images et vidéos")
+                      + " (*.png *.jpg *.jpeg *.bmp *.gif *.webp *.tif *.tiff *.heic *.mp4 *.mov *.m4v *.webm *.mkv *.avi)"]
+        onAccepted: ScreensaverSection.chooseMedia(picker.subfolder, selectedFile)
+    }
+}
