@@ -8,6 +8,11 @@ class QJSEngine;
 namespace lumora {
 
 class AdminLanguageCardModel;
+class AdminMonitoringSettingsModel;
+class AdminAccountSettingsModel;
+class CopyValueService;
+class AppUpdater;
+class WatchdogAdminCardModel;
 class AdminPanelModel;
 class AppRouter;
 class AppSettings;
@@ -59,6 +64,11 @@ struct QmlInstances {
   static inline RecoveryManager* recovery = nullptr;
   static inline AdminPanelModel* adminPanel = nullptr;
   static inline AdminLanguageCardModel* languageCard = nullptr;
+  static inline AdminMonitoringSettingsModel* monitoringSettings = nullptr;
+  static inline AdminAccountSettingsModel* accountSettings = nullptr;
+  static inline CopyValueService* copyValues = nullptr;
+  static inline AppUpdater* updater = nullptr;
+  static inline WatchdogAdminCardModel* watchdogCard = nullptr;
 
   // Hands `object` to QML without giving QML its ownership.
   static QObject* expose(QObject* object);

@@ -5,6 +5,11 @@
 
 #include "QmlInstances.h"
 #include "admin/AdminLanguageCardModel.h"
+#include "admin/AdminAccountSettingsModel.h"
+#include "admin/AdminMonitoringSettingsModel.h"
+#include "admin/CopyValueService.h"
+#include "admin/WatchdogAdminCardModel.h"
+#include "app/AppUpdater.h"
 #include "admin/AdminPanelModel.h"
 #include "shell/AppRouter.h"
 #include "app/LiveFilter.h"
@@ -436,6 +441,66 @@ struct LanguageCardSingleton {
  public:
   static AdminLanguageCardModel* create(QQmlEngine*, QJSEngine*) {
     return static_cast<AdminLanguageCardModel*>(QmlInstances::expose(QmlInstances::languageCard));
+  }
+};
+
+struct MonitoringSettingsSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::AdminMonitoringSettingsModel)
+  QML_NAMED_ELEMENT(MonitoringSettings)
+  QML_SINGLETON
+
+ public:
+  static AdminMonitoringSettingsModel* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<AdminMonitoringSettingsModel*>(QmlInstances::expose(QmlInstances::monitoringSettings));
+  }
+};
+
+struct AccountSettingsSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::AdminAccountSettingsModel)
+  QML_NAMED_ELEMENT(AccountSettings)
+  QML_SINGLETON
+
+ public:
+  static AdminAccountSettingsModel* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<AdminAccountSettingsModel*>(QmlInstances::expose(QmlInstances::accountSettings));
+  }
+};
+
+struct CopyValuesSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::CopyValueService)
+  QML_NAMED_ELEMENT(CopyValues)
+  QML_SINGLETON
+
+ public:
+  static CopyValueService* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<CopyValueService*>(QmlInstances::expose(QmlInstances::copyValues));
+  }
+};
+
+struct UpdaterSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::AppUpdater)
+  QML_NAMED_ELEMENT(Updater)
+  QML_SINGLETON
+
+ public:
+  static AppUpdater* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<AppUpdater*>(QmlInstances::expose(QmlInstances::updater));
+  }
+};
+
+struct WatchdogCardSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::WatchdogAdminCardModel)
+  QML_NAMED_ELEMENT(WatchdogCard)
+  QML_SINGLETON
+
+ public:
+  static WatchdogAdminCardModel* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<WatchdogAdminCardModel*>(QmlInstances::expose(QmlInstances::watchdogCard));
   }
 };
 

@@ -7,6 +7,7 @@
 #include "app/PhotoSessionFactory.h"
 #include "cloud/AuthManager.h"
 #include "cloud/CloudSyncManager.h"
+#include "app/AppUpdater.h"
 #include "cloud/backend/SupabaseManager.h"
 #include "core/Log.h"
 #include "core/NotificationCenter.h"
@@ -29,6 +30,7 @@
 #include "settings/AppSettings.h"
 #include "supervision/MonitoringManager.h"
 
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQuickWindow>
@@ -145,7 +147,13 @@ LumoraApp::LumoraApp(Options options)
                    .quit = [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); },
                    .logout = [] { AuthManager::shared().logout(); }}),
       languageCard_([] { return currentAppLanguage(UserDefaults::shared()); },
-                    [this](AppLanguage language) { applyLanguageAndRelaunch(language); }) {
+                    [this](AppLanguage language) { applyLanguageAndRelaunch(language); }),
+      monitoringSettings_(appSettings_, MonitoringManager::shared(), Scheduler::shared()),
+      accountSettings_({AuthManager::shared(), appSettings_, SupabaseManager::siteAddress(),
+                        QProcessEnvironment::systemEnvironment(), SupabaseManager::settingsFilePath(),
+                        [](const QUrl& url) { QDesktopServices::openUrl(url); }}),
+      copyValues_(Scheduler::shared()),
+      watchdogCard_(WatchdogManager::shared()) {
   CameraAlerts::install(&MonitoringManager::shared());
   delegate_.applicationWillFinishLaunching();
   WatchdogManager::shared().setRelaunchPreparation([this] { delegate_.prepareForRelaunch(); });
@@ -226,6 +234,11 @@ QQuickWindow* LumoraApp::loadRootWindow(bool previousCrashReported) {
   QmlInstances::recovery = &RecoveryManager::shared();
   QmlInstances::adminPanel = &adminPanel_;
   QmlInstances::languageCard = &languageCard_;
+  QmlInstances::monitoringSettings = &monitoringSettings_;
+  QmlInstances::accountSettings = &accountSettings_;
+  QmlInstances::copyValues = &copyValues_;
+  QmlInstances::updater = &AppUpdater::shared();
+  QmlInstances::watchdogCard = &watchdogCard_;
   engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
   engine_.load(QUrl(QStringLiteral("qrc:/qt/qml/Lumora/app/Main.qml")));
 

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "admin/AdminLanguageCardModel.h"
+#include "admin/AdminAccountSettingsModel.h"
+#include "admin/AdminMonitoringSettingsModel.h"
+#include "admin/CopyValueService.h"
+#include "admin/WatchdogAdminCardModel.h"
 #include "admin/AdminPanelModel.h"
 #include "app/AppDelegate.h"
 #include "app/AppLanguage.h"
@@ -88,6 +92,10 @@ class LumoraApp : public QObject {
   QuitSignals quitSignals_;
   AdminPanelModel adminPanel_;
   AdminLanguageCardModel languageCard_;
+  AdminMonitoringSettingsModel monitoringSettings_;
+  AdminAccountSettingsModel accountSettings_;
+  CopyValueService copyValues_;
+  WatchdogAdminCardModel watchdogCard_;
   QQmlApplicationEngine engine_;
   std::unique_ptr<KioskWindow> kioskWindow_;
 };

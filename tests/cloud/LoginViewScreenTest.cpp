@@ -1,5 +1,7 @@
 #include "QmlInstances.h"
+#include "admin/AdminAccountSettingsModel.h"
 #include "admin/AdminLanguageCardModel.h"
+#include "app/AppUpdater.h"
 #include "admin/AdminPanelModel.h"
 #include "shell/AppRouter.h"
 #include "cloud/AuthManager.h"
@@ -9,6 +11,7 @@
 #include "editor/TemplateEditorScreenModel.h"
 #include "cloud/AccountRig.h"
 #include "support/ScreenTest.h"
+#include "support/VirtualScheduler.h"
 
 #include <QDesktopServices>
 #include <QQuickItem>
@@ -53,6 +56,8 @@ class LoginViewScreenTest : public ::testing::Test, protected test::AccountRig {
     QmlInstances::templateEditor = &templateEditor;
     QmlInstances::adminPanel = &adminPanel;
     QmlInstances::languageCard = &languageCard;
+    QmlInstances::accountSettings = &accountSettings;
+    QmlInstances::updater = &updater;
   }
   void TearDown() override {
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
@@ -89,6 +94,9 @@ class LoginViewScreenTest : public ::testing::Test, protected test::AccountRig {
   SignUpPanelModel signUpPanel{auth, site};
   DeleteAccountSheetModel deleteSheet{auth};
   OpenedPages pages;
+  AdminAccountSettingsModel accountSettings{{auth, settings, site, {}, QString(), {}}};
+  test::VirtualScheduler updateChecks;
+  AppUpdater updater{QStringLiteral("1.4.0"), QStringLiteral("7"), nullptr, updateChecks};
 };
 
 TEST_F(LoginViewScreenTest, SignInPanel) {
