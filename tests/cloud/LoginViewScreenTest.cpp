@@ -72,6 +72,15 @@ class LoginViewScreenTest : public ::testing::Test, protected test::AccountRig {
   static QQuickItem* inWindow(QQuickView& view, const QString& name) {
     return test::findItem(view.contentItem(), name);
   }
+  // The account section is taller than a landscape window: the operator scrolls to its last card.
+  static void scrollAdminDetailTo(QQuickView& view, const QString& name) {
+    QQuickItem* item = test::findItem(view.rootObject(), name);
+    QQuickItem* detail = test::findItem(view.rootObject(), QStringLiteral("adminDetail"));
+    if (!item || !detail) return;
+    auto* content = detail->property("contentItem").value<QQuickItem*>();
+    const qreal bottom = item->mapToItem(content, QPointF(0, item->height())).y();
+    detail->setProperty("contentY", std::max<qreal>(0, bottom - detail->height() + 20));
+  }
   static bool tapInWindow(QQuickView& view, const QString& name) {
     QQuickItem* item = inWindow(view, name);
     if (!item) return false;
@@ -263,6 +272,7 @@ TEST_F(LoginViewScreenTest, DeletionSheet) {
       test::ScreenOptions options;
       options.size = size.size;
       options.afterLoad = [&](QQuickView& view) {
+        scrollAdminDetailTo(view, QStringLiteral("deleteAccountButton"));
         ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("deleteAccountButton")));
         ASSERT_TRUE(QTest::qWaitFor([&] { return test::isShown(inWindow(view, QStringLiteral("cancelDeleteButton"))); }));
         QTest::qWait(300);  // the sheet's height settles
