@@ -1477,10 +1477,6 @@ im digitalen Gästebuch abgelegt.</translation>
         <translation>Simulierte Kamera</translation>
     </message>
     <message>
-        <source>Supprimer mon compte…</source>
-        <translation>Mein Konto löschen…</translation>
-    </message>
-    <message>
         <source>Suppression de votre compte…</source>
         <translation>Ihr Konto wird gelöscht…</translation>
     </message>
@@ -2973,6 +2969,166 @@ im digitalen Gästebuch abgelegt.</translation>
         <translation>Branding-Medium auswählen</translation>
     </message>
     <message>
+        <source>Informations du Compte</source>
+        <translation>Kontoinformationen</translation>
+    </message>
+    <message>
+        <source>Gérer mon compte sur %1</source>
+        <translation>Mein Konto auf %1 verwalten</translation>
+    </message>
+    <message>
+        <source>Modifiez votre email et votre mot de passe depuis le portail web.</source>
+        <translation>Ändern Sie E-Mail und Passwort im Webportal.</translation>
+    </message>
+    <message>
+        <source>Adresse du portail fixée par l&apos;environnement (SITE_HOST) : %1</source>
+        <translation>Portaladresse durch die Umgebung festgelegt (SITE_HOST): %1</translation>
+    </message>
+    <message>
+        <source>Adresse du portail (au prochain démarrage)</source>
+        <translation>Portaladresse (ab dem nächsten Start)</translation>
+    </message>
+    <message>
+        <source>Sécurité</source>
+        <translation>Sicherheit</translation>
+    </message>
+    <message>
+        <source>Code d&apos;accès admin rapide (écran d&apos;accueil)</source>
+        <translation>Schnellzugangscode für den Admin (Startbildschirm)</translation>
+    </message>
+    <message>
+        <source>Utilisé par le raccourci Cmd+A et l&apos;icône engrenage sur l&apos;écran d&apos;accueil pour revenir à l&apos;admin sans se reconnecter. Vide = accès à l&apos;admin sans code.</source>
+        <translation>Wird vom Kürzel Cmd+A und vom Zahnradsymbol auf dem Startbildschirm verwendet, um ohne erneute Anmeldung in den Admin zurückzukehren. Leer = Admin-Zugang ohne Code.</translation>
+    </message>
+    <message>
+        <source>4 chiffres</source>
+        <translation>4 Ziffern</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Anwendung</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Lancez la mise à jour en dehors de vos événements.</source>
+        <translation>Führen Sie das Update außerhalb Ihrer Veranstaltungen aus.</translation>
+    </message>
+    <message>
+        <source>Rechercher les mises à jour</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Sécurité &amp; Données</source>
+        <translation>Sicherheit &amp; Daten</translation>
+    </message>
+    <message>
+        <source>Se déconnecter de l&apos;application</source>
+        <translation>Von der App abmelden</translation>
+    </message>
+    <message>
+        <source>Supprimer mon compte définitivement</source>
+        <translation>Mein Konto endgültig löschen</translation>
+    </message>
+    <message>
+        <source>La suppression du compte est irréversible. Toutes les données du compte (événements, médias, réglages) seront effacées.</source>
+        <translation>Das Löschen des Kontos ist endgültig. Alle Daten des Kontos (Veranstaltungen, Medien, Einstellungen) werden gelöscht.</translation>
+    </message>
+    <message>
+        <source>Serveur ntfy</source>
+        <translation>ntfy-Server</translation>
+    </message>
+    <message>
+        <source>Activer le monitoring à distance</source>
+        <translation>Fernüberwachung aktivieren</translation>
+    </message>
+    <message>
+        <source>Recevez des alertes push sur Android via ntfy (self-hosted sur Proxmox).</source>
+        <translation>Erhalten Sie Push-Benachrichtigungen auf Android über ntfy (selbst gehostet auf Proxmox).</translation>
+    </message>
+    <message>
+        <source>URL du serveur</source>
+        <translation>Server-URL</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Topic</translation>
+    </message>
+    <message>
+        <source>Serveur et topic sont propres à votre compte et configurés automatiquement. Pour le QR code et les instructions d&apos;abonnement, consultez le site web (Paramètres &gt; Notifications).</source>
+        <translation>Server und Topic gehören zu Ihrem Konto und werden automatisch eingerichtet. QR-Code und Anleitung zum Abonnieren finden Sie auf der Website (Einstellungen &gt; Benachrichtigungen).</translation>
+    </message>
+    <message>
+        <source>Envoyer une notification test</source>
+        <translation>Testbenachrichtigung senden</translation>
+    </message>
+    <message>
+        <source>✅ Envoyée !</source>
+        <translation>✅ Gesendet!</translation>
+    </message>
+    <message>
+        <source>Alertes Critiques</source>
+        <translation>Kritische Warnungen</translation>
+    </message>
+    <message>
+        <source>Ces alertes sont envoyées automatiquement sans action de ta part.</source>
+        <translation>Diese Warnungen werden automatisch gesendet, ohne dass Sie etwas tun müssen.</translation>
+    </message>
+    <message>
+        <source>Crash / Redémarrage inattendu</source>
+        <translation>Absturz / unerwarteter Neustart</translation>
+    </message>
+    <message>
+        <source>Déconnexion appareil photo Canon</source>
+        <translation>Canon-Kamera getrennt</translation>
+    </message>
+    <message>
+        <source>Événement de recovery caméra</source>
+        <translation>Kamera-Wiederherstellung</translation>
+    </message>
+    <message>
+        <source>Notifications par Capture (optionnel)</source>
+        <translation>Benachrichtigungen pro Aufnahme (optional)</translation>
+    </message>
+    <message>
+        <source>Recevez une notification à chaque capture pour confirmer que tout fonctionne à distance.</source>
+        <translation>Erhalten Sie bei jeder Aufnahme eine Benachrichtigung, um aus der Ferne zu prüfen, dass alles funktioniert.</translation>
+    </message>
+    <message>
+        <source>📸  Photo</source>
+        <translation>📸  Foto</translation>
+    </message>
+    <message>
+        <source>🎞  GIF</source>
+        <translation>🎞  GIF</translation>
+    </message>
+    <message>
+        <source>🔄  Boomerang</source>
+        <translation>🔄  Boomerang</translation>
+    </message>
+    <message>
+        <source>🎬  Vidéo</source>
+        <translation>🎬  Video</translation>
+    </message>
+    <message>
+        <source>📖  Livre d&apos;or</source>
+        <translation>📖  Gästebuch</translation>
+    </message>
+    <message>
+        <source>Heartbeat (Détection Freeze)</source>
+        <translation>Heartbeat (Einfrier-Erkennung)</translation>
+    </message>
+    <message>
+        <source>Activer le heartbeat vers Supabase</source>
+        <translation>Heartbeat an Supabase aktivieren</translation>
+    </message>
+    <message>
+        <source>Le Mac envoie un signal à Supabase toutes les N minutes. Le cron Proxmox alerte si le signal devient trop vieux (freeze probable).</source>
+        <translation>Der Mac sendet alle N Minuten ein Signal an Supabase. Der Proxmox-Cronjob warnt, wenn das Signal zu alt wird (wahrscheinlich eingefroren).</translation>
+    </message>
+    <message>
         <source>Intervalle :</source>
         <translation>Intervall:</translation>
     </message>
@@ -2999,6 +3155,74 @@ im digitalen Gästebuch abgelegt.</translation>
     <message>
         <source>Texte de l&apos;overlay</source>
         <translation>Overlay-Text</translation>
+    </message>
+    <message>
+        <source>Le cron Proxmox doit être configuré avec un seuil légèrement supérieur à cet intervalle.</source>
+        <translation>Der Proxmox-Cronjob muss eine Schwelle etwas über diesem Intervall verwenden.</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Redémarrage Automatique (Watchdog)</source>
+        <translation>Automatischer Neustart (Watchdog)</translation>
+    </message>
+    <message>
+        <source>Si l&apos;app freeze, crash ou est tuée par le système, le service utilisateur systemd la relance automatiquement : en quelques secondes après un crash, après 30 secondes sans signal en cas de freeze. Les arrêts planifiés (extinction, shutdown) ne déclenchent pas de redémarrage.</source>
+        <translation>Wenn die App einfriert, abstürzt oder vom System beendet wird, startet der systemd-Benutzerdienst sie automatisch neu: wenige Sekunden nach einem Absturz, nach 30 Sekunden ohne Signal beim Einfrieren. Geplante Stopps (Ausschalten, Herunterfahren) lösen keinen Neustart aus.</translation>
+    </message>
+    <message>
+        <source>Installer le Watchdog</source>
+        <translation>Watchdog installieren</translation>
+    </message>
+    <message>
+        <source>Désinstaller</source>
+        <translation>Deinstallieren</translation>
+    </message>
+    <message>
+        <source>❌ Erreur : %1</source>
+        <translation>❌ Fehler: %1</translation>
+    </message>
+    <message>
+        <source>Erreur d&apos;installation</source>
+        <translation>Installationsfehler</translation>
+    </message>
+    <message>
+        <source>Adresse invalide : indiquez un nom d&apos;hôte, par exemple lumora.app</source>
+        <translation>Ungültige Adresse: Geben Sie einen Hostnamen an, zum Beispiel lumora.app</translation>
+    </message>
+    <message>
+        <source>❌ Enregistrement impossible : %1</source>
+        <translation>❌ Speichern nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>Enregistré : pris en compte au prochain démarrage.</source>
+        <translation>Gespeichert: gilt ab dem nächsten Start.</translation>
+    </message>
+    <message>
+        <source>Aucun serveur valide configuré</source>
+        <translation>Kein gültiger Server eingerichtet</translation>
+    </message>
+    <message>
+        <source>❌ Échec de l&apos;envoi : %1</source>
+        <translation>❌ Senden fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Actif — l&apos;app redémarre automatiquement en cas de crash</source>
+        <translation>Aktiv — die App startet nach einem Absturz automatisch neu</translation>
+    </message>
+    <message>
+        <source>Installé mais inactif (relancez la session)</source>
+        <translation>Installiert, aber inaktiv (Sitzung neu starten)</translation>
+    </message>
+    <message>
+        <source>Non installé — l&apos;app ne redémarre pas en cas de crash</source>
+        <translation>Nicht installiert — die App startet nach einem Absturz nicht neu</translation>
+    </message>
+    <message>
+        <source>Logs : %1</source>
+        <translation>Logs: %1</translation>
     </message>
 </context>
 </TS>

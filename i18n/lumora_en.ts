@@ -1477,10 +1477,6 @@ privately to the digital guestbook.</translation>
         <translation>Simulated camera</translation>
     </message>
     <message>
-        <source>Supprimer mon compte…</source>
-        <translation>Delete my account…</translation>
-    </message>
-    <message>
         <source>Suppression de votre compte…</source>
         <translation>Deleting your account…</translation>
     </message>
@@ -2973,6 +2969,166 @@ privately to the digital guestbook.</translation>
         <translation>Choose the branding medium</translation>
     </message>
     <message>
+        <source>Informations du Compte</source>
+        <translation>Account information</translation>
+    </message>
+    <message>
+        <source>Gérer mon compte sur %1</source>
+        <translation>Manage my account on %1</translation>
+    </message>
+    <message>
+        <source>Modifiez votre email et votre mot de passe depuis le portail web.</source>
+        <translation>Change your email and password on the web portal.</translation>
+    </message>
+    <message>
+        <source>Adresse du portail fixée par l&apos;environnement (SITE_HOST) : %1</source>
+        <translation>Portal address set by the environment (SITE_HOST): %1</translation>
+    </message>
+    <message>
+        <source>Adresse du portail (au prochain démarrage)</source>
+        <translation>Portal address (from the next start)</translation>
+    </message>
+    <message>
+        <source>Sécurité</source>
+        <translation>Security</translation>
+    </message>
+    <message>
+        <source>Code d&apos;accès admin rapide (écran d&apos;accueil)</source>
+        <translation>Quick admin access code (home screen)</translation>
+    </message>
+    <message>
+        <source>Utilisé par le raccourci Cmd+A et l&apos;icône engrenage sur l&apos;écran d&apos;accueil pour revenir à l&apos;admin sans se reconnecter. Vide = accès à l&apos;admin sans code.</source>
+        <translation>Used by the Cmd+A shortcut and the gear icon on the home screen to return to the admin without signing in again. Empty = admin access without a code.</translation>
+    </message>
+    <message>
+        <source>4 chiffres</source>
+        <translation>4 digits</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Lancez la mise à jour en dehors de vos événements.</source>
+        <translation>Run the update outside your events.</translation>
+    </message>
+    <message>
+        <source>Rechercher les mises à jour</source>
+        <translation>Check for updates</translation>
+    </message>
+    <message>
+        <source>Sécurité &amp; Données</source>
+        <translation>Security &amp; data</translation>
+    </message>
+    <message>
+        <source>Se déconnecter de l&apos;application</source>
+        <translation>Sign out of the app</translation>
+    </message>
+    <message>
+        <source>Supprimer mon compte définitivement</source>
+        <translation>Delete my account permanently</translation>
+    </message>
+    <message>
+        <source>La suppression du compte est irréversible. Toutes les données du compte (événements, médias, réglages) seront effacées.</source>
+        <translation>Deleting the account cannot be undone. All of the account&apos;s data (events, media, settings) will be erased.</translation>
+    </message>
+    <message>
+        <source>Serveur ntfy</source>
+        <translation>ntfy server</translation>
+    </message>
+    <message>
+        <source>Activer le monitoring à distance</source>
+        <translation>Enable remote monitoring</translation>
+    </message>
+    <message>
+        <source>Recevez des alertes push sur Android via ntfy (self-hosted sur Proxmox).</source>
+        <translation>Receive push alerts on Android through ntfy (self-hosted on Proxmox).</translation>
+    </message>
+    <message>
+        <source>URL du serveur</source>
+        <translation>Server URL</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Topic</translation>
+    </message>
+    <message>
+        <source>Serveur et topic sont propres à votre compte et configurés automatiquement. Pour le QR code et les instructions d&apos;abonnement, consultez le site web (Paramètres &gt; Notifications).</source>
+        <translation>Server and topic belong to your account and are set up automatically. For the QR code and subscription instructions, see the website (Settings &gt; Notifications).</translation>
+    </message>
+    <message>
+        <source>Envoyer une notification test</source>
+        <translation>Send a test notification</translation>
+    </message>
+    <message>
+        <source>✅ Envoyée !</source>
+        <translation>✅ Sent!</translation>
+    </message>
+    <message>
+        <source>Alertes Critiques</source>
+        <translation>Critical alerts</translation>
+    </message>
+    <message>
+        <source>Ces alertes sont envoyées automatiquement sans action de ta part.</source>
+        <translation>These alerts are sent automatically, with nothing for you to do.</translation>
+    </message>
+    <message>
+        <source>Crash / Redémarrage inattendu</source>
+        <translation>Crash / unexpected restart</translation>
+    </message>
+    <message>
+        <source>Déconnexion appareil photo Canon</source>
+        <translation>Canon camera disconnected</translation>
+    </message>
+    <message>
+        <source>Événement de recovery caméra</source>
+        <translation>Camera recovery event</translation>
+    </message>
+    <message>
+        <source>Notifications par Capture (optionnel)</source>
+        <translation>Notifications per capture (optional)</translation>
+    </message>
+    <message>
+        <source>Recevez une notification à chaque capture pour confirmer que tout fonctionne à distance.</source>
+        <translation>Receive a notification for each capture to confirm remotely that everything works.</translation>
+    </message>
+    <message>
+        <source>📸  Photo</source>
+        <translation>📸  Photo</translation>
+    </message>
+    <message>
+        <source>🎞  GIF</source>
+        <translation>🎞  GIF</translation>
+    </message>
+    <message>
+        <source>🔄  Boomerang</source>
+        <translation>🔄  Boomerang</translation>
+    </message>
+    <message>
+        <source>🎬  Vidéo</source>
+        <translation>🎬  Video</translation>
+    </message>
+    <message>
+        <source>📖  Livre d&apos;or</source>
+        <translation>📖  Guestbook</translation>
+    </message>
+    <message>
+        <source>Heartbeat (Détection Freeze)</source>
+        <translation>Heartbeat (freeze detection)</translation>
+    </message>
+    <message>
+        <source>Activer le heartbeat vers Supabase</source>
+        <translation>Enable the heartbeat to Supabase</translation>
+    </message>
+    <message>
+        <source>Le Mac envoie un signal à Supabase toutes les N minutes. Le cron Proxmox alerte si le signal devient trop vieux (freeze probable).</source>
+        <translation>The Mac sends a signal to Supabase every N minutes. The Proxmox cron job alerts when the signal gets too old (probable freeze).</translation>
+    </message>
+    <message>
         <source>Intervalle :</source>
         <translation>Interval:</translation>
     </message>
@@ -2999,6 +3155,74 @@ privately to the digital guestbook.</translation>
     <message>
         <source>Texte de l&apos;overlay</source>
         <translation>Overlay text</translation>
+    </message>
+    <message>
+        <source>Le cron Proxmox doit être configuré avec un seuil légèrement supérieur à cet intervalle.</source>
+        <translation>The Proxmox cron job must use a threshold slightly above this interval.</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Redémarrage Automatique (Watchdog)</source>
+        <translation>Automatic restart (watchdog)</translation>
+    </message>
+    <message>
+        <source>Si l&apos;app freeze, crash ou est tuée par le système, le service utilisateur systemd la relance automatiquement : en quelques secondes après un crash, après 30 secondes sans signal en cas de freeze. Les arrêts planifiés (extinction, shutdown) ne déclenchent pas de redémarrage.</source>
+        <translation>If the app freezes, crashes or is killed by the system, the systemd user service starts it again automatically: within seconds after a crash, after 30 seconds without a signal when it freezes. Planned stops (power-off, shutdown) do not trigger a restart.</translation>
+    </message>
+    <message>
+        <source>Installer le Watchdog</source>
+        <translation>Install the watchdog</translation>
+    </message>
+    <message>
+        <source>Désinstaller</source>
+        <translation>Uninstall</translation>
+    </message>
+    <message>
+        <source>❌ Erreur : %1</source>
+        <translation>❌ Error: %1</translation>
+    </message>
+    <message>
+        <source>Erreur d&apos;installation</source>
+        <translation>Installation error</translation>
+    </message>
+    <message>
+        <source>Adresse invalide : indiquez un nom d&apos;hôte, par exemple lumora.app</source>
+        <translation>Invalid address: enter a host name, for example lumora.app</translation>
+    </message>
+    <message>
+        <source>❌ Enregistrement impossible : %1</source>
+        <translation>❌ Could not save: %1</translation>
+    </message>
+    <message>
+        <source>Enregistré : pris en compte au prochain démarrage.</source>
+        <translation>Saved: applies from the next start.</translation>
+    </message>
+    <message>
+        <source>Aucun serveur valide configuré</source>
+        <translation>No valid server configured</translation>
+    </message>
+    <message>
+        <source>❌ Échec de l&apos;envoi : %1</source>
+        <translation>❌ Sending failed: %1</translation>
+    </message>
+    <message>
+        <source>Actif — l&apos;app redémarre automatiquement en cas de crash</source>
+        <translation>Active — the app restarts automatically after a crash</translation>
+    </message>
+    <message>
+        <source>Installé mais inactif (relancez la session)</source>
+        <translation>Installed but inactive (restart the session)</translation>
+    </message>
+    <message>
+        <source>Non installé — l&apos;app ne redémarre pas en cas de crash</source>
+        <translation>Not installed — the app does not restart after a crash</translation>
+    </message>
+    <message>
+        <source>Logs : %1</source>
+        <translation>Logs: %1</translation>
     </message>
 </context>
 </TS>

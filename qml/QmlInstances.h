@@ -18,6 +18,11 @@ class AdminLiveViewSettingsModel;
 class AdminCaptureModesSettingsModel;
 class AdminLanguageCardModel;
 class AdminLeadCaptureSettingsModel;
+class AdminMonitoringSettingsModel;
+class AdminAccountSettingsModel;
+class CopyValueService;
+class AppUpdater;
+class WatchdogAdminCardModel;
 class AdminPanelModel;
 class AdminScreensaverSettingsModel;
 class AdminShareSettingsModel;
@@ -82,6 +87,11 @@ struct QmlInstances {
   static inline AdminShareSettingsModel* share = nullptr;
   static inline AdminLeadCaptureSettingsModel* leadCapture = nullptr;
   static inline AdminScreensaverSettingsModel* screensaverSection = nullptr;
+  static inline AdminMonitoringSettingsModel* monitoringSettings = nullptr;
+  static inline AdminAccountSettingsModel* accountSettings = nullptr;
+  static inline CopyValueService* copyValues = nullptr;
+  static inline AppUpdater* updater = nullptr;
+  static inline WatchdogAdminCardModel* watchdogCard = nullptr;
 
   // Hands `object` to QML without giving QML its ownership.
   static QObject* expose(QObject* object);

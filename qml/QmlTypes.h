@@ -14,6 +14,11 @@
 #include "admin/AdminLanguageCardModel.h"
 #include "admin/AdminLeadCaptureSettingsModel.h"
 #include "admin/AdminLiveViewSettingsModel.h"
+#include "admin/AdminAccountSettingsModel.h"
+#include "admin/AdminMonitoringSettingsModel.h"
+#include "admin/CopyValueService.h"
+#include "admin/WatchdogAdminCardModel.h"
+#include "app/AppUpdater.h"
 #include "admin/AdminPanelModel.h"
 #include "admin/AdminScreensaverSettingsModel.h"
 #include "admin/AdminShareSettingsModel.h"
@@ -595,6 +600,66 @@ struct ScreensaverMediaImportForeign {
   Q_GADGET
   QML_FOREIGN(lumora::ScreensaverMediaImport)
   QML_ANONYMOUS
+};
+
+struct MonitoringSettingsSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::AdminMonitoringSettingsModel)
+  QML_NAMED_ELEMENT(MonitoringSettings)
+  QML_SINGLETON
+
+ public:
+  static AdminMonitoringSettingsModel* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<AdminMonitoringSettingsModel*>(QmlInstances::expose(QmlInstances::monitoringSettings));
+  }
+};
+
+struct AccountSettingsSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::AdminAccountSettingsModel)
+  QML_NAMED_ELEMENT(AccountSettings)
+  QML_SINGLETON
+
+ public:
+  static AdminAccountSettingsModel* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<AdminAccountSettingsModel*>(QmlInstances::expose(QmlInstances::accountSettings));
+  }
+};
+
+struct CopyValuesSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::CopyValueService)
+  QML_NAMED_ELEMENT(CopyValues)
+  QML_SINGLETON
+
+ public:
+  static CopyValueService* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<CopyValueService*>(QmlInstances::expose(QmlInstances::copyValues));
+  }
+};
+
+struct UpdaterSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::AppUpdater)
+  QML_NAMED_ELEMENT(Updater)
+  QML_SINGLETON
+
+ public:
+  static AppUpdater* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<AppUpdater*>(QmlInstances::expose(QmlInstances::updater));
+  }
+};
+
+struct WatchdogCardSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::WatchdogAdminCardModel)
+  QML_NAMED_ELEMENT(WatchdogCard)
+  QML_SINGLETON
+
+ public:
+  static WatchdogAdminCardModel* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<WatchdogAdminCardModel*>(QmlInstances::expose(QmlInstances::watchdogCard));
+  }
 };
 
 }  // namespace lumora

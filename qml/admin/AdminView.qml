@@ -223,6 +223,7 @@ Item {
                         switch (panel.shownKey) {
                         case "system_diag": return diagnostics
                         case "account": return account
+                        case "system_monitoring": return monitoring
                         case "hardware_camera": return camera
                         case "hardware_controller": return hardwareController
                         case "hardware_liveview": return liveView
@@ -252,23 +253,20 @@ Item {
                 objectName: "recoveryAdminPanel"
                 width: parent.width
             }
+            WatchdogAdminCard {
+                width: parent.width
+            }
         }
     }
 
     Component {
         id: account
-        ColumnLayout {
-            objectName: "accountSection"
-            spacing: 16
-            AdminLanguageCard {}
-            Button {
-                objectName: "deleteAccountButton"
-                text: qsTranslate("Lumora", "Supprimer mon compte…")
-                font.pixelSize: 18
-                implicitHeight: panel.touch
-                onClicked: DeleteAccountSheetModel.present()
-            }
-        }
+        AdminAccountSettings {}
+    }
+
+    Component {
+        id: monitoring
+        AdminMonitoringSettings {}
     }
 
     Component {

@@ -1,6 +1,6 @@
 #include "admin/AdminLeadCaptureSettingsModel.h"
 
-#include "admin/AdminPinCode.h"
+#include "admin/PinCodeRule.h"
 #include "home/HomeController.h"
 
 #include <QDir>
@@ -64,8 +64,8 @@ void AdminLeadCaptureSettingsModel::clearLogo() {
 }
 
 bool AdminLeadCaptureSettingsModel::submitBypassCode(const QString& code) {
-  if (!isPadCode(code)) {
-    setBypassCodeState(padCodeMessage(), false);
+  if (code.isEmpty() || !isValidPinCode(code)) {
+    setBypassCodeState(pinCodeRuleMessage(), false);
     return false;
   }
   defaults_.setValue(HomeController::bypassPinCodeKey, code);

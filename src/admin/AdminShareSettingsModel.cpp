@@ -1,6 +1,6 @@
 #include "admin/AdminShareSettingsModel.h"
 
-#include "admin/AdminPinCode.h"
+#include "admin/PinCodeRule.h"
 #include "core/Localization.h"
 
 #include <QDir>

@@ -10,6 +10,7 @@
 #include "app/PhotoSessionFactory.h"
 #include "cloud/AuthManager.h"
 #include "cloud/CloudSyncManager.h"
+#include "app/AppUpdater.h"
 #include "cloud/backend/SupabaseManager.h"
 #include "core/Log.h"
 #include "core/NotificationCenter.h"
@@ -36,6 +37,7 @@
 #include "settings/AppSettings.h"
 #include "supervision/MonitoringManager.h"
 
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQuickWindow>
@@ -171,6 +173,12 @@ LumoraApp::LumoraApp(Options options)
       screensaverSection_(appSettings_, picturesFolder()) {
   QObject::connect(&AudioCaptureManager::shared(), &AudioCaptureManager::audioLevelChanged, &captureModes_,
                    [this] { captureModes_.setAudioLevel(AudioCaptureManager::shared().audioLevel()); });
+      monitoringSettings_(appSettings_, MonitoringManager::shared(), Scheduler::shared()),
+      accountSettings_({AuthManager::shared(), appSettings_, SupabaseManager::siteAddress(),
+                        QProcessEnvironment::systemEnvironment(), SupabaseManager::settingsFilePath(),
+                        [](const QUrl& url) { QDesktopServices::openUrl(url); }}),
+      copyValues_(Scheduler::shared()),
+      watchdogCard_(WatchdogManager::shared()) {
   CameraAlerts::install(&MonitoringManager::shared());
   delegate_.applicationWillFinishLaunching();
   WatchdogManager::shared().setRelaunchPreparation([this] { delegate_.prepareForRelaunch(); });
@@ -263,6 +271,11 @@ QQuickWindow* LumoraApp::loadRootWindow(bool previousCrashReported) {
   QmlInstances::share = &share_;
   QmlInstances::leadCapture = &leadCapture_;
   QmlInstances::screensaverSection = &screensaverSection_;
+  QmlInstances::monitoringSettings = &monitoringSettings_;
+  QmlInstances::accountSettings = &accountSettings_;
+  QmlInstances::copyValues = &copyValues_;
+  QmlInstances::updater = &AppUpdater::shared();
+  QmlInstances::watchdogCard = &watchdogCard_;
   engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
   engine_.load(QUrl(QStringLiteral("qrc:/qt/qml/Lumora/app/Main.qml")));
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "admin/AdminAccountSettingsModel.h"
 #include "admin/AdminCameraSettingsModel.h"
 #include "admin/AdminCaptureModesSettingsModel.h"
 #include "admin/AdminExternalMonitorSettingsModel.h"
@@ -7,9 +8,12 @@
 #include "admin/AdminLanguageCardModel.h"
 #include "admin/AdminLeadCaptureSettingsModel.h"
 #include "admin/AdminLiveViewSettingsModel.h"
+#include "admin/AdminMonitoringSettingsModel.h"
 #include "admin/AdminPanelModel.h"
 #include "admin/AdminScreensaverSettingsModel.h"
 #include "admin/AdminShareSettingsModel.h"
+#include "admin/CopyValueService.h"
+#include "admin/WatchdogAdminCardModel.h"
 #include "app/AppDelegate.h"
 #include "app/AppLanguage.h"
 #include "shell/AppRouter.h"
@@ -113,6 +117,10 @@ class LumoraApp : public QObject {
   AdminShareSettingsModel share_;
   AdminLeadCaptureSettingsModel leadCapture_;
   AdminScreensaverSettingsModel screensaverSection_;
+  AdminMonitoringSettingsModel monitoringSettings_;
+  AdminAccountSettingsModel accountSettings_;
+  CopyValueService copyValues_;
+  WatchdogAdminCardModel watchdogCard_;
   QQmlApplicationEngine engine_;
   std::unique_ptr<KioskWindow> kioskWindow_;
 };

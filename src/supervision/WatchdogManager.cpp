@@ -151,7 +151,20 @@ void WatchdogManager::preventRestart() {
 void WatchdogManager::refresh() {
   const bool installed = QFileInfo::exists(unitPath());
   setInstalled(installed);
-  setActive(installed && systemctl({QStringLiteral("is-active"), unitFileName()}).output.trimmed() == "active");
+  setActive(installed && unitRunning());
+}
+
+void WatchdogManager::refreshInBackground() {
+  QPointer<WatchdogManager> self(this);
+  c_.inBackground([self, this, unit = unitPath()] {
+    const bool installed = QFileInfo::exists(unit);
+    const bool active = installed && unitRunning();
+    SerialQueue::toMain([self, installed, active] {
+      if (!self) return;
+      self->setInstalled(installed);
+      self->setActive(active);
+    });
+  });
 }
 
 std::optional<QString> WatchdogManager::install() {
@@ -213,6 +226,10 @@ void WatchdogManager::runInBackgroundThenRefresh(std::function<void()> work) {
       if (self) self->refresh();
     });
   });
+}
+
+bool WatchdogManager::unitRunning() {
+  return systemctl({QStringLiteral("is-active"), unitFileName()}).output.trimmed() == "active";
 }
 
 launchagent::CommandResult WatchdogManager::systemctl(const QStringList& arguments) {

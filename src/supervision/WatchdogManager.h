@@ -70,6 +70,8 @@ class WatchdogManager : public QObject {
 
   // Installed: the unit file exists; active: the service manager runs it.
   void refresh();
+  // The same, asked away from the main thread; the flags change on it later.
+  void refreshInBackground();
   // Writes the loop and its unit, then enables and starts the unit in the
   // background and refreshes. The error text when a file could not be
   // written; nothing is enabled then.
@@ -103,6 +105,7 @@ class WatchdogManager : public QObject {
   std::optional<QString> writeFiles();
   void runInBackgroundThenRefresh(std::function<void()> work);
   launchagent::CommandResult systemctl(const QStringList& arguments);
+  bool unitRunning();
   void setInstalled(bool installed);
   void setActive(bool active);
 

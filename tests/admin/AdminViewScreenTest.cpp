@@ -2,7 +2,11 @@
 #include "admin/AdminCloudSettingsModel.h"
 #include "admin/AdminEventCloudSettingsModel.h"
 #include "admin/AdminEventSettingsModel.h"
+#include "admin/AdminAccountSettingsModel.h"
 #include "admin/AdminLanguageCardModel.h"
+#include "admin/AdminMonitoringSettingsModel.h"
+#include "admin/CopyValueService.h"
+#include "app/AppUpdater.h"
 #include "cloud/AuthManager.h"
 #include "cloud/CloudSyncManager.h"
 #include "cloud/DeleteAccountSheetModel.h"
@@ -10,11 +14,15 @@
 #include "editor/TemplateEditorScreenModel.h"
 #include "support/AdminHardwareSectionsRig.h"
 #include "support/AdminRig.h"
+#include "support/IdleWatchdogCard.h"
+#include "support/LoopbackHttpServer.h"
 #include "support/RecordingRecovery.h"
 #include "support/SequentialUuidSource.h"
 #include "support/ScreenTest.h"
 #include "support/VirtualScheduler.h"
+#include "supervision/MonitoringManager.h"
 
+#include <QNetworkAccessManager>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTemporaryDir>
@@ -43,6 +51,12 @@ class AdminViewScreenTest : public ::testing::Test, protected test::AdminRig {
     QmlInstances::eventSettings = &eventSettings;
     QmlInstances::cloudSettings = &cloudSettings;
     QmlInstances::eventCloudSettings = &eventCloudSettings;
+    QmlInstances::auth = &auth;
+    QmlInstances::monitoringSettings = &monitoringSettings;
+    QmlInstances::accountSettings = &accountSettings;
+    QmlInstances::copyValues = &copyValues;
+    QmlInstances::updater = &updater;
+    QmlInstances::watchdogCard = &watchdog.card;
   }
 
   test::ScreenShot show(QSize size, const QString& name, std::function<void(QQuickView&)> afterLoad,
@@ -82,6 +96,19 @@ class AdminViewScreenTest : public ::testing::Test, protected test::AdminRig {
   EventCloudManager bundles{backend, [] { return std::optional<QString>(); }};
   test::SequentialUuidSource uuids;
   AdminEventCloudSettingsModel eventCloudSettings{{bundles, settings, scheduler, uuids}};
+  // Monitoring in virtual time; the test pushes go to a loopback server.
+  QNetworkAccessManager network;
+  int heartbeats = 0;
+  MonitoringManager monitoring{{scheduler, network, [this] { return settings.monitoringConfig(); },
+                                [this] { ++heartbeats; }}};
+  AdminMonitoringSettingsModel monitoringSettings{settings, monitoring, scheduler};
+  QList<QUrl> openedPages;
+  AdminAccountSettingsModel accountSettings{{auth, settings, QUrl(QStringLiteral("https://lumora.app")), {},
+                                             dir.filePath(QStringLiteral("backend.ini")),
+                                             [this](const QUrl& url) { openedPages << url; }}};
+  CopyValueService copyValues{scheduler};
+  AppUpdater updater{QStringLiteral("1.4.0"), QString(), nullptr, scheduler};
+  test::IdleWatchdogCard watchdog;
 };
 
 bool shown(QQuickItem* root, const char* name) { return test::isShown(test::findItem(root, QString::fromLatin1(name))); }
@@ -284,6 +311,105 @@ TEST_F(AdminViewScreenTest, TheExternalDisplaySectionShowsBothMediaSet) {
                                "customSlideIntervalValue", "brandingIntervalValue"})
         EXPECT_TRUE(shown(root, item)) << item;
       EXPECT_EQ(test::textOf(root, QStringLiteral("brandingIntervalValue")), QStringLiteral("30s"));
+
+
+TEST_F(AdminViewScreenTest, MonitoringOffShowsOnlyItsSwitchAndOnShowsTheCardsAndTheTestOutcome) {
+  router.setIsAdmin(true);
+  test::LoopbackHttpServer server;
+  defaults.setValue(QStringLiteral("lastAdminTab"), QStringLiteral("Monitoring à Distance"));
+  show(QSize(1280, 800), QStringLiteral("admin-monitoring-off"), {}, [&](QQuickItem* root) {
+    EXPECT_TRUE(shown(root, "ntfyCard"));
+    EXPECT_TRUE(shown(root, "switch:isEnabled"));
+    for (const char* hidden : {"serverRow", "testPushButton", "criticalAlertsCard", "captureNotificationsCard",
+                               "heartbeatCard"})
+      EXPECT_FALSE(shown(root, hidden)) << hidden;
+  });
+
+  MonitoringConfig config = settings.monitoringConfig();
+  config.ntfyServerURL = server.baseUrl();
+  config.ntfyTopic.clear();
+  config.heartbeatEnabled = true;
+  settings.setMonitoringConfig(config);
+  for (const QSize size : windowSizes) {
+    SCOPED_TRACE(suffix(size).toStdString());
+    monitoringSettings.setSwitch(QStringLiteral("isEnabled"), false);
+    show(size, QStringLiteral("admin-monitoring-on"),
+         [&](QQuickView& view) {
+           ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("switch:isEnabled")));
+           ASSERT_TRUE(settings.monitoringConfig().isEnabled);
+           QTest::qWait(100);
+           ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("testPushButton")));
+           ASSERT_TRUE(QTest::qWaitFor([&] { return monitoringSettings.testSent(); }, 5000));
+         },
+         [&](QQuickItem* root) {
+           for (const char* card : {"criticalAlertsCard", "captureNotificationsCard", "heartbeatCard", "intervalStepper",
+                                    "testSentMark"})
+             EXPECT_TRUE(shown(root, card)) << card;
+           QQuickItem* topic = test::findItem(root, QStringLiteral("topicRow"));
+           ASSERT_TRUE(topic);
+           EXPECT_EQ(test::textOf(topic, QStringLiteral("readOnlyValue")), QStringLiteral("—"));
+           EXPECT_FALSE(test::findItem(topic, QStringLiteral("copyButton"))->isEnabled()) << "nothing to copy";
+           QQuickItem* serverRow = test::findItem(root, QStringLiteral("serverRow"));
+           EXPECT_TRUE(test::findItem(serverRow, QStringLiteral("copyButton"))->isEnabled());
+         });
+  }
+  EXPECT_EQ(server.requests().size(), qsizetype(windowSizes.size()));
+  EXPECT_GE(heartbeats, 1) << "monitoring on with the heartbeat switch on starts it";
+}
+
+TEST_F(AdminViewScreenTest, AccountSectionAsGuestAndSignedIn) {
+  router.setIsAdmin(true);
+  defaults.setValue(QStringLiteral("lastAdminTab"), QStringLiteral("Mon Compte & Abonnement"));
+  auth.loginAsGuest();
+  for (const QSize size : windowSizes) {
+    SCOPED_TRACE(suffix(size).toStdString());
+    show(size, QStringLiteral("admin-account-guest"), {}, [&](QQuickItem* root) {
+      EXPECT_EQ(test::textOf(root, QStringLiteral("avatarInitial")), QStringLiteral("?"));
+      EXPECT_EQ(test::textOf(root, QStringLiteral("accountEmail")), QStringLiteral("—"));
+      EXPECT_EQ(test::textOf(root, QStringLiteral("versionLine")), QStringLiteral("Version 1.4.0 (?)"));
+      for (const char* control : {"portalButton", "languageCard", "checkUpdatesButton"})
+        EXPECT_TRUE(shown(root, control)) << control;
+    });
+  }
+  show(QSize(1280, 800), QStringLiteral("admin-account-code"),
+       [&](QQuickView& view) {
+         ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("portalButton")));
+         QQuickItem* field = test::findItem(view.rootObject(), QStringLiteral("adminCodeField"));
+         ASSERT_TRUE(field);
+         field->setProperty("text", QStringLiteral("12345"));
+         ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("adminCodeButton")));
+       },
+       [&](QQuickItem* root) {
+         EXPECT_EQ(test::textOf(root, QStringLiteral("adminCodeMessage")),
+                   QStringLiteral("Le code doit comporter 4 chiffres."));
+         EXPECT_TRUE(settings.activeEvent().config.adminPinCode.isEmpty()) << "nothing stored";
+       });
+  EXPECT_EQ(openedPages, QList<QUrl>{QUrl(QStringLiteral("https://lumora.app/login"))});
+
+  calls.clear();
+  show(QSize(1080, 1920), QStringLiteral("admin-account-logout"),
+       [&](QQuickView& view) {
+         calls.clear();
+         ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("accountLogOutButton")));
+       },
+       [&](QQuickItem*) {});
+  EXPECT_EQ(calls, (QStringList{QStringLiteral("logout"), QStringLiteral("navigate home")}))
+      << "home first, so the next sign-in does not land in the panel without its code";
+}
+
+TEST_F(AdminViewScreenTest, DiagnosticsShowTheRecoveryPanelAndTheWatchdogNotInstalled) {
+  router.setIsAdmin(true);
+  for (const QSize size : windowSizes) {
+    SCOPED_TRACE(suffix(size).toStdString());
+    show(size, QStringLiteral("admin-diagnostics"), {}, [&](QQuickItem* root) {
+      EXPECT_TRUE(shown(root, "recoveryAdminPanel"));
+      EXPECT_TRUE(shown(root, "watchdogCard"));
+      EXPECT_EQ(test::textOf(root, QStringLiteral("watchdogStatus")),
+                QStringLiteral("Non installé — l'app ne redémarre pas en cas de crash"));
+      EXPECT_TRUE(shown(root, "installWatchdogButton"));
+      EXPECT_TRUE(shown(root, "refreshWatchdogButton"));
+      EXPECT_FALSE(shown(root, "uninstallWatchdogButton"));
+      EXPECT_FALSE(shown(root, "watchdogLog"));
     });
   }
 }

@@ -27,6 +27,7 @@
 #include "modes/video/VideoGuestbookViewFactory.h"
 #include "modes/video/VideoViewFactory.h"
 #include "support/FixedClock.h"
+#include "support/IdleWatchdogCard.h"
 #include "support/RecordingStorage.h"
 #include "support/SequentialUuidSource.h"
 #include "support/ScreenTest.h"
@@ -66,6 +67,7 @@ class ContentViewScreenTest : public ::testing::Test, protected test::HomeRig {
     QmlInstances::recovery = &recovery;
     QmlInstances::adminPanel = &adminPanel;
     QmlInstances::languageCard = &languageCard;
+    QmlInstances::watchdogCard = &watchdog.card;
     // The preview shows the webcam controller's test pattern, as on a booth without a camera.
     LiveViewManager::shared().startPreview(QString(), false);
   }
@@ -84,6 +86,7 @@ class ContentViewScreenTest : public ::testing::Test, protected test::HomeRig {
   TemplateEditorScreenModel templateEditor{settings, defaults};
   AdminPanelModel adminPanel{router, defaults, {}};
   AdminLanguageCardModel languageCard{[] { return AppLanguage::system; }, [](AppLanguage) {}};
+  test::IdleWatchdogCard watchdog;
   EventSelectionModel eventSelection{{settings, router, services, auth, scheduler, ValueSources::system(), {}, {}}};
   GalleryManager galleryStore{dir.filePath(QStringLiteral("Pictures")), defaults, clock};
   CloudSyncManager cloud{nullptr};

@@ -1,5 +1,7 @@
 #include "QmlInstances.h"
+#include "admin/AdminAccountSettingsModel.h"
 #include "admin/AdminLanguageCardModel.h"
+#include "app/AppUpdater.h"
 #include "admin/AdminPanelModel.h"
 #include "shell/AppRouter.h"
 #include "cloud/AuthManager.h"
@@ -9,6 +11,7 @@
 #include "editor/TemplateEditorScreenModel.h"
 #include "cloud/AccountRig.h"
 #include "support/ScreenTest.h"
+#include "support/VirtualScheduler.h"
 
 #include <QDesktopServices>
 #include <QQuickItem>
@@ -53,6 +56,8 @@ class LoginViewScreenTest : public ::testing::Test, protected test::AccountRig {
     QmlInstances::templateEditor = &templateEditor;
     QmlInstances::adminPanel = &adminPanel;
     QmlInstances::languageCard = &languageCard;
+    QmlInstances::accountSettings = &accountSettings;
+    QmlInstances::updater = &updater;
   }
   void TearDown() override {
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
@@ -66,6 +71,15 @@ class LoginViewScreenTest : public ::testing::Test, protected test::AccountRig {
   // The sheet is a popup: it lies in the window's overlay, above the screen's own items.
   static QQuickItem* inWindow(QQuickView& view, const QString& name) {
     return test::findItem(view.contentItem(), name);
+  }
+  // The account section is taller than a landscape window: the operator scrolls to its last card.
+  static void scrollAdminDetailTo(QQuickView& view, const QString& name) {
+    QQuickItem* item = test::findItem(view.rootObject(), name);
+    QQuickItem* detail = test::findItem(view.rootObject(), QStringLiteral("adminDetail"));
+    if (!item || !detail) return;
+    auto* content = detail->property("contentItem").value<QQuickItem*>();
+    const qreal bottom = item->mapToItem(content, QPointF(0, item->height())).y();
+    detail->setProperty("contentY", std::max<qreal>(0, bottom - detail->height() + 20));
   }
   static bool tapInWindow(QQuickView& view, const QString& name) {
     QQuickItem* item = inWindow(view, name);
@@ -89,6 +103,9 @@ class LoginViewScreenTest : public ::testing::Test, protected test::AccountRig {
   SignUpPanelModel signUpPanel{auth, site};
   DeleteAccountSheetModel deleteSheet{auth};
   OpenedPages pages;
+  AdminAccountSettingsModel accountSettings{{auth, settings, site, {}, QString(), {}}};
+  test::VirtualScheduler updateChecks;
+  AppUpdater updater{QStringLiteral("1.4.0"), QStringLiteral("7"), nullptr, updateChecks};
 };
 
 TEST_F(LoginViewScreenTest, SignInPanel) {
@@ -255,6 +272,7 @@ TEST_F(LoginViewScreenTest, DeletionSheet) {
       test::ScreenOptions options;
       options.size = size.size;
       options.afterLoad = [&](QQuickView& view) {
+        scrollAdminDetailTo(view, QStringLiteral("deleteAccountButton"));
         ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("deleteAccountButton")));
         ASSERT_TRUE(QTest::qWaitFor([&] { return test::isShown(inWindow(view, QStringLiteral("cancelDeleteButton"))); }));
         QTest::qWait(300);  // the sheet's height settles

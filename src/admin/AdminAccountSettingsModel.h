@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QObject>
+#include <QProcessEnvironment>
+#include <QUrl>
+
+#include <functional>
+
+namespace lumora {
+
+class AppSettings;
+class AuthManager;
+
+// Who is signed in, the operator's web portal, and the active event's admin
+// code. The portal's host is read like the other outside addresses: the
+// environment first, then the backend settings file; a change made here goes
+// to that file and counts from the next start.
+class AdminAccountSettingsModel : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(QString avatarInitial READ avatarInitial NOTIFY userChanged)
+  Q_PROPERTY(QString emailLine READ emailLine NOTIFY userChanged)
+  Q_PROPERTY(QString portalHost READ portalHost CONSTANT)
+  Q_PROPERTY(QString storedSiteHost READ storedSiteHost NOTIFY storedSiteHostChanged)
+  Q_PROPERTY(bool siteHostFromEnvironment READ siteHostFromEnvironment CONSTANT)
+  Q_PROPERTY(QString siteHostMessage READ siteHostMessage NOTIFY storedSiteHostChanged)
+  Q_PROPERTY(QString adminCode READ adminCode NOTIFY adminCodeChanged)
+  Q_PROPERTY(QString adminCodeMessage READ adminCodeMessage NOTIFY adminCodeChanged)
+
+ public:
+  struct Collaborators {
+    AuthManager& auth;
+    AppSettings& settings;
+    // The operator's site in force in this run.
+    QUrl siteAddress;
+    QProcessEnvironment environment;
+    QString backendSettingsFile;
+    std::function<void(const QUrl&)> openUrl;
+  };
+
+  explicit AdminAccountSettingsModel(Collaborators collaborators, QObject* parent = nullptr);
+
+  // The e-mail's first character in upper case, "?" without an e-mail.
+  static QString initialOf(const QString& email);
+
+  QString avatarInitial() const;
+  QString emailLine() const;
+  // The portal's sign-in page on the operator's site.
+  QUrl portalAddress() const;
+  QString portalHost() const { return c_.siteAddress.host(); }
+  // What the settings file names, empty for the default site.
+  QString storedSiteHost() const;
+  bool siteHostFromEnvironment() const;
+  QString siteHostMessage() const { return siteHostMessage_; }
+  QString adminCode() const;
+  QString adminCodeMessage() const { return adminCodeMessage_; }
+
+  Q_INVOKABLE void openPortal();
+  // Stores a host name (or, empty, the default site) for the next start;
+  // anything else is refused with a message and the file keeps its value.
+  Q_INVOKABLE bool setSiteHost(const QString& host);
+  // Stores only a code the home screen's pads can take.
+  Q_INVOKABLE bool setAdminCode(const QString& code);
+  // A new visit starts without messages.
+  Q_INVOKABLE void reset();
+
+ signals:
+  void userChanged();
+  void storedSiteHostChanged();
+  void adminCodeChanged();
+
+ private:
+  Collaborators c_;
+  QString siteHostMessage_;
+  QString adminCodeMessage_;
+};
+
+}  // namespace lumora
