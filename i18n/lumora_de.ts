@@ -1828,5 +1828,25 @@ im digitalen Gästebuch abgelegt.</translation>
         <source>👤 MON COMPTE</source>
         <translation>👤 MEIN KONTO</translation>
     </message>
+    <message>
+        <source>Illimité</source>
+        <translation>Unbegrenzt</translation>
+    </message>
+    <message>
+        <source>tirages max</source>
+        <translation>Drucke max.</translation>
+    </message>
+    <message>
+        <source>aucune limite appliquée</source>
+        <translation>keine Begrenzung</translation>
+    </message>
+    <message>
+        <source>Réglages avancés</source>
+        <translation>Erweiterte Einstellungen</translation>
+    </message>
+    <message>
+        <source>Choisir…</source>
+        <translation>Auswählen…</translation>
+    </message>
 </context>
 </TS>

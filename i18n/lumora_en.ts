@@ -1828,5 +1828,25 @@ privately to the digital guestbook.</translation>
         <source>👤 MON COMPTE</source>
         <translation>👤 MY ACCOUNT</translation>
     </message>
+    <message>
+        <source>Illimité</source>
+        <translation>Unlimited</translation>
+    </message>
+    <message>
+        <source>tirages max</source>
+        <translation>prints max</translation>
+    </message>
+    <message>
+        <source>aucune limite appliquée</source>
+        <translation>no limit applied</translation>
+    </message>
+    <message>
+        <source>Réglages avancés</source>
+        <translation>Advanced settings</translation>
+    </message>
+    <message>
+        <source>Choisir…</source>
+        <translation>Choose…</translation>
+    </message>
 </context>
 </TS>

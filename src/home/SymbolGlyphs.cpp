@@ -88,6 +88,8 @@ QString symbolGlyph(const QString& symbolName) {
       {QStringLiteral("square"), QStringLiteral("check_box_outline_blank")},
       {QStringLiteral("photo.on.rectangle.angled"), QStringLiteral("collections")},
       {QStringLiteral("clock.badge.xmark"), QStringLiteral("history_toggle_off")},
+      {QStringLiteral("minus"), QStringLiteral("remove")},
+      {QStringLiteral("plus"), QStringLiteral("add")},
   };
   return glyphs.value(symbolName, QStringLiteral("apps"));
 }

@@ -4,6 +4,10 @@
 #include "app/ShellRig.h"
 #include "support/FixedClock.h"
 #include "support/SequentialUuidSource.h"
+#include "cloud/OfflineCredentialCache.h"
+
+#include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -43,7 +47,8 @@ class EventSelectionModelTest : public ::testing::Test, protected test::ShellRig
 
   // No backend answers: the account is signed out until a test opens a session.
   BackendClient backend{QUrl(QStringLiteral("http://127.0.0.1:9")), QStringLiteral("key")};
-  AuthManager auth{defaults, backend, keyring, settings};
+  static constexpr int cacheIterations = 10;
+  AuthManager auth{defaults, backend, keyring, settings, AuthOptions{{}, cacheIterations}};
   test::FixedClock clock{Instant::fromDateTime(QDateTime(QDate(2026, 12, 14), QTime(12, 40)))};
   test::SequentialUuidSource uuids;
   bool fullScreen = true;
@@ -229,6 +234,20 @@ TEST_F(EventSelectionModelTest, SigningOutEndsTheSession) {
   model.signOut();
   EXPECT_FALSE(auth.isAuthenticated());
   EXPECT_EQ(model.connectedAs(), "Connecté en tant que : Invité");
+}
+
+// The header names the account the booth is signed in to, and follows a
+// sign-in made while the screen shows.
+TEST_F(EventSelectionModelTest, TheHeaderNamesTheSignedInAccount) {
+  EXPECT_EQ(model.connectedAs(), "Connecté en tant que : Invité");
+  // Unreachable backend, cached credentials: the offline sign-in opens the session.
+  OfflineCredentialCache(keyring, defaults, cacheIterations).save("ana@booth.test", "Secret-2026");
+  QSignalSpy changed(&model, &EventSelectionModel::connectedAsChanged);
+  auth.login("ana@booth.test", "Secret-2026");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !auth.isLoading(); }, 20000));
+  ASSERT_TRUE(auth.isAuthenticated());
+  EXPECT_GE(changed.count(), 1);
+  EXPECT_EQ(model.connectedAs(), "Connecté en tant que : ana@booth.test");
 }
 
 }  // namespace

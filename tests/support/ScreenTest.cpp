@@ -218,7 +218,7 @@ ScreenShot captureScreen(const QString& modulePath, const QString& name, const S
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.resize(options.size);
     view.setInitialProperties(options.initialProperties);
-    view.setSource(moduleUrl(modulePath));
+    view.setSource(QDir::isAbsolutePath(modulePath) ? QUrl::fromLocalFile(modulePath) : moduleUrl(modulePath));
     for (const QQmlError& error : view.errors()) shot.warnings.append(error.toString());
     view.show();
     if (QTest::qWaitForWindowExposed(&view)) {

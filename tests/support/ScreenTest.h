@@ -29,8 +29,9 @@ struct ScreenOptions {
   std::function<void(QQuickView&, const QImage&)> inspect;
 };
 
-// Loads one file of the Lumora QML module in a real window, lets it settle,
-// and saves what it draws as "<name>.png" in the screenshot folder.
+// Loads one file of the Lumora QML module (or a test's own QML file, given by
+// its absolute path) in a real window, lets it settle, and saves what it
+// draws as "<name>.png" in the screenshot folder.
 ScreenShot captureScreen(const QString& modulePath, const QString& name, const ScreenOptions& options = {});
 
 QUrl moduleUrl(const QString& modulePath);

@@ -1,0 +1,60 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lumora
+
+// A text the operator types and confirms. The field keeps what was typed;
+// whether it holds is the section model's answer.
+ColumnLayout {
+    id: row
+    property string title
+    property string text
+    property string placeholderText
+    property string buttonTitle: qsTranslate("Lumora", "Valider")
+    signal submitted(string text)
+
+    readonly property real touch: Math.max(44, TouchSizes.minimum(Window.width, Window.height))
+
+    Layout.fillWidth: true
+    spacing: 8
+
+    Text {
+        visible: row.title.length > 0
+        text: row.title
+        color: "white"
+        font.pixelSize: AdminTypography.label
+        Layout.fillWidth: true
+    }
+    RowLayout {
+        spacing: 12
+        Layout.fillWidth: true
+        TextField {
+            id: field
+            objectName: "textFieldRowField"
+            text: row.text
+            placeholderText: row.placeholderText
+            font.pixelSize: AdminTypography.label
+            implicitHeight: row.touch
+            color: "white"
+            placeholderTextColor: AdminColor.secondaryText
+            leftPadding: 12
+            background: Rectangle {
+                radius: 10
+                color: Qt.rgba(1, 1, 1, 0.08)
+                border.color: field.activeFocus ? AdminColor.primary : Qt.rgba(1, 1, 1, 0.15)
+            }
+            Layout.fillWidth: true
+            Layout.minimumWidth: 160
+            onAccepted: row.submitted(field.text)
+        }
+        AdminConfirmationButton {
+            objectName: "textFieldRowButton"
+            text: row.buttonTitle
+            fill: AdminColor.primary
+            rowHeight: row.touch
+            Layout.fillWidth: false
+            Layout.preferredWidth: 140
+            onClicked: row.submitted(field.text)
+        }
+    }
+}
