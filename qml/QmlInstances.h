@@ -9,6 +9,8 @@ namespace lumora {
 
 class AdminLanguageCardModel;
 class AdminPanelModel;
+class AdminPrinterSettingsModel;
+class AdminTemplatesSettingsModel;
 class AppRouter;
 class AppSettings;
 class UserDefaults;
@@ -59,6 +61,8 @@ struct QmlInstances {
   static inline RecoveryManager* recovery = nullptr;
   static inline AdminPanelModel* adminPanel = nullptr;
   static inline AdminLanguageCardModel* languageCard = nullptr;
+  static inline AdminPrinterSettingsModel* printerSettings = nullptr;
+  static inline AdminTemplatesSettingsModel* templatesSettings = nullptr;
 
   // Hands `object` to QML without giving QML its ownership.
   static QObject* expose(QObject* object);

@@ -6,6 +6,8 @@
 #include "QmlInstances.h"
 #include "admin/AdminLanguageCardModel.h"
 #include "admin/AdminPanelModel.h"
+#include "admin/AdminPrinterSettingsModel.h"
+#include "admin/AdminTemplatesSettingsModel.h"
 #include "shell/AppRouter.h"
 #include "app/LiveFilter.h"
 #include "app/RootController.h"
@@ -436,6 +438,30 @@ struct LanguageCardSingleton {
  public:
   static AdminLanguageCardModel* create(QQmlEngine*, QJSEngine*) {
     return static_cast<AdminLanguageCardModel*>(QmlInstances::expose(QmlInstances::languageCard));
+  }
+};
+
+struct PrinterSettingsSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::AdminPrinterSettingsModel)
+  QML_NAMED_ELEMENT(PrinterSettings)
+  QML_SINGLETON
+
+ public:
+  static AdminPrinterSettingsModel* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<AdminPrinterSettingsModel*>(QmlInstances::expose(QmlInstances::printerSettings));
+  }
+};
+
+struct TemplatesSettingsSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::AdminTemplatesSettingsModel)
+  QML_NAMED_ELEMENT(TemplatesSettings)
+  QML_SINGLETON
+
+ public:
+  static AdminTemplatesSettingsModel* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<AdminTemplatesSettingsModel*>(QmlInstances::expose(QmlInstances::templatesSettings));
   }
 };
 

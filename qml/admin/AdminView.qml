@@ -225,6 +225,7 @@ Item {
                         case "account": return account
                         case "hardware_camera": return camera
                         case "design_templates": return templates
+                        case "hardware_printer": return printers
                         default: return upcoming
                         }
                     }
@@ -291,31 +292,12 @@ Item {
 
     Component {
         id: templates
-        ColumnLayout {
-            objectName: "templatesSection"
-            spacing: 16
-            AdminSectionCard {
-                objectName: "templatesEntry"
-                title: qsTranslate("Lumora", "Modèles")
-                symbol: "rectangle.stack.fill"
-                Flow {
-                    Layout.fillWidth: true
-                    spacing: 8
-                    Repeater {
-                        model: Settings.activeConfig.designs
-                        delegate: Button {
-                            required property var modelData
-                            required property int index
-                            objectName: "editTemplate" + index
-                            text: modelData.name
-                            font.pixelSize: 16
-                            implicitHeight: panel.touch
-                            onClicked: TemplateEditor.open(modelData.id)
-                        }
-                    }
-                }
-            }
-        }
+        AdminTemplatesSettings {}
+    }
+
+    Component {
+        id: printers
+        AdminPrinterSettings {}
     }
 
     Component {

@@ -80,6 +80,7 @@ void AdminPrinterSettingsModel::open() {
   newFormatHeight_ = QStringLiteral("150");
   previewFormat_ = PrintFormat::strip5x15;
   updatePreview();
+  emit printersChanged();
   emit changed();
 }
 
@@ -260,6 +261,7 @@ void AdminPrinterSettingsModel::configure(const QString& target) {
   }
   pending_->papers = system_.paperSizes(found->printer);
   pending_->sheetShown = true;
+  emit pageSetupChanged();
   emit changed();
 }
 
@@ -333,6 +335,7 @@ void AdminPrinterSettingsModel::runCapture(const PrintManager::PrintDialogStep& 
   printing_.captureCustomPrintInfo(capture.printer, capture.format, capture.testImage, capture.customFormatID,
                                    [&ok](bool result) { ok = result; }, step);
   pending_.reset();
+  emit pageSetupChanged();
   finishCapture(capture.target, ok);
 }
 

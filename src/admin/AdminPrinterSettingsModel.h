@@ -33,7 +33,7 @@ struct PrinterSystem {
 // once: event keys through the settings store, offsets into user defaults.
 class AdminPrinterSettingsModel : public QObject {
   Q_OBJECT
-  Q_PROPERTY(QVariantList printers READ printers NOTIFY changed)
+  Q_PROPERTY(QVariantList printers READ printers NOTIFY printersChanged)
   Q_PROPERTY(QString brand READ brand NOTIFY changed)
   Q_PROPERTY(int printCount READ printCount NOTIFY changed)
   Q_PROPERTY(int printLimit READ printLimit NOTIFY changed)
@@ -56,8 +56,8 @@ class AdminPrinterSettingsModel : public QObject {
   Q_PROPERTY(QString newFormatProblem READ newFormatProblem NOTIFY changed)
   Q_PROPERTY(bool pageSetupShown READ pageSetupShown NOTIFY changed)
   Q_PROPERTY(QString pageSetupPrinter READ pageSetupPrinter NOTIFY changed)
-  Q_PROPERTY(QVariantList paperOptions READ paperOptions NOTIFY changed)
-  Q_PROPERTY(bool pageSetupLandscape READ pageSetupLandscape NOTIFY changed)
+  Q_PROPERTY(QVariantList paperOptions READ paperOptions NOTIFY pageSetupChanged)
+  Q_PROPERTY(bool pageSetupLandscape READ pageSetupLandscape NOTIFY pageSetupChanged)
   Q_PROPERTY(QString pageSetupMessage READ pageSetupMessage NOTIFY changed)
 
  public:
@@ -146,6 +146,10 @@ class AdminPrinterSettingsModel : public QObject {
 
  signals:
   void changed();
+  // Only when the page opens: the pickers keep their list while it stays open.
+  void printersChanged();
+  // When the page-setup sheet opens or closes: its choices stay put while it is shown.
+  void pageSetupChanged();
 
  private:
   struct Target {

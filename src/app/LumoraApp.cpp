@@ -145,7 +145,9 @@ LumoraApp::LumoraApp(Options options)
                    .quit = [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); },
                    .logout = [] { AuthManager::shared().logout(); }}),
       languageCard_([] { return currentAppLanguage(UserDefaults::shared()); },
-                    [this](AppLanguage language) { applyLanguageAndRelaunch(language); }) {
+                    [this](AppLanguage language) { applyLanguageAndRelaunch(language); }),
+      printerSettings_(appSettings_, UserDefaults::shared(), PrintManager::shared(), PrintTracker::shared()),
+      templatesSettings_(appSettings_, [](const QString& id) { TemplateEditorScreenModel::shared().open(id); }) {
   CameraAlerts::install(&MonitoringManager::shared());
   delegate_.applicationWillFinishLaunching();
   WatchdogManager::shared().setRelaunchPreparation([this] { delegate_.prepareForRelaunch(); });
@@ -226,6 +228,8 @@ QQuickWindow* LumoraApp::loadRootWindow(bool previousCrashReported) {
   QmlInstances::recovery = &RecoveryManager::shared();
   QmlInstances::adminPanel = &adminPanel_;
   QmlInstances::languageCard = &languageCard_;
+  QmlInstances::printerSettings = &printerSettings_;
+  QmlInstances::templatesSettings = &templatesSettings_;
   engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
   engine_.load(QUrl(QStringLiteral("qrc:/qt/qml/Lumora/app/Main.qml")));
 

@@ -2,6 +2,8 @@
 
 #include "admin/AdminLanguageCardModel.h"
 #include "admin/AdminPanelModel.h"
+#include "admin/AdminPrinterSettingsModel.h"
+#include "admin/AdminTemplatesSettingsModel.h"
 #include "app/AppDelegate.h"
 #include "app/AppLanguage.h"
 #include "shell/AppRouter.h"
@@ -88,6 +90,8 @@ class LumoraApp : public QObject {
   QuitSignals quitSignals_;
   AdminPanelModel adminPanel_;
   AdminLanguageCardModel languageCard_;
+  AdminPrinterSettingsModel printerSettings_;
+  AdminTemplatesSettingsModel templatesSettings_;
   QQmlApplicationEngine engine_;
   std::unique_ptr<KioskWindow> kioskWindow_;
 };

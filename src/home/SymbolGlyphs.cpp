@@ -90,6 +90,20 @@ QString symbolGlyph(const QString& symbolName) {
       {QStringLiteral("clock.badge.xmark"), QStringLiteral("history_toggle_off")},
       {QStringLiteral("minus"), QStringLiteral("remove")},
       {QStringLiteral("plus"), QStringLiteral("add")},
+      {QStringLiteral("tag.fill"), QStringLiteral("sell")},
+      {QStringLiteral("number"), QStringLiteral("tag")},
+      {QStringLiteral("arrow.counterclockwise"), QStringLiteral("replay")},
+      {QStringLiteral("circle"), QStringLiteral("radio_button_unchecked")},
+      {QStringLiteral("rectangle.and.pencil.and.ellipsis"), QStringLiteral("edit_note")},
+      {QStringLiteral("eye"), QStringLiteral("visibility")},
+      {QStringLiteral("crop"), QStringLiteral("crop")},
+      {QStringLiteral("move.3d"), QStringLiteral("open_with")},
+      {QStringLiteral("printer"), QStringLiteral("print")},
+      {QStringLiteral("scissors"), QStringLiteral("content_cut")},
+      {QStringLiteral("square.grid.3x3.fill"), QStringLiteral("apps")},
+      {QStringLiteral("camera.viewfinder"), QStringLiteral("center_focus_strong")},
+      {QStringLiteral("pencil"), QStringLiteral("edit")},
+      {QStringLiteral("trash"), QStringLiteral("delete_outline")},
   };
   return glyphs.value(symbolName, QStringLiteral("apps"));
 }

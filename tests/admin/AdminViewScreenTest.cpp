@@ -5,6 +5,7 @@
 #include "cloud/backend/BackendClient.h"
 #include "editor/TemplateEditorScreenModel.h"
 #include "support/AdminRig.h"
+#include "support/AdminSectionRig.h"
 #include "support/RecordingRecovery.h"
 #include "support/ScreenTest.h"
 #include "support/VirtualScheduler.h"
@@ -33,6 +34,7 @@ class AdminViewScreenTest : public ::testing::Test, protected test::AdminRig {
     QmlInstances::adminPanel = &panel;
     QmlInstances::languageCard = &languageCard;
     QmlInstances::deleteAccountSheet = &deleteSheet;
+    adminSections.expose();
   }
 
   test::ScreenShot show(QSize size, const QString& name, std::function<void(QQuickView&)> afterLoad,
@@ -63,6 +65,7 @@ class AdminViewScreenTest : public ::testing::Test, protected test::AdminRig {
   BackendClient backend{QUrl(QStringLiteral("http://127.0.0.1:9")), QStringLiteral("key")};
   AuthManager auth{defaults, backend, keyring, settings};
   DeleteAccountSheetModel deleteSheet{auth};
+  test::AdminSectionRig adminSections{settings, defaults, dir.filePath(QStringLiteral("Pictures"))};
 };
 
 bool shown(QQuickItem* root, const char* name) { return test::isShown(test::findItem(root, QString::fromLatin1(name))); }

@@ -29,6 +29,7 @@
 #include "support/FixedClock.h"
 #include "support/RecordingStorage.h"
 #include "support/SequentialUuidSource.h"
+#include "support/AdminSectionRig.h"
 #include "support/ScreenTest.h"
 
 #include <QQuickView>
@@ -66,6 +67,7 @@ class ContentViewScreenTest : public ::testing::Test, protected test::HomeRig {
     QmlInstances::recovery = &recovery;
     QmlInstances::adminPanel = &adminPanel;
     QmlInstances::languageCard = &languageCard;
+    adminSections.expose();
     // The preview shows the webcam controller's test pattern, as on a booth without a camera.
     LiveViewManager::shared().startPreview(QString(), false);
   }
@@ -84,6 +86,7 @@ class ContentViewScreenTest : public ::testing::Test, protected test::HomeRig {
   TemplateEditorScreenModel templateEditor{settings, defaults};
   AdminPanelModel adminPanel{router, defaults, {}};
   AdminLanguageCardModel languageCard{[] { return AppLanguage::system; }, [](AppLanguage) {}};
+  test::AdminSectionRig adminSections{settings, defaults, dir.filePath(QStringLiteral("Pictures"))};
   EventSelectionModel eventSelection{{settings, router, services, auth, scheduler, ValueSources::system(), {}, {}}};
   GalleryManager galleryStore{dir.filePath(QStringLiteral("Pictures")), defaults, clock};
   CloudSyncManager cloud{nullptr};

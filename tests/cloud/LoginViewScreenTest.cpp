@@ -8,6 +8,7 @@
 #include "cloud/SignUpPanelModel.h"
 #include "editor/TemplateEditorScreenModel.h"
 #include "cloud/AccountRig.h"
+#include "support/AdminSectionRig.h"
 #include "support/ScreenTest.h"
 
 #include <QDesktopServices>
@@ -53,6 +54,7 @@ class LoginViewScreenTest : public ::testing::Test, protected test::AccountRig {
     QmlInstances::templateEditor = &templateEditor;
     QmlInstances::adminPanel = &adminPanel;
     QmlInstances::languageCard = &languageCard;
+    adminSections.expose();
   }
   void TearDown() override {
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
@@ -83,6 +85,7 @@ class LoginViewScreenTest : public ::testing::Test, protected test::AccountRig {
   }();
   AdminPanelModel adminPanel{router, defaults, {}};
   AdminLanguageCardModel languageCard{[] { return AppLanguage::system; }, [](AppLanguage) {}};
+  test::AdminSectionRig adminSections{settings, defaults, dir.filePath(QStringLiteral("Pictures"))};
   TemplateEditorScreenModel templateEditor{settings, defaults};
   AuthManager auth{defaults, *client, keyring, settings, AuthOptions{site, digestIterations}};
   LoginPanelModel loginPanel{auth};
