@@ -87,6 +87,11 @@ class AdminPrintSectionsScreenTest : public ::testing::Test, protected test::Adm
   static bool shownIn(QQuickView& view, const QString& name) {
     return test::isShown(test::findItem(view.contentItem(), name));
   }
+  // What a picker shows.
+  static QString shownText(QQuickView& view, const QString& name) {
+    QQuickItem* item = test::findItem(view.contentItem(), name);
+    return item ? item->property("displayText").toString() : QString();
+  }
   static QString textIn(QQuickView& view, const QString& name) {
     return test::textOf(view.contentItem(), name);
   }
@@ -113,6 +118,8 @@ TEST_F(AdminPrintSectionsScreenTest, PrinterPageShowsItsEightCardsAStandardAndAC
         EXPECT_TRUE(shownIn(view, QString::fromLatin1(card))) << card;
       EXPECT_TRUE(test::isTouchable(test::findItem(view.contentItem(), QStringLiteral("brand:DNP"))));
       EXPECT_TRUE(shownIn(view, QStringLiteral("printerRow:13x18 cm Portrait")));
+      EXPECT_EQ(shownText(view, QStringLiteral("printerPicker:10x15")),
+                QStringLiteral("Aucune"));
       EXPECT_TRUE(shownIn(view, QStringLiteral("configure:13x18 cm Portrait")));
       EXPECT_EQ(textIn(view, QStringLiteral("customHeader:CF1")), QStringLiteral("Bannière — 100×150mm"));
       EXPECT_TRUE(shownIn(view, QStringLiteral("configure:CF1")));
@@ -161,7 +168,12 @@ TEST_F(AdminPrintSectionsScreenTest, PageSetupSheetOffersTheQueuesPapersAndItsRe
          [&](QQuickView& view) { ASSERT_TRUE(tap(view, QStringLiteral("configure:10x15 cm Portrait"))); },
          [&](QQuickView& view) {
            EXPECT_TRUE(shownIn(view, QStringLiteral("paperPicker")));
+           EXPECT_NE(shownText(view, QStringLiteral("paperPicker")), QStringLiteral("Choisir un papier"))
+               << "the paper to be used shows";
            EXPECT_EQ(textIn(view, QStringLiteral("pageSetupPrinter")), test::testPrinter());
+           EXPECT_EQ(shownText(view, QStringLiteral("printerPicker:10x15")),
+                     test::testPrinter())
+               << "the stored printer shows";
            EXPECT_TRUE(test::isTouchable(test::findItem(view.contentItem(), QStringLiteral("confirmPageSetup"))));
            const QStringList before = test::printedPdfs();
            ASSERT_TRUE(tap(view, QStringLiteral("confirmPageSetup")));
@@ -195,11 +207,10 @@ TEST_F(AdminPrintSectionsScreenTest, TemplatesSectionReordersEditsAndOffersCusto
          ASSERT_TRUE(tap(view, QStringLiteral("editTemplate2")));
          ASSERT_TRUE(tap(view, QStringLiteral("layoutMode2")));
          ASSERT_TRUE(tap(view, QStringLiteral("newTemplateButton")));
-         // The custom formats follow the twelve standard ones: the finger scrolls the list.
+         // The custom formats follow the twelve standard ones: the list is scrolled to its end.
          QQuickItem* list = test::findItem(view.contentItem(), QStringLiteral("newTemplateFormats"));
          ASSERT_TRUE(list);
-         for (int i = 0; i < 3; ++i)
-           test::fingerDrag(view, test::sceneCentre(list), test::sceneCentre(list) - QPointF(0, 250));
+         list->setProperty("contentY", list->property("contentHeight").toDouble() - list->height());
        },
        [&](QQuickView& view) {
          QStringList order;
