@@ -607,10 +607,6 @@ Liken und folgen Sie uns für alle unsere Abenteuer 🚀</translation>
         <translation>Exakte Mittelachse</translation>
     </message>
     <message>
-        <source>Modèles</source>
-        <translation>Vorlagen</translation>
-    </message>
-    <message>
         <source>Retour Galerie</source>
         <translation>Zur Galerie</translation>
     </message>
@@ -3223,6 +3219,330 @@ im digitalen Gästebuch abgelegt.</translation>
     <message>
         <source>Logs : %1</source>
         <translation>Logs: %1</translation>
+    </message>
+    <message>
+        <source>Marque d&apos;Imprimante</source>
+        <translation>Druckermarke</translation>
+    </message>
+    <message>
+        <source>DNP garde exactement le comportement actuel (géométrie fixe, bande double + massicot). Pour toute autre marque, l&apos;app utilise les réglages réels de son pilote système.</source>
+        <translation>DNP behält genau das bisherige Verhalten (feste Geometrie, Doppelstreifen + Schneider). Bei jeder anderen Marke nutzt die App die echten Einstellungen ihres Systemtreibers.</translation>
+    </message>
+    <message>
+        <source>Compteur &amp; Limites</source>
+        <translation>Zähler &amp; Grenzen</translation>
+    </message>
+    <message>
+        <source>Impressions réalisées</source>
+        <translation>Gedruckte Bilder</translation>
+    </message>
+    <message>
+        <source>Réinitialiser</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Limite globale de l&apos;événement</source>
+        <translation>Grenze der Veranstaltung</translation>
+    </message>
+    <message>
+        <source>Limite par session (par invité)</source>
+        <translation>Grenze pro Sitzung (pro Gast)</translation>
+    </message>
+    <message>
+        <source>Imprimantes &amp; Routage</source>
+        <translation>Drucker &amp; Zuordnung</translation>
+    </message>
+    <message>
+        <source>Formats Personnalisés</source>
+        <translation>Eigene Formate</translation>
+    </message>
+    <message>
+        <source>Définissez ici chaque format sur-mesure (nom + dimensions) et calibrez son imprimante -- il apparaîtra ensuite comme choix dans Modèles d&apos;Impression.</source>
+        <translation>Legen Sie hier jedes Maßformat an (Name + Maße) und kalibrieren Sie seinen Drucker -- es erscheint dann als Auswahl unter Druckvorlagen.</translation>
+    </message>
+    <message>
+        <source>Nouveau format personnalisé</source>
+        <translation>Neues eigenes Format</translation>
+    </message>
+    <message>
+        <source>Ajustements par Format</source>
+        <translation>Anpassungen pro Format</translation>
+    </message>
+    <message>
+        <source>Si votre impression déborde ou est coupée, réduisez l&apos;échelle ou ajoutez des marges.</source>
+        <translation>Wenn Ihr Druck überläuft oder abgeschnitten wird, verkleinern Sie die Skalierung oder fügen Sie Ränder hinzu.</translation>
+    </message>
+    <message>
+        <source>Décalages Matériels</source>
+        <translation>Hardware-Versatz</translation>
+    </message>
+    <message>
+        <source>Uniquement si une impression est mal centrée sur le papier</source>
+        <translation>Nur wenn ein Druck auf dem Papier nicht mittig sitzt</translation>
+    </message>
+    <message>
+        <source>Outils de Test</source>
+        <translation>Testwerkzeuge</translation>
+    </message>
+    <message>
+        <source>Imprimer les gabarits :</source>
+        <translation>Kalibrierseiten drucken:</translation>
+    </message>
+    <message>
+        <source>Gabarit 10x15</source>
+        <translation>Seite 10x15</translation>
+    </message>
+    <message>
+        <source>Gabarit 5x15</source>
+        <translation>Seite 5x15</translation>
+    </message>
+    <message>
+        <source>Sélection et Édition des Modèles</source>
+        <translation>Vorlagen auswählen und bearbeiten</translation>
+    </message>
+    <message>
+        <source>Nom du modèle</source>
+        <translation>Name der Vorlage</translation>
+    </message>
+    <message>
+        <source>Éditer</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Créer un nouveau modèle</source>
+        <translation>Neue Vorlage erstellen</translation>
+    </message>
+    <message>
+        <source>Présentation des modèles</source>
+        <translation>Anordnung der Vorlagen</translation>
+    </message>
+    <message>
+        <source>Mode d&apos;affichage des designs lors de la sélection de modèle (Photo, GIF, Boomerang).</source>
+        <translation>Wie die Designs bei der Vorlagenwahl gezeigt werden (Foto, GIF, Boomerang).</translation>
+    </message>
+    <message>
+        <source>Live Preview</source>
+        <translation>Live-Vorschau</translation>
+    </message>
+    <message>
+        <source>Live Preview dans le choix de modèle</source>
+        <translation>Live-Vorschau bei der Vorlagenwahl</translation>
+    </message>
+    <message>
+        <source>Remplace les zones grises par le flux caméra en direct lors de la sélection du modèle photo, GIF et boomerang.</source>
+        <translation>Ersetzt die grauen Flächen bei der Wahl der Foto-, GIF- und Boomerang-Vorlage durch das Live-Kamerabild.</translation>
+    </message>
+    <message>
+        <source>Échelle du contenu : </source>
+        <translation>Inhaltsskalierung: </translation>
+    </message>
+    <message>
+        <source>Marges Extérieures (mm)</source>
+        <translation>Außenränder (mm)</translation>
+    </message>
+    <message>
+        <source>Haut</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>Bas</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>Gauche</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Droite</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>ex: Bannière événement</source>
+        <translation>z. B. Veranstaltungsbanner</translation>
+    </message>
+    <message>
+        <source>Largeur (mm)</source>
+        <translation>Breite (mm)</translation>
+    </message>
+    <message>
+        <source>Hauteur (mm)</source>
+        <translation>Höhe (mm)</translation>
+    </message>
+    <message>
+        <source>Créer</source>
+        <translation>Erstellen</translation>
+    </message>
+    <message>
+        <source>Format du nouveau modèle</source>
+        <translation>Format der neuen Vorlage</translation>
+    </message>
+    <message>
+        <source>FORMATS PERSONNALISÉS</source>
+        <translation>EIGENE FORMATE</translation>
+    </message>
+    <message>
+        <source>Aucun format personnalisé défini -- créez-en un depuis Réglages &gt; Imprimantes &gt; Formats Personnalisés.</source>
+        <translation>Kein eigenes Format angelegt -- legen Sie eines unter Einstellungen &gt; Drucker &gt; Eigene Formate an.</translation>
+    </message>
+    <message>
+        <source>Mise en page</source>
+        <translation>Seiteneinrichtung</translation>
+    </message>
+    <message>
+        <source>Papier</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Choisir un papier</source>
+        <translation>Papier wählen</translation>
+    </message>
+    <message>
+        <source>Marges (mm)</source>
+        <translation>Ränder (mm)</translation>
+    </message>
+    <message>
+        <source>Imprimer le test</source>
+        <translation>Test drucken</translation>
+    </message>
+    <message>
+        <source>Calibration Lame Massicot (5x15)</source>
+        <translation>Kalibrierung der Schneideklinge (5x15)</translation>
+    </message>
+    <message>
+        <source>Rapproche ou éloigne les deux bandelettes de la ligne de coupe centrale.</source>
+        <translation>Bewegt beide Streifen zur mittleren Schnittlinie hin oder von ihr weg.</translation>
+    </message>
+    <message>
+        <source>Éloigner</source>
+        <translation>Auseinander</translation>
+    </message>
+    <message>
+        <source>Rapprocher</source>
+        <translation>Näher</translation>
+    </message>
+    <message>
+        <source>Décalage : </source>
+        <translation>Versatz: </translation>
+    </message>
+    <message>
+        <source>Calibration Globale X/Y</source>
+        <translation>Globale X/Y-Kalibrierung</translation>
+    </message>
+    <message>
+        <source>Déplace TOUTE la zone d&apos;impression sur le papier physique.</source>
+        <translation>Verschiebt den GESAMTEN Druckbereich auf dem echten Papier.</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Axe X : </source>
+        <translation>X-Achse: </translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>Axe Y : </source>
+        <translation>Y-Achse: </translation>
+    </message>
+    <message>
+        <source>Aperçu du Rendu</source>
+        <translation>Druckvorschau</translation>
+    </message>
+    <message>
+        <source>Bandelette 5x15</source>
+        <translation>5x15-Streifen</translation>
+    </message>
+    <message>
+        <source>Classique 10x15</source>
+        <translation>Klassisch 10x15</translation>
+    </message>
+    <message>
+        <source>Ces marges et cette échelle ne laissent aucune place à l&apos;image.</source>
+        <translation>Diese Ränder und diese Skalierung lassen keinen Platz für das Bild.</translation>
+    </message>
+    <message>
+        <source>Configurée (%1)</source>
+        <translation>Eingerichtet (%1)</translation>
+    </message>
+    <message>
+        <source>Configurer l&apos;imprimante</source>
+        <translation>Drucker einrichten</translation>
+    </message>
+    <message>
+        <source>Imprimante Principale (10x15)</source>
+        <translation>Hauptdrucker (10x15)</translation>
+    </message>
+    <message>
+        <source>Imprimante Secondaire (Bandelettes 5x15)</source>
+        <translation>Zweitdrucker (5x15-Streifen)</translation>
+    </message>
+    <message>
+        <source>Choisissez un papier.</source>
+        <translation>Wählen Sie ein Papier.</translation>
+    </message>
+    <message>
+        <source>Marges refusées : des millimètres positifs ou nuls qui laissent de la place sur le papier.</source>
+        <translation>Ränder abgelehnt: Millimeter von null oder mehr, die Platz auf dem Papier lassen.</translation>
+    </message>
+    <message>
+        <source>Configuration enregistrée ✓</source>
+        <translation>Einrichtung gespeichert ✓</translation>
+    </message>
+    <message>
+        <source>Annulé ou échec</source>
+        <translation>Abgebrochen oder fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Format 10x15</source>
+        <translation>Format 10x15</translation>
+    </message>
+    <message>
+        <source>Format Bandelette 5x15</source>
+        <translation>Format 5x15-Streifen</translation>
+    </message>
+    <message>
+        <source>Entrez la largeur et la hauteur en millimètres.</source>
+        <translation>Geben Sie Breite und Höhe in Millimetern ein.</translation>
+    </message>
+    <message>
+        <source>Un modèle a besoin d&apos;un nom : l&apos;ancien nom est gardé.</source>
+        <translation>Eine Vorlage braucht einen Namen: Der bisherige Name bleibt.</translation>
+    </message>
+    <message>
+        <source>Nouveau Modèle</source>
+        <translation>Neue Vorlage</translation>
+    </message>
+    <message>
+        <source>Aucune</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>Largeur et hauteur doivent être des nombres supérieurs à 0 mm.</source>
+        <translation>Breite und Höhe müssen Zahlen über 0 mm sein.</translation>
+    </message>
+    <message>
+        <source>Ce format dépasse la taille de page que l&apos;impression sait préparer.</source>
+        <translation>Dieses Format überschreitet die größte Seite, die der Druck vorbereiten kann.</translation>
+    </message>
+    <message>
+        <source>Marge refusée : entrez un nombre de millimètres positif ou nul.</source>
+        <translation>Rand abgelehnt: Geben Sie eine Millimeterzahl von null oder mehr ein.</translation>
+    </message>
+    <message>
+        <source>Marge refusée : deux marges opposées ne laisseraient plus de place sur le papier.</source>
+        <translation>Rand abgelehnt: Zwei gegenüberliegende Ränder ließen keinen Platz auf dem Papier.</translation>
     </message>
 </context>
 </TS>

@@ -607,10 +607,6 @@ Like and follow to keep up with all our adventures 🚀</translation>
         <translation>Perfect centre line</translation>
     </message>
     <message>
-        <source>Modèles</source>
-        <translation>Templates</translation>
-    </message>
-    <message>
         <source>Retour Galerie</source>
         <translation>Back to gallery</translation>
     </message>
@@ -3223,6 +3219,330 @@ privately to the digital guestbook.</translation>
     <message>
         <source>Logs : %1</source>
         <translation>Logs: %1</translation>
+    </message>
+    <message>
+        <source>Marque d&apos;Imprimante</source>
+        <translation>Printer brand</translation>
+    </message>
+    <message>
+        <source>DNP garde exactement le comportement actuel (géométrie fixe, bande double + massicot). Pour toute autre marque, l&apos;app utilise les réglages réels de son pilote système.</source>
+        <translation>DNP keeps exactly the current behaviour (fixed geometry, double strip + cutter). For any other brand, the app uses the real settings of its system driver.</translation>
+    </message>
+    <message>
+        <source>Compteur &amp; Limites</source>
+        <translation>Counter &amp; limits</translation>
+    </message>
+    <message>
+        <source>Impressions réalisées</source>
+        <translation>Prints made</translation>
+    </message>
+    <message>
+        <source>Réinitialiser</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Limite globale de l&apos;événement</source>
+        <translation>Event-wide limit</translation>
+    </message>
+    <message>
+        <source>Limite par session (par invité)</source>
+        <translation>Limit per session (per guest)</translation>
+    </message>
+    <message>
+        <source>Imprimantes &amp; Routage</source>
+        <translation>Printers &amp; routing</translation>
+    </message>
+    <message>
+        <source>Formats Personnalisés</source>
+        <translation>Custom formats</translation>
+    </message>
+    <message>
+        <source>Définissez ici chaque format sur-mesure (nom + dimensions) et calibrez son imprimante -- il apparaîtra ensuite comme choix dans Modèles d&apos;Impression.</source>
+        <translation>Define each made-to-measure format here (name + size) and calibrate its printer -- it then appears as a choice in Print templates.</translation>
+    </message>
+    <message>
+        <source>Nouveau format personnalisé</source>
+        <translation>New custom format</translation>
+    </message>
+    <message>
+        <source>Ajustements par Format</source>
+        <translation>Adjustments per format</translation>
+    </message>
+    <message>
+        <source>Si votre impression déborde ou est coupée, réduisez l&apos;échelle ou ajoutez des marges.</source>
+        <translation>If your print overflows or is cut off, reduce the scale or add margins.</translation>
+    </message>
+    <message>
+        <source>Décalages Matériels</source>
+        <translation>Hardware offsets</translation>
+    </message>
+    <message>
+        <source>Uniquement si une impression est mal centrée sur le papier</source>
+        <translation>Only if a print is off-centre on the paper</translation>
+    </message>
+    <message>
+        <source>Outils de Test</source>
+        <translation>Test tools</translation>
+    </message>
+    <message>
+        <source>Imprimer les gabarits :</source>
+        <translation>Print the calibration pages:</translation>
+    </message>
+    <message>
+        <source>Gabarit 10x15</source>
+        <translation>10x15 page</translation>
+    </message>
+    <message>
+        <source>Gabarit 5x15</source>
+        <translation>5x15 page</translation>
+    </message>
+    <message>
+        <source>Sélection et Édition des Modèles</source>
+        <translation>Choosing and editing templates</translation>
+    </message>
+    <message>
+        <source>Nom du modèle</source>
+        <translation>Template name</translation>
+    </message>
+    <message>
+        <source>Éditer</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Créer un nouveau modèle</source>
+        <translation>Create a new template</translation>
+    </message>
+    <message>
+        <source>Présentation des modèles</source>
+        <translation>Template layout</translation>
+    </message>
+    <message>
+        <source>Mode d&apos;affichage des designs lors de la sélection de modèle (Photo, GIF, Boomerang).</source>
+        <translation>How designs are shown when guests choose a template (Photo, GIF, Boomerang).</translation>
+    </message>
+    <message>
+        <source>Live Preview</source>
+        <translation>Live preview</translation>
+    </message>
+    <message>
+        <source>Live Preview dans le choix de modèle</source>
+        <translation>Live preview in the template choice</translation>
+    </message>
+    <message>
+        <source>Remplace les zones grises par le flux caméra en direct lors de la sélection du modèle photo, GIF et boomerang.</source>
+        <translation>Replaces the grey areas with the live camera feed when choosing the photo, GIF and boomerang template.</translation>
+    </message>
+    <message>
+        <source>Échelle du contenu : </source>
+        <translation>Content scale: </translation>
+    </message>
+    <message>
+        <source>Marges Extérieures (mm)</source>
+        <translation>Outer margins (mm)</translation>
+    </message>
+    <message>
+        <source>Haut</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Bas</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>Gauche</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Droite</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>ex: Bannière événement</source>
+        <translation>e.g. Event banner</translation>
+    </message>
+    <message>
+        <source>Largeur (mm)</source>
+        <translation>Width (mm)</translation>
+    </message>
+    <message>
+        <source>Hauteur (mm)</source>
+        <translation>Height (mm)</translation>
+    </message>
+    <message>
+        <source>Créer</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Format du nouveau modèle</source>
+        <translation>Format of the new template</translation>
+    </message>
+    <message>
+        <source>FORMATS PERSONNALISÉS</source>
+        <translation>CUSTOM FORMATS</translation>
+    </message>
+    <message>
+        <source>Aucun format personnalisé défini -- créez-en un depuis Réglages &gt; Imprimantes &gt; Formats Personnalisés.</source>
+        <translation>No custom format defined -- create one in Settings &gt; Printers &gt; Custom formats.</translation>
+    </message>
+    <message>
+        <source>Mise en page</source>
+        <translation>Page set-up</translation>
+    </message>
+    <message>
+        <source>Papier</source>
+        <translation>Paper</translation>
+    </message>
+    <message>
+        <source>Choisir un papier</source>
+        <translation>Choose a paper</translation>
+    </message>
+    <message>
+        <source>Marges (mm)</source>
+        <translation>Margins (mm)</translation>
+    </message>
+    <message>
+        <source>Imprimer le test</source>
+        <translation>Print the test</translation>
+    </message>
+    <message>
+        <source>Calibration Lame Massicot (5x15)</source>
+        <translation>Cutter blade calibration (5x15)</translation>
+    </message>
+    <message>
+        <source>Rapproche ou éloigne les deux bandelettes de la ligne de coupe centrale.</source>
+        <translation>Moves both strips towards or away from the central cut line.</translation>
+    </message>
+    <message>
+        <source>Éloigner</source>
+        <translation>Apart</translation>
+    </message>
+    <message>
+        <source>Rapprocher</source>
+        <translation>Closer</translation>
+    </message>
+    <message>
+        <source>Décalage : </source>
+        <translation>Offset: </translation>
+    </message>
+    <message>
+        <source>Calibration Globale X/Y</source>
+        <translation>Global X/Y calibration</translation>
+    </message>
+    <message>
+        <source>Déplace TOUTE la zone d&apos;impression sur le papier physique.</source>
+        <translation>Moves the WHOLE print area on the physical paper.</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Axe X : </source>
+        <translation>X axis: </translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>Axe Y : </source>
+        <translation>Y axis: </translation>
+    </message>
+    <message>
+        <source>Aperçu du Rendu</source>
+        <translation>Print preview</translation>
+    </message>
+    <message>
+        <source>Bandelette 5x15</source>
+        <translation>5x15 strip</translation>
+    </message>
+    <message>
+        <source>Classique 10x15</source>
+        <translation>Classic 10x15</translation>
+    </message>
+    <message>
+        <source>Ces marges et cette échelle ne laissent aucune place à l&apos;image.</source>
+        <translation>These margins and this scale leave no room for the picture.</translation>
+    </message>
+    <message>
+        <source>Configurée (%1)</source>
+        <translation>Configured (%1)</translation>
+    </message>
+    <message>
+        <source>Configurer l&apos;imprimante</source>
+        <translation>Set up the printer</translation>
+    </message>
+    <message>
+        <source>Imprimante Principale (10x15)</source>
+        <translation>Main printer (10x15)</translation>
+    </message>
+    <message>
+        <source>Imprimante Secondaire (Bandelettes 5x15)</source>
+        <translation>Second printer (5x15 strips)</translation>
+    </message>
+    <message>
+        <source>Choisissez un papier.</source>
+        <translation>Choose a paper.</translation>
+    </message>
+    <message>
+        <source>Marges refusées : des millimètres positifs ou nuls qui laissent de la place sur le papier.</source>
+        <translation>Margins refused: millimetres of zero or more that leave room on the paper.</translation>
+    </message>
+    <message>
+        <source>Configuration enregistrée ✓</source>
+        <translation>Set-up saved ✓</translation>
+    </message>
+    <message>
+        <source>Annulé ou échec</source>
+        <translation>Cancelled or failed</translation>
+    </message>
+    <message>
+        <source>Format 10x15</source>
+        <translation>10x15 format</translation>
+    </message>
+    <message>
+        <source>Format Bandelette 5x15</source>
+        <translation>5x15 strip format</translation>
+    </message>
+    <message>
+        <source>Entrez la largeur et la hauteur en millimètres.</source>
+        <translation>Enter the width and height in millimetres.</translation>
+    </message>
+    <message>
+        <source>Un modèle a besoin d&apos;un nom : l&apos;ancien nom est gardé.</source>
+        <translation>A template needs a name: the previous name is kept.</translation>
+    </message>
+    <message>
+        <source>Nouveau Modèle</source>
+        <translation>New template</translation>
+    </message>
+    <message>
+        <source>Aucune</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Largeur et hauteur doivent être des nombres supérieurs à 0 mm.</source>
+        <translation>Width and height must be numbers above 0 mm.</translation>
+    </message>
+    <message>
+        <source>Ce format dépasse la taille de page que l&apos;impression sait préparer.</source>
+        <translation>This format exceeds the largest page printing can prepare.</translation>
+    </message>
+    <message>
+        <source>Marge refusée : entrez un nombre de millimètres positif ou nul.</source>
+        <translation>Margin refused: enter a number of millimetres, zero or more.</translation>
+    </message>
+    <message>
+        <source>Marge refusée : deux marges opposées ne laisseraient plus de place sur le papier.</source>
+        <translation>Margin refused: two opposite margins would leave no room on the paper.</translation>
     </message>
 </context>
 </TS>

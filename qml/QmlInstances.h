@@ -26,6 +26,8 @@ class WatchdogAdminCardModel;
 class AdminPanelModel;
 class AdminScreensaverSettingsModel;
 class AdminShareSettingsModel;
+class AdminPrinterSettingsModel;
+class AdminTemplatesSettingsModel;
 class AppRouter;
 class AppSettings;
 class UserDefaults;
@@ -92,6 +94,8 @@ struct QmlInstances {
   static inline CopyValueService* copyValues = nullptr;
   static inline AppUpdater* updater = nullptr;
   static inline WatchdogAdminCardModel* watchdogCard = nullptr;
+  static inline AdminPrinterSettingsModel* printerSettings = nullptr;
+  static inline AdminTemplatesSettingsModel* templatesSettings = nullptr;
 
   // Hands `object` to QML without giving QML its ownership.
   static QObject* expose(QObject* object);

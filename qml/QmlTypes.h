@@ -22,6 +22,8 @@
 #include "admin/AdminPanelModel.h"
 #include "admin/AdminScreensaverSettingsModel.h"
 #include "admin/AdminShareSettingsModel.h"
+#include "admin/AdminPrinterSettingsModel.h"
+#include "admin/AdminTemplatesSettingsModel.h"
 #include "shell/AppRouter.h"
 #include "app/LiveFilter.h"
 #include "app/RootController.h"
@@ -659,6 +661,30 @@ struct WatchdogCardSingleton {
  public:
   static WatchdogAdminCardModel* create(QQmlEngine*, QJSEngine*) {
     return static_cast<WatchdogAdminCardModel*>(QmlInstances::expose(QmlInstances::watchdogCard));
+  }
+};
+
+struct PrinterSettingsSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::AdminPrinterSettingsModel)
+  QML_NAMED_ELEMENT(PrinterSettings)
+  QML_SINGLETON
+
+ public:
+  static AdminPrinterSettingsModel* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<AdminPrinterSettingsModel*>(QmlInstances::expose(QmlInstances::printerSettings));
+  }
+};
+
+struct TemplatesSettingsSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::AdminTemplatesSettingsModel)
+  QML_NAMED_ELEMENT(TemplatesSettings)
+  QML_SINGLETON
+
+ public:
+  static AdminTemplatesSettingsModel* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<AdminTemplatesSettingsModel*>(QmlInstances::expose(QmlInstances::templatesSettings));
   }
 };
 

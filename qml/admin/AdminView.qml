@@ -236,6 +236,7 @@ Item {
                         case "workflow_share": return share
                         case "workflow_lead": return leadCapture
                         case "design_screensaver": return screensaverSection
+                        case "hardware_printer": return printers
                         default: return upcoming
                         }
                     }
@@ -311,31 +312,12 @@ Item {
 
     Component {
         id: templates
-        ColumnLayout {
-            objectName: "templatesSection"
-            spacing: 16
-            AdminSectionCard {
-                objectName: "templatesEntry"
-                title: qsTranslate("Lumora", "Modèles")
-                symbol: "rectangle.stack.fill"
-                Flow {
-                    Layout.fillWidth: true
-                    spacing: 8
-                    Repeater {
-                        model: Settings.activeConfig.designs
-                        delegate: Button {
-                            required property var modelData
-                            required property int index
-                            objectName: "editTemplate" + index
-                            text: modelData.name
-                            font.pixelSize: 16
-                            implicitHeight: panel.touch
-                            onClicked: TemplateEditor.open(modelData.id)
-                        }
-                    }
-                }
-            }
-        }
+        AdminTemplatesSettings {}
+    }
+
+    Component {
+        id: printers
+        AdminPrinterSettings {}
     }
 
     Component {

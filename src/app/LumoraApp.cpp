@@ -170,15 +170,17 @@ LumoraApp::LumoraApp(Options options)
                                                          [] { AudioCaptureManager::shared().stop(); }}),
       share_(appSettings_, picturesFolder(), sharedAssetImport()),
       leadCapture_(appSettings_, UserDefaults::shared(), picturesFolder(), sharedAssetImport()),
-      screensaverSection_(appSettings_, picturesFolder()) {
-  QObject::connect(&AudioCaptureManager::shared(), &AudioCaptureManager::audioLevelChanged, &captureModes_,
-                   [this] { captureModes_.setAudioLevel(AudioCaptureManager::shared().audioLevel()); });
+      screensaverSection_(appSettings_, picturesFolder()),
       monitoringSettings_(appSettings_, MonitoringManager::shared(), Scheduler::shared()),
       accountSettings_({AuthManager::shared(), appSettings_, SupabaseManager::siteAddress(),
                         QProcessEnvironment::systemEnvironment(), SupabaseManager::settingsFilePath(),
                         [](const QUrl& url) { QDesktopServices::openUrl(url); }}),
       copyValues_(Scheduler::shared()),
-      watchdogCard_(WatchdogManager::shared()) {
+      watchdogCard_(WatchdogManager::shared()),
+      printerSettings_(appSettings_, UserDefaults::shared(), PrintManager::shared(), PrintTracker::shared()),
+      templatesSettings_(appSettings_, [](const QString& id) { TemplateEditorScreenModel::shared().open(id); }) {
+  QObject::connect(&AudioCaptureManager::shared(), &AudioCaptureManager::audioLevelChanged, &captureModes_,
+                   [this] { captureModes_.setAudioLevel(AudioCaptureManager::shared().audioLevel()); });
   CameraAlerts::install(&MonitoringManager::shared());
   delegate_.applicationWillFinishLaunching();
   WatchdogManager::shared().setRelaunchPreparation([this] { delegate_.prepareForRelaunch(); });
@@ -276,6 +278,8 @@ QQuickWindow* LumoraApp::loadRootWindow(bool previousCrashReported) {
   QmlInstances::copyValues = &copyValues_;
   QmlInstances::updater = &AppUpdater::shared();
   QmlInstances::watchdogCard = &watchdogCard_;
+  QmlInstances::printerSettings = &printerSettings_;
+  QmlInstances::templatesSettings = &templatesSettings_;
   engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
   engine_.load(QUrl(QStringLiteral("qrc:/qt/qml/Lumora/app/Main.qml")));
 

@@ -10,8 +10,10 @@
 #include "admin/AdminLiveViewSettingsModel.h"
 #include "admin/AdminMonitoringSettingsModel.h"
 #include "admin/AdminPanelModel.h"
+#include "admin/AdminPrinterSettingsModel.h"
 #include "admin/AdminScreensaverSettingsModel.h"
 #include "admin/AdminShareSettingsModel.h"
+#include "admin/AdminTemplatesSettingsModel.h"
 #include "admin/CopyValueService.h"
 #include "admin/WatchdogAdminCardModel.h"
 #include "app/AppDelegate.h"
@@ -121,6 +123,8 @@ class LumoraApp : public QObject {
   AdminAccountSettingsModel accountSettings_;
   CopyValueService copyValues_;
   WatchdogAdminCardModel watchdogCard_;
+  AdminPrinterSettingsModel printerSettings_;
+  AdminTemplatesSettingsModel templatesSettings_;
   QQmlApplicationEngine engine_;
   std::unique_ptr<KioskWindow> kioskWindow_;
 };

@@ -385,7 +385,7 @@ void TemplateEditorScreenModel::setSelectedOrientation(const QString& orientatio
 
 bool TemplateEditorScreenModel::acceptsCanvas(const PrintDesign& candidate) {
   const QSizeF size = candidate.canvasSizeInPixels();
-  if (size.width() >= 1 && size.height() >= 1 && fitsImageLimit(size)) return true;
+  if (fitsCanvas(size)) return true;
   const QString message = Lumora::tr(
       "Format refusé : chaque côté du papier doit mesurer plus de 0 mm et la page doit rester dans la taille "
       "d'image maximale de l'impression.");

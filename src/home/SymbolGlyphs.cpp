@@ -137,6 +137,17 @@ QString symbolGlyph(const QString& symbolName) {
       {QStringLiteral("sparkles.rectangle.stack"), QStringLiteral("auto_awesome_motion")},
       {QStringLiteral("hand.tap"), QStringLiteral("touch_app")},
       {QStringLiteral("folder.fill"), QStringLiteral("folder")},
+      {QStringLiteral("tag.fill"), QStringLiteral("sell")},
+      {QStringLiteral("number"), QStringLiteral("tag")},
+      {QStringLiteral("arrow.counterclockwise"), QStringLiteral("replay")},
+      {QStringLiteral("circle"), QStringLiteral("radio_button_unchecked")},
+      {QStringLiteral("rectangle.and.pencil.and.ellipsis"), QStringLiteral("edit_note")},
+      {QStringLiteral("eye"), QStringLiteral("visibility")},
+      {QStringLiteral("crop"), QStringLiteral("crop")},
+      {QStringLiteral("move.3d"), QStringLiteral("open_with")},
+      {QStringLiteral("printer"), QStringLiteral("print")},
+      {QStringLiteral("scissors"), QStringLiteral("content_cut")},
+      {QStringLiteral("square.grid.3x3.fill"), QStringLiteral("apps")},
   };
   return glyphs.value(symbolName, QStringLiteral("apps"));
 }

@@ -47,6 +47,10 @@ bool fitsImageLimit(QSizeF pixels) {
   return pixels.width() >= 0 && pixels.height() >= 0 && pixels.width() * pixels.height() * 4 <= maxImageBytes;
 }
 
+bool fitsCanvas(QSizeF pixels) {
+  return pixels.width() >= 1 && pixels.height() >= 1 && fitsImageLimit(pixels);
+}
+
 QImage makeCanvasImage(int width, int height, QImage::Format format) {
   if (width <= 0 || height <= 0) return {};
   const qsizetype bytesPerLine = qsizetype(width) * 4;

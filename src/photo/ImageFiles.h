@@ -12,6 +12,8 @@ namespace lumora {
 // than left to exhaust the memory.
 constexpr qint64 maxImageBytes = qint64(1024) * 1024 * 1024;
 bool fitsImageLimit(QSizeF pixels);
+// A page the booth can lay out and print: at least one pixel each way, within the limit.
+bool fitsCanvas(QSizeF pixels);
 
 // A new, uninitialised image for a print canvas. Large ones live in memory the
 // system may back with huge pages: the first drawing into a fresh 600 dpi page

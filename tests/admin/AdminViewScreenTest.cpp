@@ -16,6 +16,7 @@
 #include "support/AdminRig.h"
 #include "support/IdleWatchdogCard.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/AdminSectionRig.h"
 #include "support/RecordingRecovery.h"
 #include "support/SequentialUuidSource.h"
 #include "support/ScreenTest.h"
@@ -57,6 +58,7 @@ class AdminViewScreenTest : public ::testing::Test, protected test::AdminRig {
     QmlInstances::copyValues = &copyValues;
     QmlInstances::updater = &updater;
     QmlInstances::watchdogCard = &watchdog.card;
+    adminSections.expose();
   }
 
   test::ScreenShot show(QSize size, const QString& name, std::function<void(QQuickView&)> afterLoad,
@@ -109,6 +111,7 @@ class AdminViewScreenTest : public ::testing::Test, protected test::AdminRig {
   CopyValueService copyValues{scheduler};
   AppUpdater updater{QStringLiteral("1.4.0"), QString(), nullptr, scheduler};
   test::IdleWatchdogCard watchdog;
+  test::AdminSectionRig adminSections{settings, defaults, dir.filePath(QStringLiteral("Pictures"))};
 };
 
 bool shown(QQuickItem* root, const char* name) { return test::isShown(test::findItem(root, QString::fromLatin1(name))); }
@@ -311,7 +314,9 @@ TEST_F(AdminViewScreenTest, TheExternalDisplaySectionShowsBothMediaSet) {
                                "customSlideIntervalValue", "brandingIntervalValue"})
         EXPECT_TRUE(shown(root, item)) << item;
       EXPECT_EQ(test::textOf(root, QStringLiteral("brandingIntervalValue")), QStringLiteral("30s"));
-
+    });
+  }
+}
 
 TEST_F(AdminViewScreenTest, MonitoringOffShowsOnlyItsSwitchAndOnShowsTheCardsAndTheTestOutcome) {
   router.setIsAdmin(true);

@@ -30,6 +30,7 @@
 #include "support/IdleWatchdogCard.h"
 #include "support/RecordingStorage.h"
 #include "support/SequentialUuidSource.h"
+#include "support/AdminSectionRig.h"
 #include "support/ScreenTest.h"
 
 #include <QQuickView>
@@ -68,6 +69,7 @@ class ContentViewScreenTest : public ::testing::Test, protected test::HomeRig {
     QmlInstances::adminPanel = &adminPanel;
     QmlInstances::languageCard = &languageCard;
     QmlInstances::watchdogCard = &watchdog.card;
+    adminSections.expose();
     // The preview shows the webcam controller's test pattern, as on a booth without a camera.
     LiveViewManager::shared().startPreview(QString(), false);
   }
@@ -87,6 +89,7 @@ class ContentViewScreenTest : public ::testing::Test, protected test::HomeRig {
   AdminPanelModel adminPanel{router, defaults, {}};
   AdminLanguageCardModel languageCard{[] { return AppLanguage::system; }, [](AppLanguage) {}};
   test::IdleWatchdogCard watchdog;
+  test::AdminSectionRig adminSections{settings, defaults, dir.filePath(QStringLiteral("Pictures"))};
   EventSelectionModel eventSelection{{settings, router, services, auth, scheduler, ValueSources::system(), {}, {}}};
   GalleryManager galleryStore{dir.filePath(QStringLiteral("Pictures")), defaults, clock};
   CloudSyncManager cloud{nullptr};

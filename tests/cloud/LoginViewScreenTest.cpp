@@ -10,6 +10,7 @@
 #include "cloud/SignUpPanelModel.h"
 #include "editor/TemplateEditorScreenModel.h"
 #include "cloud/AccountRig.h"
+#include "support/AdminSectionRig.h"
 #include "support/ScreenTest.h"
 #include "support/VirtualScheduler.h"
 
@@ -58,6 +59,7 @@ class LoginViewScreenTest : public ::testing::Test, protected test::AccountRig {
     QmlInstances::languageCard = &languageCard;
     QmlInstances::accountSettings = &accountSettings;
     QmlInstances::updater = &updater;
+    adminSections.expose();
   }
   void TearDown() override {
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
@@ -97,6 +99,7 @@ class LoginViewScreenTest : public ::testing::Test, protected test::AccountRig {
   }();
   AdminPanelModel adminPanel{router, defaults, {}};
   AdminLanguageCardModel languageCard{[] { return AppLanguage::system; }, [](AppLanguage) {}};
+  test::AdminSectionRig adminSections{settings, defaults, dir.filePath(QStringLiteral("Pictures"))};
   TemplateEditorScreenModel templateEditor{settings, defaults};
   AuthManager auth{defaults, *client, keyring, settings, AuthOptions{site, digestIterations}};
   LoginPanelModel loginPanel{auth};
