@@ -3,7 +3,7 @@
 #include "admin/AdminLanguageCardModel.h"
 #include "admin/AdminPanelModel.h"
 #include "app/AppDelegate.h"
-#include "app/AppLanguage.h"
+#include "shell/AppLanguage.h"
 #include "shell/AppRouter.h"
 #include "app/KioskWindow.h"
 #include "app/QuitSignals.h"
