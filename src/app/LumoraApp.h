@@ -18,10 +18,7 @@
 #include "home/ExternalMonitorModel.h"
 #include "home/HomeController.h"
 #include "home/ScreensaverModel.h"
-#include "modes/video/VideoGuestbookViewFactory.h"
-#include "modes/boomerang/BoomerangViewFactory.h"
-#include "modes/gif/GifViewFactory.h"
-#include "modes/video/VideoViewFactory.h"
+#include "shell/VisitFactory.h"
 #include "photo/PhotoSessions.h"
 
 #include <QQmlApplicationEngine>
@@ -76,12 +73,12 @@ class LumoraApp : public QObject {
   EventSelectionModel eventSelection_;
   ScreensaverModel screensaver_;
   ExternalMonitorModel secondDisplay_;
-  VideoViewFactory videoMessages_;
-  VideoGuestbookViewFactory videoGuestbooks_;
+  VisitFactory videoMessages_;
+  VisitFactory videoGuestbooks_;
   HomeController home_;
   PhotoSessions photoSessions_;
-  GifViewFactory gifAnimations_;
-  BoomerangViewFactory boomerangs_;
+  VisitFactory gifAnimations_;
+  VisitFactory boomerangs_;
   LoginPanelModel loginPanel_;
   SignUpPanelModel signUpPanel_;
   DeleteAccountSheetModel deleteAccountSheet_;
