@@ -46,16 +46,21 @@ kiosk: $(RUN_DIR)/build.ninja $(KIOSK_STAMP)
 	@cmake --build $(RUN_DIR) -j $(JOBS)
 	bash scripts/run-kiosk.sh $(RUN_DIR)/src/app/lumora $(ARGS)
 
+# Everything is built first, then every test runs; both times are printed at the end.
 test: $(DEPS_STAMP)
+	@date +%s > build/.test-started
 	cmake -S . -B $(THREAD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMORA_SANITIZE_THREAD=ON
 	cmake --build $(THREAD_DIR) -j $(JOBS) --target lumora_devices_tests
-	QT_QPA_PLATFORM=offscreen TSAN_OPTIONS=halt_on_error=1:ignore_noninstrumented_modules=1 ctest --test-dir $(THREAD_DIR) -R '^lumora_devices_tests$$' --output-on-failure
 	cmake -S . -B $(VALGRIND_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(VALGRIND_DIR) -j $(JOBS) --target lumora_platform_ffmpeg_tests
-	bash scripts/run-valgrind-tests.sh $(VALGRIND_DIR)
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMORA_SANITIZE=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
+	@date +%s > build/.test-built
+	QT_QPA_PLATFORM=offscreen TSAN_OPTIONS=halt_on_error=1:ignore_noninstrumented_modules=1 ctest --test-dir $(THREAD_DIR) -R '^lumora_devices_tests$$' --output-on-failure
+	bash scripts/run-valgrind-tests.sh $(VALGRIND_DIR)
 	bash scripts/run-tests.sh $(TEST_DIR)
+	@started=$$(cat build/.test-started); built=$$(cat build/.test-built); finished=$$(date +%s); \
+	  echo "make test: build $$((built - started)) s, test run $$((finished - built)) s"
 
 bench: $(DEPS_STAMP)
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMORA_BUILD_TESTS=OFF -DLUMORA_BUILD_BENCH=ON

@@ -1,3 +1,4 @@
+#include "RatioReporter.h"
 #include "core/NotificationCenter.h"
 #include "devices/canon/CameraNotifications.h"
 #include "devices/canon/CanonEvfFrameReader.h"
@@ -7,10 +8,6 @@
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
-
-#include <cstdio>
-#include <map>
-#include <string>
 
 namespace lumora {
 namespace {
@@ -85,28 +82,6 @@ void BM_PlainJpegDecode(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainJpegDecode)->Apply(steadyState);
 
-// Prints the figure itself: the live-view path's median time per frame over the
-// plain decode's median in the same run.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& reports) override {
-    ConsoleReporter::ReportRuns(reports);
-    for (const Run& run : reports)
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-        medians_[run.run_name.function_name] = run.GetAdjustedRealTime();
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    const auto path = medians_.find("BM_CanonLiveViewFrame");
-    const auto decode = medians_.find("BM_PlainJpegDecode");
-    if (path == medians_.end() || decode == medians_.end() || decode->second <= 0) return;
-    std::printf("Live-view path / plain JPEG decode (medians): %.2f\n", path->second / decode->second);
-  }
-
- private:
-  std::map<std::string, double> medians_;
-};
-
 }  // namespace
 }  // namespace lumora
 
@@ -114,7 +89,9 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
-  lumora::RatioReporter reporter;
+  // The live-view path's median time per frame over the plain decode's median.
+  lumora::RatioReporter reporter({{"Live-view path / plain JPEG decode (medians)", "BM_CanonLiveViewFrame",
+                                   "BM_PlainJpegDecode"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

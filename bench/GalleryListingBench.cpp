@@ -1,3 +1,4 @@
+#include "RatioReporter.h"
 #include "core/Clock.h"
 #include "core/UserDefaults.h"
 #include "gallery/GalleryManager.h"
@@ -94,7 +95,10 @@ int main(int argc, char** argv) {
   qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
   QGuiApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
+  lumora::RatioReporter reporter(
+      {{"Cold listing / decoding every design once", "BM_ListingCold", "BM_DecodeEveryDesignOnce"},
+       {"Warm listing / decoding every design once", "BM_ListingWarm", "BM_DecodeEveryDesignOnce"}});
+  benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;
 }

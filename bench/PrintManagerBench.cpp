@@ -43,7 +43,8 @@ PrintDesign threeSlotDesign(PrintResolution resolution) {
 
 // One finished session: the design composed and turned into its print page,
 // then both saved, against a plain JPEG encode of an image of the same size.
-// composition_per_encode must stay below 1.
+// composition_per_encode must stay below 1; save_both_per_encode near 2, the
+// cost of two encodes.
 void BM_ComposeAndSaveDesign(benchmark::State& state) {
   const auto resolution = state.range(0) == 600 ? PrintResolution::highQuality600 : PrintResolution::standard300;
   const PrintDesign design = threeSlotDesign(resolution);
@@ -63,11 +64,11 @@ void BM_ComposeAndSaveDesign(benchmark::State& state) {
   for (auto _ : state) {
     timer.start();
     const auto rendered = PrintManager::renderDesign(design, photos, QStringLiteral("https://site.test/p/ID"), nullptr);
-    const QImage page = PrintManager::preparePrintReadyImage(*rendered, design.format, settings, std::nullopt);
+    const auto page = PrintManager::preparePrintReadyImage(*rendered, design.format, settings, std::nullopt);
     composition += timer.nsecsElapsed();
     timer.start();
     writeJpegFile(*rendered, dir.filePath(QStringLiteral("Digital_ID.jpg")));
-    writeJpegFile(page, dir.filePath(QStringLiteral("PrintReady_ID.jpg")));
+    if (page) writeJpegFile(*page, dir.filePath(QStringLiteral("PrintReady_ID.jpg")));
     saving += timer.nsecsElapsed();
     timer.start();
     writeJpegFile(plain, dir.filePath(QStringLiteral("plain.jpg")));
@@ -78,6 +79,7 @@ void BM_ComposeAndSaveDesign(benchmark::State& state) {
   state.counters["save_both_ms"] = saving / n / 1e6;
   state.counters["plain_encode_ms"] = encode / n / 1e6;
   state.counters["composition_per_encode"] = composition / encode;
+  state.counters["save_both_per_encode"] = saving / encode;
 }
 BENCHMARK(BM_ComposeAndSaveDesign)->Arg(300)->Arg(600)->Unit(benchmark::kMillisecond)->MinTime(3);
 

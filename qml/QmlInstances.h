@@ -44,12 +44,9 @@ class HomeController;
 class SystemPauseManager;
 class RootController;
 class TemplateEditorScreenModel;
-class VideoViewFactory;
-class VideoGuestbookViewFactory;
+class VisitFactory;
 class PhotoSessions;
 class RecoveryManager;
-class GifViewFactory;
-class BoomerangViewFactory;
 
 // The objects the QML singletons stand for. The application sets them to its
 // shared instances before it loads the first screen; screen tests set fixtures.
@@ -69,12 +66,12 @@ struct QmlInstances {
   static inline ScreensaverModel* screensaver = nullptr;
   static inline ExternalMonitorModel* secondDisplay = nullptr;
   static inline TemplateEditorScreenModel* templateEditor = nullptr;
-  static inline VideoViewFactory* videoMessages = nullptr;
-  static inline VideoGuestbookViewFactory* videoGuestbooks = nullptr;
+  static inline VisitFactory* videoMessages = nullptr;
+  static inline VisitFactory* videoGuestbooks = nullptr;
   static inline HomeController* home = nullptr;
   static inline PhotoSessions* photoSessions = nullptr;
-  static inline GifViewFactory* gifAnimations = nullptr;
-  static inline BoomerangViewFactory* boomerangs = nullptr;
+  static inline VisitFactory* gifAnimations = nullptr;
+  static inline VisitFactory* boomerangs = nullptr;
   static inline RecoveryManager* recovery = nullptr;
   static inline AdminPanelModel* adminPanel = nullptr;
   static inline AdminLanguageCardModel* languageCard = nullptr;

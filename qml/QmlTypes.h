@@ -41,17 +41,18 @@
 #include "home/HomeController.h"
 #include "home/ScreensaverModel.h"
 #include "home/SystemPauseManager.h"
-#include "modes/boomerang/BoomerangViewFactory.h"
+#include "modes/boomerang/BoomerangViewModel.h"
 #include "modes/gif/AnimationScreenConfig.h"
-#include "modes/gif/GifViewFactory.h"
+#include "modes/gif/GifViewModel.h"
 #include "modes/video/GuestbookPrepLayout.h"
 #include "modes/video/MicLevelMeter.h"
+#include "modes/video/VideoGuestbookViewModel.h"
+#include "modes/video/VideoViewModel.h"
 #include "modes/video/VirtualKeyboardModel.h"
-#include "modes/video/VideoGuestbookViewFactory.h"
-#include "modes/video/VideoViewFactory.h"
 #include "photo/PhotoScreenGeometry.h"
 #include "photo/PhotoSessions.h"
 #include "settings/AppSettings.h"
+#include "shell/VisitFactory.h"
 #include "supervision/RecoveryManager.h"
 
 #include <QtQml/qqml.h>
@@ -276,13 +277,13 @@ struct LiveFilterEffectsValue {
 
 struct VideoMessagesSingleton {
   Q_GADGET
-  QML_FOREIGN(lumora::VideoViewFactory)
+  QML_FOREIGN(lumora::VisitFactory)
   QML_NAMED_ELEMENT(VideoMessages)
   QML_SINGLETON
 
  public:
-  static VideoViewFactory* create(QQmlEngine*, QJSEngine*) {
-    return static_cast<VideoViewFactory*>(QmlInstances::expose(QmlInstances::videoMessages));
+  static VisitFactory* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<VisitFactory*>(QmlInstances::expose(QmlInstances::videoMessages));
   }
 };
 
@@ -295,13 +296,13 @@ struct VideoViewModelType {
 
 struct VideoGuestbooksSingleton {
   Q_GADGET
-  QML_FOREIGN(lumora::VideoGuestbookViewFactory)
+  QML_FOREIGN(lumora::VisitFactory)
   QML_NAMED_ELEMENT(VideoGuestbooks)
   QML_SINGLETON
 
  public:
-  static VideoGuestbookViewFactory* create(QQmlEngine*, QJSEngine*) {
-    return static_cast<VideoGuestbookViewFactory*>(QmlInstances::expose(QmlInstances::videoGuestbooks));
+  static VisitFactory* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<VisitFactory*>(QmlInstances::expose(QmlInstances::videoGuestbooks));
   }
 };
 
@@ -314,13 +315,13 @@ struct VideoGuestbookViewModelType {
 
 struct BoomerangsSingleton {
   Q_GADGET
-  QML_FOREIGN(lumora::BoomerangViewFactory)
+  QML_FOREIGN(lumora::VisitFactory)
   QML_NAMED_ELEMENT(Boomerangs)
   QML_SINGLETON
 
  public:
-  static BoomerangViewFactory* create(QQmlEngine*, QJSEngine*) {
-    return static_cast<BoomerangViewFactory*>(QmlInstances::expose(QmlInstances::boomerangs));
+  static VisitFactory* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<VisitFactory*>(QmlInstances::expose(QmlInstances::boomerangs));
   }
 };
 
@@ -381,13 +382,13 @@ struct PhotoGeometrySingleton {
 
 struct GifAnimationsSingleton {
   Q_GADGET
-  QML_FOREIGN(lumora::GifViewFactory)
+  QML_FOREIGN(lumora::VisitFactory)
   QML_NAMED_ELEMENT(GifAnimations)
   QML_SINGLETON
 
  public:
-  static GifViewFactory* create(QQmlEngine*, QJSEngine*) {
-    return static_cast<GifViewFactory*>(QmlInstances::expose(QmlInstances::gifAnimations));
+  static VisitFactory* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<VisitFactory*>(QmlInstances::expose(QmlInstances::gifAnimations));
   }
 };
 

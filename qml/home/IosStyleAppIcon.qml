@@ -21,43 +21,46 @@ Item {
         anchors.fill: parent
         scale: face.isPressed ? 0.9 : 1
         Behavior on scale { SpringAnimation { spring: 4; damping: 0.35 } }
-        layer.enabled: true
-        layer.effect: DropShadow {
-            color: Qt.rgba(0, 0, 0, face.isPressed ? 0.1 : 0.3)
-            radius: face.isPressed ? 5 : 15
-            verticalOffset: face.isPressed ? 2 : 8
-            transparentBorder: true
-        }
 
-        Rectangle {
-            id: mask
-            anchors.fill: parent
-            radius: face.cornerRadius
-            visible: false
-        }
-
-        Image {
-            id: custom
-            objectName: "customFace"
-            anchors.fill: parent
-            visible: false
-            source: face.customFace
-            fillMode: Image.PreserveAspectFit
-            cache: false
-        }
-        OpacityMask {
-            anchors.fill: parent
-            visible: face.customFace.toString() !== ""
-            source: custom
-            maskSource: mask
-        }
-
+        // Only the face's silhouette casts the shadow: an opaque rounded square
+        // or the operator's image. Neither moves, so the shadow is drawn once
+        // (and again while pressed) however the glyph above it moves.
         Item {
-            objectName: "builtInFace"
             anchors.fill: parent
-            visible: face.customFace.toString() === ""
+            layer.enabled: true
+            layer.effect: DropShadow {
+                color: Qt.rgba(0, 0, 0, face.isPressed ? 0.1 : 0.3)
+                radius: face.isPressed ? 5 : 15
+                verticalOffset: face.isPressed ? 2 : 8
+                transparentBorder: true
+            }
+
+            Rectangle {
+                id: mask
+                anchors.fill: parent
+                radius: face.cornerRadius
+                visible: false
+            }
+
+            Image {
+                id: custom
+                objectName: "customFace"
+                anchors.fill: parent
+                visible: false
+                source: face.customFace
+                fillMode: Image.PreserveAspectFit
+                cache: false
+            }
+            OpacityMask {
+                anchors.fill: parent
+                visible: face.customFace.toString() !== ""
+                source: custom
+                maskSource: mask
+            }
+
             Rectangle {
                 anchors.fill: parent
+                visible: face.customFace.toString() === ""
                 radius: face.cornerRadius
                 gradient: Gradient {
                     GradientStop { position: 0; color: "white" }
@@ -65,6 +68,12 @@ Item {
                     GradientStop { position: 1; color: Qt.rgba(0.86, 0.86, 0.86, 1) }
                 }
             }
+        }
+
+        Item {
+            objectName: "builtInFace"
+            anchors.fill: parent
+            visible: face.customFace.toString() === ""
             PremiumAnimatedIcon {
                 anchors.centerIn: parent
                 title: face.iconName

@@ -32,109 +32,121 @@ Item {
     // Motion only while the icon can be seen: a hidden dock costs no drawing.
     readonly property bool moving: visible && opacity > 0
 
+    // The continuous motions (breathing, drift, blinking, the shine's sweep)
+    // move or fade layers that are shaded once; the off-screen passes run
+    // again only when a glyph itself changes: the arrows' turn, the envelope.
     Item {
-        id: shaded
+        id: motion
         anchors.fill: parent
-        layer.enabled: true
-        layer.effect: DropShadow {
-            color: Qt.rgba(0, 0, 0, 0.3)
-            radius: 0.083 * icon.size
-            verticalOffset: 0.044 * icon.size
-            transparentBorder: true
+        readonly property real breath: icon.title === "camera" || icon.title === "arrow.clockwise" ? icon.pulse : 1
+        transform: [
+            Scale {
+                origin.x: icon.width / 2
+                origin.y: icon.height / 2
+                xScale: motion.breath
+                yScale: motion.breath
+            },
+            Translate { x: icon.title === "film" ? icon.floatX : 0 }
+        ]
+
+        Item {
+            id: shaded
+            anchors.fill: parent
+            layer.enabled: true
+            layer.effect: IconShadow { size: icon.size }
+
+            Item {
+                id: glyphLayer
+                anchors.fill: parent
+                visible: false
+
+                SystemSymbol {
+                    id: mainGlyph
+                    anchors.centerIn: parent
+                    name: icon.title === "envelope.open.fill"
+                          ? (icon.isEnvelopeOpen ? "envelope.open.fill" : "envelope.fill")
+                          : (icon.known ? icon.glyphs[icon.title] : "")
+                    font.pixelSize: icon.glyphSize
+                    font.bold: icon.title === "arrow.clockwise"
+                    color: "black"
+                    rotation: icon.title === "arrow.clockwise" ? icon.spin : 0
+                }
+            }
+            LinearGradient {
+                objectName: "iconGlyph"
+                anchors.fill: parent
+                source: glyphLayer
+                start: Qt.point(0, 0)
+                end: Qt.point(0, height)
+                gradient: Gradient {
+                    GradientStop { position: 0; color: Qt.rgba(0.32, 0.32, 0.32, 1) }
+                    GradientStop { position: 1; color: Qt.rgba(0.11, 0.11, 0.11, 1) }
+                }
+                layer.enabled: true
+                layer.effect: DropShadow {
+                    color: Qt.rgba(1, 1, 1, 0.95)
+                    radius: 0
+                    verticalOffset: 1.2
+                    transparentBorder: true
+                }
+            }
         }
 
         Item {
-            id: glyphLayer
             anchors.fill: parent
-            visible: false
-
-            SystemSymbol {
-                id: mainGlyph
-                anchors.centerIn: parent
-                anchors.horizontalCenterOffset: icon.title === "film" ? icon.floatX : 0
-                name: icon.title === "envelope.open.fill"
-                      ? (icon.isEnvelopeOpen ? "envelope.open.fill" : "envelope.fill")
-                      : (icon.known ? icon.glyphs[icon.title] : "")
-                font.pixelSize: icon.glyphSize
-                font.bold: icon.title === "arrow.clockwise"
-                color: "black"
-                scale: icon.title === "camera" || icon.title === "arrow.clockwise" ? icon.pulse : 1
-                rotation: icon.title === "arrow.clockwise" ? icon.spin : 0
-            }
-        }
-        LinearGradient {
-            objectName: "iconGlyph"
-            anchors.fill: parent
-            source: glyphLayer
-            start: Qt.point(0, 0)
-            end: Qt.point(0, height)
-            gradient: Gradient {
-                GradientStop { position: 0; color: Qt.rgba(0.32, 0.32, 0.32, 1) }
-                GradientStop { position: 1; color: Qt.rgba(0.11, 0.11, 0.11, 1) }
-            }
-            layer.enabled: true
-            layer.effect: DropShadow {
-                color: Qt.rgba(1, 1, 1, 0.95)
-                radius: 0
-                verticalOffset: 1.2
-                transparentBorder: true
-            }
-        }
-
-        Rectangle {
-            objectName: icon.title === "camera" ? "flashDot" : ""
             visible: icon.title === "camera"
-            width: 0.16 * icon.glyphSize
-            height: width
-            radius: width / 2
-            color: Tints.yellow
             opacity: icon.flashOpacity
-            scale: icon.pulse
-            x: icon.width / 2 + 0.41 * icon.glyphSize - width / 2
-            y: icon.height / 2 - 0.15 * icon.glyphSize - height / 2
-            layer.enabled: true
-            layer.effect: Glow { color: "white"; radius: 5; spread: 0.3; transparentBorder: true }
+            layer.enabled: visible
+            layer.effect: IconShadow { size: icon.size }
+            Rectangle {
+                objectName: icon.title === "camera" ? "flashDot" : ""
+                width: 0.16 * icon.glyphSize
+                height: width
+                radius: width / 2
+                color: Tints.yellow
+                x: icon.width / 2 + 0.41 * icon.glyphSize - width / 2
+                y: icon.height / 2 - 0.15 * icon.glyphSize - height / 2
+                layer.enabled: true
+                layer.effect: Glow { color: "white"; radius: 5; spread: 0.3; transparentBorder: true }
+            }
         }
+    }
 
+    Item {
+        anchors.fill: parent
+        visible: icon.title === "video"
+        opacity: icon.pulse
+        layer.enabled: visible
+        layer.effect: IconShadow { size: icon.size }
         Rectangle {
             objectName: icon.title === "video" ? "recordDot" : ""
-            visible: icon.title === "video"
             width: 0.2 * icon.glyphSize
             height: width
             radius: width / 2
             color: Tints.red
-            opacity: icon.pulse
             x: icon.width / 2 + 0.15 * icon.glyphSize - width / 2
             y: icon.height / 2 - 0.2 * icon.glyphSize - height / 2
             layer.enabled: true
             layer.effect: Glow { color: Tints.red; radius: 4; spread: 0.3; transparentBorder: true }
         }
+    }
 
-        Item {
-            id: shine
-            anchors.fill: parent
-            visible: false
-            Rectangle {
-                width: 1.5 * icon.glyphSize
-                height: 0.2 * icon.glyphSize
-                anchors.centerIn: parent
-                anchors.horizontalCenterOffset: 2 * icon.glyphSize * icon.shineOffset
-                rotation: -45
-                gradient: Gradient {
-                    orientation: Gradient.Horizontal
-                    GradientStop { position: 0; color: "transparent" }
-                    GradientStop { position: 0.5; color: Qt.rgba(1, 1, 1, 0.8) }
-                    GradientStop { position: 1; color: "transparent" }
-                }
-            }
-        }
-        OpacityMask {
-            objectName: icon.title === "photo.on.rectangle" ? "shineBand" : ""
-            anchors.fill: parent
-            visible: icon.title === "photo.on.rectangle"
-            source: shine
-            maskSource: glyphLayer
-        }
+    ShaderEffectSource {
+        id: glyphMask
+        visible: false
+        sourceItem: icon.title === "photo.on.rectangle" ? glyphLayer : null
+    }
+    // The band lies inside the glyph's shape, so the shadows beneath stay as they are.
+    ShaderEffect {
+        objectName: icon.title === "photo.on.rectangle" ? "shineBand" : ""
+        anchors.fill: parent
+        visible: icon.title === "photo.on.rectangle"
+        readonly property real offset: icon.shineOffset
+        readonly property real glyphSize: icon.glyphSize
+        readonly property real itemWidth: width
+        readonly property real itemHeight: height
+        readonly property var mask: glyphMask
+        fragmentShader: "qrc:/qt/qml/Lumora/home/shaders/shine.frag.qsb"
     }
 
     SystemSymbol {

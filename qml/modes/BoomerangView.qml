@@ -12,19 +12,12 @@ Item {
 
     readonly property BoomerangViewModel model: Boomerangs.newVisit()
     readonly property int step: model.currentStep
-    // The model's BoomerangStep, in order.
-    readonly property int templateSelection: 0
-    readonly property int filterSelection: 1
-    readonly property int activeCapture: 2
-    readonly property int processing: 3
-    readonly property int result: 4
-    readonly property int error: 5
 
     Component.onDestruction: model.viewDisappeared()
 
     Loader {
         anchors.fill: parent
-        active: screen.step === screen.templateSelection
+        active: screen.step === BoomerangViewModel.BoomerangStep.templateSelection
         sourceComponent: AnimationTemplateSelection {
             model: screen.model
             startText: qsTranslate("Lumora", "Commencer le Boomerang")
@@ -32,7 +25,7 @@ Item {
     }
     Loader {
         anchors.fill: parent
-        active: screen.step === screen.filterSelection
+        active: screen.step === BoomerangViewModel.BoomerangStep.filterSelection
         sourceComponent: AnimationFilterSelection {
             model: screen.model
             onStart: screen.model.initiateCaptureProcess()
@@ -40,7 +33,7 @@ Item {
     }
     Loader {
         anchors.fill: parent
-        active: screen.step === screen.activeCapture
+        active: screen.step === BoomerangViewModel.BoomerangStep.activeCapture
         sourceComponent: Item {
             Rectangle { anchors.fill: parent; color: "black" }
             Loader {
@@ -57,7 +50,7 @@ Item {
     }
     Loader {
         anchors.fill: parent
-        active: screen.step === screen.processing
+        active: screen.step === BoomerangViewModel.BoomerangStep.processing
         sourceComponent: Item {
             objectName: "processingStep"
             Rectangle { anchors.fill: parent; color: "#b3000000" }
@@ -91,7 +84,7 @@ Item {
     }
     Loader {
         anchors.fill: parent
-        active: screen.step === screen.result && screen.model.finalGifURL !== ""
+        active: screen.step === BoomerangViewModel.BoomerangStep.result && screen.model.finalGifURL !== ""
         sourceComponent: AnimationResultScreen {
             model: screen.model
             qrTitle: qsTranslate("Lumora", "Récupérez votre Boomerang")
@@ -110,7 +103,7 @@ Item {
     }
     Loader {
         anchors.fill: parent
-        active: screen.step === screen.error
+        active: screen.step === BoomerangViewModel.BoomerangStep.error
         sourceComponent: AnimationErrorScreen { model: screen.model }
     }
     Loader {

@@ -11,14 +11,7 @@ Item {
     objectName: "gifView"
 
     readonly property GifViewModel model: GifAnimations.newVisit()
-    readonly property int step: model ? model.currentStep : templateSelection
-    // The model's GifStep, in order.
-    readonly property int templateSelection: 0
-    readonly property int filterSelection: 1
-    readonly property int activeCapture: 2
-    readonly property int processing: 3
-    readonly property int result: 4
-    readonly property int error: 5
+    readonly property int step: model ? model.currentStep : GifViewModel.GifStep.templateSelection
 
     Component.onDestruction: if (model) model.viewDisappeared()
 
@@ -29,7 +22,7 @@ Item {
         sourceComponent: Item {
             Loader {
                 anchors.fill: parent
-                active: screen.step === screen.templateSelection
+                active: screen.step === GifViewModel.GifStep.templateSelection
                 sourceComponent: AnimationTemplateSelection {
                     model: screen.model
                     startText: qsTranslate("Lumora", "Commencer l'animation")
@@ -37,7 +30,7 @@ Item {
             }
             Loader {
                 anchors.fill: parent
-                active: screen.step === screen.filterSelection
+                active: screen.step === GifViewModel.GifStep.filterSelection
                 sourceComponent: AnimationFilterSelection {
                     model: screen.model
                     onStart: screen.model.startCaptureSequence()
@@ -45,7 +38,7 @@ Item {
             }
             Loader {
                 anchors.fill: parent
-                active: screen.step === screen.activeCapture
+                active: screen.step === GifViewModel.GifStep.activeCapture
                 sourceComponent: Item {
                     Rectangle { anchors.fill: parent; color: "black" }
                     Loader {
@@ -76,7 +69,7 @@ Item {
             }
             Loader {
                 anchors.fill: parent
-                active: screen.step === screen.processing
+                active: screen.step === GifViewModel.GifStep.processing
                 sourceComponent: Item {
                     objectName: "processingStep"
                     Rectangle { anchors.fill: parent; color: "#99000000" }
@@ -104,12 +97,12 @@ Item {
             }
             Loader {
                 anchors.fill: parent
-                active: screen.step === screen.result && screen.model.finalGifURL !== ""
+                active: screen.step === GifViewModel.GifStep.result && screen.model.finalGifURL !== ""
                 sourceComponent: AnimationResultScreen { model: screen.model }
             }
             Loader {
                 anchors.fill: parent
-                active: screen.step === screen.error
+                active: screen.step === GifViewModel.GifStep.error
                 sourceComponent: AnimationErrorScreen { model: screen.model }
             }
 

@@ -18,15 +18,10 @@ Item {
             id: frame
             readonly property PhotoSessionModel session: photoView.session
             readonly property int step: session.currentStep
-            // The engine's steps, in order.
-            readonly property int templateSelection: 0
-            readonly property int activeCapture: 2
-            readonly property int result: 3
-            readonly property int error: 4
 
             Loader {
                 anchors.fill: parent
-                active: frame.step === frame.templateSelection
+                active: frame.step === PhotoSessionModel.PhotoStep.templateSelection
                 sourceComponent: Item {
                     Rectangle { anchors.fill: parent; color: "#80000000" }
                     Rectangle { anchors.fill: parent; color: "#1c1c1e"; opacity: 0.8 * 0.6 }
@@ -38,7 +33,7 @@ Item {
             }
             Loader {
                 anchors.fill: parent
-                active: frame.step === frame.activeCapture
+                active: frame.step === PhotoSessionModel.PhotoStep.activeCapture
                 sourceComponent: Item {
                     Rectangle { anchors.fill: parent; color: "black" }
                     Loader {
@@ -67,12 +62,12 @@ Item {
             }
             Loader {
                 anchors.fill: parent
-                active: frame.step === frame.result && frame.session.hasFinalImage
+                active: frame.step === PhotoSessionModel.PhotoStep.result && frame.session.hasFinalImage
                 sourceComponent: ResultScreen { session: frame.session }
             }
             Loader {
                 anchors.fill: parent
-                active: frame.step === frame.error
+                active: frame.step === PhotoSessionModel.PhotoStep.error
                 sourceComponent: Item {
                     objectName: "errorScreen"
                     Rectangle { anchors.fill: parent; color: "#cc000000" }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppLanguage.h"
+#include "shell/AppLanguage.h"
 
 #include <QObject>
 #include <QStringList>

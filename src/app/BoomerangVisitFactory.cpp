@@ -15,7 +15,7 @@
 
 namespace lumora {
 
-BoomerangViewFactory::Make boomerangVisitFactory(AppRouter& router) {
+std::function<std::unique_ptr<BoomerangViewModel>()> boomerangVisitFactory(AppRouter& router) {
   return [&router] {
     return std::make_unique<BoomerangViewModel>(BoomerangViewModel::Collaborators{
         .scheduler = Scheduler::shared(),

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "modes/boomerang/BoomerangViewFactory.h"
+#include "modes/boomerang/BoomerangViewModel.h"
+
+#include <functional>
+#include <memory>
 
 namespace lumora {
 
@@ -9,6 +12,6 @@ class AppRouter;
 // The boomerang screen's visits over the booth's own services: the Canon body
 // and its live-view recorder, the webcam, the camera recovery, the gallery,
 // the upload queue, the capture reports, Instagram and the router's way home.
-BoomerangViewFactory::Make boomerangVisitFactory(AppRouter& router);
+std::function<std::unique_ptr<BoomerangViewModel>()> boomerangVisitFactory(AppRouter& router);
 
 }  // namespace lumora

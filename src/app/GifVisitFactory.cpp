@@ -22,7 +22,7 @@ InstagramVideoPublisher& sharedInstagramVideoPublisher() {
   return publisher;
 }
 
-GifViewFactory::Make gifVisitFactory(AppRouter& router) {
+std::function<std::unique_ptr<GifViewModel>()> gifVisitFactory(AppRouter& router) {
   return [&router] {
     return std::make_unique<GifViewModel>(GifViewModel::Collaborators{
         .scheduler = Scheduler::shared(),

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "modes/gif/GifViewFactory.h"
+#include "modes/gif/GifViewModel.h"
+
+#include <functional>
+#include <memory>
 
 namespace lumora {
 
@@ -10,7 +13,7 @@ class InstagramVideoPublisher;
 // A visit of the GIF mode over the booth's own services: the Canon body, the
 // webcam's stills, the print engine, the gallery, the upload queue, the
 // capture reports, the power microcontroller and the router's way home.
-GifViewFactory::Make gifVisitFactory(AppRouter& router);
+std::function<std::unique_ptr<GifViewModel>()> gifVisitFactory(AppRouter& router);
 
 // The booth's one video publisher for Instagram, shared by the animation modes.
 InstagramVideoPublisher& sharedInstagramVideoPublisher();

@@ -27,6 +27,8 @@
 #include "photo/PrintManager.h"
 #include "photo/PrintTracker.h"
 #include "home/InactivityManager.h"
+#include "modes/video/VideoGuestbookViewModel.h"
+#include "modes/video/VideoViewModel.h"
 #include "supervision/AutoShutdownManager.h"
 #include "cloud/LeadSessionManager.h"
 #include "supervision/RecoveryManager.h"

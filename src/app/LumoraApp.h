@@ -17,7 +17,7 @@
 #include "admin/CopyValueService.h"
 #include "admin/WatchdogAdminCardModel.h"
 #include "app/AppDelegate.h"
-#include "app/AppLanguage.h"
+#include "shell/AppLanguage.h"
 #include "shell/AppRouter.h"
 #include "app/KioskWindow.h"
 #include "app/QuitSignals.h"
@@ -32,10 +32,7 @@
 #include "home/ExternalMonitorModel.h"
 #include "home/HomeController.h"
 #include "home/ScreensaverModel.h"
-#include "modes/video/VideoGuestbookViewFactory.h"
-#include "modes/boomerang/BoomerangViewFactory.h"
-#include "modes/gif/GifViewFactory.h"
-#include "modes/video/VideoViewFactory.h"
+#include "shell/VisitFactory.h"
 #include "photo/PhotoSessions.h"
 
 #include <QQmlApplicationEngine>
@@ -94,12 +91,12 @@ class LumoraApp : public QObject {
   EventSelectionModel eventSelection_;
   ScreensaverModel screensaver_;
   ExternalMonitorModel secondDisplay_;
-  VideoViewFactory videoMessages_;
-  VideoGuestbookViewFactory videoGuestbooks_;
+  VisitFactory videoMessages_;
+  VisitFactory videoGuestbooks_;
   HomeController home_;
   PhotoSessions photoSessions_;
-  GifViewFactory gifAnimations_;
-  BoomerangViewFactory boomerangs_;
+  VisitFactory gifAnimations_;
+  VisitFactory boomerangs_;
   LoginPanelModel loginPanel_;
   SignUpPanelModel signUpPanel_;
   DeleteAccountSheetModel deleteAccountSheet_;

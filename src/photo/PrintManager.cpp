@@ -94,6 +94,18 @@ void drawElement(QPainter& painter, const CanvasElement& element, const QList<QI
   }
 }
 
+// A background that leaves no pixel of the canvas uncovered, drawn upright in
+// a solid colour, makes the whole page opaque: the page can then be an opaque
+// image from the start, and saving it as a JPEG needs no pass onto white.
+bool backgroundCoversCanvas(const std::vector<CanvasElement>& elements, QSize canvas) {
+  return std::any_of(elements.begin(), elements.end(), [canvas](const CanvasElement& element) {
+    const auto* background = std::get_if<ElementType::Background>(&element.type.content);
+    return background && element.rotation == 0 && colorFromHex(background->colorHex).alpha() == 255 &&
+           element.x <= 0 && element.y <= 0 && element.x + element.width >= canvas.width() &&
+           element.y + element.height >= canvas.height();
+  });
+}
+
 void logCanvasMismatch(const PrintDesign& design, const QString& printerName, QSizeF captured, QSizeF nominal) {
   const auto whole = [](double value) { return QString::number(static_cast<qint64>(value)); };
   logLine(QStringLiteral("🖨️ [Format ") + rawValue(design.format) + QStringLiteral("] Papier capturé pour \"") +
@@ -152,14 +164,18 @@ std::optional<QImage> PrintManager::renderDesign(const PrintDesign& design, cons
                                                  const PrintJobSettings* settings) {
   const QSizeF canvas = effectiveCanvasSize(design, settings);
   if (!fitsImageLimit(canvas)) return std::nullopt;
-  QImage image = makeCanvasImage(roundedPixels(canvas.width()), roundedPixels(canvas.height()),
-                                 QImage::Format_ARGB32_Premultiplied);
-  if (image.isNull()) return std::nullopt;
-  image.fill(Qt::transparent);
-
+  const QSize pixels(roundedPixels(canvas.width()), roundedPixels(canvas.height()));
   std::vector<CanvasElement> elements(design.elements.begin(), design.elements.end());
   std::stable_sort(elements.begin(), elements.end(),
                    [](const CanvasElement& a, const CanvasElement& b) { return a.zIndex < b.zIndex; });
+
+  // Whatever lies under a covering background is hidden by it, so an opaque
+  // page needs no clearing either.
+  const bool opaque = backgroundCoversCanvas(elements, pixels);
+  QImage image = makeCanvasImage(pixels.width(), pixels.height(),
+                                 opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+  if (image.isNull()) return std::nullopt;
+  if (!opaque) image.fill(Qt::transparent);
   const std::optional<QImage> qrCode = qrCodeURL ? generateQRCode(*qrCodeURL) : std::nullopt;
 
   QPainter painter(&image);

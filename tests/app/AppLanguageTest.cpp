@@ -1,4 +1,4 @@
-#include "app/AppLanguage.h"
+#include "shell/AppLanguage.h"
 #include "core/Localization.h"
 #include "core/Log.h"
 #include "settings/LocalizedRawValue.h"

@@ -10,7 +10,7 @@
 #include "gallery/GalleryManager.h"
 #include "gallery/GalleryViewModel.h"
 #include "gallery/MediaDetailModel.h"
-#include "modes/gif/GifViewFactory.h"
+#include "shell/VisitFactory.h"
 #include "photo/PhotoSessions.h"
 #include "photo/PrintManager.h"
 #include "photo/PrintTracker.h"
@@ -22,10 +22,10 @@
 #include "home/HomeRig.h"
 #include "home/ScreensaverModel.h"
 #include "home/SystemPauseManager.h"
-#include "modes/boomerang/BoomerangViewFactory.h"
+#include "modes/boomerang/BoomerangViewModel.h"
+#include "modes/gif/GifViewModel.h"
 #include "modes/video/ScriptedDevices.h"
-#include "modes/video/VideoGuestbookViewFactory.h"
-#include "modes/video/VideoViewFactory.h"
+#include "modes/video/VideoGuestbookViewModel.h"
 #include "support/FixedClock.h"
 #include "support/IdleWatchdogCard.h"
 #include "support/RecordingStorage.h"
@@ -99,12 +99,12 @@ class ContentViewScreenTest : public ::testing::Test, protected test::HomeRig {
   test::ScriptedRecorder recorder;
   test::ScriptedMicrophone microphone;
   test::SequentialUuidSource uuids;
-  VideoViewFactory videoMessages{[this] {
+  VisitFactory videoMessages{[this] {
     return std::make_unique<VideoViewModel>(VideoViewModel::Collaborators{
         scheduler, settings, defaults, [] {}, recorder, recorder, microphone.microphone(), galleryStore, cloud,
         [](const QString&) {}, [] {}, uuids});
   }};
-  VideoGuestbookViewFactory videoGuestbooks{[this] {
+  VisitFactory videoGuestbooks{[this] {
     return std::make_unique<VideoGuestbookViewModel>(VideoGuestbookViewModel::Collaborators{
         scheduler, settings, defaults, [] {}, recorder, recorder, {[](const QString&, bool) {}, [] {}},
         microphone.microphone(), [](const QString&) {}, cloud, [](const QString&) {},
@@ -123,12 +123,12 @@ class ContentViewScreenTest : public ::testing::Test, protected test::HomeRig {
   InstagramVideoPublisher instagram{{scheduler, storage, graph, dir.path()}};
   PrintManager printManager{settings, defaults, [this]() -> BackendClient& { return storage; },
                             dir.filePath(QStringLiteral("Prints")), QUrl(QStringLiteral("https://site.test"))};
-  GifViewFactory gifAnimations{[this] {
+  VisitFactory gifAnimations{[this] {
     return std::make_unique<GifViewModel>(GifViewModel::Collaborators{
         scheduler, settings, defaults, notifications, canon, [](std::function<void(const QImage&)>) {}, printManager,
         galleryStore, cloud, [](const QString&) {}, [] {}, [] {}, nullptr, instagram});
   }};
-  BoomerangViewFactory boomerangs{[this] {
+  VisitFactory boomerangs{[this] {
     return std::make_unique<BoomerangViewModel>(BoomerangViewModel::Collaborators{
         scheduler, settings, notifications, canon, recorder, recorder, [] {}, galleryStore, cloud,
         [](const QString&) {}, [] {}, nullptr, instagram, dir.path()});

@@ -1,5 +1,5 @@
 #include "QmlInstances.h"
-#include "app/AppLanguage.h"
+#include "shell/AppLanguage.h"
 #include "home/HomeRig.h"
 #include "photo/PrintedPdf.h"
 #include "support/ScreenTest.h"

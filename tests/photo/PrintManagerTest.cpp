@@ -258,6 +258,43 @@ TEST_F(PrintManagerTest, BackgroundsFillTheirOwnFrameAndImagesLieOverTheFill) {
   EXPECT_EQ(image->pixelColor(750, 400).alpha(), 0);
 }
 
+// A covering colour background gives an opaque page, saved without a pass onto
+// white; the same page painted by an image element (which may hold
+// transparency) takes that pass. Both files must hold the same pixels, down
+// to the antialiased edges of a turned photo and a half-transparent overlay.
+TEST_F(PrintManagerTest, ACoveringBackgroundSavesTheSamePixelsWithoutAFlatteningPass) {
+  const QSizeF page = sizeInPixels(PrintFormat::portrait10x15, PrintResolution::standard300);
+  const QRectF whole(QPointF(0, 0), page);
+  const QString paint = dir.filePath(QStringLiteral("paint.png"));
+  ASSERT_TRUE(solid(page.toSize(), QColor(0x33, 0x66, 0xCC)).save(paint));
+  QImage veil(64, 64, QImage::Format_ARGB32);
+  veil.fill(QColor(255, 200, 0, 128));
+  const QString veilPath = dir.filePath(QStringLiteral("veil.png"));
+  ASSERT_TRUE(veil.save(veilPath));
+  const QList<CanvasElement> above{element(ElementType::photo(1), {100, 150, 700, 500}, 1, 7),
+                                   element(ElementType::image(veilPath), {300.5, 400.25, 600, 600}, 2)};
+  const QList<QImage> shots{solid({900, 600}, Qt::red)};
+
+  const auto opaque = PrintManager::renderDesign(
+      design(PrintFormat::portrait10x15,
+             QList{element(ElementType::background(QStringLiteral("3366CC")), whole)} + above),
+      shots, std::nullopt, nullptr);
+  const auto painted = PrintManager::renderDesign(
+      design(PrintFormat::portrait10x15, QList{element(ElementType::image(paint), whole)} + above), shots,
+      std::nullopt, nullptr);
+  ASSERT_TRUE(opaque && painted);
+  EXPECT_FALSE(opaque->hasAlphaChannel());
+  EXPECT_TRUE(painted->hasAlphaChannel());
+  EXPECT_EQ(opaque->convertToFormat(QImage::Format_RGB32), painted->convertToFormat(QImage::Format_RGB32));
+
+  ASSERT_TRUE(writeJpegFile(*opaque, dir.filePath(QStringLiteral("opaque.jpg"))));
+  ASSERT_TRUE(writeJpegFile(*painted, dir.filePath(QStringLiteral("painted.jpg"))));
+  QFile a(dir.filePath(QStringLiteral("opaque.jpg")));
+  QFile b(dir.filePath(QStringLiteral("painted.jpg")));
+  ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(a.readAll() == b.readAll());
+}
+
 TEST_F(PrintManagerTest, ArchivedPaperSizesTheCanvasAndAMismatchIsLogged) {
   const QString printer = QStringLiteral("Selphy");
   configure([&](EventConfig& config) {

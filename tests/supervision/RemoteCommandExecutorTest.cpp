@@ -1,6 +1,6 @@
 #include "supervision/RemoteCommandExecutor.h"
 
-#include "app/RelaunchSteps.h"
+#include "shell/RelaunchSteps.h"
 #include "supervision/WatchdogManager.h"
 
 #include "cloud/LeadSessionManager.h"

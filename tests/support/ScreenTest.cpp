@@ -1,6 +1,6 @@
 #include "support/ScreenTest.h"
 
-#include "app/AppLanguage.h"
+#include "shell/AppLanguage.h"
 #include "core/TouchTarget.h"
 
 #include <QCoreApplication>

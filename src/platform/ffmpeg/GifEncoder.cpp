@@ -26,6 +26,9 @@ namespace {
 // GIF delays count in hundredths of a second.
 constexpr AVRational gifTimeBase{1, 100};
 
+// QImage's RGB32 pixel is the word 0xffRRGGBB: B, G, R, 0xff in memory here.
+constexpr AVPixelFormat pixelFormat = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? AV_PIX_FMT_BGRA : AV_PIX_FMT_ARGB;
+
 // A delay that is not a positive number adds nothing (the frame still gets the
 // GIF's shortest delay); one past the longest a GIF holds gets that longest.
 double usableSeconds(double seconds) {
@@ -102,12 +105,14 @@ class Encoding {
   }
 
   // split → palettegen over every frame → paletteuse: one palette for the whole GIF.
+  // The frames go in as the booth's images hold their pixels, which is the
+  // format palettegen works in: no conversion on either side.
   bool buildGraph() {
     graph_.reset(avfilter_graph_alloc());
     const QByteArray args = QStringLiteral("video_size=%1x%2:pix_fmt=%3:time_base=1/100:pixel_aspect=1/1")
                                 .arg(size_.width())
                                 .arg(size_.height())
-                                .arg(int(AV_PIX_FMT_RGB24))
+                                .arg(int(pixelFormat))
                                 .toLatin1();
     int code = avfilter_graph_create_filter(&source_, avfilter_get_by_name("buffer"), "in", args.constData(), nullptr,
                                             graph_.get());
@@ -172,17 +177,19 @@ class Encoding {
   }
 
   bool push(int index) {
-    const QImage rgb =
+    // Both steps hand back the image itself when there is nothing to do.
+    const QImage pixels =
         frames_[index].image.scaled(size_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(
-            QImage::Format_RGB888);
+            QImage::Format_RGB32);
     Frame frame(av_frame_alloc());
     frame->width = size_.width();
     frame->height = size_.height();
-    frame->format = AV_PIX_FMT_RGB24;
+    frame->format = pixelFormat;
     frame->pts = pts_[size_t(index)];
+    // The frame owns its own buffer: the filters may keep it after the image is gone.
     if (const int code = av_frame_get_buffer(frame.get(), 0); code < 0) return fail("av_frame_get_buffer", code);
     for (int y = 0; y < size_.height(); ++y)
-      std::memcpy(frame->data[0] + y * frame->linesize[0], rgb.constScanLine(y), size_t(size_.width()) * 3);
+      std::memcpy(frame->data[0] + y * frame->linesize[0], pixels.constScanLine(y), size_t(size_.width()) * 4);
     if (const int code = av_buffersrc_add_frame(source_, frame.get()); code < 0) return fail("buffersrc", code);
     return true;
   }

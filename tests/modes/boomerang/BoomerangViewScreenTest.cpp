@@ -2,7 +2,7 @@
 #include "QmlInstances.h"
 #include "devices/canon/CameraNotifications.h"
 #include "devices/webcam/LiveViewManager.h"
-#include "modes/boomerang/BoomerangViewFactory.h"
+#include "shell/VisitFactory.h"
 #include "support/ScreenTest.h"
 
 #include <QQuickItem>
@@ -112,7 +112,7 @@ class BoomerangViewScreenTest : public BoomerangRig {
   BoomerangViewModel* visit = nullptr;
   // The window of the screen being captured.
   QQuickView* shown = nullptr;
-  BoomerangViewFactory factory{[this] {
+  VisitFactory factory{[this] {
     auto made = newModel();
     visit = made.get();
     return made;

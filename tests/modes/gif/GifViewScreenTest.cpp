@@ -1,7 +1,7 @@
 #include "QmlInstances.h"
 #include "devices/canon/CameraNotifications.h"
 #include "modes/gif/GifRig.h"
-#include "modes/gif/GifViewFactory.h"
+#include "shell/VisitFactory.h"
 #include "photo/QRCode.h"
 #include "support/ScreenTest.h"
 
@@ -85,7 +85,7 @@ class GifViewScreenTest : public GifRig {
   }
 
   // Every visit of the screen gets the rig's model, which stays the rig's.
-  GifViewFactory factory{[this] {
+  VisitFactory factory{[this] {
     QQmlEngine::setObjectOwnership(model.get(), QQmlEngine::CppOwnership);
     return std::unique_ptr<GifViewModel>(model.get());
   }};

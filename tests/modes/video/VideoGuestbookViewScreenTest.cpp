@@ -2,7 +2,7 @@
 #include "QmlInstances.h"
 #include "VideoRig.h"
 #include "devices/webcam/LiveViewManager.h"
-#include "modes/video/VideoGuestbookViewFactory.h"
+#include "shell/VisitFactory.h"
 #include "settings/KeyboardLayout.h"
 #include "support/ScreenTest.h"
 
@@ -92,7 +92,7 @@ class VideoGuestbookViewScreenTest : public ::testing::Test, protected VideoRig 
   }
 
   VideoGuestbookViewModel* visit = nullptr;
-  VideoGuestbookViewFactory factory{[this] {
+  VisitFactory factory{[this] {
     auto model = newGuestbookVisit();
     visit = model.get();
     return model;

@@ -1,6 +1,6 @@
 #include "QmlInstances.h"
 #include "VideoRig.h"
-#include "modes/video/VideoViewFactory.h"
+#include "shell/VisitFactory.h"
 #include "support/ScreenTest.h"
 
 #include <QFile>
@@ -47,7 +47,7 @@ class VideoViewScreenTest : public ::testing::Test, protected VideoRig {
   }
 
   VideoViewModel* visit = nullptr;
-  VideoViewFactory factory{[this] {
+  VisitFactory factory{[this] {
     auto model = newVisit(gallery);
     visit = model.get();
     return model;

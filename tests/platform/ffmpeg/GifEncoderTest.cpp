@@ -5,6 +5,8 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QPainter>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -70,6 +72,50 @@ TEST(GifEncoderTest, ABoomerangAtTwelveFramesASecondKeepsItsLength) {
   ASSERT_TRUE(video);
   EXPECT_EQ(video->pts.size(), 70);
   EXPECT_NEAR(video->durationSeconds, 5.83, 0.01);
+}
+
+// The ffmpeg command over the same pixels (raw BGRA, two frames a second) and
+// the same graph writes the same file, byte for byte, whatever format the
+// booth's images come in.
+TEST(GifEncoderTest, TheSameBytesAsTheFfmpegCommand) {
+  QTemporaryDir dir;
+  QList<GifFrame> rgb32;
+  QList<GifFrame> rgb888;
+  QFile raw(dir.filePath(QStringLiteral("frames.raw")));
+  ASSERT_TRUE(raw.open(QIODevice::WriteOnly));
+  for (int i = 0; i < 3; ++i) {
+    QImage image(64, 48, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, 64, 48);
+    gradient.setColorAt(0, QColor::fromHsv(i * 100, 230, 240));
+    gradient.setColorAt(1, QColor::fromHsv(i * 100 + 60, 120, 60));
+    painter.fillRect(image.rect(), gradient);
+    painter.setPen(Qt::white);
+    painter.drawEllipse(QRect(8 + 10 * i, 8, 24, 24));
+    painter.end();
+    rgb32 << GifFrame{image, 0.5};
+    rgb888 << GifFrame{image.convertToFormat(QImage::Format_RGB888), 0.5};
+    for (int y = 0; y < image.height(); ++y)
+      raw.write(reinterpret_cast<const char*>(image.constScanLine(y)), image.width() * 4);
+  }
+  raw.close();
+
+  const QString command = dir.filePath(QStringLiteral("command.gif"));
+  QProcess ffmpeg;
+  ffmpeg.start(QStringLiteral("ffmpeg"),
+               {"-v", "error", "-y", "-f", "rawvideo", "-pix_fmt", "bgra", "-s", "64x48", "-framerate", "2", "-i",
+                raw.fileName(), "-filter_complex", "split[a][b];[a]palettegen=stats_mode=full[p];[b][p]paletteuse",
+                "-loop", "0", command});
+  ASSERT_TRUE(ffmpeg.waitForFinished(60000));
+  ASSERT_EQ(ffmpeg.exitCode(), 0) << ffmpeg.readAllStandardError().toStdString();
+  QFile expected(command);
+  ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
+  const QByteArray bytes = expected.readAll();
+
+  const auto ours = GifEncoder::encode(rgb32);
+  ASSERT_TRUE(ours);
+  EXPECT_TRUE(*ours == bytes) << ours->size() << " bytes against " << bytes.size();
+  EXPECT_EQ(GifEncoder::encode(rgb888), ours);
 }
 
 TEST(GifEncoderTest, NoPictureIsAnError) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/RelaunchSteps.h"
+#include "shell/RelaunchSteps.h"
 #include "core/JsonCoding.h"
 #include "core/UserDefaults.h"
 

@@ -1,4 +1,4 @@
-#include "app/AppLanguage.h"
+#include "shell/AppLanguage.h"
 
 #include "core/Log.h"
 

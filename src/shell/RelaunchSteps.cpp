@@ -1,4 +1,4 @@
-#include "app/RelaunchSteps.h"
+#include "shell/RelaunchSteps.h"
 
 namespace lumora {
 

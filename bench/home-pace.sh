@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# The home screen at the camera's pace, and the start, each against a bare
+# Qt Quick window showing the same stream, in one run:
+#   bench/home-pace.sh BUILD_DIR [SECONDS]
+# BUILD_DIR holds the booth (src/app/lumora) and bench/lumora_home_pace_rig
+# (a release build with -DLUMORA_BUILD_BENCH=ON). Both programs run in turn on
+# a private Xvfb screen of 1920x1080 in 1280x800 windows, with Mesa's software
+# OpenGL and the basic render loop the booth forces. The booth starts on home
+# with the simulated Canon body's live view, signed in offline from a private
+# keyring, with no backend. After a warm-up each is watched for SECONDS
+# (default 20): CPU time per second from /proc, frames drawn per second from
+# the scene graph's render-loop log. The start is the time from exec to the
+# first frame drawn. The load average is printed beside the figures: they are
+# comparable only at a load below the number of cores.
+set -euo pipefail
+build=${1:?usage: home-pace.sh BUILD_DIR [SECONDS]}
+seconds=${2:-20}
+warmup=8
+booth=$build/src/app/lumora
+rig=$build/bench/lumora_home_pace_rig
+for program in "$booth" "$rig"; do
+  [ -x "$program" ] || { echo "missing $program (configure with -DLUMORA_BUILD_BENCH=ON)" >&2; exit 1; }
+done
+
+# A session bus and an unlocked keyring of our own for the offline sign-in.
+if [ -z "${HOME_PACE_INNER:-}" ]; then
+  export HOME_PACE_INNER=1
+  exec dbus-run-session -- bash "$0" "$@"
+fi
+work=$(mktemp -d)
+export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+printf 'home-pace' | gnome-keyring-daemon --unlock --components=secrets >/dev/null
+
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display and writes its number once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=:$(head -n 1 "$work/display")
+
+export LUMORA_SETTINGS_FILE=$work/settings.ini
+# A loopback port nothing listens on: no backend, so the offline sign-in.
+export SUPABASE_HOST=127.0.0.1:9 SUPABASE_ANON_KEY=lumora-local-development-key
+export QT_QPA_PLATFORM=xcb QSG_RENDER_LOOP=basic LIBGL_ALWAYS_SOFTWARE=1
+export QT_LOGGING_RULES="qt.scenegraph.time.renderloop.debug=true"
+"$rig" prepare
+
+ticks=$(getconf CLK_TCK)
+now() { date +%s.%N; }
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+frames_in() { grep -ci 'frame rendered' "$1" || true; }
+
+# Runs one program, prints "start_s cpu_per_s frames_per_s".
+measure() {
+  local log=$work/$1.log
+  shift
+  local started
+  started=$(now)
+  "$@" >"$log" 2>&1 &
+  local pid=$!
+  pids+=("$pid")
+  local first=""
+  for _ in $(seq 3000); do
+    if grep -qi 'frame rendered' "$log"; then first=$(now); break; fi
+    sleep 0.01
+  done
+  sleep "$warmup"
+  local cpu0 frames0 t0 cpu1 frames1 t1
+  cpu0=$(cpu_ticks "$pid"); frames0=$(frames_in "$log"); t0=$(now)
+  sleep "$seconds"
+  cpu1=$(cpu_ticks "$pid"); frames1=$(frames_in "$log"); t1=$(now)
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  awk -v s="$started" -v f="${first:-0}" -v c0="$cpu0" -v c1="$cpu1" -v n0="$frames0" -v n1="$frames1" \
+      -v t0="$t0" -v t1="$t1" -v hz="$ticks" \
+      'BEGIN { printf "%.3f %.3f %.1f\n", (f > 0 ? f - s : -1), (c1 - c0) / hz / (t1 - t0), (n1 - n0) / (t1 - t0) }'
+}
+
+echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
+read -r bare_start bare_cpu bare_fps < <(measure bare "$rig" bare)
+read -r app_start app_cpu app_fps < <(measure booth "$booth" --windowed)
+echo "load average after:  $(cut -d' ' -f1-3 /proc/loadavg)"
+grep -q 'Auto-Login HORS LIGNE' "$work/booth.log" || echo "warning: the booth did not sign in offline; it may not be on home" >&2
+
+awk -v bs="$bare_start" -v bc="$bare_cpu" -v bf="$bare_fps" -v as="$app_start" -v ac="$app_cpu" -v af="$app_fps" \
+    -v camera=24 'BEGIN {
+  printf "%-34s %10s %10s\n", "", "booth", "bare window"
+  printf "%-34s %10.3f %10.3f\n", "start to first frame (s)", as, bs
+  printf "%-34s %10.3f %10.3f\n", "CPU (cores)", ac, bc
+  printf "%-34s %10.1f %10.1f\n", "frames drawn per second", af, bf
+  if (bs > 0) printf "Start-up, booth / bare window: %.2f\n", as / bs
+  if (bc > 0) printf "Home CPU, booth / bare window: %.2f\n", ac / bc
+  printf "Home frames drawn / camera frames (%d per second): %.2f\n", camera, af / camera
+}'
