@@ -1,6 +1,7 @@
 #include "EditorRig.h"
 #include "QmlInstances.h"
 #include "admin/AdminPanelModel.h"
+#include "admin/AdminTemplatesSettingsModel.h"
 #include "support/RecordingRecovery.h"
 #include "cloud/DeleteAccountSheetModel.h"
 #include "support/ScreenTest.h"
@@ -328,10 +329,12 @@ TEST_F(TemplateEditorViewScreenTest, TheAdminScreenOpensTheEditorOnAnEventTempla
   rig.defaults.setValue(QStringLiteral("lastAdminTab"), QStringLiteral("Modèles d'Impression"));
   AdminPanelModel panel{router, rig.defaults, {}};
   QmlInstances::adminPanel = &panel;
+  AdminTemplatesSettingsModel templates{rig.settings, [&](const QString& id) { rig.editor.open(id); }};
+  QmlInstances::templatesSettings = &templates;
   test::ScreenOptions options;
   options.size = {1600, 1000};
   options.afterLoad = [&](QQuickView& view) {
-    EXPECT_EQ(textOf(view.rootObject(), QStringLiteral("editTemplate0")), QStringLiteral("Carte postale"));
+    EXPECT_EQ(textOf(view.rootObject(), QStringLiteral("templateName0")), QStringLiteral("Carte postale"));
     EXPECT_TRUE(tap(view, QStringLiteral("editTemplate0")));
   };
   options.inspect = [&](QQuickView& view, const QImage&) {
