@@ -4,6 +4,7 @@
 #include "cloud/DeleteAccountSheetModel.h"
 #include "cloud/backend/BackendClient.h"
 #include "editor/TemplateEditorScreenModel.h"
+#include "support/IdleWatchdogCard.h"
 #include "support/InMemorySecureStore.h"
 #include "support/RecordingRecovery.h"
 #include "support/ScreenTest.h"
@@ -33,6 +34,7 @@ class RecoveryAdminPanelScreenTest : public ::testing::Test {
     QmlInstances::recovery = &recording.manager;
     QmlInstances::adminPanel = &panel;
     QmlInstances::deleteAccountSheet = &deleteSheet;
+    QmlInstances::watchdogCard = &watchdog.card;
   }
 
   static void expectGrid(QQuickItem* root) {
@@ -56,6 +58,7 @@ class RecoveryAdminPanelScreenTest : public ::testing::Test {
   BackendClient backend{QUrl(QStringLiteral("http://127.0.0.1:9")), QStringLiteral("key")};
   AuthManager auth{defaults, backend, keyring, settings};
   DeleteAccountSheetModel deleteSheet{auth};
+  test::IdleWatchdogCard watchdog;
   test::VirtualScheduler scheduler;
   NotificationCenter notifications;
   test::RecordingRecovery recording{scheduler, notifications, [this] { return settings.activeEvent(); }};

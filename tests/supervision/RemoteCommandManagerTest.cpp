@@ -572,8 +572,10 @@ TEST(RemoteCommandManagerTest, EachBoothKeepsOneRowOfItsOwnAcrossRestarts) {
   auto other = booth.makeManager({}, QStringLiteral("6b1f8a2c-booth-other"));
   booth.manager.startListening();
   other->startListening();
+  QSignalSpy otherSent(other.get(), &RemoteCommandManager::statusSent);
   nextPush(booth, booth.manager);
-  booth.settle([&] { return statusPosts(booth) == 2; });
+  // Its push must have come back: one still in flight would make it skip the next tick.
+  ASSERT_TRUE(otherSent.count() > 0 || otherSent.wait(10'000));
   EXPECT_EQ(statusRows(booth).size(), 2) << "two booths of one account, two rows";
 
   booth.owned.reset();
@@ -581,7 +583,7 @@ TEST(RemoteCommandManagerTest, EachBoothKeepsOneRowOfItsOwnAcrossRestarts) {
   auto restarted = booth.makeManager();
   restarted->startListening();
   nextPush(booth, *restarted);
-  booth.settle([&] { return statusPosts(booth) == 4; });
+  ASSERT_TRUE(booth.settle([&] { return statusPosts(booth) == 4; })) << "the other booth's row never went out";
   const QList<QJsonObject> rows = statusRows(booth);
   ASSERT_EQ(rows.size(), 2) << "the restarted booth rewrote its row";
   for (const QJsonObject& row : rows)
