@@ -197,8 +197,6 @@ ColumnLayout {
                 AdminPicker {
                     objectName: "keyboardLayoutPicker"
                     options: CaptureModes.keyboardLayouts
-                    // Matched again once the list is in: the first match may run before it is.
-                    currentIndex: count > 0 ? indexOfValue(selectedValue) : -1
                     selectedValue: section.config.keyboardLayout
                     onChosen: value => CaptureModes.write("keyboardLayout", value)
                 }
@@ -290,8 +288,6 @@ ColumnLayout {
         AdminPicker {
             objectName: "microphonePicker"
             options: CaptureModes.microphones
-            // A new list puts the box back on its first row: match the stored microphone once that is done.
-            onModelChanged: Qt.callLater(() => currentIndex = Qt.binding(() => indexOfValue(selectedValue)))
             selectedValue: section.config.audioInputDeviceID
             onChosen: value => CaptureModes.chooseMicrophone(value)
         }

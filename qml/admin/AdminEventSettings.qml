@@ -67,7 +67,11 @@ ColumnLayout {
             title: qsTranslate("Lumora", "Nom de l'événement :")
             text: EventSettingsModel.editingEventName
             placeholderText: qsTranslate("Lumora", "Ex: Mariage de Julie & Thomas")
+            // Only a name that would change something can be confirmed.
+            buttonShown: EventSettingsModel.canSaveName
+            buttonColor: AdminColor.confirm
             Layout.fillWidth: true
+            onEdited: text => EventSettingsModel.editingEventName = text
             onSubmitted: text => {
                 EventSettingsModel.editingEventName = text
                 EventSettingsModel.saveNewName()

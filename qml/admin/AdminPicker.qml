@@ -19,8 +19,6 @@ ComboBox {
     model: options
     textRole: "text"
     valueRole: "value"
-    // Read again when the rows change too: options set after the value must still find it.
-    currentIndex: count >= 0 ? indexOfValue(selectedValue) : -1
     displayText: currentIndex < 0 ? placeholder : currentText
     implicitHeight: touch
     Layout.preferredWidth: 320
@@ -28,9 +26,20 @@ ComboBox {
     onActivated: index => {
         const value = valueAt(index)
         // Back to the stored value: the model decides whether the choice holds.
-        currentIndex = Qt.binding(() => count >= 0 ? indexOfValue(selectedValue) : -1)
+        showStoredValue()
         chosen(value)
     }
+
+    // The box moves its own row when its options are replaced or first
+    // complete, after any binding of ours has run: look the stored value up
+    // again once it is done.
+    function showStoredValue() {
+        currentIndex = indexOfValue(selectedValue)
+    }
+    onSelectedValueChanged: showStoredValue()
+    onCountChanged: Qt.callLater(showStoredValue)
+    onModelChanged: Qt.callLater(showStoredValue)
+    Component.onCompleted: showStoredValue()
 
     background: Rectangle {
         radius: 10

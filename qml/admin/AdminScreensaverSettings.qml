@@ -163,8 +163,6 @@ ColumnLayout {
                 AdminPicker {
                     objectName: "transitionPicker"
                     options: ScreensaverSection.transitions
-                    // Matched again once the list is in: the first match may run before it is.
-                    currentIndex: count > 0 ? indexOfValue(selectedValue) : -1
                     selectedValue: section.config.slideshowTransition
                     onChosen: value => ScreensaverSection.write("slideshowTransition", value)
                 }

@@ -11,7 +11,10 @@ ColumnLayout {
     property string text
     property string placeholderText
     property string buttonTitle: qsTranslate("Lumora", "Valider")
+    property bool buttonShown: true
+    property color buttonColor: AdminColor.primary
     signal submitted(string text)
+    signal edited(string text)
 
     readonly property real touch: Math.max(44, TouchSizes.minimum(Window.width, Window.height))
 
@@ -46,11 +49,13 @@ ColumnLayout {
             Layout.fillWidth: true
             Layout.minimumWidth: 160
             onAccepted: row.submitted(field.text)
+            onTextEdited: row.edited(field.text)
         }
         AdminConfirmationButton {
             objectName: "textFieldRowButton"
             text: row.buttonTitle
-            fill: AdminColor.primary
+            visible: row.buttonShown
+            fill: row.buttonColor
             rowHeight: row.touch
             Layout.fillWidth: false
             Layout.preferredWidth: 140

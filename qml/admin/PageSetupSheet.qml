@@ -62,8 +62,6 @@ Popup {
                 selectedValue: sheet.paper
                 placeholder: qsTranslate("Lumora", "Choisir un papier")
                 onChosen: value => sheet.paper = value
-                // The list is complete only once the picker is: look the stored value up again then.
-                Component.onCompleted: currentIndex = Qt.binding(() => indexOfValue(selectedValue))
             }
         }
         RowLayout {

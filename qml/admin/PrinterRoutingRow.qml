@@ -26,8 +26,6 @@ ColumnLayout {
         placeholder: ""
         Layout.fillWidth: true
         onChosen: value => PrinterSettings.choosePrinter(row.entry.key, value)
-        // The list is complete only once the picker is: look the stored value up again then.
-        Component.onCompleted: currentIndex = Qt.binding(() => indexOfValue(selectedValue))
     }
     PrinterCaptureControls {
         visible: row.entry.showsControls === true

@@ -101,6 +101,10 @@ Rectangle {
                     selectedValue: "débranchée"
                     onChosen: value => root.chosenValue = value
                 }
+                AdminPicker {
+                    objectName: "latePicker"
+                    selectedValue: "b"
+                }
                 AdminIconButton { objectName: "iconButton"; symbol: "plus" }
             }
             AdminDatePicker {

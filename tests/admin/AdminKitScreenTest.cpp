@@ -145,6 +145,33 @@ TEST_F(AdminKitScreenTest, TheDestructiveActionRunsOnlyOnceConfirmed) {
       open);
 }
 
+// Lists arrive after the stored value (printers, microphones) and are
+// replaced while the page is open, also by one of the same length.
+TEST_F(AdminKitScreenTest, APickerFindsItsStoredValueWhateverListComes) {
+  show(QSize(1280, 800), QStringLiteral("admin-kit-late-picker"), [](QQuickView&, QQuickItem* root) {
+    QQuickItem* picker = test::findItem(root, QStringLiteral("latePicker"));
+    const auto option = [](const char* value, const char* text) {
+      return QVariantMap{{QStringLiteral("value"), QString::fromLatin1(value)},
+                         {QStringLiteral("text"), QString::fromLatin1(text)}};
+    };
+    const struct {
+      QVariantList options;
+      int index;
+      const char* shown;
+    } cases[] = {
+        {{option("a", "Imprimante A"), option("b", "Imprimante B")}, 1, "Imprimante B"},
+        {{option("b", "Imprimante B"), option("a", "Imprimante A")}, 0, "Imprimante B"},
+        {{option("a", "Imprimante A"), option("c", "Imprimante C")}, -1, "Choisir…"},
+    };
+    for (const auto& c : cases) {
+      picker->setProperty("options", c.options);
+      settle();
+      EXPECT_EQ(picker->property("currentIndex").toInt(), c.index);
+      EXPECT_EQ(picker->property("displayText").toString(), QString::fromUtf8(c.shown));
+    }
+  });
+}
+
 TEST_F(AdminKitScreenTest, TheDatePickerReportsTheDayTapped) {
   show(
       QSize(1280, 800), QStringLiteral("admin-kit-date"),

@@ -142,6 +142,31 @@ TEST_F(AdminSectionsScreenTest, TheActiveEventWithTwoEvents) {
        });
 }
 
+// The name's confirm button shows only for a name that would change the
+// event; spaces around the current name change nothing.
+TEST_F(AdminSectionsScreenTest, TheNameIsConfirmedOnlyWhenItChanges) {
+  show(QStringLiteral("Événement Actif"), QSize(1280, 800), QStringLiteral("admin-active-event-rename"), {},
+       [&](QQuickView& view) {
+         QQuickItem* row = item(view, "eventNameRow");
+         QQuickItem* field = test::findItem(row, QStringLiteral("textFieldRowField"));
+         QQuickItem* button = test::findItem(row, QStringLiteral("textFieldRowButton"));
+         EXPECT_FALSE(test::isShown(button));
+         test::fingerTap(view, test::sceneCentre(field));
+         QTest::keySequence(&view, QKeySequence::SelectAll);
+         test::typeText(view, QStringLiteral("  ") + wedding.name + QStringLiteral("  "));
+         QTest::qWait(50);
+         EXPECT_FALSE(test::isShown(button));
+         QTest::keySequence(&view, QKeySequence::SelectAll);
+         test::typeText(view, QStringLiteral("Mariage de Léa"));
+         QTest::qWait(50);
+         ASSERT_TRUE(test::isShown(button));
+         test::fingerTap(view, test::sceneCentre(button));
+         QTest::qWait(50);
+         EXPECT_EQ(settings.activeEvent().name, QStringLiteral("Mariage de Léa"));
+         EXPECT_FALSE(test::isShown(button));
+       });
+}
+
 TEST_F(AdminSectionsScreenTest, AMixedQueue) {
   const QString eventID = settings.activeEvent().id;
   cloud.sync->addToQueue(cloud.dir.filePath(QStringLiteral("media/lost_1.jpg")), eventID, QStringLiteral("f"), {});

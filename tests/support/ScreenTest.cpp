@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointingDevice>
 #include <QQmlEngine>
@@ -203,6 +204,15 @@ void dragFromTo(QQuickView& view, QPointF from, QPointF to, int steps) {
   pressAt(view, from);
   for (int step = 1; step <= steps; ++step) moveTo(view, from + (to - from) * step / steps);
   releaseAt(view, to);
+}
+
+void typeText(QQuickView& view, const QString& text) {
+  for (const QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QGuiApplication::sendEvent(&view, &press);
+    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+    QGuiApplication::sendEvent(&view, &release);
+  }
 }
 
 ScreenShot captureScreen(const QString& modulePath, const QString& name, const ScreenOptions& options) {

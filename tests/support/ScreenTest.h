@@ -82,5 +82,7 @@ void moveTo(QQuickView& view, QPointF point);
 void releaseAt(QQuickView& view, QPointF point);
 // Press at `from`, move there in `steps` even steps, release at `to`.
 void dragFromTo(QQuickView& view, QPointF from, QPointF to, int steps = 8);
+// Types `text` into the focused item, one key per character, accents too.
+void typeText(QQuickView& view, const QString& text);
 
 }  // namespace lumora::test
