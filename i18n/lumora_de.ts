@@ -1669,6 +1669,170 @@ im digitalen Gästebuch abgelegt.</translation>
         <translation>Bestätigen</translation>
     </message>
     <message>
+        <source>Refroidissement &amp; Température</source>
+        <translation>Kühlung &amp; Temperatur</translation>
+    </message>
+    <message>
+        <source>Température interne :</source>
+        <translation>Innentemperatur:</translation>
+    </message>
+    <message>
+        <source>En attente...</source>
+        <translation>Warten...</translation>
+    </message>
+    <message>
+        <source>Contrôle Ventilateurs :</source>
+        <translation>Lüftersteuerung:</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <source>MANUEL</source>
+        <translation>MANUELL</translation>
+    </message>
+    <message>
+        <source>Vitesse forcée :</source>
+        <translation>Erzwungene Drehzahl:</translation>
+    </message>
+    <message>
+        <source>Aucune liaison avec l&apos;Arduino : les ventilateurs ne peuvent pas être commandés.</source>
+        <translation>Keine Verbindung zum Arduino: Die Lüfter können nicht gesteuert werden.</translation>
+    </message>
+    <message>
+        <source>Actions Manuelles Avancées</source>
+        <translation>Erweiterte manuelle Aktionen</translation>
+    </message>
+    <message>
+        <source>Ouvrir Miroir</source>
+        <translation>Spiegel öffnen</translation>
+    </message>
+    <message>
+        <source>Forcer Refroid.</source>
+        <translation>Kühlung erzwingen</translation>
+    </message>
+    <message>
+        <source>Reconnect. Cam</source>
+        <translation>Kamera neu verb.</translation>
+    </message>
+    <message>
+        <source>Relancer LiveView</source>
+        <translation>LiveView neu starten</translation>
+    </message>
+    <message>
+        <source>Forcer Cloud</source>
+        <translation>Cloud erzwingen</translation>
+    </message>
+    <message>
+        <source>Dossier Photos</source>
+        <translation>Fotoordner</translation>
+    </message>
+    <message>
+        <source>Allumer APN</source>
+        <translation>Kamera ein</translation>
+    </message>
+    <message>
+        <source>Éteindre APN</source>
+        <translation>Kamera aus</translation>
+    </message>
+    <message>
+        <source>Reboot APN</source>
+        <translation>Kamera neu starten</translation>
+    </message>
+    <message>
+        <source>Zone sensible</source>
+        <translation>Sensibler Bereich</translation>
+    </message>
+    <message>
+        <source>Ces actions interrompent immédiatement la session en cours.</source>
+        <translation>Diese Aktionen unterbrechen die laufende Sitzung sofort.</translation>
+    </message>
+    <message>
+        <source>Relancer App</source>
+        <translation>App neu starten</translation>
+    </message>
+    <message>
+        <source>Redémarrer Mac</source>
+        <translation>Mac neu starten</translation>
+    </message>
+    <message>
+        <source>Éteindre Mac</source>
+        <translation>Mac ausschalten</translation>
+    </message>
+    <message>
+        <source>L&apos;application va se fermer et relancer immédiatement -- toute capture en cours sera perdue.</source>
+        <translation>Die App wird geschlossen und sofort neu gestartet -- jede laufende Aufnahme geht verloren.</translation>
+    </message>
+    <message>
+        <source>Le Mac va redémarrer immédiatement -- le kiosque sera hors service le temps du redémarrage.</source>
+        <translation>Der Mac startet sofort neu -- der Kiosk ist während des Neustarts außer Betrieb.</translation>
+    </message>
+    <message>
+        <source>Le Mac va s&apos;éteindre immédiatement -- il faudra le rallumer manuellement.</source>
+        <translation>Der Mac wird sofort ausgeschaltet -- er muss von Hand wieder eingeschaltet werden.</translation>
+    </message>
+    <message>
+        <source>👁️ Commande d&apos;ouverture du miroir (Canon) envoyée.</source>
+        <translation>👁️ Befehl zum Öffnen des Spiegels (Canon) gesendet.</translation>
+    </message>
+    <message>
+        <source>❄️ Mode refroidissement de 5 minutes activé.</source>
+        <translation>❄️ 5-minütiger Kühlmodus aktiviert.</translation>
+    </message>
+    <message>
+        <source>❄️ Refroidissement de 5 minutes demandé : il démarrera à la fermeture du panneau admin.</source>
+        <translation>❄️ 5-minütige Kühlung angefordert: Sie beginnt, wenn das Admin-Panel geschlossen wird.</translation>
+    </message>
+    <message>
+        <source>⚠️ Le refroidissement n&apos;a pas pu démarrer : une pause se termine en ce moment.</source>
+        <translation>⚠️ Die Kühlung konnte nicht starten: Eine Pause endet gerade.</translation>
+    </message>
+    <message>
+        <source>🔄 Recherche d&apos;appareils lancée.</source>
+        <translation>🔄 Gerätesuche gestartet.</translation>
+    </message>
+    <message>
+        <source>📺 Relance du Live View en cours...</source>
+        <translation>📺 Live View wird neu gestartet...</translation>
+    </message>
+    <message>
+        <source>☁️ Synchronisation forcée.</source>
+        <translation>☁️ Synchronisierung erzwungen.</translation>
+    </message>
+    <message>
+        <source>⚠️ Le dossier n&apos;a pas pu être ouvert : %1</source>
+        <translation>⚠️ Der Ordner konnte nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>🟢 APN Allumé.</source>
+        <translation>🟢 Kamera eingeschaltet.</translation>
+    </message>
+    <message>
+        <source>⚫ APN Éteint.</source>
+        <translation>⚫ Kamera ausgeschaltet.</translation>
+    </message>
+    <message>
+        <source>🔄 Redémarrage APN lancé (3s).</source>
+        <translation>🔄 Kamera-Neustart gestartet (3 s).</translation>
+    </message>
+    <message>
+        <source>⚠️ Aucune liaison avec l&apos;Arduino : la commande n&apos;a pas été envoyée.</source>
+        <translation>⚠️ Keine Verbindung zum Arduino: Der Befehl wurde nicht gesendet.</translation>
+    </message>
+    <message>
+        <source>⚠️ La nouvelle instance n&apos;a pas pu démarrer : l&apos;application continue.</source>
+        <translation>⚠️ Die neue Instanz konnte nicht starten: Die App läuft weiter.</translation>
+    </message>
+    <message>
+        <source>⚠️ Le système a refusé de redémarrer l&apos;ordinateur.</source>
+        <translation>⚠️ Das System hat den Neustart des Computers verweigert.</translation>
+    </message>
+    <message>
+        <source>⚠️ Le système a refusé d&apos;éteindre l&apos;ordinateur.</source>
+        <translation>⚠️ Das System hat das Ausschalten des Computers verweigert.</translation>
+    </message>
+    <message>
         <source>Langue de l&apos;application</source>
         <translation>Sprache der App</translation>
     </message>

@@ -1669,6 +1669,170 @@ privately to the digital guestbook.</translation>
         <translation>Confirm</translation>
     </message>
     <message>
+        <source>Refroidissement &amp; Température</source>
+        <translation>Cooling &amp; Temperature</translation>
+    </message>
+    <message>
+        <source>Température interne :</source>
+        <translation>Internal temperature:</translation>
+    </message>
+    <message>
+        <source>En attente...</source>
+        <translation>Waiting...</translation>
+    </message>
+    <message>
+        <source>Contrôle Ventilateurs :</source>
+        <translation>Fan control:</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <source>MANUEL</source>
+        <translation>MANUAL</translation>
+    </message>
+    <message>
+        <source>Vitesse forcée :</source>
+        <translation>Forced speed:</translation>
+    </message>
+    <message>
+        <source>Aucune liaison avec l&apos;Arduino : les ventilateurs ne peuvent pas être commandés.</source>
+        <translation>No link to the Arduino: the fans cannot be controlled.</translation>
+    </message>
+    <message>
+        <source>Actions Manuelles Avancées</source>
+        <translation>Advanced Manual Actions</translation>
+    </message>
+    <message>
+        <source>Ouvrir Miroir</source>
+        <translation>Open Mirror</translation>
+    </message>
+    <message>
+        <source>Forcer Refroid.</source>
+        <translation>Force Cooling</translation>
+    </message>
+    <message>
+        <source>Reconnect. Cam</source>
+        <translation>Reconnect Cam</translation>
+    </message>
+    <message>
+        <source>Relancer LiveView</source>
+        <translation>Restart LiveView</translation>
+    </message>
+    <message>
+        <source>Forcer Cloud</source>
+        <translation>Force Cloud</translation>
+    </message>
+    <message>
+        <source>Dossier Photos</source>
+        <translation>Photos Folder</translation>
+    </message>
+    <message>
+        <source>Allumer APN</source>
+        <translation>Camera On</translation>
+    </message>
+    <message>
+        <source>Éteindre APN</source>
+        <translation>Camera Off</translation>
+    </message>
+    <message>
+        <source>Reboot APN</source>
+        <translation>Reboot Camera</translation>
+    </message>
+    <message>
+        <source>Zone sensible</source>
+        <translation>Sensitive zone</translation>
+    </message>
+    <message>
+        <source>Ces actions interrompent immédiatement la session en cours.</source>
+        <translation>These actions immediately interrupt the current session.</translation>
+    </message>
+    <message>
+        <source>Relancer App</source>
+        <translation>Relaunch App</translation>
+    </message>
+    <message>
+        <source>Redémarrer Mac</source>
+        <translation>Restart Mac</translation>
+    </message>
+    <message>
+        <source>Éteindre Mac</source>
+        <translation>Shut Down Mac</translation>
+    </message>
+    <message>
+        <source>L&apos;application va se fermer et relancer immédiatement -- toute capture en cours sera perdue.</source>
+        <translation>The app will close and relaunch immediately -- any capture in progress will be lost.</translation>
+    </message>
+    <message>
+        <source>Le Mac va redémarrer immédiatement -- le kiosque sera hors service le temps du redémarrage.</source>
+        <translation>The Mac will restart immediately -- the kiosk will be out of service while it restarts.</translation>
+    </message>
+    <message>
+        <source>Le Mac va s&apos;éteindre immédiatement -- il faudra le rallumer manuellement.</source>
+        <translation>The Mac will shut down immediately -- it will have to be switched on again by hand.</translation>
+    </message>
+    <message>
+        <source>👁️ Commande d&apos;ouverture du miroir (Canon) envoyée.</source>
+        <translation>👁️ Mirror open command (Canon) sent.</translation>
+    </message>
+    <message>
+        <source>❄️ Mode refroidissement de 5 minutes activé.</source>
+        <translation>❄️ 5-minute cooling mode activated.</translation>
+    </message>
+    <message>
+        <source>❄️ Refroidissement de 5 minutes demandé : il démarrera à la fermeture du panneau admin.</source>
+        <translation>❄️ 5-minute cooling requested: it will start when the admin panel closes.</translation>
+    </message>
+    <message>
+        <source>⚠️ Le refroidissement n&apos;a pas pu démarrer : une pause se termine en ce moment.</source>
+        <translation>⚠️ Cooling could not start: a pause is ending right now.</translation>
+    </message>
+    <message>
+        <source>🔄 Recherche d&apos;appareils lancée.</source>
+        <translation>🔄 Device search started.</translation>
+    </message>
+    <message>
+        <source>📺 Relance du Live View en cours...</source>
+        <translation>📺 Restarting the Live View...</translation>
+    </message>
+    <message>
+        <source>☁️ Synchronisation forcée.</source>
+        <translation>☁️ Sync forced.</translation>
+    </message>
+    <message>
+        <source>⚠️ Le dossier n&apos;a pas pu être ouvert : %1</source>
+        <translation>⚠️ The folder could not be opened: %1</translation>
+    </message>
+    <message>
+        <source>🟢 APN Allumé.</source>
+        <translation>🟢 Camera switched on.</translation>
+    </message>
+    <message>
+        <source>⚫ APN Éteint.</source>
+        <translation>⚫ Camera switched off.</translation>
+    </message>
+    <message>
+        <source>🔄 Redémarrage APN lancé (3s).</source>
+        <translation>🔄 Camera restart started (3s).</translation>
+    </message>
+    <message>
+        <source>⚠️ Aucune liaison avec l&apos;Arduino : la commande n&apos;a pas été envoyée.</source>
+        <translation>⚠️ No link to the Arduino: the command was not sent.</translation>
+    </message>
+    <message>
+        <source>⚠️ La nouvelle instance n&apos;a pas pu démarrer : l&apos;application continue.</source>
+        <translation>⚠️ The new instance could not start: the app keeps running.</translation>
+    </message>
+    <message>
+        <source>⚠️ Le système a refusé de redémarrer l&apos;ordinateur.</source>
+        <translation>⚠️ The system refused to restart the computer.</translation>
+    </message>
+    <message>
+        <source>⚠️ Le système a refusé d&apos;éteindre l&apos;ordinateur.</source>
+        <translation>⚠️ The system refused to shut down the computer.</translation>
+    </message>
+    <message>
         <source>Langue de l&apos;application</source>
         <translation>App language</translation>
     </message>

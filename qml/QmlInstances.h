@@ -16,6 +16,8 @@ class AdminEventSettingsModel;
 class AdminLanguageCardModel;
 class AdminLiveViewSettingsModel;
 class AdminCaptureModesSettingsModel;
+class AdminCoolingCardModel;
+class AdminManualActionsCardModel;
 class AdminLanguageCardModel;
 class AdminLeadCaptureSettingsModel;
 class AdminMonitoringSettingsModel;
@@ -93,6 +95,8 @@ struct QmlInstances {
   static inline WatchdogAdminCardModel* watchdogCard = nullptr;
   static inline AdminPrinterSettingsModel* printerSettings = nullptr;
   static inline AdminTemplatesSettingsModel* templatesSettings = nullptr;
+  static inline AdminCoolingCardModel* coolingCard = nullptr;
+  static inline AdminManualActionsCardModel* manualActionsCard = nullptr;
 
   // Hands `object` to QML without giving QML its ownership.
   static QObject* expose(QObject* object);

@@ -6,6 +6,7 @@
 #include "QmlInstances.h"
 #include "admin/AdminCameraSettingsModel.h"
 #include "admin/AdminCaptureModesSettingsModel.h"
+#include "admin/AdminCoolingCardModel.h"
 #include "admin/AdminCloudSettingsModel.h"
 #include "admin/AdminEventCloudSettingsModel.h"
 #include "admin/AdminEventSettingsModel.h"
@@ -14,6 +15,7 @@
 #include "admin/AdminLanguageCardModel.h"
 #include "admin/AdminLeadCaptureSettingsModel.h"
 #include "admin/AdminLiveViewSettingsModel.h"
+#include "admin/AdminManualActionsCardModel.h"
 #include "admin/AdminAccountSettingsModel.h"
 #include "admin/AdminMonitoringSettingsModel.h"
 #include "admin/CopyValueService.h"
@@ -455,6 +457,30 @@ struct LanguageCardSingleton {
  public:
   static AdminLanguageCardModel* create(QQmlEngine*, QJSEngine*) {
     return static_cast<AdminLanguageCardModel*>(QmlInstances::expose(QmlInstances::languageCard));
+  }
+};
+
+struct CoolingCardSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::AdminCoolingCardModel)
+  QML_NAMED_ELEMENT(CoolingCard)
+  QML_SINGLETON
+
+ public:
+  static AdminCoolingCardModel* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<AdminCoolingCardModel*>(QmlInstances::expose(QmlInstances::coolingCard));
+  }
+};
+
+struct ManualActionsCardSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::AdminManualActionsCardModel)
+  QML_NAMED_ELEMENT(ManualActionsCard)
+  QML_SINGLETON
+
+ public:
+  static AdminManualActionsCardModel* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<AdminManualActionsCardModel*>(QmlInstances::expose(QmlInstances::manualActionsCard));
   }
 };
 

@@ -180,7 +180,10 @@ LumoraApp::LumoraApp(Options options)
       copyValues_(Scheduler::shared()),
       watchdogCard_(WatchdogManager::shared()),
       printerSettings_(appSettings_, UserDefaults::shared(), PrintManager::shared(), PrintTracker::shared()),
-      templatesSettings_(appSettings_, [](const QString& id) { TemplateEditorScreenModel::shared().open(id); }) {
+      templatesSettings_(appSettings_, [](const QString& id) { TemplateEditorScreenModel::shared().open(id); }),
+      manualActionsCard_({appSettings_, UserDefaults::shared(), NotificationCenter::shared(), services_,
+                          SystemPauseManager::shared(), ArduinoController::shared(), computer_, relaunchSteps(),
+                          [] { CloudSyncManager::shared().retryFailedJobs(); }, picturesFolder()}) {
   QObject::connect(&AudioCaptureManager::shared(), &AudioCaptureManager::audioLevelChanged, &captureModes_,
                    [this] { captureModes_.setAudioLevel(AudioCaptureManager::shared().audioLevel()); });
   CameraAlerts::install(&MonitoringManager::shared());
@@ -282,6 +285,8 @@ QQuickWindow* LumoraApp::loadRootWindow(bool previousCrashReported) {
   QmlInstances::watchdogCard = &watchdogCard_;
   QmlInstances::printerSettings = &printerSettings_;
   QmlInstances::templatesSettings = &templatesSettings_;
+  QmlInstances::coolingCard = &coolingCard_;
+  QmlInstances::manualActionsCard = &manualActionsCard_;
   engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
   engine_.load(QUrl(QStringLiteral("qrc:/qt/qml/Lumora/app/Main.qml")));
 

@@ -3,11 +3,13 @@
 #include "admin/AdminAccountSettingsModel.h"
 #include "admin/AdminCameraSettingsModel.h"
 #include "admin/AdminCaptureModesSettingsModel.h"
+#include "admin/AdminCoolingCardModel.h"
 #include "admin/AdminExternalMonitorSettingsModel.h"
 #include "admin/AdminHardwareControllerSettingsModel.h"
 #include "admin/AdminLanguageCardModel.h"
 #include "admin/AdminLeadCaptureSettingsModel.h"
 #include "admin/AdminLiveViewSettingsModel.h"
+#include "admin/AdminManualActionsCardModel.h"
 #include "admin/AdminMonitoringSettingsModel.h"
 #include "admin/AdminPanelModel.h"
 #include "admin/AdminPrinterSettingsModel.h"
@@ -34,6 +36,7 @@
 #include "home/ScreensaverModel.h"
 #include "shell/VisitFactory.h"
 #include "photo/PhotoSessions.h"
+#include "platform/power/LogindPowerControl.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -122,6 +125,9 @@ class LumoraApp : public QObject {
   WatchdogAdminCardModel watchdogCard_;
   AdminPrinterSettingsModel printerSettings_;
   AdminTemplatesSettingsModel templatesSettings_;
+  power::LogindPowerControl computer_{QDBusConnection::systemBus()};
+  AdminCoolingCardModel coolingCard_{ArduinoController::shared()};
+  AdminManualActionsCardModel manualActionsCard_;
   QQmlApplicationEngine engine_;
   std::unique_ptr<KioskWindow> kioskWindow_;
 };

@@ -60,6 +60,16 @@ void SystemPauseManager::setIsAdminMode(bool adminMode) {
   if (adminMode == isAdminMode_) return;
   isAdminMode_ = adminMode;
   emit isAdminModeChanged();
+  if (!adminMode && keptPauseMinutes_) triggerPause(*std::exchange(keptPauseMinutes_, std::nullopt));
+}
+
+SystemPauseManager::PauseRequest SystemPauseManager::requestPause(qint64 durationMinutes) {
+  if (isAdminMode_) {
+    keptPauseMinutes_ = durationMinutes;
+    return PauseRequest::keptForAdminExit;
+  }
+  triggerPause(durationMinutes);
+  return isPaused_ ? PauseRequest::started : PauseRequest::refused;
 }
 
 bool SystemPauseManager::usesPowerPath() const {

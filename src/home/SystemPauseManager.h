@@ -65,6 +65,11 @@ class SystemPauseManager : public QObject {
   // its end: a pause is never cut without bringing the camera back.
   void updateConfig(const EventConfig& config);
   Q_INVOKABLE void triggerPause(qint64 durationMinutes);
+  enum class PauseRequest { started, keptForAdminExit, refused };
+  // A pause the operator asks for from the admin panel, where no pause may
+  // start: it is kept and starts as the panel closes, so the request is not
+  // lost. Outside the panel it starts at once. A later request replaces a kept one.
+  PauseRequest requestPause(qint64 durationMinutes);
   // Brings the camera back, then clears the pause and re-arms the next one.
   // Runs whether or not a pause runs, but never twice at once.
   Q_INVOKABLE void endPause();
@@ -91,6 +96,7 @@ class SystemPauseManager : public QObject {
   bool isWaking_ = false;
   qint64 remainingPauseSeconds_ = 0;
   bool isAdminMode_ = false;
+  std::optional<qint64> keptPauseMinutes_;
   std::optional<EventConfig> config_;
   // The local day on which each scheduled slot last started a pause.
   QHash<QUuid, QDate> slotFiredOn_;

@@ -223,6 +223,33 @@ TEST(SystemPauseManagerTest, NoPauseStartsWhileTheAdminPanelIsOpen) {
   EXPECT_TRUE(rig.posted.empty());
 }
 
+// The operator asks for a cooling pause from the panel itself: the pause
+// starts as the panel closes, once, and not for a plain trigger.
+TEST(SystemPauseManagerTest, APauseAskedForInTheAdminPanelStartsWhenThePanelCloses) {
+  Rig rig;
+  EXPECT_EQ(rig.manager->requestPause(5), SystemPauseManager::PauseRequest::started);
+  EXPECT_EQ(rig.manager->remainingPauseSeconds(), 300);
+  rig.manager->endPause();
+  rig.advance(10s);
+  ASSERT_FALSE(rig.manager->isPaused());
+
+  rig.manager->setIsAdminMode(true);
+  rig.manager->triggerPause(7);
+  EXPECT_EQ(rig.manager->requestPause(5), SystemPauseManager::PauseRequest::keptForAdminExit);
+  rig.advance(10min);
+  EXPECT_FALSE(rig.manager->isPaused());
+
+  rig.manager->setIsAdminMode(false);
+  EXPECT_TRUE(rig.manager->isPaused());
+  EXPECT_EQ(rig.manager->remainingPauseSeconds(), 300);
+  rig.advance(300s + 10s);
+  EXPECT_FALSE(rig.manager->isPaused());
+
+  rig.manager->setIsAdminMode(true);
+  rig.manager->setIsAdminMode(false);
+  EXPECT_FALSE(rig.manager->isPaused()) << "a kept request starts one pause only";
+}
+
 TEST(SystemPauseManagerTest, AChangeOfScreenOrSettingsDuringAPauseLetsItEndWithItsWakeUp) {
   Rig rig;
   rig.configure(PauseMode::interval);
