@@ -34,7 +34,7 @@ Rectangle {
                 color: "white"
                 font.bold: true
                 font.pixelSize: AdminTypography.label
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
                 Layout.preferredWidth: 150
             }
             AdminImportButton {

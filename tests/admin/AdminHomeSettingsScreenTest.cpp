@@ -76,12 +76,13 @@ TEST_F(AdminHomeSettingsScreenTest, AFixedBackgroundAndButtonPicturesShowWhileTh
       event.config.btnPhotoPath = photo;
       event.config.btnGifPath = gif;
       event.config.btnVideoPath = dir.filePath(QStringLiteral("gone.png"));
+      event.config.homeOverlayPath = gif;
     });
     show(size, QStringLiteral("admin-home-pictures"),
-         [](QQuickView& view) {
+         [size](QQuickView& view) {
            ASSERT_TRUE(tap(view, "toggle:showLiveViewOnHome"));
            ASSERT_TRUE(tap(view, "clear:btnGifPath"));
-           bringIntoView(view, "homeButtonPicturesCard");
+           bringIntoView(view, size.height() > size.width() ? "homeOverlayCard" : "homeBackgroundCard");
          },
          [&](QQuickItem* root) {
            EXPECT_FALSE(settings.activeEvent().config.showLiveViewOnHome);
@@ -95,6 +96,7 @@ TEST_F(AdminHomeSettingsScreenTest, AFixedBackgroundAndButtonPicturesShowWhileTh
            EXPECT_TRUE(QFileInfo::exists(gif));
            EXPECT_EQ(test::textOf(root, QStringLiteral("status:btnVideoPath")), QStringLiteral("⚠️ Fichier introuvable"));
            EXPECT_TRUE(shownItem(root, "clear:btnVideoPath"));
+           EXPECT_TRUE(shownItem(root, "chosen:homeOverlayPath"));
          });
   }
 }
