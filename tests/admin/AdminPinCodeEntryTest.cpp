@@ -62,6 +62,19 @@ TEST(AdminPinCodeEntryTest, FourAsciiDigitsAreStoredAndAnythingElseKeepsTheStore
   }
 }
 
+TEST(AdminPinCodeEntryTest, StoredCodesNeverReachTheScreens) {
+  CodesRig rig;
+  ASSERT_TRUE(rig.home.lockCode()->edit(QStringLiteral("3095")));
+  ASSERT_TRUE(rig.recovery.code()->edit(QStringLiteral("4821")));
+  for (const char* block : {"lockscreen", "recoveryMenu"}) {
+    const QVariantMap shown = rig.settings.activeConfig().value(QString::fromLatin1(block)).toMap();
+    EXPECT_TRUE(shown.contains(QStringLiteral("pinCode"))) << block;
+    EXPECT_EQ(shown.value(QStringLiteral("pinCode")).toString(), QString()) << block;
+  }
+  EXPECT_EQ(rig.config().lockscreen.pinCode, QStringLiteral("3095"));
+  EXPECT_TRUE(rig.home.lockCode()->isSet());
+}
+
 TEST(AdminPinCodeEntryTest, ANewVisitForgetsTheLastRefusal) {
   for (const CodeField& field : codeFields) {
     SCOPED_TRACE(field.name);
