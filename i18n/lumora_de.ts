@@ -3708,5 +3708,185 @@ im digitalen Gästebuch abgelegt.</translation>
         <source>Marge refusée : deux marges opposées ne laisseraient plus de place sur le papier.</source>
         <translation>Rand abgelehnt: Zwei gegenüberliegende Ränder ließen keinen Platz auf dem Papier.</translation>
     </message>
+    <message>
+        <source>Arrière-plan de l&apos;Accueil</source>
+        <translation>Hintergrund des Startbildschirms</translation>
+    </message>
+    <message>
+        <source>Afficher le Live Preview en fond d&apos;accueil</source>
+        <translation>Live-Vorschau als Hintergrund des Startbildschirms zeigen</translation>
+    </message>
+    <message>
+        <source>Fond d&apos;écran fixe (Image ou Vidéo MP4)</source>
+        <translation>Fester Hintergrund (Bild oder MP4-Video)</translation>
+    </message>
+    <message>
+        <source>Importer un fond</source>
+        <translation>Hintergrund importieren</translation>
+    </message>
+    <message>
+        <source>✅ Sélectionné</source>
+        <translation>✅ Ausgewählt</translation>
+    </message>
+    <message>
+        <source>Fond noir par défaut</source>
+        <translation>Standardmäßig schwarzer Hintergrund</translation>
+    </message>
+    <message>
+        <source>Verrouillage de l&apos;écran (Lockscreen)</source>
+        <translation>Bildschirmsperre (Sperrbildschirm)</translation>
+    </message>
+    <message>
+        <source>Verrouiller le Photobooth maintenant</source>
+        <translation>Fotobox jetzt sperren</translation>
+    </message>
+    <message>
+        <source>Message affiché :</source>
+        <translation>Angezeigte Nachricht:</translation>
+    </message>
+    <message>
+        <source>Ex: De retour dans 15 minutes...</source>
+        <translation>Z. B. In 15 Minuten zurück...</translation>
+    </message>
+    <message>
+        <source>Code PIN de déverrouillage :</source>
+        <translation>PIN-Code zum Entsperren:</translation>
+    </message>
+    <message>
+        <source>Ex: 7518</source>
+        <translation>Z. B. 7518</translation>
+    </message>
+    <message>
+        <source>Logo personnalisé (Optionnel) :</source>
+        <translation>Eigenes Logo (optional):</translation>
+    </message>
+    <message>
+        <source>Logo de l&apos;application</source>
+        <translation>Logo der App</translation>
+    </message>
+    <message>
+        <source>Importez un logo (max 200x200px recommandé) qui s&apos;affichera en haut à gauche de l&apos;écran d&apos;accueil.</source>
+        <translation>Importieren Sie ein Logo (höchstens 200x200 px empfohlen), das oben links auf dem Startbildschirm erscheint.</translation>
+    </message>
+    <message>
+        <source>Logo Accueil</source>
+        <translation>Start-Logo</translation>
+    </message>
+    <message>
+        <source>Calque Superposé (Overlay)</source>
+        <translation>Überlagerungsebene (Overlay)</translation>
+    </message>
+    <message>
+        <source>Ajoutez un fichier PNG transparent (logos, cadres) ou une vidéo avec couche alpha qui se superposera au fond ou au Live Preview.</source>
+        <translation>Fügen Sie eine transparente PNG-Datei (Logos, Rahmen) oder ein Video mit Alphakanal hinzu, das über dem Hintergrund oder der Live-Vorschau liegt.</translation>
+    </message>
+    <message>
+        <source>Importer un Overlay (PNG/MP4)</source>
+        <translation>Overlay importieren (PNG/MP4)</translation>
+    </message>
+    <message>
+        <source>✅ Overlay actif</source>
+        <translation>✅ Overlay aktiv</translation>
+    </message>
+    <message>
+        <source>Taille des Boutons</source>
+        <translation>Größe der Schaltflächen</translation>
+    </message>
+    <message>
+        <source>Largeur globale :</source>
+        <translation>Gesamtbreite:</translation>
+    </message>
+    <message>
+        <source>Images des Boutons</source>
+        <translation>Bilder der Schaltflächen</translation>
+    </message>
+    <message>
+        <source>Remplacez les boutons standards par vos propres images (PNG avec transparence recommandé).</source>
+        <translation>Ersetzen Sie die Standardschaltflächen durch eigene Bilder (PNG mit Transparenz empfohlen).</translation>
+    </message>
+    <message>
+        <source>Bouton PHOTO</source>
+        <translation>Schaltfläche FOTO</translation>
+    </message>
+    <message>
+        <source>Bouton GIF</source>
+        <translation>Schaltfläche GIF</translation>
+    </message>
+    <message>
+        <source>Bouton BOOMERANG</source>
+        <translation>Schaltfläche BOOMERANG</translation>
+    </message>
+    <message>
+        <source>Bouton VIDÉO</source>
+        <translation>Schaltfläche VIDEO</translation>
+    </message>
+    <message>
+        <source>Bouton LIVRE D&apos;OR</source>
+        <translation>Schaltfläche GÄSTEBUCH</translation>
+    </message>
+    <message>
+        <source>Bouton GALERIE</source>
+        <translation>Schaltfläche GALERIE</translation>
+    </message>
+    <message>
+        <source>Menu de récupération</source>
+        <translation>Wiederherstellungsmenü</translation>
+    </message>
+    <message>
+        <source>Activer le menu de récupération sur l&apos;écran d&apos;accueil</source>
+        <translation>Wiederherstellungsmenü auf dem Startbildschirm aktivieren</translation>
+    </message>
+    <message>
+        <source>Ajoute un bouton discret sur l&apos;accueil pour résoudre un problème sans ouvrir l&apos;admin.</source>
+        <translation>Fügt dem Startbildschirm eine unauffällige Schaltfläche hinzu, um ein Problem ohne den Admin-Bereich zu beheben.</translation>
+    </message>
+    <message>
+        <source>Code du menu de récupération</source>
+        <translation>Code des Wiederherstellungsmenüs</translation>
+    </message>
+    <message>
+        <source>4 chiffres, différent du code admin. Vide = menu accessible sans code.</source>
+        <translation>4 Ziffern, anders als der Admin-Code. Leer = Menü ohne Code zugänglich.</translation>
+    </message>
+    <message>
+        <source>Fonctions affichées</source>
+        <translation>Angezeigte Funktionen</translation>
+    </message>
+    <message>
+        <source>Fonctions Arduino</source>
+        <translation>Arduino-Funktionen</translation>
+    </message>
+    <message>
+        <source>Ces fonctions coupent puis rétablissent l&apos;alimentation de l&apos;appareil photo via l&apos;Arduino.</source>
+        <translation>Diese Funktionen schalten die Stromversorgung der Kamera über den Arduino aus und wieder ein.</translation>
+    </message>
+    <message>
+        <source>Aucune fonction sélectionnée : le bouton n&apos;apparaîtra pas sur l&apos;accueil.</source>
+        <translation>Keine Funktion ausgewählt: Die Schaltfläche erscheint nicht auf dem Startbildschirm.</translation>
+    </message>
+    <message>
+        <source>Seules les fonctions compatibles avec votre matériel sont proposées. Chaque action envoie une alerte ntfy si le monitoring à distance est activé.</source>
+        <translation>Nur die mit Ihrer Hardware kompatiblen Funktionen werden angeboten. Jede Aktion sendet eine ntfy-Warnung, wenn die Fernüberwachung aktiv ist.</translation>
+    </message>
+    <message>
+        <source>Choisir l&apos;image</source>
+        <translation>Bild auswählen</translation>
+    </message>
+    <message>
+        <source>Design standard</source>
+        <translation>Standarddesign</translation>
+    </message>
+    <message>
+        <source>⚠️ Fichier introuvable</source>
+        <translation>⚠️ Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Ce fichier n&apos;est pas une image.</source>
+        <translation>Diese Datei ist kein Bild.</translation>
+    </message>
+    <message>
+        <source>Ce code est identique au code admin.</source>
+        <translation>Dieser Code ist mit dem Admin-Code identisch.</translation>
+    </message>
 </context>
 </TS>

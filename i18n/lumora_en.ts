@@ -3708,5 +3708,185 @@ privately to the digital guestbook.</translation>
         <source>Marge refusée : deux marges opposées ne laisseraient plus de place sur le papier.</source>
         <translation>Margin refused: two opposite margins would leave no room on the paper.</translation>
     </message>
+    <message>
+        <source>Arrière-plan de l&apos;Accueil</source>
+        <translation>Home screen background</translation>
+    </message>
+    <message>
+        <source>Afficher le Live Preview en fond d&apos;accueil</source>
+        <translation>Show the live preview as the home background</translation>
+    </message>
+    <message>
+        <source>Fond d&apos;écran fixe (Image ou Vidéo MP4)</source>
+        <translation>Fixed background (image or MP4 video)</translation>
+    </message>
+    <message>
+        <source>Importer un fond</source>
+        <translation>Import a background</translation>
+    </message>
+    <message>
+        <source>✅ Sélectionné</source>
+        <translation>✅ Selected</translation>
+    </message>
+    <message>
+        <source>Fond noir par défaut</source>
+        <translation>Black background by default</translation>
+    </message>
+    <message>
+        <source>Verrouillage de l&apos;écran (Lockscreen)</source>
+        <translation>Screen lock (lock screen)</translation>
+    </message>
+    <message>
+        <source>Verrouiller le Photobooth maintenant</source>
+        <translation>Lock the photo booth now</translation>
+    </message>
+    <message>
+        <source>Message affiché :</source>
+        <translation>Message shown:</translation>
+    </message>
+    <message>
+        <source>Ex: De retour dans 15 minutes...</source>
+        <translation>E.g. Back in 15 minutes...</translation>
+    </message>
+    <message>
+        <source>Code PIN de déverrouillage :</source>
+        <translation>Unlock PIN code:</translation>
+    </message>
+    <message>
+        <source>Ex: 7518</source>
+        <translation>E.g. 7518</translation>
+    </message>
+    <message>
+        <source>Logo personnalisé (Optionnel) :</source>
+        <translation>Custom logo (optional):</translation>
+    </message>
+    <message>
+        <source>Logo de l&apos;application</source>
+        <translation>App logo</translation>
+    </message>
+    <message>
+        <source>Importez un logo (max 200x200px recommandé) qui s&apos;affichera en haut à gauche de l&apos;écran d&apos;accueil.</source>
+        <translation>Import a logo (at most 200x200 px recommended) shown at the top left of the home screen.</translation>
+    </message>
+    <message>
+        <source>Logo Accueil</source>
+        <translation>Home logo</translation>
+    </message>
+    <message>
+        <source>Calque Superposé (Overlay)</source>
+        <translation>Overlay layer</translation>
+    </message>
+    <message>
+        <source>Ajoutez un fichier PNG transparent (logos, cadres) ou une vidéo avec couche alpha qui se superposera au fond ou au Live Preview.</source>
+        <translation>Add a transparent PNG file (logos, frames) or a video with an alpha channel, laid over the background or the live preview.</translation>
+    </message>
+    <message>
+        <source>Importer un Overlay (PNG/MP4)</source>
+        <translation>Import an overlay (PNG/MP4)</translation>
+    </message>
+    <message>
+        <source>✅ Overlay actif</source>
+        <translation>✅ Overlay active</translation>
+    </message>
+    <message>
+        <source>Taille des Boutons</source>
+        <translation>Button size</translation>
+    </message>
+    <message>
+        <source>Largeur globale :</source>
+        <translation>Overall width:</translation>
+    </message>
+    <message>
+        <source>Images des Boutons</source>
+        <translation>Button pictures</translation>
+    </message>
+    <message>
+        <source>Remplacez les boutons standards par vos propres images (PNG avec transparence recommandé).</source>
+        <translation>Replace the standard buttons with your own pictures (PNG with transparency recommended).</translation>
+    </message>
+    <message>
+        <source>Bouton PHOTO</source>
+        <translation>PHOTO button</translation>
+    </message>
+    <message>
+        <source>Bouton GIF</source>
+        <translation>GIF button</translation>
+    </message>
+    <message>
+        <source>Bouton BOOMERANG</source>
+        <translation>BOOMERANG button</translation>
+    </message>
+    <message>
+        <source>Bouton VIDÉO</source>
+        <translation>VIDEO button</translation>
+    </message>
+    <message>
+        <source>Bouton LIVRE D&apos;OR</source>
+        <translation>GUESTBOOK button</translation>
+    </message>
+    <message>
+        <source>Bouton GALERIE</source>
+        <translation>GALLERY button</translation>
+    </message>
+    <message>
+        <source>Menu de récupération</source>
+        <translation>Recovery menu</translation>
+    </message>
+    <message>
+        <source>Activer le menu de récupération sur l&apos;écran d&apos;accueil</source>
+        <translation>Enable the recovery menu on the home screen</translation>
+    </message>
+    <message>
+        <source>Ajoute un bouton discret sur l&apos;accueil pour résoudre un problème sans ouvrir l&apos;admin.</source>
+        <translation>Adds a discreet button on the home screen to fix a problem without opening the admin panel.</translation>
+    </message>
+    <message>
+        <source>Code du menu de récupération</source>
+        <translation>Recovery menu code</translation>
+    </message>
+    <message>
+        <source>4 chiffres, différent du code admin. Vide = menu accessible sans code.</source>
+        <translation>4 digits, different from the admin code. Empty = menu open without a code.</translation>
+    </message>
+    <message>
+        <source>Fonctions affichées</source>
+        <translation>Functions shown</translation>
+    </message>
+    <message>
+        <source>Fonctions Arduino</source>
+        <translation>Arduino functions</translation>
+    </message>
+    <message>
+        <source>Ces fonctions coupent puis rétablissent l&apos;alimentation de l&apos;appareil photo via l&apos;Arduino.</source>
+        <translation>These functions cut and then restore the camera&apos;s power through the Arduino.</translation>
+    </message>
+    <message>
+        <source>Aucune fonction sélectionnée : le bouton n&apos;apparaîtra pas sur l&apos;accueil.</source>
+        <translation>No function selected: the button will not appear on the home screen.</translation>
+    </message>
+    <message>
+        <source>Seules les fonctions compatibles avec votre matériel sont proposées. Chaque action envoie une alerte ntfy si le monitoring à distance est activé.</source>
+        <translation>Only the functions your hardware supports are offered. Each action sends an ntfy alert when remote monitoring is on.</translation>
+    </message>
+    <message>
+        <source>Choisir l&apos;image</source>
+        <translation>Choose the picture</translation>
+    </message>
+    <message>
+        <source>Design standard</source>
+        <translation>Standard design</translation>
+    </message>
+    <message>
+        <source>⚠️ Fichier introuvable</source>
+        <translation>⚠️ File not found</translation>
+    </message>
+    <message>
+        <source>Ce fichier n&apos;est pas une image.</source>
+        <translation>This file is not a picture.</translation>
+    </message>
+    <message>
+        <source>Ce code est identique au code admin.</source>
+        <translation>This code is the same as the admin code.</translation>
+    </message>
 </context>
 </TS>

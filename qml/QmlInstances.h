@@ -19,7 +19,9 @@ class AdminCaptureModesSettingsModel;
 class AdminCoolingCardModel;
 class AdminManualActionsCardModel;
 class AdminLanguageCardModel;
+class AdminHomeSettingsModel;
 class AdminLeadCaptureSettingsModel;
+class AdminRecoveryMenuCardModel;
 class AdminMonitoringSettingsModel;
 class AdminAccountSettingsModel;
 class CopyValueService;
@@ -87,6 +89,8 @@ struct QmlInstances {
   static inline AdminCaptureModesSettingsModel* captureModes = nullptr;
   static inline AdminShareSettingsModel* share = nullptr;
   static inline AdminLeadCaptureSettingsModel* leadCapture = nullptr;
+  static inline AdminHomeSettingsModel* homeSection = nullptr;
+  static inline AdminRecoveryMenuCardModel* recoveryMenuCard = nullptr;
   static inline AdminScreensaverSettingsModel* screensaverSection = nullptr;
   static inline AdminMonitoringSettingsModel* monitoringSettings = nullptr;
   static inline AdminAccountSettingsModel* accountSettings = nullptr;

@@ -13,7 +13,9 @@
 #include "admin/AdminExternalMonitorSettingsModel.h"
 #include "admin/AdminHardwareControllerSettingsModel.h"
 #include "admin/AdminLanguageCardModel.h"
+#include "admin/AdminHomeSettingsModel.h"
 #include "admin/AdminLeadCaptureSettingsModel.h"
+#include "admin/AdminRecoveryMenuCardModel.h"
 #include "admin/AdminLiveViewSettingsModel.h"
 #include "admin/AdminManualActionsCardModel.h"
 #include "admin/AdminAccountSettingsModel.h"
@@ -608,6 +610,38 @@ struct LeadCaptureSingleton {
  public:
   static AdminLeadCaptureSettingsModel* create(QQmlEngine*, QJSEngine*) {
     return static_cast<AdminLeadCaptureSettingsModel*>(QmlInstances::expose(QmlInstances::leadCapture));
+  }
+};
+
+// The code a section's masked field edits.
+struct PinCodeEntryForeign {
+  Q_GADGET
+  QML_FOREIGN(lumora::AdminPinCodeEntry)
+  QML_ANONYMOUS
+};
+
+// The home-screen section's model; the name Home belongs to the home screen's own.
+struct HomeSectionSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::AdminHomeSettingsModel)
+  QML_NAMED_ELEMENT(HomeSection)
+  QML_SINGLETON
+
+ public:
+  static AdminHomeSettingsModel* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<AdminHomeSettingsModel*>(QmlInstances::expose(QmlInstances::homeSection));
+  }
+};
+
+struct RecoveryMenuCardSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::AdminRecoveryMenuCardModel)
+  QML_NAMED_ELEMENT(RecoveryMenuCard)
+  QML_SINGLETON
+
+ public:
+  static AdminRecoveryMenuCardModel* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<AdminRecoveryMenuCardModel*>(QmlInstances::expose(QmlInstances::recoveryMenuCard));
   }
 };
 

@@ -236,6 +236,7 @@ Item {
                         case "workflow_share": return share
                         case "workflow_lead": return leadCapture
                         case "design_screensaver": return screensaverSection
+                        case "design_home": return homeSection
                         case "hardware_printer": return printers
                         default: return upcoming
                         }
@@ -283,6 +284,11 @@ Item {
     Component {
         id: leadCapture
         AdminLeadCaptureSettings {}
+    }
+
+    Component {
+        id: homeSection
+        AdminHomeSettings {}
     }
 
     Component {

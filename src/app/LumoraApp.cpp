@@ -173,6 +173,8 @@ LumoraApp::LumoraApp(Options options)
       share_(appSettings_, picturesFolder(), sharedAssetImport()),
       leadCapture_(appSettings_, UserDefaults::shared(), picturesFolder(), sharedAssetImport()),
       screensaverSection_(appSettings_, picturesFolder()),
+      homeSection_(appSettings_, picturesFolder(), sharedAssetImport()),
+      recoveryMenuCard_(appSettings_, UserDefaults::shared()),
       monitoringSettings_(appSettings_, MonitoringManager::shared(), Scheduler::shared()),
       accountSettings_({AuthManager::shared(), appSettings_, SupabaseManager::siteAddress(),
                         QProcessEnvironment::systemEnvironment(), SupabaseManager::settingsFilePath(),
@@ -278,6 +280,8 @@ QQuickWindow* LumoraApp::loadRootWindow(bool previousCrashReported) {
   QmlInstances::share = &share_;
   QmlInstances::leadCapture = &leadCapture_;
   QmlInstances::screensaverSection = &screensaverSection_;
+  QmlInstances::homeSection = &homeSection_;
+  QmlInstances::recoveryMenuCard = &recoveryMenuCard_;
   QmlInstances::monitoringSettings = &monitoringSettings_;
   QmlInstances::accountSettings = &accountSettings_;
   QmlInstances::copyValues = &copyValues_;

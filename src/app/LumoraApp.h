@@ -6,6 +6,7 @@
 #include "admin/AdminCoolingCardModel.h"
 #include "admin/AdminExternalMonitorSettingsModel.h"
 #include "admin/AdminHardwareControllerSettingsModel.h"
+#include "admin/AdminHomeSettingsModel.h"
 #include "admin/AdminLanguageCardModel.h"
 #include "admin/AdminLeadCaptureSettingsModel.h"
 #include "admin/AdminLiveViewSettingsModel.h"
@@ -13,6 +14,7 @@
 #include "admin/AdminMonitoringSettingsModel.h"
 #include "admin/AdminPanelModel.h"
 #include "admin/AdminPrinterSettingsModel.h"
+#include "admin/AdminRecoveryMenuCardModel.h"
 #include "admin/AdminScreensaverSettingsModel.h"
 #include "admin/AdminShareSettingsModel.h"
 #include "admin/AdminTemplatesSettingsModel.h"
@@ -119,6 +121,8 @@ class LumoraApp : public QObject {
   AdminShareSettingsModel share_;
   AdminLeadCaptureSettingsModel leadCapture_;
   AdminScreensaverSettingsModel screensaverSection_;
+  AdminHomeSettingsModel homeSection_;
+  AdminRecoveryMenuCardModel recoveryMenuCard_;
   AdminMonitoringSettingsModel monitoringSettings_;
   AdminAccountSettingsModel accountSettings_;
   CopyValueService copyValues_;

@@ -310,6 +310,13 @@ QVariantMap AppSettings::activeConfig() const {
     // The screens learn only whether a token is stored, never the token.
     if (activeConfigCache_->contains(QStringLiteral("instagramAccessToken")))
       activeConfigCache_->insert(QStringLiteral("instagramAccessToken"), QString());
+    // Nor the codes of the lock screen and the recovery menu: their fields only learn whether one is set.
+    for (const QLatin1String block : {QLatin1String("lockscreen"), QLatin1String("recoveryMenu")}) {
+      QVariantMap codes = activeConfigCache_->value(block).toMap();
+      if (!codes.contains(QStringLiteral("pinCode"))) continue;
+      codes.insert(QStringLiteral("pinCode"), QString());
+      activeConfigCache_->insert(block, codes);
+    }
   }
   return *activeConfigCache_;
 }

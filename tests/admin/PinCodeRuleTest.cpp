@@ -25,5 +25,20 @@ TEST(PinCodeRuleTest, EmptyOrFourAsciiDigits) {
   for (const Case& c : cases) EXPECT_EQ(isValidPinCode(c.code), c.valid) << c.what;
 }
 
+TEST(PinCodeRuleTest, TypingKeepsTheFirstFourAsciiDigits) {
+  struct Case {
+    QString typed;
+    QString kept;
+  };
+  const Case cases[] = {
+      {QStringLiteral("12a3"), QStringLiteral("123")},
+      {QStringLiteral("123456"), QStringLiteral("1234")},
+      {QStringLiteral("\u0661\u0662\u0663\u0664"), QString()},
+      {QStringLiteral(" 1-2.3"), QStringLiteral("123")},
+      {QString(), QString()},
+  };
+  for (const Case& c : cases) EXPECT_EQ(pinCodeDigitsTyped(c.typed), c.kept) << c.typed.toStdString();
+}
+
 }  // namespace
 }  // namespace lumora
