@@ -9,10 +9,14 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/RecordingStorage.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDeadlineTimer>
 #include <QNetworkAccessManager>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <atomic>
+#include <memory>
 
 namespace lumora::test {
 
@@ -96,13 +100,28 @@ class GifRig : public CanonTestRig {
     configure([](EventConfig& config) { config.photoSource = QStringLiteral("webcam-1"); });
     webcam.startPreview();
   }
+  // Lets the camera, webcam and image queues and the main thread hand work to
+  // each other until two passes in a row leave the main thread nothing to do.
+  // It runs after every 10 ms of virtual time, so it stops as soon as all is
+  // still rather than after a fixed number of passes.
   void settleAll() {
-    for (int round = 0; round < 3; ++round) {
-      CanonTestRig::settle();
-      webcam.settle(Duration(500));
-      model->imageQueue().sync([] {});
-      QCoreApplication::processEvents();
-    }
+    constexpr int mostPasses = 18;
+    for (int pass = 0, quiet = 0; pass < mostPasses && quiet < 2; ++pass) quiet = settlePass() ? 0 : quiet + 1;
+  }
+  // One pass; true when the main thread ran anything. A webcam queue still
+  // blocked after half a second waits on its device and is left to it.
+  bool settlePass() {
+    QAbstractEventDispatcher* mainThread = QAbstractEventDispatcher::instance();
+    bool ran = false;
+    if (manager) manager->cameraQueue().sync([] {});
+    ran |= mainThread->processEvents(QEventLoop::AllEvents);
+    auto idle = std::make_shared<std::atomic<bool>>(false);
+    webcam.manager->sessionQueue().async([idle] { *idle = true; });
+    const QDeadlineTimer patience(500);
+    while (!*idle && !patience.hasExpired()) ran |= mainThread->processEvents(QEventLoop::AllEvents);
+    model->imageQueue().sync([] {});
+    ran |= mainThread->processEvents(QEventLoop::AllEvents);
+    return ran;
   }
   void runFor(Duration span) {
     for (Duration done{0}; done < span; done += Duration(10)) {
