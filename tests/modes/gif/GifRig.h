@@ -22,14 +22,28 @@ namespace lumora::test {
 
 using Step = GifViewModel::GifStep;
 
-// A portrait 10x15 page with `slotCount` photo slots stacked from the top.
-inline PrintDesign stackedDesign(int slotCount) {
+// A portrait 10x15 page with `slotCount` photo slots stacked from the top, as
+// a printer takes it.
+inline PrintDesign stackedPrintPage(int slotCount) {
   PrintDesign d;
   d.id = QStringLiteral("G1");
   d.name = QStringLiteral("Pile");
   d.format = PrintFormat::portrait10x15;
   for (int i = 0; i < slotCount; ++i)
     d.elements << element(ElementType::photo(i + 1), QRectF(100, 100 + i * 580, 1040, 560), i);
+  return d;
+}
+
+// The same page shape at 300 × 450 canvas pixels: every frame, the GIF and the
+// Instagram video show the shots' order as a full page does, for a fraction of
+// the encoding.
+inline PrintDesign stackedDesign(int slotCount) {
+  PrintDesign d = stackedPrintPage(0);
+  d.format = PrintFormat::custom;
+  d.customWidthMM = 25.4;
+  d.customHeightMM = 38.1;
+  for (int i = 0; i < slotCount; ++i)
+    d.elements << element(ElementType::photo(i + 1), QRectF(25, 25 + i * 140, 250, 135), i);
   return d;
 }
 
@@ -144,11 +158,11 @@ class GifRig : public CanonTestRig {
                                   QLatin1Char('/') + folder))
         .entryList(QDir::Files);
   }
-  // A webcam session with `slotTotal` photo slots and no countdown, started.
-  void startWebcamSession(int slotTotal) {
+  // A webcam session on `design` with no countdown, started.
+  void startWebcamSession(const PrintDesign& design) {
     useWebcam();
     configure([&](EventConfig& config) {
-      config.designs = {stackedDesign(slotTotal)};
+      config.designs = {design};
       config.firstPhotoCountdown = 0;
       config.nextPhotoCountdown = 0;
     });
@@ -167,11 +181,13 @@ class GifRig : public CanonTestRig {
       return model->capturedPhotoCount() == 1;
     }, 30000));
   }
+  void startWebcamSession(int slotTotal) { startWebcamSession(stackedDesign(slotTotal)); }
   // A webcam session, up to its result.
-  void reachResult(int slotTotal = 1) {
-    startWebcamSession(slotTotal);
+  void reachResult(const PrintDesign& design) {
+    startWebcamSession(design);
     ASSERT_TRUE(waitForStep(Step::result));
   }
+  void reachResult(int slotTotal = 1) { reachResult(stackedDesign(slotTotal)); }
 
   QTemporaryDir dir;
   QTemporaryDir pictures;

@@ -271,9 +271,9 @@ TEST_F(GifViewModelTest, FramesTurnTheShotsPrintAndAreQueuedAndReportedBeforeThe
   });
   const QStringList before = printedPdfs();
   stillColours = {Qt::red, Qt::green, Qt::blue};
-  reachResult(3);
+  const PrintDesign design = stackedPrintPage(3);
+  reachResult(design);
 
-  const PrintDesign design = stackedDesign(3);
   const QSizeF canvas = design.canvasSizeInPixels();
   QStringList orders;
   for (const QImage& frame : model->finalGeneratedFrames()) {
