@@ -153,6 +153,16 @@ class GifRig : public CanonTestRig {
     }
     return false;
   }
+  // Virtual time runs on in settled 10 ms steps until `done` holds after one;
+  // false once `limit` has passed. For waits on the queues the settling
+  // drains, which need no real time.
+  bool stepUntil(const std::function<bool()>& done, Duration limit) {
+    for (Duration ran{0}; ran < limit; ran += Duration(10)) {
+      runFor(Duration(10));
+      if (done()) return true;
+    }
+    return false;
+  }
   QStringList filesIn(const QString& folder) {
     return QDir(pictures.filePath(EventFolders::eventsRoot + settings.activeEvent().safeFolderName() +
                                   QLatin1Char('/') + folder))
@@ -176,10 +186,7 @@ class GifRig : public CanonTestRig {
     makeModel();
     model->startCaptureSequence();
     runFor(Duration(7350));
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-      runFor(Duration(10));
-      return model->capturedPhotoCount() == 1;
-    }, 30000));
+    ASSERT_TRUE(stepUntil([&] { return model->capturedPhotoCount() == 1; }, Duration(30000)));
   }
   void startWebcamSession(int slotTotal) { startWebcamSession(stackedDesign(slotTotal)); }
   // A webcam session, up to its result.

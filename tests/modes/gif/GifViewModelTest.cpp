@@ -338,10 +338,7 @@ TEST_F(GifViewModelTest, AssemblyFailuresEndInTheGifError) {
     c.beforeStart();
     makeModel();
     model->startCaptureSequence();
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-      runFor(10ms);
-      return model->capturedPhotoCount() == 2;
-    }, 60000));
+    ASSERT_TRUE(stepUntil([&] { return model->capturedPhotoCount() == 2; }, 60s));
     c.afterLastShot();
     ASSERT_TRUE(waitForStep(Step::error));
     EXPECT_EQ(model->errorMessage(), gifFailed);
