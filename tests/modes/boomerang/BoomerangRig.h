@@ -136,8 +136,11 @@ class BoomerangRig : public CanonTestRig {
   // The worker's hand-backs and the recorder's completions arrive as queued calls.
   void settleAll() {
     if (BoomerangViewModel* m = modelUnderTest()) m->mediaQueue().sync([] {});
-    QCoreApplication::processEvents();
+    deliverQueuedCalls();
   }
+  // Runs what waits on the main thread; a screen test narrows this to the
+  // queued calls so its window does not draw at every virtual step.
+  virtual void deliverQueuedCalls() { QCoreApplication::processEvents(); }
   void runFor(Duration span) {
     for (Duration done{0}; done < span; done += 10ms) {
       scheduler.advance(std::min<Duration>(10ms, span - done));

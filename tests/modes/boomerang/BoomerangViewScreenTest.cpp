@@ -99,10 +99,14 @@ class BoomerangViewScreenTest : public BoomerangRig {
   bool runHeldUntil(const std::function<bool()>& done) {
     for (int step = 0; step < 2000 && !done(); ++step) {
       scheduler.advance(10ms);
-      QCoreApplication::processEvents();
+      deliverQueuedCalls();
     }
     return done();
   }
+  // Drawing the 1920 × 1080 window in software at every 10 ms of virtual time
+  // costs far more than the work under test: between steps only the queued
+  // hand-backs run, and the window draws while the test waits in real time.
+  void deliverQueuedCalls() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); }
   void showLivePicture() {
     QImage still(640, 427, QImage::Format_RGB32);
     still.fill(QColor(230, 140, 60));

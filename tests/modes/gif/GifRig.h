@@ -9,23 +9,41 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/RecordingStorage.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDeadlineTimer>
 #include <QNetworkAccessManager>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <memory>
+
 namespace lumora::test {
 
 using Step = GifViewModel::GifStep;
 
-// A portrait 10x15 page with `slotCount` photo slots stacked from the top.
-inline PrintDesign stackedDesign(int slotCount) {
+// A portrait 10x15 page with `slotCount` photo slots stacked from the top, as
+// a printer takes it.
+inline PrintDesign stackedPrintPage(int slotCount) {
   PrintDesign d;
   d.id = QStringLiteral("G1");
   d.name = QStringLiteral("Pile");
   d.format = PrintFormat::portrait10x15;
   for (int i = 0; i < slotCount; ++i)
     d.elements << element(ElementType::photo(i + 1), QRectF(100, 100 + i * 580, 1040, 560), i);
+  return d;
+}
+
+// The same page shape at 300 × 450 canvas pixels: every frame, the GIF and the
+// Instagram video show the shots' order as a full page does, for a fraction of
+// the encoding.
+inline PrintDesign stackedDesign(int slotCount) {
+  PrintDesign d = stackedPrintPage(0);
+  d.format = PrintFormat::custom;
+  d.customWidthMM = 25.4;
+  d.customHeightMM = 38.1;
+  for (int i = 0; i < slotCount; ++i)
+    d.elements << element(ElementType::photo(i + 1), QRectF(25, 25 + i * 140, 250, 135), i);
   return d;
 }
 
@@ -96,13 +114,28 @@ class GifRig : public CanonTestRig {
     configure([](EventConfig& config) { config.photoSource = QStringLiteral("webcam-1"); });
     webcam.startPreview();
   }
+  // Lets the camera, webcam and image queues and the main thread hand work to
+  // each other until two passes in a row leave the main thread nothing to do.
+  // It runs after every 10 ms of virtual time, so it stops as soon as all is
+  // still rather than after a fixed number of passes.
   void settleAll() {
-    for (int round = 0; round < 3; ++round) {
-      CanonTestRig::settle();
-      webcam.settle(Duration(500));
-      model->imageQueue().sync([] {});
-      QCoreApplication::processEvents();
-    }
+    constexpr int mostPasses = 18;
+    for (int pass = 0, quiet = 0; pass < mostPasses && quiet < 2; ++pass) quiet = settlePass() ? 0 : quiet + 1;
+  }
+  // One pass; true when the main thread ran anything. A webcam queue still
+  // blocked after half a second waits on its device and is left to it.
+  bool settlePass() {
+    QAbstractEventDispatcher* mainThread = QAbstractEventDispatcher::instance();
+    bool ran = false;
+    if (manager) manager->cameraQueue().sync([] {});
+    ran |= mainThread->processEvents(QEventLoop::AllEvents);
+    auto idle = std::make_shared<std::atomic<bool>>(false);
+    webcam.manager->sessionQueue().async([idle] { *idle = true; });
+    const QDeadlineTimer patience(500);
+    while (!*idle && !patience.hasExpired()) ran |= mainThread->processEvents(QEventLoop::AllEvents);
+    model->imageQueue().sync([] {});
+    ran |= mainThread->processEvents(QEventLoop::AllEvents);
+    return ran;
   }
   void runFor(Duration span) {
     for (Duration done{0}; done < span; done += Duration(10)) {
@@ -120,16 +153,26 @@ class GifRig : public CanonTestRig {
     }
     return false;
   }
+  // Virtual time runs on in settled 10 ms steps until `done` holds after one;
+  // false once `limit` has passed. For waits on the queues the settling
+  // drains, which need no real time.
+  bool stepUntil(const std::function<bool()>& done, Duration limit) {
+    for (Duration ran{0}; ran < limit; ran += Duration(10)) {
+      runFor(Duration(10));
+      if (done()) return true;
+    }
+    return false;
+  }
   QStringList filesIn(const QString& folder) {
     return QDir(pictures.filePath(EventFolders::eventsRoot + settings.activeEvent().safeFolderName() +
                                   QLatin1Char('/') + folder))
         .entryList(QDir::Files);
   }
-  // A webcam session with `slotTotal` photo slots and no countdown, started.
-  void startWebcamSession(int slotTotal) {
+  // A webcam session on `design` with no countdown, started.
+  void startWebcamSession(const PrintDesign& design) {
     useWebcam();
     configure([&](EventConfig& config) {
-      config.designs = {stackedDesign(slotTotal)};
+      config.designs = {design};
       config.firstPhotoCountdown = 0;
       config.nextPhotoCountdown = 0;
     });
@@ -143,16 +186,15 @@ class GifRig : public CanonTestRig {
     makeModel();
     model->startCaptureSequence();
     runFor(Duration(7350));
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-      runFor(Duration(10));
-      return model->capturedPhotoCount() == 1;
-    }, 30000));
+    ASSERT_TRUE(stepUntil([&] { return model->capturedPhotoCount() == 1; }, Duration(30000)));
   }
+  void startWebcamSession(int slotTotal) { startWebcamSession(stackedDesign(slotTotal)); }
   // A webcam session, up to its result.
-  void reachResult(int slotTotal = 1) {
-    startWebcamSession(slotTotal);
+  void reachResult(const PrintDesign& design) {
+    startWebcamSession(design);
     ASSERT_TRUE(waitForStep(Step::result));
   }
+  void reachResult(int slotTotal = 1) { reachResult(stackedDesign(slotTotal)); }
 
   QTemporaryDir dir;
   QTemporaryDir pictures;

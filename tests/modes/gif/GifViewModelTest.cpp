@@ -271,9 +271,9 @@ TEST_F(GifViewModelTest, FramesTurnTheShotsPrintAndAreQueuedAndReportedBeforeThe
   });
   const QStringList before = printedPdfs();
   stillColours = {Qt::red, Qt::green, Qt::blue};
-  reachResult(3);
+  const PrintDesign design = stackedPrintPage(3);
+  reachResult(design);
 
-  const PrintDesign design = stackedDesign(3);
   const QSizeF canvas = design.canvasSizeInPixels();
   QStringList orders;
   for (const QImage& frame : model->finalGeneratedFrames()) {
@@ -338,10 +338,7 @@ TEST_F(GifViewModelTest, AssemblyFailuresEndInTheGifError) {
     c.beforeStart();
     makeModel();
     model->startCaptureSequence();
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-      runFor(10ms);
-      return model->capturedPhotoCount() == 2;
-    }, 60000));
+    ASSERT_TRUE(stepUntil([&] { return model->capturedPhotoCount() == 2; }, 60s));
     c.afterLastShot();
     ASSERT_TRUE(waitForStep(Step::error));
     EXPECT_EQ(model->errorMessage(), gifFailed);

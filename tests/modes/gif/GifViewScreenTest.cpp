@@ -59,7 +59,8 @@ class GifViewScreenTest : public GifRig {
     PrintDesign design = stackedDesign(slotCount);
     design.id = id;
     design.name = id;
-    design.elements.prepend(element(ElementType::background(background.name().mid(1)), QRectF(0, 0, 1240, 1843), -1));
+    design.elements.prepend(element(ElementType::background(background.name().mid(1)),
+                                    QRectF(QPointF(), design.canvasSizeInPixels()), -1));
     return design;
   }
 

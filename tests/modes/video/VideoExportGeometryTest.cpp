@@ -18,12 +18,14 @@ using media::ClipCropExporter;
 using media::MediaProbe;
 using media::MediaStreamInfo;
 
-// Source clips of each size, made once for the whole suite.
+// Source clips of each size, made once for the whole suite: the camera's full
+// 1920 × 1080 for the full-size crop, a small clip of the same shape wherever
+// the geometry alone is at stake, and a square one.
 class VideoExportGeometryTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     folder = new QTemporaryDir;
-    for (const QSize size : {QSize(1920, 1080), QSize(1080, 1080)})
+    for (const QSize size : {fullHd, small, square})
       ASSERT_TRUE(writeQuadrantClip(source(size), size, clipSeconds));
   }
   static void TearDownTestSuite() {
@@ -37,6 +39,9 @@ class VideoExportGeometryTest : public ::testing::Test {
 
   static inline QTemporaryDir* folder = nullptr;
   static constexpr double clipSeconds = 0.5;
+  static constexpr QSize fullHd{1920, 1080};
+  static constexpr QSize small{640, 360};
+  static constexpr QSize square{360, 360};
 };
 
 TEST_F(VideoExportGeometryTest, CropsTheCentred3By2RegionAtOnePixelPerPixelTurnedForTheCamera) {
@@ -51,20 +56,20 @@ TEST_F(VideoExportGeometryTest, CropsTheCentred3By2RegionAtOnePixelPerPixelTurne
     bool unscaledMarker;  // the marker line keeps its distance from the centre
   };
   const Case cases[] = {
-      {"landscape zoom 1", {1920, 1080}, 1, false, false, {1620, 1080}, upright, true},
-      {"portrait turns clockwise", {1920, 1080}, 1, true, false, {1080, 1620}, clockwise, false},
-      {"portrait inverted turns anticlockwise", {1920, 1080}, 1, true, true, {1080, 1620}, anticlockwise, false},
-      {"landscape inverted turns half", {1920, 1080}, 1, false, true, {1620, 1080}, halfTurn, false},
-      {"zoom 1.5 keeps the centre unscaled", {1920, 1080}, 1.5, false, false, {1080, 720}, upright, true},
-      {"zoom 2 is held to the slider's 1.5", {1920, 1080}, 2, false, false, {1080, 720}, upright, true},
-      {"a huge zoom is held to 1.5", {1920, 1080}, 1e300, false, false, {1080, 720}, upright, true},
-      {"a zoom that is not a number counts as 1", {1920, 1080}, std::nan(""), false, false, {1620, 1080}, upright,
-       true},
-      {"a zero zoom counts as 1", {1920, 1080}, 0, false, false, {1620, 1080}, upright, true},
-      {"an endless zoom counts as 1", {1920, 1080}, HUGE_VAL, false, false, {1620, 1080}, upright, true},
-      {"square source is bounded by its width", {1080, 1080}, 1, false, false, {1080, 720}, upright, true},
-      {"zoom below 1 counts as 1", {1920, 1080}, 0.5, false, false, {1620, 1080}, upright, true},
-      {"zoom 1.3 is made even about the centre", {1920, 1080}, 1.3, false, false, {1246, 830}, upright, true},
+      {"full-size landscape zoom 1", fullHd, 1, false, false, {1620, 1080}, upright, true},
+      {"landscape zoom 1", small, 1, false, false, {540, 360}, upright, true},
+      {"portrait turns clockwise", small, 1, true, false, {360, 540}, clockwise, false},
+      {"portrait inverted turns anticlockwise", small, 1, true, true, {360, 540}, anticlockwise, false},
+      {"landscape inverted turns half", small, 1, false, true, {540, 360}, halfTurn, false},
+      {"zoom 1.5 keeps the centre unscaled", small, 1.5, false, false, {360, 240}, upright, true},
+      {"zoom 2 is held to the slider's 1.5", small, 2, false, false, {360, 240}, upright, true},
+      {"a huge zoom is held to 1.5", small, 1e300, false, false, {360, 240}, upright, true},
+      {"a zoom that is not a number counts as 1", small, std::nan(""), false, false, {540, 360}, upright, true},
+      {"a zero zoom counts as 1", small, 0, false, false, {540, 360}, upright, true},
+      {"an endless zoom counts as 1", small, HUGE_VAL, false, false, {540, 360}, upright, true},
+      {"square source is bounded by its width", square, 1, false, false, {360, 240}, upright, true},
+      {"zoom below 1 counts as 1", small, 0.5, false, false, {540, 360}, upright, true},
+      {"zoom 1.3 is made even about the centre", small, 1.3, false, false, {416, 276}, upright, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -93,7 +98,7 @@ TEST_F(VideoExportGeometryTest, CropsTheCentred3By2RegionAtOnePixelPerPixelTurne
 TEST_F(VideoExportGeometryTest, WritesThirtyFramesPerSecondWhateverTheSourceRate) {
   const QString out = output("rate");
   ASSERT_FALSE(ClipCropExporter::exportClip(
-      source({1920, 1080}), [](QSize size) { return videoMessageGeometry(size, 2, false, false); }, out));
+      source(small), [](QSize size) { return videoMessageGeometry(size, 2, false, false); }, out));
   const auto info = MediaProbe::probe(out);
   ASSERT_TRUE(info);
   const MediaStreamInfo* video = info->first(MediaStreamInfo::Kind::video);
@@ -117,11 +122,11 @@ TEST_F(VideoExportGeometryTest, SaysWhyNoClipWasMade) {
   EXPECT_EQ(soundOnly->kind, ClipCropExporter::FailureKind::noVideoTrack);
 
   const auto outside = ClipCropExporter::exportClip(
-      source({1920, 1080}), [](QSize) { return media::ClipExportGeometry{QRect(0, 0, 4000, 100), 0, false, {}, {}}; }, out);
+      source(small), [](QSize) { return media::ClipExportGeometry{QRect(0, 0, 4000, 100), 0, false, {}, {}}; }, out);
   ASSERT_TRUE(outside);
   EXPECT_EQ(outside->kind, ClipCropExporter::FailureKind::cannotStart);
 
-  const auto unwritable = ClipCropExporter::exportClip(source({1920, 1080}), geometry,
+  const auto unwritable = ClipCropExporter::exportClip(source(small), geometry,
                                                        folder->filePath(QStringLiteral("missing/folder/out.mp4")));
   ASSERT_TRUE(unwritable);
   EXPECT_EQ(unwritable->kind, ClipCropExporter::FailureKind::cannotStart);
