@@ -13,6 +13,7 @@
 #include "admin/AdminPrinterSettingsModel.h"
 #include "admin/AdminScreensaverSettingsModel.h"
 #include "admin/AdminShareSettingsModel.h"
+#include "admin/AdminSystemDiagnosticSettingsModel.h"
 #include "admin/AdminTemplatesSettingsModel.h"
 #include "admin/CopyValueService.h"
 #include "admin/WatchdogAdminCardModel.h"
@@ -120,6 +121,7 @@ class LumoraApp : public QObject {
   AdminAccountSettingsModel accountSettings_;
   CopyValueService copyValues_;
   WatchdogAdminCardModel watchdogCard_;
+  AdminSystemDiagnosticSettingsModel diagnostics_;
   AdminPrinterSettingsModel printerSettings_;
   AdminTemplatesSettingsModel templatesSettings_;
   QQmlApplicationEngine engine_;

@@ -148,6 +148,12 @@ QString symbolGlyph(const QString& symbolName) {
       {QStringLiteral("printer"), QStringLiteral("print")},
       {QStringLiteral("scissors"), QStringLiteral("content_cut")},
       {QStringLiteral("square.grid.3x3.fill"), QStringLiteral("apps")},
+      {QStringLiteral("gauge.with.dots.needle.bottom.100percent"), QStringLiteral("speed")},
+      {QStringLiteral("network"), QStringLiteral("lan")},
+      {QStringLiteral("cpu"), QStringLiteral("memory")},
+      {QStringLiteral("timer"), QStringLiteral("timer")},
+      {QStringLiteral("cross.case.fill"), QStringLiteral("local_hospital")},
+      {QStringLiteral("wifi"), QStringLiteral("wifi")},
   };
   return glyphs.value(symbolName, QStringLiteral("apps"));
 }
