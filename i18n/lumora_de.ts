@@ -3888,5 +3888,141 @@ im digitalen Gästebuch abgelegt.</translation>
         <source>Ce code est identique au code admin.</source>
         <translation>Dieser Code ist mit dem Admin-Code identisch.</translation>
     </message>
+    <message>
+        <source>Performances Mac</source>
+        <translation>Computerleistung</translation>
+    </message>
+    <message>
+        <source>Mémoire Vive (RAM)</source>
+        <translation>Arbeitsspeicher (RAM)</translation>
+    </message>
+    <message>
+        <source>Système &amp; Cloud</source>
+        <translation>System &amp; Cloud</translation>
+    </message>
+    <message>
+        <source>Disque Dur libre:</source>
+        <translation>Freier Speicherplatz:</translation>
+    </message>
+    <message>
+        <source>Serveur Cloud</source>
+        <translation>Cloud-Server</translation>
+    </message>
+    <message>
+        <source>Matériel</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Appareil</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Test Photo</source>
+        <translation>Testfoto</translation>
+    </message>
+    <message>
+        <source>Page 10x15</source>
+        <translation>Seite 10x15</translation>
+    </message>
+    <message>
+        <source>Page 5x15</source>
+        <translation>Seite 5x15</translation>
+    </message>
+    <message>
+        <source>Extinction Programmée</source>
+        <translation>Geplantes Ausschalten</translation>
+    </message>
+    <message>
+        <source>Activer l&apos;extinction automatique</source>
+        <translation>Automatisches Ausschalten aktivieren</translation>
+    </message>
+    <message>
+        <source>Coupera l&apos;alimentation de l&apos;appareil photo via l&apos;Arduino, puis éteindra le Mac complètement.</source>
+        <translation>Schaltet die Kamera über den Arduino aus und fährt danach den Computer vollständig herunter.</translation>
+    </message>
+    <message>
+        <source>Heure d&apos;extinction :</source>
+        <translation>Ausschaltzeit:</translation>
+    </message>
+    <message>
+        <source>Centre de Récupération</source>
+        <translation>Wiederherstellungszentrum</translation>
+    </message>
+    <message>
+        <source>Information Système</source>
+        <translation>Systeminformation</translation>
+    </message>
+    <message>
+        <source>Calcul...</source>
+        <translation>Wird berechnet...</translation>
+    </message>
+    <message>
+        <source>Processeur (%1 cœurs)</source>
+        <translation>Prozessor (%1 Kerne)</translation>
+    </message>
+    <message>
+        <source>%1 / %2 Go</source>
+        <translation>%1 / %2 GB</translation>
+    </message>
+    <message>
+        <source>%1 Go</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>Connecté (Canon)</source>
+        <translation>Verbunden (Canon)</translation>
+    </message>
+    <message>
+        <source>Connecté (Sony)</source>
+        <translation>Verbunden (Sony)</translation>
+    </message>
+    <message>
+        <source>Déconnecté</source>
+        <translation>Getrennt</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>Inaktiv</translation>
+    </message>
+    <message>
+        <source>Non configurée</source>
+        <translation>Nicht eingerichtet</translation>
+    </message>
+    <message>
+        <source>❌ Appareil photo déconnecté : aucune photo prise.</source>
+        <translation>❌ Kamera getrennt: kein Foto aufgenommen.</translation>
+    </message>
+    <message>
+        <source>⏳ Une prise de vue est déjà en cours.</source>
+        <translation>⏳ Eine Aufnahme läuft bereits.</translation>
+    </message>
+    <message>
+        <source>📸 Commande de capture envoyée.</source>
+        <translation>📸 Aufnahmebefehl gesendet.</translation>
+    </message>
+    <message>
+        <source>❌ Webcam inactive : aucune photo prise.</source>
+        <translation>❌ Webcam inaktiv: kein Foto aufgenommen.</translation>
+    </message>
+    <message>
+        <source>❌ La webcam n&apos;a fourni aucune image.</source>
+        <translation>❌ Die Webcam hat kein Bild geliefert.</translation>
+    </message>
+    <message>
+        <source>📸 Photo test prise par la webcam.</source>
+        <translation>📸 Testfoto mit der Webcam aufgenommen.</translation>
+    </message>
+    <message>
+        <source>✂️ Fichier test envoyé (5x15).</source>
+        <translation>✂️ Testdatei gesendet (5x15).</translation>
+    </message>
+    <message>
+        <source>🖨️ Fichier test envoyé (10x15).</source>
+        <translation>🖨️ Testdatei gesendet (10x15).</translation>
+    </message>
+    <message>
+        <source>⚠️ Page test %1 non imprimée : %2</source>
+        <translation>⚠️ Testseite %1 nicht gedruckt: %2</translation>
+    </message>
 </context>
 </TS>

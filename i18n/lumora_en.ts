@@ -3888,5 +3888,141 @@ privately to the digital guestbook.</translation>
         <source>Ce code est identique au code admin.</source>
         <translation>This code is the same as the admin code.</translation>
     </message>
+    <message>
+        <source>Performances Mac</source>
+        <translation>Computer performance</translation>
+    </message>
+    <message>
+        <source>Mémoire Vive (RAM)</source>
+        <translation>Memory (RAM)</translation>
+    </message>
+    <message>
+        <source>Système &amp; Cloud</source>
+        <translation>System &amp; cloud</translation>
+    </message>
+    <message>
+        <source>Disque Dur libre:</source>
+        <translation>Free disk space:</translation>
+    </message>
+    <message>
+        <source>Serveur Cloud</source>
+        <translation>Cloud server</translation>
+    </message>
+    <message>
+        <source>Matériel</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Appareil</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>Test Photo</source>
+        <translation>Test photo</translation>
+    </message>
+    <message>
+        <source>Page 10x15</source>
+        <translation>10x15 page</translation>
+    </message>
+    <message>
+        <source>Page 5x15</source>
+        <translation>5x15 page</translation>
+    </message>
+    <message>
+        <source>Extinction Programmée</source>
+        <translation>Scheduled shutdown</translation>
+    </message>
+    <message>
+        <source>Activer l&apos;extinction automatique</source>
+        <translation>Enable automatic shutdown</translation>
+    </message>
+    <message>
+        <source>Coupera l&apos;alimentation de l&apos;appareil photo via l&apos;Arduino, puis éteindra le Mac complètement.</source>
+        <translation>Cuts the camera&apos;s power through the Arduino, then shuts the computer down completely.</translation>
+    </message>
+    <message>
+        <source>Heure d&apos;extinction :</source>
+        <translation>Shutdown time:</translation>
+    </message>
+    <message>
+        <source>Centre de Récupération</source>
+        <translation>Recovery centre</translation>
+    </message>
+    <message>
+        <source>Information Système</source>
+        <translation>System information</translation>
+    </message>
+    <message>
+        <source>Calcul...</source>
+        <translation>Calculating...</translation>
+    </message>
+    <message>
+        <source>Processeur (%1 cœurs)</source>
+        <translation>Processor (%1 cores)</translation>
+    </message>
+    <message>
+        <source>%1 / %2 Go</source>
+        <translation>%1 / %2 GB</translation>
+    </message>
+    <message>
+        <source>%1 Go</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>Connecté (Canon)</source>
+        <translation>Connected (Canon)</translation>
+    </message>
+    <message>
+        <source>Connecté (Sony)</source>
+        <translation>Connected (Sony)</translation>
+    </message>
+    <message>
+        <source>Déconnecté</source>
+        <translation>Disconnected</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>Inactive</translation>
+    </message>
+    <message>
+        <source>Non configurée</source>
+        <translation>Not set up</translation>
+    </message>
+    <message>
+        <source>❌ Appareil photo déconnecté : aucune photo prise.</source>
+        <translation>❌ Camera disconnected: no photo taken.</translation>
+    </message>
+    <message>
+        <source>⏳ Une prise de vue est déjà en cours.</source>
+        <translation>⏳ A shot is already under way.</translation>
+    </message>
+    <message>
+        <source>📸 Commande de capture envoyée.</source>
+        <translation>📸 Capture command sent.</translation>
+    </message>
+    <message>
+        <source>❌ Webcam inactive : aucune photo prise.</source>
+        <translation>❌ Webcam inactive: no photo taken.</translation>
+    </message>
+    <message>
+        <source>❌ La webcam n&apos;a fourni aucune image.</source>
+        <translation>❌ The webcam delivered no picture.</translation>
+    </message>
+    <message>
+        <source>📸 Photo test prise par la webcam.</source>
+        <translation>📸 Test photo taken by the webcam.</translation>
+    </message>
+    <message>
+        <source>✂️ Fichier test envoyé (5x15).</source>
+        <translation>✂️ Test file sent (5x15).</translation>
+    </message>
+    <message>
+        <source>🖨️ Fichier test envoyé (10x15).</source>
+        <translation>🖨️ Test file sent (10x15).</translation>
+    </message>
+    <message>
+        <source>⚠️ Page test %1 non imprimée : %2</source>
+        <translation>⚠️ %1 test page not printed: %2</translation>
+    </message>
 </context>
 </TS>

@@ -27,6 +27,7 @@ class AdminAccountSettingsModel;
 class CopyValueService;
 class AppUpdater;
 class WatchdogAdminCardModel;
+class AdminSystemDiagnosticSettingsModel;
 class AdminPanelModel;
 class AdminScreensaverSettingsModel;
 class AdminShareSettingsModel;
@@ -96,6 +97,7 @@ struct QmlInstances {
   static inline AdminAccountSettingsModel* accountSettings = nullptr;
   static inline CopyValueService* copyValues = nullptr;
   static inline AppUpdater* updater = nullptr;
+  static inline AdminSystemDiagnosticSettingsModel* diagnostics = nullptr;
   static inline WatchdogAdminCardModel* watchdogCard = nullptr;
   static inline AdminPrinterSettingsModel* printerSettings = nullptr;
   static inline AdminTemplatesSettingsModel* templatesSettings = nullptr;

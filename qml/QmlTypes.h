@@ -20,6 +20,7 @@
 #include "admin/AdminManualActionsCardModel.h"
 #include "admin/AdminAccountSettingsModel.h"
 #include "admin/AdminMonitoringSettingsModel.h"
+#include "admin/AdminSystemDiagnosticSettingsModel.h"
 #include "admin/CopyValueService.h"
 #include "admin/WatchdogAdminCardModel.h"
 #include "app/AppUpdater.h"
@@ -710,6 +711,18 @@ struct UpdaterSingleton {
  public:
   static AppUpdater* create(QQmlEngine*, QJSEngine*) {
     return static_cast<AppUpdater*>(QmlInstances::expose(QmlInstances::updater));
+  }
+};
+
+struct DiagnosticsSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::AdminSystemDiagnosticSettingsModel)
+  QML_NAMED_ELEMENT(Diagnostics)
+  QML_SINGLETON
+
+ public:
+  static AdminSystemDiagnosticSettingsModel* create(QQmlEngine*, QJSEngine*) {
+    return static_cast<AdminSystemDiagnosticSettingsModel*>(QmlInstances::expose(QmlInstances::diagnostics));
   }
 };
 

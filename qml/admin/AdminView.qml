@@ -248,17 +248,7 @@ Item {
 
     Component {
         id: diagnostics
-        Column {
-            objectName: "diagnosticsSection"
-            spacing: 16
-            RecoveryAdminPanel {
-                objectName: "recoveryAdminPanel"
-                width: parent.width
-            }
-            WatchdogAdminCard {
-                width: parent.width
-            }
-        }
+        AdminSystemDiagnosticSettings {}
     }
 
     Component {

@@ -181,6 +181,15 @@ LumoraApp::LumoraApp(Options options)
                         [](const QUrl& url) { QDesktopServices::openUrl(url); }}),
       copyValues_(Scheduler::shared()),
       watchdogCard_(WatchdogManager::shared()),
+      diagnostics_({.settings = appSettings_,
+                    .defaults = UserDefaults::shared(),
+                    .canon = cameraManager_,
+                    .sony = sonyManager_,
+                    .webcam = LiveViewManager::shared(),
+                    .cloud = CloudSyncManager::shared(),
+                    .printing = PrintManager::shared(),
+                    .makeMonitor = [] { return std::make_unique<SystemMonitor>(Scheduler::shared()); },
+                    .mediaFolder = [] { return GalleryManager::shared().eventDirectory(); }}),
       printerSettings_(appSettings_, UserDefaults::shared(), PrintManager::shared(), PrintTracker::shared()),
       templatesSettings_(appSettings_, [](const QString& id) { TemplateEditorScreenModel::shared().open(id); }),
       manualActionsCard_({appSettings_, UserDefaults::shared(), NotificationCenter::shared(), services_,
@@ -287,6 +296,7 @@ QQuickWindow* LumoraApp::loadRootWindow(bool previousCrashReported) {
   QmlInstances::copyValues = &copyValues_;
   QmlInstances::updater = &AppUpdater::shared();
   QmlInstances::watchdogCard = &watchdogCard_;
+  QmlInstances::diagnostics = &diagnostics_;
   QmlInstances::printerSettings = &printerSettings_;
   QmlInstances::templatesSettings = &templatesSettings_;
   QmlInstances::coolingCard = &coolingCard_;

@@ -17,6 +17,7 @@
 #include "admin/AdminRecoveryMenuCardModel.h"
 #include "admin/AdminScreensaverSettingsModel.h"
 #include "admin/AdminShareSettingsModel.h"
+#include "admin/AdminSystemDiagnosticSettingsModel.h"
 #include "admin/AdminTemplatesSettingsModel.h"
 #include "admin/CopyValueService.h"
 #include "admin/WatchdogAdminCardModel.h"
@@ -127,6 +128,7 @@ class LumoraApp : public QObject {
   AdminAccountSettingsModel accountSettings_;
   CopyValueService copyValues_;
   WatchdogAdminCardModel watchdogCard_;
+  AdminSystemDiagnosticSettingsModel diagnostics_;
   AdminPrinterSettingsModel printerSettings_;
   AdminTemplatesSettingsModel templatesSettings_;
   power::LogindPowerControl computer_{QDBusConnection::systemBus()};

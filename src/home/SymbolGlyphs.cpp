@@ -133,7 +133,6 @@ QString symbolGlyph(const QString& symbolName) {
       {QStringLiteral("plus.magnifyingglass"), QStringLiteral("zoom_in")},
       {QStringLiteral("photo.badge.plus"), QStringLiteral("add_photo_alternate")},
       {QStringLiteral("photo.tv"), QStringLiteral("tv")},
-      {QStringLiteral("wrench.and.screwdriver.fill"), QStringLiteral("handyman")},
       {QStringLiteral("bolt.fill"), QStringLiteral("flash_on")},
       {QStringLiteral("square.3.layers.3d.down.right"), QStringLiteral("layers")},
       {QStringLiteral("ruler.fill"), QStringLiteral("straighten")},
@@ -159,6 +158,12 @@ QString symbolGlyph(const QString& symbolName) {
       {QStringLiteral("printer"), QStringLiteral("print")},
       {QStringLiteral("scissors"), QStringLiteral("content_cut")},
       {QStringLiteral("square.grid.3x3.fill"), QStringLiteral("apps")},
+      {QStringLiteral("gauge.with.dots.needle.bottom.100percent"), QStringLiteral("speed")},
+      {QStringLiteral("network"), QStringLiteral("lan")},
+      {QStringLiteral("cpu"), QStringLiteral("memory")},
+      {QStringLiteral("timer"), QStringLiteral("timer")},
+      {QStringLiteral("cross.case.fill"), QStringLiteral("local_hospital")},
+      {QStringLiteral("wifi"), QStringLiteral("wifi")},
   };
   return glyphs.value(symbolName, QStringLiteral("apps"));
 }

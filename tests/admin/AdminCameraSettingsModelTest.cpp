@@ -1,9 +1,6 @@
 #include "admin/AdminCameraSettingsModel.h"
 
-#include "devices/canon/CanonTestRig.h"
-#include "devices/sony/SonyWrapper.h"
-#include "devices/webcam/LiveViewRig.h"
-#include "platform/sony/SimulatedSonySdk.h"
+#include "SimulatedCamerasTest.h"
 #include "support/InMemorySecureStore.h"
 
 #include <QCoreApplication>
@@ -18,24 +15,10 @@ using namespace std::chrono_literals;
 
 // The camera section over the simulated Canon and Sony bodies and the
 // synthetic webcam. Each case builds the cameras it needs.
-class AdminCameraSettingsModelTest : public CanonTestRig {
+class AdminCameraSettingsModelTest : public SimulatedCamerasTest {
  protected:
-  struct Cameras {
-    bool canon = true;
-    bool sony = true;
-    bool webcamRunning = true;
-  };
-
   void build(const QString& source, Cameras cameras) {
-    freshRig();
-    sonyBody = std::make_unique<sony::SimulatedSonySdk>();
-    if (!cameras.canon) body->unplugCamera(0);
-    if (!cameras.sony) sonyBody->setUsbCamera(QString());
-    start();
-    wrapper = std::make_unique<SonyWrapper>(*sonyBody, scheduler);
-    sony = std::make_unique<SonyCameraManager>(*wrapper, scheduler);
-    capture = std::make_unique<LiveViewRig>();
-    if (cameras.webcamRunning) capture->startPreview();
+    startCameras(cameras);
     settings.updateActiveEvent([&](BoothEvent& event) { event.config.photoSource = source; });
     model = std::make_unique<AdminCameraSettingsModel>(
         AdminCameraSettingsModel::Collaborators{settings, defaults, *manager, *sony, *capture->manager});
@@ -43,41 +26,15 @@ class AdminCameraSettingsModelTest : public CanonTestRig {
     runAll(600ms);
     log.clear();
   }
-  void settleAll() {
-    for (int round = 0; round < 3; ++round) {
-      settle();
-      if (wrapper) wrapper->sdkQueue().sync([] {});
-      if (sonyBody) sonyBody->waitForEvents();
-      if (capture) capture->settle(500ms);
-      QCoreApplication::processEvents();
-    }
-  }
-  void runAll(Duration span) {
-    for (Duration done{0}; done < span; done += 10ms) {
-      scheduler.advance(std::min<Duration>(10ms, span - done));
-      settleAll();
-    }
-  }
   void TearDown() override {
     model.reset();
-    sony.reset();
-    wrapper.reset();
-    QCoreApplication::processEvents();
-    if (sonyBody) {
-      EXPECT_THAT(sonyBody->audit(), ::testing::IsEmpty());
-    }
-    capture.reset();
-    CanonTestRig::TearDown();
+    SimulatedCamerasTest::TearDown();
   }
 
   QTemporaryDir dir;
   UserDefaults defaults{dir.filePath(QStringLiteral("settings.ini"))};
   InMemorySecureStore secrets;
   AppSettings settings{defaults, secrets};
-  std::unique_ptr<sony::SimulatedSonySdk> sonyBody;
-  std::unique_ptr<SonyWrapper> wrapper;
-  std::unique_ptr<SonyCameraManager> sony;
-  std::unique_ptr<LiveViewRig> capture;
   std::unique_ptr<AdminCameraSettingsModel> model;
 };
 

@@ -17,6 +17,7 @@
 #include "support/IdleWatchdogCard.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/AdminSectionRig.h"
+#include "support/DiagnosticsRig.h"
 #include "support/RecordingRecovery.h"
 #include "support/SequentialUuidSource.h"
 #include "support/ScreenTest.h"
@@ -59,6 +60,7 @@ class AdminViewScreenTest : public ::testing::Test, protected test::AdminRig {
     QmlInstances::updater = &updater;
     QmlInstances::watchdogCard = &watchdog.card;
     adminSections.expose();
+    diagnostics.expose();
   }
 
   test::ScreenShot show(QSize size, const QString& name, std::function<void(QQuickView&)> afterLoad,
@@ -112,6 +114,7 @@ class AdminViewScreenTest : public ::testing::Test, protected test::AdminRig {
   AppUpdater updater{QStringLiteral("1.4.0"), QString(), nullptr, scheduler};
   test::IdleWatchdogCard watchdog;
   test::AdminSectionRig adminSections{settings, defaults, dir.filePath(QStringLiteral("Pictures"))};
+  test::DiagnosticsRig diagnostics{settings, defaults};
 };
 
 bool shown(QQuickItem* root, const char* name) { return test::isShown(test::findItem(root, QString::fromLatin1(name))); }
@@ -143,7 +146,7 @@ TEST_F(AdminViewScreenTest, TappingATabShowsItsSectionAndRemembersIt) {
        [&](QQuickView& view) {
          EXPECT_EQ(test::textOf(view.rootObject(), QStringLiteral("screenTitle")),
                    QStringLiteral("Tableau de Bord & Santé"));
-         EXPECT_TRUE(shown(view.rootObject(), "recoveryAdminPanel"));
+         EXPECT_TRUE(shown(view.rootObject(), "diagnosticsSection"));
          EXPECT_EQ(defaults.string(QStringLiteral("lastAdminTab")), QStringLiteral("Titre inconnu"));
          ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("adminTab:hardware_camera")));
        },
@@ -151,7 +154,7 @@ TEST_F(AdminViewScreenTest, TappingATabShowsItsSectionAndRemembersIt) {
          EXPECT_EQ(defaults.string(QStringLiteral("lastAdminTab")), QStringLiteral("Appareil Photo"));
          EXPECT_EQ(test::textOf(root, QStringLiteral("screenTitle")), QStringLiteral("Appareil Photo"));
          EXPECT_TRUE(shown(root, "cameraSection"));
-         EXPECT_FALSE(shown(root, "recoveryAdminPanel"));
+         EXPECT_FALSE(shown(root, "diagnosticsSection"));
        });
 }
 
@@ -180,7 +183,7 @@ TEST_F(AdminViewScreenTest, RestrictedPanelShowsTheDiagnosticsAndLeadsHome) {
     show(size, QStringLiteral("admin-restricted"), {}, [&](QQuickItem* root) {
       EXPECT_FALSE(shown(root, "adminSidebar"));
       EXPECT_EQ(test::textOf(root, QStringLiteral("screenTitle")), QStringLiteral("Tableau de Bord Système"));
-      EXPECT_TRUE(shown(root, "recoveryAdminPanel"));
+      EXPECT_TRUE(shown(root, "diagnosticsSection"));
       EXPECT_TRUE(test::isTouchable(test::findItem(root, QStringLiteral("homeButton"))));
     });
   }
@@ -400,23 +403,6 @@ TEST_F(AdminViewScreenTest, AccountSectionAsGuestAndSignedIn) {
        [&](QQuickItem*) {});
   EXPECT_EQ(calls, (QStringList{QStringLiteral("logout"), QStringLiteral("navigate home")}))
       << "home first, so the next sign-in does not land in the panel without its code";
-}
-
-TEST_F(AdminViewScreenTest, DiagnosticsShowTheRecoveryPanelAndTheWatchdogNotInstalled) {
-  router.setIsAdmin(true);
-  for (const QSize size : windowSizes) {
-    SCOPED_TRACE(suffix(size).toStdString());
-    show(size, QStringLiteral("admin-diagnostics"), {}, [&](QQuickItem* root) {
-      EXPECT_TRUE(shown(root, "recoveryAdminPanel"));
-      EXPECT_TRUE(shown(root, "watchdogCard"));
-      EXPECT_EQ(test::textOf(root, QStringLiteral("watchdogStatus")),
-                QStringLiteral("Non installé — l'app ne redémarre pas en cas de crash"));
-      EXPECT_TRUE(shown(root, "installWatchdogButton"));
-      EXPECT_TRUE(shown(root, "refreshWatchdogButton"));
-      EXPECT_FALSE(shown(root, "uninstallWatchdogButton"));
-      EXPECT_FALSE(shown(root, "watchdogLog"));
-    });
-  }
 }
 
 }  // namespace

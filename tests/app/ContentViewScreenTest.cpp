@@ -31,6 +31,7 @@
 #include "support/RecordingStorage.h"
 #include "support/SequentialUuidSource.h"
 #include "support/AdminSectionRig.h"
+#include "support/DiagnosticsRig.h"
 #include "support/ScreenTest.h"
 
 #include <QQuickView>
@@ -70,6 +71,7 @@ class ContentViewScreenTest : public ::testing::Test, protected test::HomeRig {
     QmlInstances::languageCard = &languageCard;
     QmlInstances::watchdogCard = &watchdog.card;
     adminSections.expose();
+    diagnostics.expose();
     // The preview shows the webcam controller's test pattern, as on a booth without a camera.
     LiveViewManager::shared().startPreview(QString(), false);
   }
@@ -90,6 +92,7 @@ class ContentViewScreenTest : public ::testing::Test, protected test::HomeRig {
   AdminLanguageCardModel languageCard{[] { return AppLanguage::system; }, [](AppLanguage) {}};
   test::IdleWatchdogCard watchdog;
   test::AdminSectionRig adminSections{settings, defaults, dir.filePath(QStringLiteral("Pictures"))};
+  test::DiagnosticsRig diagnostics{settings, defaults};
   EventSelectionModel eventSelection{{settings, router, services, auth, scheduler, ValueSources::system(), {}, {}}};
   GalleryManager galleryStore{dir.filePath(QStringLiteral("Pictures")), defaults, clock};
   CloudSyncManager cloud{nullptr};
@@ -186,7 +189,7 @@ TEST_F(ContentViewScreenTest, EachModeShowsItsOwnScreenOverTheLivePreview) {
       {AppMode::boomerang, "boomerang", "boomerangView", "", {"templateBackButton"}},
       {AppMode::video, "video", "videoView", "Laissez un Message Vidéo", {"backButton", "recordButton"}},
       {AppMode::videoGuestbook, "video-guestbook", "videoGuestbookView", "Livre d'Or Vidéo", {"backButton", "nameField"}},
-      {AppMode::admin, "admin", "adminView", "Tableau de Bord Système", {"recoveryAdminPanel", "homeButton"}},
+      {AppMode::admin, "admin", "adminView", "Tableau de Bord Système", {"diagnosticsSection", "homeButton"}},
       {AppMode::gallery, "gallery", "galleryView", "Galerie de l'Événement", homeButton},
   };
   for (const Case& c : cases) {

@@ -4,6 +4,9 @@
 #include "cloud/DeleteAccountSheetModel.h"
 #include "cloud/backend/BackendClient.h"
 #include "editor/TemplateEditorScreenModel.h"
+#include "settings/HardwareControllerKeys.h"
+#include "support/AdminSectionScreen.h"
+#include "support/DiagnosticsRig.h"
 #include "support/IdleWatchdogCard.h"
 #include "support/InMemorySecureStore.h"
 #include "support/RecordingRecovery.h"
@@ -35,6 +38,10 @@ class RecoveryAdminPanelScreenTest : public ::testing::Test {
     QmlInstances::adminPanel = &panel;
     QmlInstances::deleteAccountSheet = &deleteSheet;
     QmlInstances::watchdogCard = &watchdog.card;
+    diagnostics.expose();
+    // The recovery centre shows with the hardware controller, after the admin code.
+    defaults.setValue(enableArduinoPowerKey, true);
+    router.setIsAdmin(true);
   }
 
   static void expectGrid(QQuickItem* root) {
@@ -51,7 +58,6 @@ class RecoveryAdminPanelScreenTest : public ::testing::Test {
   test::InMemorySecureStore keyring;
   AppSettings settings{defaults, keyring};
   TemplateEditorScreenModel editor{settings, defaults};
-  // Before the admin code: the panel shows the diagnostics alone.
   AppRouter router{defaults, settings};
   AdminPanelModel panel{router, defaults, {}};
   // The panel's account deletion sheet stays closed here.
@@ -59,6 +65,7 @@ class RecoveryAdminPanelScreenTest : public ::testing::Test {
   AuthManager auth{defaults, backend, keyring, settings};
   DeleteAccountSheetModel deleteSheet{auth};
   test::IdleWatchdogCard watchdog;
+  test::DiagnosticsRig diagnostics{settings, defaults};
   test::VirtualScheduler scheduler;
   NotificationCenter notifications;
   test::RecordingRecovery recording{scheduler, notifications, [this] { return settings.activeEvent(); }};
@@ -73,6 +80,10 @@ TEST_F(RecoveryAdminPanelScreenTest, TheGridStartsAScenarioWhoseProgressTakesIts
 
     test::ScreenOptions grid;
     grid.size = size;
+    grid.afterLoad = [](QQuickView& view) {
+      QTest::qWait(700);  // the sidebar's width settles
+      ASSERT_TRUE(test::scrollAdminSectionTo(view, "recoveryAdminPanel"));
+    };
     grid.inspect = [](QQuickView& view, const QImage&) {
       QQuickItem* root = view.rootObject();
       expectGrid(root);
@@ -102,6 +113,8 @@ TEST_F(RecoveryAdminPanelScreenTest, TheGridStartsAScenarioWhoseProgressTakesIts
     test::ScreenOptions running;
     running.size = size;
     running.afterLoad = [this](QQuickView& view) {
+      QTest::qWait(700);
+      ASSERT_TRUE(test::scrollAdminSectionTo(view, "recoveryAdminPanel"));
       ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("recoveryScenario:rebootAPN")));
       EXPECT_EQ(recording.calls, QStringList{QStringLiteral("powerOff")});
       scheduler.advance(8s);  // half-way: the power cycle done, the camera awaited

@@ -27,6 +27,19 @@ inline QString sizeSuffix(QSize size) { return QStringLiteral("-%1x%2").arg(size
 
 inline bool shownItem(QQuickItem* root, const char* name) { return isShown(findItem(root, QString::fromLatin1(name))); }
 
+// Scrolls the admin panel's section so the named control sits near the top of
+// the panel, as a finger would; null when there is no such control.
+inline QQuickItem* scrollAdminSectionTo(QQuickView& view, const char* name) {
+  QQuickItem* detail = findItem(view.rootObject(), QStringLiteral("adminDetail"));
+  QQuickItem* item = findItem(view.rootObject(), QString::fromLatin1(name));
+  if (!detail || !item) return nullptr;
+  const qreal top = item->mapToItem(detail, QPointF()).y() + detail->property("contentY").toReal();
+  const qreal most = std::max<qreal>(0, detail->property("contentHeight").toReal() - detail->height());
+  detail->setProperty("contentY", std::clamp<qreal>(top - 120, 0, most));
+  QTest::qWait(50);
+  return item;
+}
+
 // One tab of the admin panel over a real router and store, opened as the
 // operator left it, with a finger that scrolls the section to reach a control.
 class AdminSectionScreen : public ::testing::Test, protected AdminRig {
@@ -59,17 +72,7 @@ class AdminSectionScreen : public ::testing::Test, protected AdminRig {
     EXPECT_EQ(screenWarnings(shot), QStringList{});
   }
 
-  // Scrolls the section so the named control sits near the top of the panel.
-  static QQuickItem* bringIntoView(QQuickView& view, const char* name) {
-    QQuickItem* detail = findItem(view.rootObject(), QStringLiteral("adminDetail"));
-    QQuickItem* item = findItem(view.rootObject(), QString::fromLatin1(name));
-    if (!detail || !item) return nullptr;
-    const qreal top = item->mapToItem(detail, QPointF()).y() + detail->property("contentY").toReal();
-    const qreal most = std::max<qreal>(0, detail->property("contentHeight").toReal() - detail->height());
-    detail->setProperty("contentY", std::clamp<qreal>(top - 120, 0, most));
-    QTest::qWait(50);
-    return item;
-  }
+  static QQuickItem* bringIntoView(QQuickView& view, const char* name) { return scrollAdminSectionTo(view, name); }
 
   static bool tap(QQuickView& view, const char* name) {
     return bringIntoView(view, name) && fingerTapItem(view, QString::fromLatin1(name));
