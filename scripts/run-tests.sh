@@ -81,9 +81,9 @@ EOF
     lpadmin -p "$unreachable_queue$suffix" -E -v "socket://127.0.0.1:9" -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
   }
   unreachable_queue="LumoraUnplugged_$$"
-  trap 'kill "$cupsd_pid" 2>/dev/null; rm -f /etc/cups/cups-pdf-"$queue"*.conf; rm -rf "$scratch"' EXIT
   cupsd -f -c "$cups_root/etc/cupsd.conf" -s "$cups_root/etc/cups-files.conf" &
   cupsd_pid=$!
+  trap 'kill "$cupsd_pid" 2>/dev/null; rm -f /etc/cups/cups-pdf-"$queue".conf /etc/cups/cups-pdf-"$queue"_p*.conf; rm -rf "$scratch"' EXIT
   export CUPS_SERVER="$cups_root/cups.sock"
   for _ in $(seq 50); do [ -S "$CUPS_SERVER" ] && break; sleep 0.1; done
   add_queues ""

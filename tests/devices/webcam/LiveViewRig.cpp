@@ -1,9 +1,7 @@
 #include "LiveViewRig.h"
 
-#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QTimer>
 
 #include <atomic>
 
@@ -21,22 +19,11 @@ LiveViewRig::LiveViewRig(QList<video::VideoDevice> devices) : backend(scheduler,
 }
 
 bool LiveViewRig::settle(Duration patience) {
-  // The main thread sleeps in its event loop while the queue works, rather
-  // than spinning: the queue may hand work to the main thread, which posts an
-  // event, and it wakes the loop when it is done. Settled thousands of times
-  // a test, a spinning wait cost more than the work itself on a busy machine.
-  QAbstractEventDispatcher* const mainLoop = QAbstractEventDispatcher::instance();
   for (int round = 0; round < 4; ++round) {
     auto idle = std::make_shared<std::atomic<bool>>(false);
-    manager->sessionQueue().async([idle, mainLoop] {
-      *idle = true;
-      mainLoop->wakeUp();
-    });
+    manager->sessionQueue().async([idle] { *idle = true; });
     const QDeadlineTimer deadline(patience);
-    QTimer giveUp;
-    giveUp.setSingleShot(true);
-    giveUp.start(patience);
-    while (!*idle && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    while (!*idle && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     if (!*idle) return false;
     QCoreApplication::processEvents();
   }
