@@ -9,6 +9,8 @@ if [ -z "${LUMORA_IN_KEYRING_SESSION:-}" ]; then
   exec dbus-run-session -- bash "$0" "$@"
 fi
 
+jobs=${LUMORA_TEST_JOBS:-$(nproc)}
+ctest_resources=()
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 export HOME="$scratch/home" XDG_DATA_HOME="$scratch/data" XDG_CONFIG_HOME="$scratch/config" XDG_RUNTIME_DIR="$scratch/run"
@@ -30,8 +32,8 @@ export LUMORA_REQUIRE_KEYRING=1
 # A private print server with a PDF queue, so the print tests print for real
 # and read the pages back. It listens on a socket of its own (CUPS_SERVER), so
 # it never meets the machine's own print server or another test run's. The PDF
-# back end reads its settings from /etc/cups only, one file per queue: this
-# run's queue gets its own output folder there.
+# back end reads its settings from /etc/cups only, one file per queue: each of
+# this run's queues gets its own output folder there.
 if [ "$(id -u)" -eq 0 ] && command -v cupsd >/dev/null && [ -x /usr/lib/cups/backend/cups-pdf ]; then
   cups_root="$scratch/cups"
   queue="LumoraPDF_$$"
@@ -68,19 +70,36 @@ User lp
 Group lp
 SystemGroup root
 EOF
-  printf 'Out %s\nAnonDirName %s\n' "$cups_root/pdf" "$cups_root/pdf" >"/etc/cups/cups-pdf-$queue.conf"
+  # A PDF queue writing into its own folder, and a queue whose printer is
+  # unplugged: nothing listens on the discard port, so the server keeps
+  # trying to reach it and holds what it is given.
+  add_queues() {
+    local suffix=$1
+    mkdir -p "$cups_root/pdf$suffix"
+    printf 'Out %s\nAnonDirName %s\n' "$cups_root/pdf$suffix" "$cups_root/pdf$suffix" >"/etc/cups/cups-pdf-$queue$suffix.conf"
+    lpadmin -p "$queue$suffix" -E -v "cups-pdf:/$queue$suffix" -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
+    lpadmin -p "$unreachable_queue$suffix" -E -v "socket://127.0.0.1:9" -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
+  }
+  unreachable_queue="LumoraUnplugged_$$"
   cupsd -f -c "$cups_root/etc/cupsd.conf" -s "$cups_root/etc/cups-files.conf" &
   cupsd_pid=$!
-  trap 'kill "$cupsd_pid" 2>/dev/null; rm -f "/etc/cups/cups-pdf-$queue.conf"; rm -rf "$scratch"' EXIT
+  trap 'kill "$cupsd_pid" 2>/dev/null; rm -f /etc/cups/cups-pdf-"$queue".conf /etc/cups/cups-pdf-"$queue"_p*.conf; rm -rf "$scratch"' EXIT
   export CUPS_SERVER="$cups_root/cups.sock"
   for _ in $(seq 50); do [ -S "$CUPS_SERVER" ] && break; sleep 0.1; done
-  lpadmin -p "$queue" -E -v "cups-pdf:/$queue" -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
-  # A second queue whose printer is unplugged: nothing listens on the discard
-  # port, so the server keeps trying to reach it and holds what it is given.
-  unreachable_queue="LumoraUnplugged_$$"
-  lpadmin -p "$unreachable_queue" -E -v "socket://127.0.0.1:9" -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
+  add_queues ""
+  # One pair more for each test that may run at once: CTest hands them out
+  # (tests/support/run-test.sh picks its own), so tests printing side by
+  # side never read each other's pages.
+  resources="$scratch/resources.json"
+  pool=""
+  for slot in $(seq 0 $((jobs - 1))); do
+    add_queues "_p$slot"
+    pool="$pool${pool:+,}{\"id\":\"p$slot\",\"slots\":1}"
+  done
+  printf '{"version":{"major":1,"minor":0},"local":[{"print_queue":[%s]}]}\n' "$pool" >"$resources"
   export LUMORA_TEST_PRINTER="$queue" LUMORA_TEST_PDF_DIR="$cups_root/pdf"
   export LUMORA_TEST_UNREACHABLE_PRINTER="$unreachable_queue"
+  ctest_resources=(--resource-spec-file "$resources")
 fi
 # Without the queue the print tests fail here rather than skip.
 export LUMORA_REQUIRE_CUPS=1
@@ -91,4 +110,4 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 
 shift
-ctest --test-dir "$build_dir" --output-on-failure -j "${LUMORA_TEST_JOBS:-$(nproc)}" "$@"
+ctest --test-dir "$build_dir" --output-on-failure -j "$jobs" "${ctest_resources[@]}" "$@"

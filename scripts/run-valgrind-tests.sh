@@ -13,5 +13,5 @@ chmod 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=offscreen
 
 start=$(date +%s)
-ctest --test-dir "$build_dir" -L valgrind --output-on-failure
+ctest --test-dir "$build_dir" -L valgrind --output-on-failure -j "${LUMORA_TEST_JOBS:-$(nproc)}"
 echo "valgrind: $(( $(date +%s) - start )) s"
