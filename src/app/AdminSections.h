@@ -1,0 +1,66 @@
+#pragma once
+
+#include "admin/AdminAccountSettingsModel.h"
+#include "admin/AdminCameraSettingsModel.h"
+#include "admin/AdminCaptureModesSettingsModel.h"
+#include "admin/AdminExternalMonitorSettingsModel.h"
+#include "admin/AdminHardwareControllerSettingsModel.h"
+#include "admin/AdminLanguageCardModel.h"
+#include "admin/AdminLeadCaptureSettingsModel.h"
+#include "admin/AdminLiveViewSettingsModel.h"
+#include "admin/AdminMonitoringSettingsModel.h"
+#include "admin/AdminPanelModel.h"
+#include "admin/AdminPrinterSettingsModel.h"
+#include "admin/AdminScreensaverSettingsModel.h"
+#include "admin/AdminShareSettingsModel.h"
+#include "admin/AdminTemplatesSettingsModel.h"
+#include "admin/CopyValueService.h"
+#include "admin/WatchdogAdminCardModel.h"
+#include "shell/AppLanguage.h"
+
+#include <functional>
+
+namespace lumora {
+
+class AppRouter;
+class AppSettings;
+class CanonCameraManager;
+class SonyCameraManager;
+
+// The admin panel's models. Only the admin panel reads them, and some look
+// for devices as they are made (the webcams, the printers), so the booth makes
+// them once its first screen is on the glass.
+class AdminSections {
+ public:
+  struct Shell {
+    std::function<void()> toggleFullScreen;
+    std::function<void()> quit;
+    std::function<void(AppLanguage)> applyLanguageAndRelaunch;
+  };
+
+  AdminSections(AppSettings& settings, AppRouter& router, CanonCameraManager& canon, SonyCameraManager& sony,
+                Shell shell);
+
+  // Hands the models to the admin panel's screens.
+  void expose();
+
+ private:
+  AdminPanelModel adminPanel_;
+  AdminLanguageCardModel languageCard_;
+  AdminCameraSettingsModel cameraSettings_;
+  AdminHardwareControllerSettingsModel hardwareControllerSettings_;
+  AdminLiveViewSettingsModel liveViewSettings_;
+  AdminExternalMonitorSettingsModel externalMonitorSettings_;
+  AdminCaptureModesSettingsModel captureModes_;
+  AdminShareSettingsModel share_;
+  AdminLeadCaptureSettingsModel leadCapture_;
+  AdminScreensaverSettingsModel screensaverSection_;
+  AdminMonitoringSettingsModel monitoringSettings_;
+  AdminAccountSettingsModel accountSettings_;
+  CopyValueService copyValues_;
+  WatchdogAdminCardModel watchdogCard_;
+  AdminPrinterSettingsModel printerSettings_;
+  AdminTemplatesSettingsModel templatesSettings_;
+};
+
+}  // namespace lumora
