@@ -161,6 +161,7 @@ LumoraApp::LumoraApp(Options options)
   connectServiceStates();
   QQuickWindow* window = loadRootWindow(previousCrash.kind != CrashGuard::PreviousCrash::Kind::none);
   afterFirstFrame(window, [this, previousCrash, report] {
+    services_.firstFrameDrawn();
     buildAdminSections();
     CrashGuard::reportPreviousCrash(previousCrash, report);
   });
