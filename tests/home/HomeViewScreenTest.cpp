@@ -4,8 +4,8 @@
 #include "photo/PrintedPdf.h"
 #include "support/ScreenTest.h"
 
-#include <QQmlEngine>
-#include <QtQml/qqml.h>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
@@ -147,14 +147,14 @@ TEST_F(HomeViewScreenTest, IconMotionsStepWithTheCameraFrames) {
       QStringLiteral("home-paced"),
       [](QQuickView& view) {
         QTest::qWait(900);
-        auto* pace = view.engine()->singletonInstance<QObject*>(qmlTypeId("Lumora", 1, 0, "LivePace"));
+        QQuickItem* camera = test::findItem(view.rootObject(), QStringLiteral("dockGlyph:camera"));
+        ASSERT_NE(camera, nullptr);
+        auto* pace = QQmlExpression(qmlContext(camera), camera, QStringLiteral("LivePace")).evaluate().value<QObject*>();
         ASSERT_NE(pace, nullptr);
         // The camera stays live however slowly this machine runs the test.
         auto* quiet = pace->property("quiet").value<QObject*>();
         ASSERT_NE(quiet, nullptr);
         quiet->setProperty("interval", 600'000);
-        QQuickItem* camera = test::findItem(view.rootObject(), QStringLiteral("dockGlyph:camera"));
-        ASSERT_NE(camera, nullptr);
         const auto pulse = [camera](const char* name) { return camera->property(name).toDouble(); };
         EXPECT_DOUBLE_EQ(pulse("pulse"), pulse("pulseNow")) << "no camera: drawn as it moves";
 
