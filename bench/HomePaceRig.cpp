@@ -38,6 +38,10 @@ int prepare() {
   event.name = QStringLiteral("Mesure");
   event.config.showLiveViewOnHome = true;
   event.config.photoSource = QStringLiteral("canon");
+  // The Canon live view is off by default: without it home would show the
+  // webcam preview (the synthetic one at 15 frames a second), not the stream
+  // the bare window shows.
+  event.config.canonEvfEnabled = true;
   settings.setAllEvents({event});
   settings.setActiveEvent(event);
   defaults.setValue(QStringLiteral("autoLaunchEventID"), event.id);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The home screen at the camera's pace, and the start, each against a bare
 # Qt Quick window showing the same stream, in one run:
-#   bench/home-pace.sh BUILD_DIR [SECONDS]
+#   bench/home-pace.sh BUILD_DIR [SECONDS] [STARTS]
 # BUILD_DIR holds the booth (src/app/lumora) and bench/lumora_home_pace_rig
 # (a release build with -DLUMORA_BUILD_BENCH=ON). Both programs run in turn on
 # a private Xvfb screen of 1920x1080 in 1280x800 windows, with Mesa's software
@@ -10,11 +10,13 @@
 # keyring, with no backend. After a warm-up each is watched for SECONDS
 # (default 20): CPU time per second from /proc, frames drawn per second from
 # the scene graph's render-loop log. The start is the time from exec to the
-# first frame drawn. The load average is printed beside the figures: they are
+# first frame drawn, the median of STARTS starts of each (default 5, the two
+# programs in turn). The load average is printed beside the figures: they are
 # comparable only at a load below the number of cores.
 set -euo pipefail
-build=${1:?usage: home-pace.sh BUILD_DIR [SECONDS]}
+build=${1:?usage: home-pace.sh BUILD_DIR [SECONDS] [STARTS]}
 seconds=${2:-20}
+starts=${3:-5}
 warmup=8
 booth=$build/src/app/lumora
 rig=$build/bench/lumora_home_pace_rig
@@ -60,20 +62,13 @@ now() { date +%s.%N; }
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 frames_in() { grep -ci 'frame rendered' "$1" || true; }
 
-# Runs one program, prints "start_s cpu_per_s frames_per_s".
+# Runs one program on home, prints "cpu_per_s frames_per_s" after the warm-up.
 measure() {
   local log=$work/$1.log
   shift
-  local started
-  started=$(now)
   "$@" >"$log" 2>&1 &
   local pid=$!
   pids+=("$pid")
-  local first=""
-  for _ in $(seq 3000); do
-    if grep -qi 'frame rendered' "$log"; then first=$(now); break; fi
-    sleep 0.01
-  done
   sleep "$warmup"
   local cpu0 frames0 t0 cpu1 frames1 t1
   cpu0=$(cpu_ticks "$pid"); frames0=$(frames_in "$log"); t0=$(now)
@@ -81,24 +76,54 @@ measure() {
   cpu1=$(cpu_ticks "$pid"); frames1=$(frames_in "$log"); t1=$(now)
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
-  awk -v s="$started" -v f="${first:-0}" -v c0="$cpu0" -v c1="$cpu1" -v n0="$frames0" -v n1="$frames1" \
-      -v t0="$t0" -v t1="$t1" -v hz="$ticks" \
-      'BEGIN { printf "%.3f %.3f %.1f\n", (f > 0 ? f - s : -1), (c1 - c0) / hz / (t1 - t0), (n1 - n0) / (t1 - t0) }'
+  awk -v c0="$cpu0" -v c1="$cpu1" -v n0="$frames0" -v n1="$frames1" -v t0="$t0" -v t1="$t1" -v hz="$ticks" \
+      'BEGIN { printf "%.3f %.1f\n", (c1 - c0) / hz / (t1 - t0), (n1 - n0) / (t1 - t0) }'
 }
 
+# Runs one program until its first frame, prints the seconds from exec to it.
+first_frame() {
+  local log=$work/start.log
+  local started
+  started=$(now)
+  "$@" >"$log" 2>&1 &
+  local pid=$!
+  pids+=("$pid")
+  local first=""
+  for _ in $(seq 6000); do
+    if grep -qi 'frame rendered' "$log"; then first=$(now); break; fi
+    sleep 0.005
+  done
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  awk -v s="$started" -v f="${first:-0}" 'BEGIN { printf "%.3f\n", (f > 0 ? f - s : -1) }'
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
+
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
-read -r bare_start bare_cpu bare_fps < <(measure bare "$rig" bare)
-read -r app_start app_cpu app_fps < <(measure booth "$booth" --windowed)
-echo "load average after:  $(cut -d' ' -f1-3 /proc/loadavg)"
+read -r bare_cpu bare_fps < <(measure bare "$rig" bare)
+read -r app_cpu app_fps < <(measure booth "$booth" --windowed)
+echo "load average after the home measure: $(cut -d' ' -f1-3 /proc/loadavg)"
+: >"$work/bare.starts"
+: >"$work/booth.starts"
+for _ in $(seq "$starts"); do
+  first_frame "$rig" bare >>"$work/bare.starts"
+  first_frame "$booth" --windowed >>"$work/booth.starts"
+done
+bare_start=$(median <"$work/bare.starts")
+app_start=$(median <"$work/booth.starts")
+echo "load average after the starts: $(cut -d' ' -f1-3 /proc/loadavg)"
 grep -q 'Auto-Login HORS LIGNE' "$work/booth.log" || echo "warning: the booth did not sign in offline; it may not be on home" >&2
+grep -q 'Canon EVF' "$work/booth.log" || echo "warning: the booth's Canon live view did not start" >&2
 
 awk -v bs="$bare_start" -v bc="$bare_cpu" -v bf="$bare_fps" -v as="$app_start" -v ac="$app_cpu" -v af="$app_fps" \
     -v camera=24 'BEGIN {
   printf "%-34s %10s %10s\n", "", "booth", "bare window"
-  printf "%-34s %10.3f %10.3f\n", "start to first frame (s)", as, bs
+  printf "%-34s %10.3f %10.3f\n", "start to first frame (s, median)", as, bs
   printf "%-34s %10.3f %10.3f\n", "CPU (cores)", ac, bc
   printf "%-34s %10.1f %10.1f\n", "frames drawn per second", af, bf
   if (bs > 0) printf "Start-up, booth / bare window: %.2f\n", as / bs
   if (bc > 0) printf "Home CPU, booth / bare window: %.2f\n", ac / bc
   printf "Home frames drawn / camera frames (%d per second): %.2f\n", camera, af / camera
+  if (bf > 0) printf "Home frames drawn, booth / bare window (which draws only camera frames): %.2f\n", af / bf
 }'

@@ -42,6 +42,12 @@ Item {
         }
     }
 
+    // Motions elsewhere on screen take their steps on the camera's frames.
+    Connections {
+        target: preview.item
+        function onFrameChanged() { LivePace.showFrame() }
+    }
+
     LiveFilterEffect {
         anchors.fill: parent
         source: preview.item

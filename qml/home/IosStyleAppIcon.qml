@@ -75,6 +75,7 @@ Item {
             anchors.fill: parent
             visible: face.customFace.toString() === ""
             PremiumAnimatedIcon {
+                objectName: "dockGlyph:" + face.iconName
                 anchors.centerIn: parent
                 title: face.iconName
                 size: face.size

@@ -10,12 +10,52 @@ Item {
     property real size: 180
 
     readonly property real glyphSize: 0.46 * size
-    property real flashOpacity: 0
-    property real pulse: 1
-    property real spin: 0
-    property real shineOffset: -1
-    property real floatX: 0
-    property bool isEnvelopeOpen: false
+
+    // The motions' values as their animations move them.
+    property real flashNow: 0
+    property real pulseNow: 1
+    property real spinNow: 0
+    property real shineNow: -1
+    property real floatNow: 0
+    property bool envelopeNow: false
+
+    // What is drawn. While the live camera picture paces the window, which is
+    // then drawn once per camera frame, the motions are shown as they stand
+    // at each frame: as smooth as the picture, and no frame of their own in
+    // between. Without it they are shown as they move.
+    readonly property bool paced: LivePace.live
+    readonly property real flashOpacity: paced ? shown.flashOpacity : flashNow
+    readonly property real pulse: paced ? shown.pulse : pulseNow
+    readonly property real spin: paced ? shown.spin : spinNow
+    readonly property real shineOffset: paced ? shown.shineOffset : shineNow
+    readonly property real floatX: paced ? shown.floatX : floatNow
+    readonly property bool isEnvelopeOpen: paced ? shown.isEnvelopeOpen : envelopeNow
+
+    QtObject {
+        id: shown
+        property real flashOpacity: 0
+        property real pulse: 1
+        property real spin: 0
+        property real shineOffset: -1
+        property real floatX: 0
+        property bool isEnvelopeOpen: false
+    }
+
+    function showMotion() {
+        shown.flashOpacity = flashNow
+        shown.pulse = pulseNow
+        shown.spin = spinNow
+        shown.shineOffset = shineNow
+        shown.floatX = floatNow
+        shown.isEnvelopeOpen = envelopeNow
+    }
+    onPacedChanged: showMotion()
+
+    Connections {
+        target: LivePace
+        enabled: icon.paced && icon.moving
+        function onFrameShown() { icon.showMotion() }
+    }
 
     readonly property var glyphs: ({
         "camera": "camera.fill",
@@ -159,7 +199,7 @@ Item {
     }
 
     // The camera and the arrows breathe; the video's record dot blinks.
-    SequentialAnimation on pulse {
+    SequentialAnimation on pulseNow {
         running: icon.moving && (icon.title === "camera" || icon.title === "arrow.clockwise" || icon.title === "video")
         loops: Animation.Infinite
         NumberAnimation { to: icon.title === "camera" ? 1.05 : icon.title === "video" ? 0.2 : 1.03
@@ -175,14 +215,14 @@ Item {
         running: icon.moving && icon.title === "camera"
         loops: Animation.Infinite
         ParallelAnimation {
-            NumberAnimation { target: icon; property: "flashOpacity"; to: 0; duration: 300; easing.type: Easing.OutQuad }
+            NumberAnimation { target: icon; property: "flashNow"; to: 0; duration: 300; easing.type: Easing.OutQuad }
             PauseAnimation { duration: 4000 }
         }
-        NumberAnimation { target: icon; property: "flashOpacity"; to: 1; duration: 50; easing.type: Easing.InQuad }
+        NumberAnimation { target: icon; property: "flashNow"; to: 1; duration: 50; easing.type: Easing.InQuad }
         PauseAnimation { duration: 100 }
     }
 
-    SequentialAnimation on floatX {
+    SequentialAnimation on floatNow {
         running: icon.moving && icon.title === "film"
         loops: Animation.Infinite
         NumberAnimation { to: -3; duration: 1000; easing.type: Easing.InOutQuad }
@@ -190,7 +230,7 @@ Item {
     }
 
     // A full clockwise turn every 5 s.
-    SequentialAnimation on spin {
+    SequentialAnimation on spinNow {
         running: icon.moving && icon.title === "arrow.clockwise"
         loops: Animation.Infinite
         PauseAnimation { duration: 5000 }
@@ -201,10 +241,10 @@ Item {
         running: icon.moving && icon.title === "envelope.open.fill"
         loops: Animation.Infinite
         PauseAnimation { duration: 5000 }
-        ScriptAction { script: icon.isEnvelopeOpen = !icon.isEnvelopeOpen }
+        ScriptAction { script: icon.envelopeNow = !icon.envelopeNow }
     }
 
-    NumberAnimation on shineOffset {
+    NumberAnimation on shineNow {
         running: icon.moving && icon.title === "photo.on.rectangle"
         loops: Animation.Infinite
         from: -1

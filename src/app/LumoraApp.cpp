@@ -1,28 +1,21 @@
 #include "app/LumoraApp.h"
 
 #include "QmlInstances.h"
-#include "admin/AdminCloudSettingsModel.h"
-#include "admin/AdminEventCloudSettingsModel.h"
-#include "admin/AdminEventSettingsModel.h"
 #include "app/BoomerangVisitFactory.h"
 #include "app/CrashGuard.h"
 #include "app/GifVisitFactory.h"
 #include "app/PhotoSessionFactory.h"
 #include "cloud/AuthManager.h"
 #include "cloud/CloudSyncManager.h"
-#include "app/AppUpdater.h"
 #include "cloud/backend/SupabaseManager.h"
 #include "core/Log.h"
 #include "core/NotificationCenter.h"
-#include "admin/AssetImporter.h"
 #include "devices/audio/AudioCaptureManager.h"
-#include "devices/audio/MicrophoneQuery.h"
 #include "devices/canon/CanonCameraManager.h"
 #include "devices/canon/CanonEvfRecorder.h"
 #include "devices/serial/ArduinoController.h"
 #include "devices/webcam/LiveViewManager.h"
 #include "devices/sony/SonyCameraManager.h"
-#include "editor/TemplateEditorScreenModel.h"
 #include "gallery/GalleryManager.h"
 #include "photo/PrintManager.h"
 #include "photo/PrintTracker.h"
@@ -39,7 +32,6 @@
 #include "settings/AppSettings.h"
 #include "supervision/MonitoringManager.h"
 
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQuickWindow>
@@ -77,16 +69,6 @@ bool toggleFirstWindowFullScreen() {
   }
   window->showFullScreen();
   return true;
-}
-
-QString picturesFolder() { return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation); }
-
-// The admin sections' imports, through the booth's one importer.
-AssetImportStep sharedAssetImport() {
-  return [](const QString& source, const QString& folder, auto done) {
-    AssetImporter::shared().importFile(source, folder,
-                                       [done](const AssetImporter::Result& result) { done(result.path, result.message); });
-  };
 }
 
 // A visit of the video message mode on the booth's own devices and services.
@@ -133,6 +115,10 @@ LumoraApp::LumoraApp(Options options)
       router_(UserDefaults::shared(), appSettings_),
       cameraManager_(CanonCameraManager::shared()),
       sonyManager_(SonyCameraManager::shared()),
+      adminOnDemand_(connect(&router_, &AppRouter::currentModeChanged, this,
+                             [this] {
+                               if (router_.currentMode() == AppMode::admin) buildAdminSections();
+                             })),
       root_(router_, appSettings_, services_, Scheduler::shared(), NotificationCenter::shared(),
             UserDefaults::shared()),
       delegate_(UserDefaults::shared(), Scheduler::shared(), services_,
@@ -160,43 +146,7 @@ LumoraApp::LumoraApp(Options options)
       boomerangs_(boomerangVisitFactory(router_)),
       loginPanel_(AuthManager::shared()),
       signUpPanel_(AuthManager::shared(), SupabaseManager::siteAddress()),
-      deleteAccountSheet_(AuthManager::shared()),
-      adminPanel_(router_, UserDefaults::shared(),
-                  {.toggleFullScreen = [this] { toggleWindowFullScreen(); },
-                   .quit = [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); },
-                   .logout = [] { AuthManager::shared().logout(); }}),
-      languageCard_([] { return currentAppLanguage(UserDefaults::shared()); },
-                    [this](AppLanguage language) { applyLanguageAndRelaunch(language); }),
-      captureModes_(appSettings_, CaptureModesMicrophone{&MicrophoneQuery::available,
-                                                         [](const QString& id) { AudioCaptureManager::shared().startMetering(id); },
-                                                         [] { AudioCaptureManager::shared().stop(); }}),
-      share_(appSettings_, picturesFolder(), sharedAssetImport()),
-      leadCapture_(appSettings_, UserDefaults::shared(), picturesFolder(), sharedAssetImport()),
-      screensaverSection_(appSettings_, picturesFolder()),
-      homeSection_(appSettings_, picturesFolder(), sharedAssetImport()),
-      recoveryMenuCard_(appSettings_, UserDefaults::shared()),
-      monitoringSettings_(appSettings_, MonitoringManager::shared(), Scheduler::shared()),
-      accountSettings_({AuthManager::shared(), appSettings_, SupabaseManager::siteAddress(),
-                        QProcessEnvironment::systemEnvironment(), SupabaseManager::settingsFilePath(),
-                        [](const QUrl& url) { QDesktopServices::openUrl(url); }}),
-      copyValues_(Scheduler::shared()),
-      watchdogCard_(WatchdogManager::shared()),
-      diagnostics_({.settings = appSettings_,
-                    .defaults = UserDefaults::shared(),
-                    .canon = cameraManager_,
-                    .sony = sonyManager_,
-                    .webcam = LiveViewManager::shared(),
-                    .cloud = CloudSyncManager::shared(),
-                    .printing = PrintManager::shared(),
-                    .makeMonitor = [] { return std::make_unique<SystemMonitor>(Scheduler::shared()); },
-                    .mediaFolder = [] { return GalleryManager::shared().eventDirectory(); }}),
-      printerSettings_(appSettings_, UserDefaults::shared(), PrintManager::shared(), PrintTracker::shared()),
-      templatesSettings_(appSettings_, [](const QString& id) { TemplateEditorScreenModel::shared().open(id); }),
-      manualActionsCard_({appSettings_, UserDefaults::shared(), NotificationCenter::shared(), services_,
-                          SystemPauseManager::shared(), ArduinoController::shared(), computer_, relaunchSteps(),
-                          [] { CloudSyncManager::shared().retryFailedJobs(); }, picturesFolder()}) {
-  QObject::connect(&AudioCaptureManager::shared(), &AudioCaptureManager::audioLevelChanged, &captureModes_,
-                   [this] { captureModes_.setAudioLevel(AudioCaptureManager::shared().audioLevel()); });
+      deleteAccountSheet_(AuthManager::shared()) {
   CameraAlerts::install(&MonitoringManager::shared());
   delegate_.applicationWillFinishLaunching();
   WatchdogManager::shared().setRelaunchPreparation([this] { delegate_.prepareForRelaunch(); });
@@ -210,7 +160,11 @@ LumoraApp::LumoraApp(Options options)
 
   connectServiceStates();
   QQuickWindow* window = loadRootWindow(previousCrash.kind != CrashGuard::PreviousCrash::Kind::none);
-  afterFirstFrame(window, [previousCrash, report] { CrashGuard::reportPreviousCrash(previousCrash, report); });
+  afterFirstFrame(window, [this, previousCrash, report] {
+    services_.firstFrameDrawn();
+    buildAdminSections();
+    CrashGuard::reportPreviousCrash(previousCrash, report);
+  });
   connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { delegate_.applicationWillTerminate(); });
 }
 
@@ -240,8 +194,9 @@ void LumoraApp::connectServiceStates() {
   shareMedias();
 }
 
-// The report of an earlier crash may wait on the network: the guests' screen
-// comes first. A window that never draws (no display) delays it a few seconds.
+// The admin panel's models and the report of an earlier crash (which may wait
+// on the network) come after the guests' screen. A window that never draws
+// (no display) delays them a few seconds.
 void LumoraApp::afterFirstFrame(QQuickWindow* window, std::function<void()> step) {
   auto pending = std::make_shared<std::function<void()>>(std::move(step));
   const auto runOnce = [pending] {
@@ -251,6 +206,20 @@ void LumoraApp::afterFirstFrame(QQuickWindow* window, std::function<void()> step
   };
   Scheduler::shared().after(window ? std::chrono::seconds(5) : Scheduler::Duration(0), runOnce);
   if (window) connect(window, &QQuickWindow::frameSwapped, this, runOnce, Qt::QueuedConnection);
+}
+
+void LumoraApp::buildAdminSections() {
+  if (admin_) return;
+  disconnect(adminOnDemand_);
+  admin_ = std::make_unique<AdminSections>(
+      appSettings_, router_, cameraManager_, sonyManager_,
+      AdminSections::Shell{
+          .toggleFullScreen = [this] { toggleWindowFullScreen(); },
+          .quit = [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); },
+          .applyLanguageAndRelaunch = [this](AppLanguage language) { applyLanguageAndRelaunch(language); },
+          .services = services_,
+          .relaunch = relaunchSteps()});
+  admin_->expose();
 }
 
 QQuickWindow* LumoraApp::loadRootWindow(bool previousCrashReported) {
@@ -268,7 +237,6 @@ QQuickWindow* LumoraApp::loadRootWindow(bool previousCrashReported) {
   QmlInstances::eventSelection = &eventSelection_;
   QmlInstances::screensaver = &screensaver_;
   QmlInstances::secondDisplay = &secondDisplay_;
-  QmlInstances::templateEditor = &TemplateEditorScreenModel::shared();
   QmlInstances::videoMessages = &videoMessages_;
   QmlInstances::videoGuestbooks = &videoGuestbooks_;
   QmlInstances::home = &home_;
@@ -276,31 +244,6 @@ QQuickWindow* LumoraApp::loadRootWindow(bool previousCrashReported) {
   QmlInstances::gifAnimations = &gifAnimations_;
   QmlInstances::boomerangs = &boomerangs_;
   QmlInstances::recovery = &RecoveryManager::shared();
-  QmlInstances::adminPanel = &adminPanel_;
-  QmlInstances::languageCard = &languageCard_;
-  QmlInstances::cameraSettings = &cameraSettings_;
-  QmlInstances::hardwareControllerSettings = &hardwareControllerSettings_;
-  QmlInstances::liveViewSettings = &liveViewSettings_;
-  QmlInstances::externalMonitorSettings = &externalMonitorSettings_;
-  QmlInstances::eventSettings = &AdminEventSettingsModel::shared();
-  QmlInstances::cloudSettings = &AdminCloudSettingsModel::shared();
-  QmlInstances::eventCloudSettings = &AdminEventCloudSettingsModel::shared();
-  QmlInstances::captureModes = &captureModes_;
-  QmlInstances::share = &share_;
-  QmlInstances::leadCapture = &leadCapture_;
-  QmlInstances::screensaverSection = &screensaverSection_;
-  QmlInstances::homeSection = &homeSection_;
-  QmlInstances::recoveryMenuCard = &recoveryMenuCard_;
-  QmlInstances::monitoringSettings = &monitoringSettings_;
-  QmlInstances::accountSettings = &accountSettings_;
-  QmlInstances::copyValues = &copyValues_;
-  QmlInstances::updater = &AppUpdater::shared();
-  QmlInstances::watchdogCard = &watchdogCard_;
-  QmlInstances::diagnostics = &diagnostics_;
-  QmlInstances::printerSettings = &printerSettings_;
-  QmlInstances::templatesSettings = &templatesSettings_;
-  QmlInstances::coolingCard = &coolingCard_;
-  QmlInstances::manualActionsCard = &manualActionsCard_;
   engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
   engine_.load(QUrl(QStringLiteral("qrc:/qt/qml/Lumora/app/Main.qml")));
 

@@ -1,26 +1,6 @@
 #pragma once
 
-#include "admin/AdminAccountSettingsModel.h"
-#include "admin/AdminCameraSettingsModel.h"
-#include "admin/AdminCaptureModesSettingsModel.h"
-#include "admin/AdminCoolingCardModel.h"
-#include "admin/AdminExternalMonitorSettingsModel.h"
-#include "admin/AdminHardwareControllerSettingsModel.h"
-#include "admin/AdminHomeSettingsModel.h"
-#include "admin/AdminLanguageCardModel.h"
-#include "admin/AdminLeadCaptureSettingsModel.h"
-#include "admin/AdminLiveViewSettingsModel.h"
-#include "admin/AdminManualActionsCardModel.h"
-#include "admin/AdminMonitoringSettingsModel.h"
-#include "admin/AdminPanelModel.h"
-#include "admin/AdminPrinterSettingsModel.h"
-#include "admin/AdminRecoveryMenuCardModel.h"
-#include "admin/AdminScreensaverSettingsModel.h"
-#include "admin/AdminShareSettingsModel.h"
-#include "admin/AdminSystemDiagnosticSettingsModel.h"
-#include "admin/AdminTemplatesSettingsModel.h"
-#include "admin/CopyValueService.h"
-#include "admin/WatchdogAdminCardModel.h"
+#include "app/AdminSections.h"
 #include "app/AppDelegate.h"
 #include "shell/AppLanguage.h"
 #include "shell/AppRouter.h"
@@ -39,7 +19,6 @@
 #include "home/ScreensaverModel.h"
 #include "shell/VisitFactory.h"
 #include "photo/PhotoSessions.h"
-#include "platform/power/LogindPowerControl.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -78,6 +57,7 @@ class LumoraApp : public QObject {
   // Returns the root window, or null when it could not be loaded.
   QQuickWindow* loadRootWindow(bool previousCrashReported);
   void afterFirstFrame(QQuickWindow* window, std::function<void()> step);
+  void buildAdminSections();
   void toggleWindowFullScreen();
   RelaunchSteps relaunchSteps();
 
@@ -90,6 +70,9 @@ class LumoraApp : public QObject {
   CanonCameraManager& cameraManager_;
   SonyCameraManager& sonyManager_;
   SharedShellServices services_;
+  // Connected before the root controller, whose screen change loads the admin
+  // panel: a panel reached before the first frame finds its models made.
+  QMetaObject::Connection adminOnDemand_;
   RootController root_;
   AppDelegate delegate_;
   GalleryViewModel gallery_;
@@ -107,33 +90,8 @@ class LumoraApp : public QObject {
   SignUpPanelModel signUpPanel_;
   DeleteAccountSheetModel deleteAccountSheet_;
   QuitSignals quitSignals_;
-  AdminPanelModel adminPanel_;
-  AdminLanguageCardModel languageCard_;
-  AdminCameraSettingsModel cameraSettings_{{appSettings_, UserDefaults::shared(), cameraManager_, sonyManager_,
-                                            LiveViewManager::shared()}};
-  AdminHardwareControllerSettingsModel hardwareControllerSettings_{
-      {appSettings_, UserDefaults::shared(), ArduinoController::shared(), Clock::system(),
-       &AdminHardwareControllerSettingsModel::serialPortPaths}};
-  AdminLiveViewSettingsModel liveViewSettings_{{appSettings_, cameraManager_, LiveViewManager::shared()}};
-  AdminExternalMonitorSettingsModel externalMonitorSettings_{
-      {appSettings_, ExternalMonitorManager::shared(), AssetImporter::shared(), Scheduler::shared(),
-       &AdminExternalMonitorSettingsModel::systemScreenNames, AssetImporter::monitorAssetsFolder()}};
-  AdminCaptureModesSettingsModel captureModes_;
-  AdminShareSettingsModel share_;
-  AdminLeadCaptureSettingsModel leadCapture_;
-  AdminScreensaverSettingsModel screensaverSection_;
-  AdminHomeSettingsModel homeSection_;
-  AdminRecoveryMenuCardModel recoveryMenuCard_;
-  AdminMonitoringSettingsModel monitoringSettings_;
-  AdminAccountSettingsModel accountSettings_;
-  CopyValueService copyValues_;
-  WatchdogAdminCardModel watchdogCard_;
-  AdminSystemDiagnosticSettingsModel diagnostics_;
-  AdminPrinterSettingsModel printerSettings_;
-  AdminTemplatesSettingsModel templatesSettings_;
-  power::LogindPowerControl computer_{QDBusConnection::systemBus()};
-  AdminCoolingCardModel coolingCard_{ArduinoController::shared()};
-  AdminManualActionsCardModel manualActionsCard_;
+  // Made after the first frame.
+  std::unique_ptr<AdminSections> admin_;
   QQmlApplicationEngine engine_;
   std::unique_ptr<KioskWindow> kioskWindow_;
 };

@@ -13,6 +13,7 @@
 #include "supervision/WatchdogManager.h"
 
 #include <limits>
+#include <utility>
 
 namespace lumora {
 
@@ -25,7 +26,19 @@ void SharedShellServices::syncEvent(const QString& eventID, const QString& event
 }
 
 void SharedShellServices::checkPermissionAndStartWebcam(const QString& cameraID) {
-  LiveViewManager::shared().checkPermissionAndStart(cameraID);
+  if (drawn_) {
+    LiveViewManager::shared().checkPermissionAndStart(cameraID);
+    return;
+  }
+  // A Canon live view that started meanwhile keeps the screen; it would stop the webcam anyway.
+  waiting_.push_back([this, cameraID] {
+    if (!isCanonEvfRunning()) LiveViewManager::shared().checkPermissionAndStart(cameraID);
+  });
+}
+
+void SharedShellServices::firstFrameDrawn() {
+  if (std::exchange(drawn_, true)) return;
+  for (const std::function<void()>& work : std::exchange(waiting_, {})) work();
 }
 
 void SharedShellServices::startInactivityMonitoring(qint64 timeoutSeconds) {

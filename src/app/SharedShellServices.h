@@ -2,6 +2,9 @@
 
 #include "shell/ShellServices.h"
 
+#include <functional>
+#include <vector>
+
 namespace lumora {
 
 // The shell's calls, each forwarded to the shared service that owns it.
@@ -36,6 +39,14 @@ class SharedShellServices final : public ShellServices {
   void refreshWatchdog() override;
   void stopWatchdogHeartbeat() override;
   void preventWatchdogRestart() override;
+
+  // The webcam's first start looks for devices (and loads the media
+  // framework's plugins): asked before the first frame, it waits for it.
+  void firstFrameDrawn();
+
+ private:
+  bool drawn_ = false;
+  std::vector<std::function<void()>> waiting_;
 };
 
 }  // namespace lumora

@@ -4,6 +4,8 @@
 #include "photo/PrintedPdf.h"
 #include "support/ScreenTest.h"
 
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
@@ -136,6 +138,40 @@ TEST_F(HomeViewScreenTest, EveryAnimatedIconAndThePhotoButton) {
         EXPECT_TRUE(test::tapItem(*view, QStringLiteral("dockFace:PHOTO")));
         EXPECT_EQ(router.currentMode(), AppMode::photo);
       });
+}
+
+// Over a live camera picture the window is drawn once per camera frame: the
+// icons' motions take their steps on those frames, never between two of them.
+TEST_F(HomeViewScreenTest, IconMotionsStepWithTheCameraFrames) {
+  capture(
+      QStringLiteral("home-paced"),
+      [](QQuickView& view) {
+        QTest::qWait(900);
+        QQuickItem* camera = test::findItem(view.rootObject(), QStringLiteral("dockGlyph:camera"));
+        ASSERT_NE(camera, nullptr);
+        auto* pace = QQmlExpression(qmlContext(camera), camera, QStringLiteral("LivePace")).evaluate().value<QObject*>();
+        ASSERT_NE(pace, nullptr);
+        // The camera stays live however slowly this machine runs the test.
+        auto* quiet = pace->property("quiet").value<QObject*>();
+        ASSERT_NE(quiet, nullptr);
+        quiet->setProperty("interval", 600'000);
+        const auto pulse = [camera](const char* name) { return camera->property(name).toDouble(); };
+        EXPECT_DOUBLE_EQ(pulse("pulse"), pulse("pulseNow")) << "no camera: drawn as it moves";
+
+        QMetaObject::invokeMethod(pace, "showFrame");
+        const double shown = pulse("pulse");
+        EXPECT_DOUBLE_EQ(shown, pulse("pulseNow"));
+        QTest::qWait(150);
+        EXPECT_NE(pulse("pulseNow"), shown) << "the breathing goes on";
+        EXPECT_DOUBLE_EQ(pulse("pulse"), shown) << "nothing drawn between two camera frames";
+        QMetaObject::invokeMethod(pace, "showFrame");
+        EXPECT_DOUBLE_EQ(pulse("pulse"), pulse("pulseNow"));
+
+        QMetaObject::invokeMethod(quiet, "stop");
+        QTest::qWait(150);
+        EXPECT_DOUBLE_EQ(pulse("pulse"), pulse("pulseNow")) << "the camera gone: drawn as it moves again";
+      },
+      [](QQuickItem*, const QImage&) {});
 }
 
 TEST_F(HomeViewScreenTest, LeadGateWithAQrCodeOfTheFormLink) {
