@@ -297,6 +297,9 @@ ColumnLayout {
         RecoveryAdminPanel {
             objectName: "recoveryAdminPanel"
             Layout.fillWidth: true
+            // A layout passes over an item of no size, and a column places
+            // nothing of no width: one pixel lets the two find each other.
+            Layout.minimumHeight: 1
         }
     }
 

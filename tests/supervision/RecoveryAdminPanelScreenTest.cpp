@@ -39,9 +39,10 @@ class RecoveryAdminPanelScreenTest : public ::testing::Test {
     QmlInstances::deleteAccountSheet = &deleteSheet;
     QmlInstances::watchdogCard = &watchdog.card;
     diagnostics.expose();
-    // The recovery centre shows with the hardware controller, after the admin code.
+    // The recovery centre shows with the hardware controller; before the admin
+    // code, the panel shows the diagnostics alone.
     defaults.setValue(enableArduinoPowerKey, true);
-    router.setIsAdmin(true);
+    router.setIsAdmin(false);
   }
 
   static void expectGrid(QQuickItem* root) {
@@ -81,7 +82,7 @@ TEST_F(RecoveryAdminPanelScreenTest, TheGridStartsAScenarioWhoseProgressTakesIts
     test::ScreenOptions grid;
     grid.size = size;
     grid.afterLoad = [](QQuickView& view) {
-      QTest::qWait(700);  // the sidebar's width settles
+      QTest::qWait(700);  // the first layouts settle
       ASSERT_TRUE(test::scrollAdminSectionTo(view, "recoveryAdminPanel"));
     };
     grid.inspect = [](QQuickView& view, const QImage&) {
