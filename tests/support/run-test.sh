@@ -60,10 +60,6 @@ if [ "$screen" = 1 ]; then
     exit 1
   fi
   export DISPLAY=":$(cat "$own/display")" QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1
-  # Stepping virtual time processes events thousands of times a second; left
-  # to its 5 ms default, the window would draw a full software frame for most
-  # of them. A screen at 25 frames a second shows the tests nothing less.
-  export QT_QPA_UPDATE_IDLE_TIME=40
 fi
 
 status=0
