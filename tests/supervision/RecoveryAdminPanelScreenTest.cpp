@@ -16,6 +16,9 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -128,6 +131,8 @@ TEST_F(RecoveryAdminPanelScreenTest, TheGridStartsAScenarioWhoseProgressTakesIts
                 QStringLiteral("Vérification de la connexion (attente max 10s)..."));
       const QQuickItem* bar = test::findItem(root, QStringLiteral("recoveryProgressBar"));
       const QQuickItem* fill = test::findItem(root, QStringLiteral("recoveryProgressFill"));
+      // The fill glides to its width; on a busy machine it may still be on its way.
+      QTest::qWaitFor([&] { return std::abs(fill->width() - bar->width() / 2) <= 1.0; }, 3000);
       EXPECT_NEAR(fill->width(), bar->width() / 2, 1.0);
 
       scheduler.advance(10s);  // the camera never came back
