@@ -163,7 +163,8 @@ TEST_F(BoomerangViewScreenTest, CancelGoesBackToTheTemplates) {
 }
 
 TEST_F(BoomerangViewScreenTest, RecordingPanelFillsOverTheClip) {
-  configure([](EventConfig& config) { config.boomerangDuration = 6; });
+  // Long enough that a slow machine still grabs the bar part-way through its fill.
+  configure([](EventConfig& config) { config.boomerangDuration = 30; });
   const ScreenShot shot = capture(
       QStringLiteral("boomerang-recording"),
       [&](BoomerangViewModel& model, QQuickView&) {
