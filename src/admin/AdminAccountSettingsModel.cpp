@@ -52,6 +52,11 @@ QUrl AdminAccountSettingsModel::portalAddress() const {
   return address;
 }
 
+QString AdminAccountSettingsModel::portalHost() const {
+  const int port = c_.siteAddress.port();
+  return port < 0 ? c_.siteAddress.host() : c_.siteAddress.host() + u':' + QString::number(port);
+}
+
 QString AdminAccountSettingsModel::storedSiteHost() const {
   return QSettings(c_.backendSettingsFile, QSettings::IniFormat).value(siteHostKey).toString();
 }

@@ -46,7 +46,7 @@ class AdminAccountSettingsModel : public QObject {
   QString emailLine() const;
   // The portal's sign-in page on the operator's site.
   QUrl portalAddress() const;
-  QString portalHost() const { return c_.siteAddress.host(); }
+  QString portalHost() const;
   // What the settings file names, empty for the default site.
   QString storedSiteHost() const;
   bool siteHostFromEnvironment() const;

@@ -64,6 +64,7 @@ QString DevAuthService::addUser(const QString& email, const QString& password, c
   QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()), salt.size() / 4);
   const DevBackendStore::User user{newId(), email, hashPassword(password, salt, settings_.passwordIterations), metadata, !settings_.confirmEmail, nowMs()};
   if (!store_.addUser(user)) return store_.userByEmail(email)->id;
+  if (created_) created_(user);
   return user.id;
 }
 

@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <functional>
+
 namespace lumora::dev {
 
 // /auth/v1: password and refresh-token grants with rotation, sign-up,
@@ -27,6 +29,8 @@ class DevAuthService {
   // Every access token handed out so far counts as expired.
   void expireAccessTokens();
   QStringList recoveryRequests() const { return recoveries_; }
+  // Told of each account once it exists, as the project's sign-up trigger is.
+  void onAccountCreated(std::function<void(const DevBackendStore::User&)> created) { created_ = std::move(created); }
 
  private:
   // The request asks for the dated error form and this service knows it.
@@ -52,6 +56,7 @@ class DevAuthService {
   QSet<QByteArray> issued_;
   QSet<QByteArray> expired_;
   QStringList recoveries_;
+  std::function<void(const DevBackendStore::User&)> created_;
 };
 
 }  // namespace lumora::dev

@@ -72,6 +72,12 @@ DevBackendServer::DevBackendServer(DevBackendStore& store, DevBackendSettings se
       {"event_bundles", "id"},   {"booth_status", "booth_id"}, {"booth_commands", "id"},
       {"booth_heartbeat", "booth_id"}};
   for (const auto& [name, key] : tables) rest_.addTable(QString::fromLatin1(name), {QString::fromLatin1(key)});
+  // Every account has its profile row, which the booths read and fill (the
+  // monitoring topic among others).
+  auth_.onAccountCreated([this](const DevBackendStore::User& user) {
+    rest_.insertRowAs(user.id, QStringLiteral("users"),
+                      {{QStringLiteral("id"), user.id}, {QStringLiteral("email"), user.email}});
+  });
   store_.addBucket({QStringLiteral("events-media"), true});
   store_.addBucket({QStringLiteral("event-bundles"), false});
   store_.addBucket({QStringLiteral("supervision"), false});

@@ -85,14 +85,15 @@ TEST(AdminAccountSettingsModelTest, PortalAddressBySiteSetting) {
     const char* what;
     QUrl site;
     QString expected;
+    QString host;
   };
   const Case cases[] = {
       {"SITE_HOST absent: the default site", QUrl(QStringLiteral("https://lumora.app")),
-       QStringLiteral("https://lumora.app/login")},
+       QStringLiteral("https://lumora.app/login"), QStringLiteral("lumora.app")},
       {"a host from the file", QUrl(QStringLiteral("https://booth.example.org")),
-       QStringLiteral("https://booth.example.org/login")},
+       QStringLiteral("https://booth.example.org/login"), QStringLiteral("booth.example.org")},
       {"a loopback host over http", QUrl(QStringLiteral("http://127.0.0.1:8080")),
-       QStringLiteral("http://127.0.0.1:8080/login")},
+       QStringLiteral("http://127.0.0.1:8080/login"), QStringLiteral("127.0.0.1:8080")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -100,7 +101,7 @@ TEST(AdminAccountSettingsModelTest, PortalAddressBySiteSetting) {
     rig.model.openPortal();
     ASSERT_EQ(rig.opened.size(), 1);
     EXPECT_EQ(rig.opened.first().toString(), c.expected);
-    EXPECT_EQ(rig.model.portalHost(), c.site.host());
+    EXPECT_EQ(rig.model.portalHost(), c.host) << "the port belongs to the address shown";
   }
 }
 

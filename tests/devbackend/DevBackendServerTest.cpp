@@ -2,6 +2,7 @@
 #include "support/BackendRig.h"
 
 #include <QDateTime>
+#include <QJsonArray>
 #include <QJsonDocument>
 
 #include <gtest/gtest.h>
@@ -137,6 +138,13 @@ TEST(DevBackendServerTest, SignUpOpensASessionOrAwaitsConfirmation) {
               QStringLiteral("Léa"));
     const auto again = peer.raw("POST", QStringLiteral("/auth/v1/signup"), peer.headers(), body);
     EXPECT_EQ(again.status, 422);
+    if (confirm) continue;
+    const QString id = user.value(QLatin1String("id")).toString();
+    const auto profile = peer.raw("GET", QStringLiteral("/rest/v1/users?select=id,email&id=eq.") + id,
+                                  peer.headers(object.value(QLatin1String("access_token")).toString().toUtf8()));
+    EXPECT_EQ(QJsonDocument::fromJson(profile.body).array(),
+              (QJsonArray{QJsonObject{{QStringLiteral("id"), id}, {QStringLiteral("email"), "new@booth.test"}}}))
+        << "the account's profile row exists from its creation";
   }
 }
 

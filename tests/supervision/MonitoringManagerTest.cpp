@@ -473,9 +473,13 @@ TEST(MonitoringManagerTest, TheAccountsTopicIsSetUpOnceForEachUserAndSharedThrou
   test::BackendRig backendRig;
   const QString anaID = backendRig.userID;
   const QString benID = backendRig.server.auth().addUser(QStringLiteral("ben@booth.test"), test::BackendRig::password);
-  backendRig.server.rest().insertRowAs(anaID, QStringLiteral("users"), {{"id", anaID}, {"ntfy_topic", ""}});
-  backendRig.server.rest().insertRowAs(benID, QStringLiteral("users"),
-                                       {{"id", benID}, {"ntfy_topic", "lumora-bbbbbbbbbbbbbbbbbb"}});
+  // Each account has its profile row from its creation; Ben's already names a topic.
+  for (const auto& row : backendRig.store.rows(QStringLiteral("users"))) {
+    if (row.values.value(QLatin1String("id")).toString() != benID) continue;
+    QJsonObject values = row.values;
+    values.insert(QStringLiteral("ntfy_topic"), QStringLiteral("lumora-bbbbbbbbbbbbbbbbbb"));
+    backendRig.store.updateRow(QStringLiteral("users"), row.key, values);
+  }
   std::unique_ptr<BackendClient> client = backendRig.makeClient();
   ASSERT_EQ(test::BackendRig::signIn(*client), std::nullopt);
   TopicRig rig(*client);
