@@ -4,12 +4,14 @@
 #include "support/BackendRig.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QCryptographicHash>
 #include <QProcess>
 #include <QRegularExpression>
@@ -337,6 +339,25 @@ TEST_F(EventCloudManagerTest, ListedNamesThatLeaveTheImportFolderAreSkipped) {
   EXPECT_EQ(QDir(root).entryList(QDir::Files), QStringList());
 }
 
+// A wait in a running event loop until finish(). The upload's bytes reach
+// the network thread through this thread's loop, which a polling wait serves
+// only between its sleeps: 100 MB took a minute that way.
+struct LoopWait {
+  QEventLoop loop;
+  bool done = false;
+  void finish() {
+    done = true;
+    loop.quit();
+  }
+  bool run(int timeoutMs) {
+    if (!done) {
+      QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+      loop.exec();
+    }
+    return done;
+  }
+};
+
 // The development backend as its own program: the office publishes from the
 // development account, a second booth with its own data folder imports.
 TEST(EventCloudManagerProgramTest, AFileOfExactlyTheLimitTravelsThroughTheDevelopmentBackend) {
@@ -372,8 +393,12 @@ TEST(EventCloudManagerProgramTest, AFileOfExactlyTheLimitTravelsThroughTheDevelo
   }
   published.config.customScreensaverPath = film;
   std::optional<std::optional<EventCloudManager::Failure>> outcome;
-  officeLibrary.upload(published, [&](const auto& failure) { outcome = failure; });
-  ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 120000));
+  LoopWait uploaded;
+  officeLibrary.upload(published, [&](const auto& failure) {
+    outcome = failure;
+    uploaded.finish();
+  });
+  ASSERT_TRUE(uploaded.run(120000));
   ASSERT_FALSE(outcome->has_value()) << EventCloudManager::describe(**outcome).toStdString();
   ASSERT_EQ(officeLibrary.cloudEvents().size(), 1);
   EXPECT_GT(officeLibrary.accountUsed(), EventCloudManager::maxAssetBytes);
@@ -381,12 +406,12 @@ TEST(EventCloudManagerProgramTest, AFileOfExactlyTheLimitTravelsThroughTheDevelo
   const QByteArray previousDataHome = qgetenv("XDG_DATA_HOME");
   qputenv("XDG_DATA_HOME", dir.filePath(u"booth-data"_qs).toUtf8());
   std::optional<BoothEvent> imported;
-  bool finished = false;
+  LoopWait finished;
   boothLibrary.importEvent(published.id, [&](const auto& event, const auto&) {
     imported = event;
-    finished = true;
+    finished.finish();
   });
-  EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }, 120000));
+  EXPECT_TRUE(finished.run(120000));
   qputenv("XDG_DATA_HOME", previousDataHome);
   ASSERT_TRUE(imported.has_value());
   const QString copy = imported->config.customScreensaverPath;
