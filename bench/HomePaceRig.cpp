@@ -6,8 +6,8 @@
 //                                  without a backend.
 //   lumora_home_pace_rig bare      the peer: a bare 1280x800 Qt Quick window that
 //                                  shows the simulated Canon body's live view at
-//                                  24 frames a second, through the booth's own
-//                                  live-view item, and nothing else.
+//                                  the booth's pace (a frame every 42 ms), through
+//                                  the booth's own live-view item, and nothing else.
 #include "cloud/OfflineCredentialCache.h"
 #include "core/NotificationCenter.h"
 #include "core/SecureStore.h"
@@ -75,7 +75,8 @@ int bare(int argc, char** argv) {
     const CanonEvfFrame frame = readEvfFrame(body, camera);
     NotificationCenter::shared().post(CameraNotification::canonEvfFrame, {{CameraNotification::imageKey, frame.image}});
   });
-  frames.start(1000 / 24);
+  // The booth's Canon controller asks for a live-view frame every 42 ms.
+  frames.start(42);
   window.show();
   const int code = app.exec();
   body.closeSession(camera);

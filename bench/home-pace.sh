@@ -9,7 +9,9 @@
 # with the simulated Canon body's live view, signed in offline from a private
 # keyring, with no backend. After a warm-up each is watched for SECONDS
 # (default 20): CPU time per second from /proc, frames drawn per second from
-# the scene graph's render-loop log. The start is the time from exec to the
+# the scene graph's render-loop log. A second watch of the booth, with the
+# items' dirty log on, tells the frames that showed a new camera picture from
+# the frames something else asked for. The start is the time from exec to the
 # first frame drawn, the median of STARTS starts of each (default 5, the two
 # programs in turn). The load average is printed beside the figures: they are
 # comparable only at a load below the number of cores.
@@ -80,6 +82,25 @@ measure() {
       'BEGIN { printf "%.3f %.1f\n", (c1 - c0) / hz / (t1 - t0), (n1 - n0) / (t1 - t0) }'
 }
 
+# Runs the booth on home with the dirty-items log, prints "frames camera_frames":
+# a camera frame is one whose dirty items hold the live view.
+count_camera_frames() {
+  local log=$work/dirty.log
+  QT_LOGGING_RULES="qt.scenegraph.time.renderloop.debug=true;qt.quick.dirty.debug=true" "$@" >"$log" 2>&1 &
+  local pid=$!
+  pids+=("$pid")
+  sleep "$warmup"
+  local from
+  from=$(wc -l <"$log")
+  sleep "$seconds"
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  tail -n +"$((from + 1))" "$log" | awk '
+    /CanonEvfPreviewView/ { camera = 1 }
+    tolower($0) ~ /frame rendered/ { frames++; if (camera) shown++; camera = 0 }
+    END { printf "%d %d\n", frames, shown }'
+}
+
 # Runs one program until its first frame, prints the seconds from exec to it.
 first_frame() {
   local log=$work/start.log
@@ -104,6 +125,7 @@ echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 read -r bare_cpu bare_fps < <(measure bare "$rig" bare)
 read -r app_cpu app_fps < <(measure booth "$booth" --windowed)
 echo "load average after the home measure: $(cut -d' ' -f1-3 /proc/loadavg)"
+read -r all_frames camera_frames < <(count_camera_frames "$booth" --windowed)
 : >"$work/bare.starts"
 : >"$work/booth.starts"
 for _ in $(seq "$starts"); do
@@ -117,13 +139,14 @@ grep -q 'Auto-Login HORS LIGNE' "$work/booth.log" || echo "warning: the booth di
 grep -q 'Canon EVF' "$work/booth.log" || echo "warning: the booth's Canon live view did not start" >&2
 
 awk -v bs="$bare_start" -v bc="$bare_cpu" -v bf="$bare_fps" -v as="$app_start" -v ac="$app_cpu" -v af="$app_fps" \
-    -v camera=24 'BEGIN {
+    -v camera="$(awk 'BEGIN { print 1000 / 42 }')" -v all="$all_frames" -v shown="$camera_frames" 'BEGIN {
   printf "%-34s %10s %10s\n", "", "booth", "bare window"
   printf "%-34s %10.3f %10.3f\n", "start to first frame (s, median)", as, bs
   printf "%-34s %10.3f %10.3f\n", "CPU (cores)", ac, bc
   printf "%-34s %10.1f %10.1f\n", "frames drawn per second", af, bf
   if (bs > 0) printf "Start-up, booth / bare window: %.2f\n", as / bs
   if (bc > 0) printf "Home CPU, booth / bare window: %.2f\n", ac / bc
-  printf "Home frames drawn / camera frames (%d per second): %.2f\n", camera, af / camera
+  printf "Home frames drawn / camera frames (%.1f per second): %.2f\n", camera, af / camera
   if (bf > 0) printf "Home frames drawn, booth / bare window (which draws only camera frames): %.2f\n", af / bf
+  if (shown > 0) printf "Home frames drawn / camera frames shown (%d of %d frames): %.2f\n", shown, all, all / shown
 }'

@@ -38,15 +38,11 @@ Item {
             NumberAnimation { duration: 300; easing.type: Easing.InOutQuad }
         }
 
+        // The preview under a light dimming layer.
         LivePreviewLayer {
             anchors.fill: parent
             active: Root.isAuthenticated
-        }
-
-        Rectangle {
-            anchors.fill: parent
-            color: "black"
-            opacity: 0.15
+            dimming: 0.15
         }
 
         RoutedScreen {

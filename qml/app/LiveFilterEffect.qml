@@ -16,5 +16,7 @@ ShaderEffect {
     property real contrast: effects.contrast
     property real saturationAfterContrast: effects.saturationAfterContrast
     property real brightness: effects.brightness
+    // Black over the filtered picture at this opacity, drawn in the same pass.
+    property real dimming: 0
     fragmentShader: "qrc:/qt/qml/Lumora/app/shaders/livefilter.frag.qsb"
 }

@@ -6,12 +6,18 @@ import Lumora
 Item {
     id: layer
     property bool active: true
+    // Black over the picture at this opacity. The window under the layer is
+    // black, so the picture is drawn at the remaining opacity instead: one
+    // pass over the window rather than two.
+    property real dimming: 0
+    // Without a filter the preview draws itself; a shader pass would change nothing.
+    readonly property bool filtered: !Root.liveFilter.isNeutral
 
     Loader {
         id: preview
         anchors.fill: parent
-        // Seen only through the filter below, which samples it as a texture.
-        opacity: 0
+        // With a filter, seen only through it: the filter samples it as a texture.
+        opacity: layer.filtered ? 0 : 1 - layer.dimming
         active: layer.active
         sourceComponent: Root.usesCanonPreview ? canonPreview : webcamPreview
         property int generation: Root.previewGeneration
@@ -50,7 +56,9 @@ Item {
 
     LiveFilterEffect {
         anchors.fill: parent
+        visible: layer.filtered && preview.item !== null
         source: preview.item
         effects: Root.liveFilter
+        dimming: layer.dimming
     }
 }

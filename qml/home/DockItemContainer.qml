@@ -40,6 +40,7 @@ Column {
             radius: 4
             verticalOffset: 2
             transparentBorder: true
+            cached: true
         }
     }
 }

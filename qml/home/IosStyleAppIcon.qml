@@ -28,11 +28,10 @@ Item {
         Item {
             anchors.fill: parent
             layer.enabled: true
-            layer.effect: DropShadow {
+            layer.effect: IconShadow {
                 color: Qt.rgba(0, 0, 0, face.isPressed ? 0.1 : 0.3)
                 radius: face.isPressed ? 5 : 15
                 verticalOffset: face.isPressed ? 2 : 8
-                transparentBorder: true
             }
 
             Rectangle {
@@ -56,6 +55,7 @@ Item {
                 visible: face.customFace.toString() !== ""
                 source: custom
                 maskSource: mask
+                cached: true
             }
 
             Rectangle {

@@ -122,12 +122,14 @@ Item {
                     GradientStop { position: 0; color: Qt.rgba(0.32, 0.32, 0.32, 1) }
                     GradientStop { position: 1; color: Qt.rgba(0.11, 0.11, 0.11, 1) }
                 }
+                cached: true
                 layer.enabled: true
                 layer.effect: DropShadow {
                     color: Qt.rgba(1, 1, 1, 0.95)
                     radius: 0
                     verticalOffset: 1.2
                     transparentBorder: true
+                    cached: true
                 }
             }
         }
@@ -167,7 +169,7 @@ Item {
             x: icon.width / 2 + 0.15 * icon.glyphSize - width / 2
             y: icon.height / 2 - 0.2 * icon.glyphSize - height / 2
             layer.enabled: true
-            layer.effect: Glow { color: Tints.red; radius: 4; spread: 0.3; transparentBorder: true }
+            layer.effect: Glow { color: Tints.red; radius: 4; spread: 0.3; transparentBorder: true; cached: true }
         }
     }
 

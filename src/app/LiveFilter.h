@@ -19,6 +19,7 @@ struct LiveFilterEffects {
   Q_PROPERTY(double contrast MEMBER contrast)
   Q_PROPERTY(double saturationAfterContrast MEMBER saturationAfterContrast)
   Q_PROPERTY(double brightness MEMBER brightness)
+  Q_PROPERTY(bool isNeutral READ isNeutral)
 
  public:
   double grayscale = 0;  // 0 none, 1 full
@@ -29,6 +30,8 @@ struct LiveFilterEffects {
   double brightness = 0;
 
   bool operator==(const LiveFilterEffects&) const = default;
+  // Every stage left out: the picture needs no pass of its own.
+  bool isNeutral() const { return *this == LiveFilterEffects{}; }
 };
 
 LiveFilterEffects liveFilterEffects(PhotoFilterType filter, bool forceBW);

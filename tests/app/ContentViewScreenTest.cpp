@@ -223,7 +223,7 @@ TEST_F(ContentViewScreenTest, EachModeShowsItsOwnScreenOverTheLivePreview) {
   }
 }
 
-TEST_F(ContentViewScreenTest, SepiaPreviewAndOverlays) {
+TEST_F(ContentViewScreenTest, PreviewFiltersAndOverlays) {
   root.setAuthenticated(true);
   router.navigate(AppMode::home);
   settings.setLivePreviewFilter(PhotoFilterType::sepia);
@@ -259,16 +259,31 @@ TEST_F(ContentViewScreenTest, SepiaPreviewAndOverlays) {
 
   root.setPaused(false);
   LiveViewManager::shared().stopPreview();
+  // Sepia warms a neutral grey: red well above blue. Without a filter the grey
+  // stays grey. Either way under the light dimming layer.
+  struct Case {
+    PhotoFilterType filter;
+    const char* file;
+    int red;
+    int blue;
+  };
+  const Case cases[] = {
+      {PhotoFilterType::sepia, "sepia-home", 134, 114},
+      {PhotoFilterType::normal, "unfiltered-home", 128, 128},
+  };
   QImage grey(1280, 720, QImage::Format_RGB32);
   grey.fill(QColor(128, 128, 128));
-  test::ScreenOptions options;
-  options.afterLoad = [&](QQuickView&) { emit LiveViewManager::shared().frameReady(grey); };
-  shot = test::captureScreen(QStringLiteral("app/ContentView.qml"), QStringLiteral("sepia-home"), options);
-  EXPECT_EQ(shot.warnings, QStringList{});
-  // Sepia warms a neutral grey: red well above blue, under the light dimming layer.
-  const QColor corner = shot.image.pixelColor(10, 10);
-  EXPECT_NEAR(corner.red(), 134 * 0.85, 4);
-  EXPECT_NEAR(corner.blue(), 114 * 0.85, 4);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    settings.setLivePreviewFilter(c.filter);
+    test::ScreenOptions options;
+    options.afterLoad = [&](QQuickView&) { emit LiveViewManager::shared().frameReady(grey); };
+    shot = test::captureScreen(QStringLiteral("app/ContentView.qml"), QLatin1String(c.file), options);
+    EXPECT_EQ(shot.warnings, QStringList{});
+    const QColor corner = shot.image.pixelColor(10, 10);
+    EXPECT_NEAR(corner.red(), c.red * 0.85, 4);
+    EXPECT_NEAR(corner.blue(), c.blue * 0.85, 4);
+  }
 }
 
 TEST_F(ContentViewScreenTest, TappingAButtonNavigates) {

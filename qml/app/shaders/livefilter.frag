@@ -14,6 +14,8 @@ layout(std140, binding = 0) uniform buf {
     float contrast;
     float saturationAfterContrast;
     float brightness;
+    // Black laid over the result at this opacity, in the same pass.
+    float dimming;
 };
 
 layout(binding = 1) uniform sampler2D source;
@@ -37,5 +39,6 @@ void main() {
     c = clamp((c - vec3(0.5)) * contrast + vec3(0.5), 0.0, 1.0);
     c = saturate(c, saturationAfterContrast);
     c = clamp(c + vec3(brightness), 0.0, 1.0);
+    c *= 1.0 - dimming;
     fragColor = vec4(c * texel.a, texel.a) * qt_Opacity;
 }
