@@ -13,15 +13,16 @@ Item {
 
     // The sign-in screen and the kiosk cross-fade, except when a session
     // restored at start opens the kiosk at once. A new sign-in screen is made
-    // each time the account signs out, so it opens on empty fields.
+    // each time the account signs out, so it opens on empty fields; none is
+    // made while the previous session is being restored.
     Loader {
         id: login
         anchors.fill: parent
         z: 1000
-        active: !Root.isAuthenticated || opacity > 0
-        enabled: !Root.isAuthenticated
+        active: Root.showsSignIn || opacity > 0
+        enabled: Root.showsSignIn
         source: "../cloud/LoginView.qml"
-        opacity: Root.isAuthenticated ? 0 : 1
+        opacity: Root.showsSignIn ? 1 : 0
         Behavior on opacity {
             enabled: Root.crossFadesSignIn
             NumberAnimation { duration: 300; easing.type: Easing.InOutQuad }

@@ -179,6 +179,9 @@ void LumoraApp::connectServiceStates() {
           [this, &inactivity] { root_.setInactive(inactivity.isInactive()); });
   SystemPauseManager& pauses = SystemPauseManager::shared();
   connect(&pauses, &SystemPauseManager::isPausedChanged, this, [this, &pauses] { root_.setPaused(pauses.isPaused()); });
+  connect(&auth, &AuthManager::isRestoringSessionChanged, this,
+          [this, &auth] { root_.setRestoringSession(auth.isRestoringSession()); });
+  root_.setRestoringSession(auth.isRestoringSession());
   root_.setAuthenticated(auth.isAuthenticated(), false);
   connect(&cameraManager_, &CanonCameraManager::cameraConnectedChanged, this,
           [this] { home_.setCameraConnected(cameraManager_.cameraConnected()); });

@@ -75,6 +75,17 @@ void RootController::setAuthenticated(bool authenticated, bool crossFade) {
   emit layersChanged();
 }
 
+void RootController::setRestoringSession(bool restoring) {
+  if (restoring == holdsSignIn_) return;
+  holdsSignIn_ = restoring;
+  if (restoring) {
+    scheduler_.after(signInWait, [this, hold = ++signInHolds_] {
+      if (hold == signInHolds_) setRestoringSession(false);
+    });
+  }
+  emit layersChanged();
+}
+
 void RootController::setInactive(bool inactive) {
   if (inactive == isInactive_) return;
   isInactive_ = inactive;

@@ -22,6 +22,7 @@ namespace lumora {
 class RootController : public QObject {
   Q_OBJECT
   Q_PROPERTY(bool isAuthenticated READ isAuthenticated NOTIFY layersChanged)
+  Q_PROPERTY(bool showsSignIn READ showsSignIn NOTIFY layersChanged)
   Q_PROPERTY(bool crossFadesSignIn READ crossFadesSignIn NOTIFY crossFadesSignInChanged)
   Q_PROPERTY(bool showsScreensaver READ showsScreensaver NOTIFY layersChanged)
   Q_PROPERTY(bool showsPauseOverlay READ showsPauseOverlay NOTIFY layersChanged)
@@ -38,15 +39,22 @@ class RootController : public QObject {
  public:
   static inline const QString& liveViewShouldRestart = CameraNotification::liveViewShouldRestart;
   static inline const QString captureSessionDidStartRunning = QStringLiteral("captureSessionDidStartRunning");
+  // How long the sign-in screen waits for the restore of the previous session.
+  static constexpr Scheduler::Duration signInWait = std::chrono::seconds(2);
 
   RootController(AppRouter& router, AppSettings& settings, ShellServices& services, Scheduler& scheduler,
                  NotificationCenter& notifications, UserDefaults& defaults, QObject* parent = nullptr);
 
   bool isAuthenticated() const { return isAuthenticated_; }
+  // Signed out and not waiting for a restore: a booth that comes back signed
+  // in shows black until its screen, never the sign-in screen for a moment.
+  bool showsSignIn() const { return !isAuthenticated_ && !holdsSignIn_; }
   // Whether the last change of the sign-in gate cross-fades the screens.
   bool crossFadesSignIn() const { return crossFadesSignIn_; }
   // Fed from the account, idle and pause services.
   void setAuthenticated(bool authenticated, bool crossFade = true);
+  // The sign-in screen waits while restoring, at most signInWait.
+  void setRestoringSession(bool restoring);
   void setInactive(bool inactive);
   void setPaused(bool paused);
 
@@ -103,6 +111,8 @@ class RootController : public QObject {
 
   bool isAuthenticated_ = false;
   bool crossFadesSignIn_ = true;
+  bool holdsSignIn_ = false;
+  quint64 signInHolds_ = 0;  // bumped by each hold, so an earlier hold's time-out does nothing
   bool isInactive_ = false;
   bool isPaused_ = false;
   int previewGeneration_ = 0;

@@ -11,6 +11,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTextBoundaryFinder>
 
 namespace lumora {
@@ -66,6 +67,7 @@ AuthManager::AuthManager(UserDefaults& defaults, BackendClient& backend, SecureS
     isAuthenticated_ = true;
     return;
   }
+  isRestoringSession_ = true;
   QMetaObject::invokeMethod(this, &AuthManager::restoreSession, Qt::QueuedConnection);
 }
 
@@ -99,6 +101,11 @@ void AuthManager::setIsDeletingAccount(bool deleting) {
   emit isDeletingAccountChanged();
 }
 
+void AuthManager::endRestore() {
+  if (!std::exchange(isRestoringSession_, false)) return;
+  emit isRestoringSessionChanged();
+}
+
 void AuthManager::setCurrentUser(std::optional<UserProfile> user) {
   if (user == currentUser_) return;
   currentUser_ = std::move(user);
@@ -120,6 +127,7 @@ void AuthManager::openSession(const UserProfile& user, bool animated) {
     defaults_.remove(guestSessionKey);
   setCurrentUser(user);
   setIsAuthenticated(true, animated);
+  endRestore();
 }
 
 void AuthManager::closeSession() {
@@ -127,6 +135,7 @@ void AuthManager::closeSession() {
   if (defaults_.contains(guestSessionKey)) defaults_.remove(guestSessionKey);
   setIsAuthenticated(false, true);
   setCurrentUser(std::nullopt);
+  endRestore();
 }
 
 void AuthManager::clearAllLocalData() {
@@ -142,6 +151,8 @@ void AuthManager::restoreSession() {
       logLine(QStringLiteral("☁️ Restauration de session terminée après une connexion : la session ouverte reste."));
       return;
     }
+    // Whatever the answer, the sign-in screen may show from here on.
+    const auto restored = qScopeGuard([this] { endRestore(); });
     const std::optional<BackendSession>& session = backend_.session();
     if (!error && session) {
       const QString userID = session->userID.toUpper();

@@ -41,6 +41,7 @@ class AuthManager : public QObject {
   Q_PROPERTY(bool errorMessageIsSuccess READ errorMessageIsSuccess NOTIFY errorMessageIsSuccessChanged)
   Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
   Q_PROPERTY(bool isDeletingAccount READ isDeletingAccount NOTIFY isDeletingAccountChanged)
+  Q_PROPERTY(bool isRestoringSession READ isRestoringSession NOTIFY isRestoringSessionChanged)
 
  public:
   static inline const QString guestSessionKey = QStringLiteral("guestSessionOpen");
@@ -69,6 +70,9 @@ class AuthManager : public QObject {
   bool errorMessageIsSuccess() const { return errorMessageIsSuccess_; }
   bool isLoading() const { return isLoading_; }
   bool isDeletingAccount() const { return isDeletingAccount_; }
+  // From creation until the restore of the previous session has its answer,
+  // or a session opens or closes first.
+  bool isRestoringSession() const { return isRestoringSession_; }
 
   // The rule a new account's password meets: at least 10 user-perceived
   // characters with a lower-case letter, an upper-case letter and a decimal
@@ -96,6 +100,7 @@ class AuthManager : public QObject {
   void errorMessageIsSuccessChanged();
   void isLoadingChanged();
   void isDeletingAccountChanged();
+  void isRestoringSessionChanged();
 
  private:
   struct Deletion;
@@ -111,6 +116,7 @@ class AuthManager : public QObject {
   void setErrorMessageIsSuccess(bool success);
   void setIsLoading(bool loading);
   void setIsDeletingAccount(bool deleting);
+  void endRestore();
   void finishSignUp(const QString& userID, const QString& email, const QString& password);
   void sendWelcome(const QString& accessToken);
   void removeNextBatch(std::shared_ptr<Deletion> deletion);
@@ -130,6 +136,7 @@ class AuthManager : public QObject {
   bool errorMessageIsSuccess_ = false;
   bool isLoading_ = false;
   bool isDeletingAccount_ = false;
+  bool isRestoringSession_ = false;
   // Bumped by every sign-in, guest entry and sign-out: a restore that ends
   // after one of them leaves the session it made alone.
   quint64 sessionChanges_ = 0;

@@ -54,6 +54,35 @@ TEST_F(RootControllerTest, TheScreensKnowHowToMoveBeforeTheGateMoves) {
   EXPECT_EQ(order, (QStringList{"how", "gate", "how", "gate"}));
 }
 
+TEST_F(RootControllerTest, TheSignInScreenWaitsForTheRestoreOfThePreviousSession) {
+  EXPECT_TRUE(root.showsSignIn()) << "signed out, nothing to restore";
+  root.setRestoringSession(true);
+  EXPECT_FALSE(root.showsSignIn());
+  root.setAuthenticated(true, false);
+  root.setRestoringSession(false);
+  EXPECT_FALSE(root.showsSignIn()) << "restored: the booth's screen, never the sign-in screen";
+  root.setAuthenticated(false);
+  EXPECT_TRUE(root.showsSignIn()) << "a sign-out shows it at once";
+
+  root.setRestoringSession(true);
+  root.setRestoringSession(false);
+  EXPECT_TRUE(root.showsSignIn()) << "the restore found nothing";
+
+  root.setRestoringSession(true);
+  scheduler.advance(RootController::signInWait - 1ms);
+  EXPECT_FALSE(root.showsSignIn());
+  scheduler.advance(1ms);
+  EXPECT_TRUE(root.showsSignIn()) << "a restore without an answer holds it back no longer than the wait";
+
+  root.setRestoringSession(false);
+  root.setRestoringSession(true);
+  scheduler.advance(1s);
+  root.setRestoringSession(false);
+  root.setRestoringSession(true);
+  scheduler.advance(RootController::signInWait - 1ms);
+  EXPECT_FALSE(root.showsSignIn()) << "an earlier hold's time-out does not end a later hold";
+}
+
 TEST_F(RootControllerTest, ARunningCanonLiveViewKeepsTheWebcamPreviewOffAtStartUp) {
   services.canonEvfRunning = true;
   root.setAuthenticated(true);

@@ -197,6 +197,7 @@ TEST(AuthManagerTest, Restore) {
     AuthManager& auth = c.guest ? booth.start() : booth.restored();
     if (c.guest) QTest::qWait(50);
 
+    EXPECT_FALSE(auth.isRestoringSession()) << "the restore has its answer, or a guest booth has none to wait for";
     EXPECT_EQ(auth.isAuthenticated(), !c.userID.isEmpty());
     if (c.userID.isEmpty()) {
       EXPECT_EQ(auth.currentUser(), std::nullopt);
@@ -231,7 +232,9 @@ TEST(AuthManagerTest, AGuestEntryDuringASlowRestoreStaysGuest) {
 
   AuthManager& auth = booth.start();
   ASSERT_TRUE(QTest::qWaitFor([&] { return booth.server.received().size() > 1; }, 5000)) << "the restore asks";
+  EXPECT_TRUE(auth.isRestoringSession());
   auth.loginAsGuest();
+  EXPECT_FALSE(auth.isRestoringSession()) << "the guest entry ends the wait for the restore";
   ASSERT_TRUE(settled.wait(5000));
   QTest::qWait(100);
 
