@@ -3,6 +3,7 @@
 #include "devices/canon/CanonTestRig.h"
 #include "devices/webcam/LiveViewRig.h"
 #include "photo/PhotoSessionModel.h"
+#include "support/HeldFrames.h"
 #include "support/InMemorySecureStore.h"
 #include "support/RecordingStorage.h"
 
@@ -34,8 +35,10 @@ class PhotoSessionRig : public CanonTestRig {
       QCoreApplication::processEvents();
     }
   }
-  // Advances virtual time in 10 ms steps, letting every queue hand its work back.
+  // Advances virtual time in 10 ms steps, letting every queue hand its work
+  // back; an open screen draws once at the end.
   void runFor(Duration span) {
+    const HeldFrames held;
     for (Duration done{0}; done < span; done += Duration(10)) {
       scheduler.advance(std::min<Duration>(Duration(10), span - done));
       settleAll();
@@ -44,6 +47,7 @@ class PhotoSessionRig : public CanonTestRig {
   // Stills and designs are made on other threads in real time: virtual time
   // moves on in 10 ms steps while they are awaited, and stops at the step.
   bool waitForStep(Step step) {
+    const HeldFrames held;
     const QDeadlineTimer deadline(120000);
     while (!deadline.hasExpired()) {
       if (QTest::qWaitFor([&] { return sessionUnderTest()->currentStep() == step; }, 5)) return true;
