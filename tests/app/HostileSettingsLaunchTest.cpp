@@ -14,6 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include <unistd.h>
 
 namespace lumora {
@@ -95,16 +100,21 @@ int countStartingWith(const QStringList& lines, const QString& prefix) {
   return static_cast<int>(std::count_if(lines.cbegin(), lines.cend(), [&](const QString& l) { return l.startsWith(prefix); }));
 }
 
-TEST(HostileSettingsLaunchTest, TheBoothComesUpKeepsWhatItCannotReadAndSaysSoOnce) {
-  struct Case {
-    const char* what;
-    QByteArray storedEvents;
-    QStringList linesOnce;   // each appears exactly once
-    bool keptAside;          // a savedAllEvents_unreadable_ copy holds the stored bytes
-    bool readOnly = false;
-  };
+struct Case {
+  const char* what;
+  QByteArray storedEvents;
+  QStringList linesOnce;   // each appears exactly once
+  bool keptAside;          // a savedAllEvents_unreadable_ copy holds the stored bytes
+  bool readOnly = false;
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.what; }
+
+// Each case starts the real booth, which takes its time under the
+// sanitizers: as one test each, they spread over the suite's pieces.
+std::vector<Case> hostileCases() {
   const QByteArray plain = compact({storedEvent(QStringLiteral("Gala"))});
-  const Case cases[] = {
+  return {
       {"every template unreadable",
        withConfig([](QJsonObject& c) { c["designs"] = QJsonArray{QJsonObject{{"id", "x"}}, QJsonObject{{"name", "y"}}}; }),
        {resetLine + "designs", settingsKeptAside}, true},
@@ -130,31 +140,43 @@ TEST(HostileSettingsLaunchTest, TheBoothComesUpKeepsWhatItCannotReadAndSaysSoOnc
       {"a read-only settings file", plain,
        geteuid() == 0 ? QStringList{} : QStringList{QStringLiteral("⚠️ Réglages non enregistrés : ")}, false, true},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    QTemporaryDir home;
-    const QString file = home.filePath(QStringLiteral("settings.ini"));
-    {
-      UserDefaults defaults(file);
-      defaults.setValue(QStringLiteral("savedAllEvents"), c.storedEvents);
-    }
-    if (c.readOnly) QFile(file).setPermissions(QFileDevice::ReadOwner);
+}
 
-    const BoothRun run = launch(file, home);
-    EXPECT_TRUE(run.stayedUp);
-    EXPECT_EQ(run.exitCode, 0);
-    for (const QString& line : c.linesOnce) EXPECT_EQ(countStartingWith(run.lines, line), 1) << line.toStdString();
-    EXPECT_EQ(countStartingWith(run.lines, QStringLiteral("✅ Impression envoyée")), 0) << "no line forged from a name";
-    EXPECT_FALSE(run.lines.join(u'\n').contains(QChar(0x1b))) << "no terminal escape reaches the log";
+class HostileSettingsLaunchTest : public ::testing::TestWithParam<Case> {};
 
-    QSettings stored(file, QSettings::IniFormat);
-    const QStringList backups = stored.allKeys().filter(QStringLiteral("savedAllEvents_unreadable_"));
-    EXPECT_EQ(backups.size(), c.keptAside ? 1 : 0);
-    if (c.keptAside && !backups.isEmpty()) {
-      EXPECT_EQ(stored.value(backups.first()).toByteArray(), c.storedEvents);
-    }
+TEST_P(HostileSettingsLaunchTest, TheBoothComesUpKeepsWhatItCannotReadAndSaysSoOnce) {
+  const Case& c = GetParam();
+  SCOPED_TRACE(c.what);
+  QTemporaryDir home;
+  const QString file = home.filePath(QStringLiteral("settings.ini"));
+  {
+    UserDefaults defaults(file);
+    defaults.setValue(QStringLiteral("savedAllEvents"), c.storedEvents);
+  }
+  if (c.readOnly) QFile(file).setPermissions(QFileDevice::ReadOwner);
+
+  const BoothRun run = launch(file, home);
+  EXPECT_TRUE(run.stayedUp);
+  EXPECT_EQ(run.exitCode, 0);
+  for (const QString& line : c.linesOnce) EXPECT_EQ(countStartingWith(run.lines, line), 1) << line.toStdString();
+  EXPECT_EQ(countStartingWith(run.lines, QStringLiteral("✅ Impression envoyée")), 0) << "no line forged from a name";
+  EXPECT_FALSE(run.lines.join(u'\n').contains(QChar(0x1b))) << "no terminal escape reaches the log";
+
+  QSettings stored(file, QSettings::IniFormat);
+  const QStringList backups = stored.allKeys().filter(QStringLiteral("savedAllEvents_unreadable_"));
+  EXPECT_EQ(backups.size(), c.keptAside ? 1 : 0);
+  if (c.keptAside && !backups.isEmpty()) {
+    EXPECT_EQ(stored.value(backups.first()).toByteArray(), c.storedEvents);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, HostileSettingsLaunchTest, ::testing::ValuesIn(hostileCases()),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                           std::string name;
+                           for (const char* c = info.param.what; *c; ++c)
+                             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace lumora

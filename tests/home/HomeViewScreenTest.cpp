@@ -12,6 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <iterator>
+#include <string>
+#include <tuple>
+
 namespace lumora {
 namespace {
 
@@ -318,10 +323,19 @@ QString keyOverAFace(QQuickItem* root) {
   return {};
 }
 
+// The overlays below, one test each with either finger, so they spread over
+// the suite's pieces: each walks a whole screen in real time.
+const char* const overlayCases[] = {"admin pad key over a face", "recovery pad's delete key over a face",
+                                     "admin pad over the lock screen", "tap beside the admin pad",
+                                     "lock screen over a face"};
+
+class HomeOverlayTest : public HomeViewScreenTest,
+                        public ::testing::WithParamInterface<std::tuple<test::Finger, int>> {};
+
 // What a guest's finger does to an overlay lying over the dock: only the top
 // layer reacts, whether the screen reports touch points or pointer presses,
 // and however long the finger rests on the glass.
-TEST_F(HomeViewScreenTest, OverlaysTakeEveryTouchTheyCover) {
+TEST_P(HomeOverlayTest, OverlaysTakeEveryTouchTheyCover) {
   struct Case {
     const char* what;
     std::function<void(EventConfig&)> configure;
@@ -402,36 +416,45 @@ TEST_F(HomeViewScreenTest, OverlaysTakeEveryTouchTheyCover) {
          return home.showsLockscreen();
        }},
   };
+  const test::Finger finger = std::get<0>(GetParam());
+  const int index = std::get<1>(GetParam());
+  ASSERT_EQ(std::size(cases), std::size(overlayCases));
+  const Case& c = cases[index];
+  ASSERT_STREQ(c.what, overlayCases[index]);
   const EventConfig baseline = settings.activeEvent().config;
-  for (const test::Finger finger : {test::Finger::touch, test::Finger::pointer}) {
-    for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(c.what) + (finger == test::Finger::touch ? " (touch)" : " (pointer)"));
-      editConfig([&](EventConfig& config) {
-        config = baseline;
-        config.showLiveViewOnHome = false;
-        enableAllModes(config);
-        c.configure(config);
-      });
-      home.adminPad()->cancel();
-      home.recoveryMenu()->close();
-      bool reacted = false;
-      capture(
-          QStringLiteral("home-overlay-tap"),
-          [&](QQuickView& view) {
-            QTest::qWait(900);
-            if (c.open) c.open(view, finger);
-            QTest::qWait(100);
-            const bool locked = home.showsLockscreen();
-            reacted = c.tap(view, finger);
-            EXPECT_EQ(home.showsLockscreen(), locked) << "the lock screen beneath stayed as it was";
-          },
-          [](QQuickItem*, const QImage&) {});
-      EXPECT_TRUE(reacted) << "the top layer took the tap";
-      EXPECT_EQ(router.currentMode(), AppMode::home) << "no mode started beneath";
-      router.navigate(AppMode::home);
-    }
-  }
+  editConfig([&](EventConfig& config) {
+    config = baseline;
+    config.showLiveViewOnHome = false;
+    enableAllModes(config);
+    c.configure(config);
+  });
+  home.adminPad()->cancel();
+  home.recoveryMenu()->close();
+  bool reacted = false;
+  capture(
+      QStringLiteral("home-overlay-tap"),
+      [&](QQuickView& view) {
+        QTest::qWait(900);
+        if (c.open) c.open(view, finger);
+        QTest::qWait(100);
+        const bool locked = home.showsLockscreen();
+        reacted = c.tap(view, finger);
+        EXPECT_EQ(home.showsLockscreen(), locked) << "the lock screen beneath stayed as it was";
+      },
+      [](QQuickItem*, const QImage&) {});
+  EXPECT_TRUE(reacted) << "the top layer took the tap";
+  EXPECT_EQ(router.currentMode(), AppMode::home) << "no mode started beneath";
 }
+
+INSTANTIATE_TEST_SUITE_P(EachFinger, HomeOverlayTest,
+                         ::testing::Combine(::testing::Values(test::Finger::touch, test::Finger::pointer),
+                                            ::testing::Range(0, int(std::size(overlayCases)))),
+                         [](const ::testing::TestParamInfo<HomeOverlayTest::ParamType>& info) {
+                           std::string name = std::get<0>(info.param) == test::Finger::touch ? "touch" : "pointer";
+                           for (const char* c = overlayCases[std::get<1>(info.param)]; *c; ++c)
+                             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                           return name;
+                         });
 
 // Every guest control of the home screen lies inside the window and is big
 // enough for a finger, on the booth's landscape, small and portrait screens.

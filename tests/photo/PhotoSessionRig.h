@@ -3,7 +3,9 @@
 #include "devices/canon/CanonTestRig.h"
 #include "devices/webcam/LiveViewRig.h"
 #include "photo/PhotoSessionModel.h"
+#include "support/HeldFrames.h"
 #include "support/InMemorySecureStore.h"
+#include "support/MainThreadWork.h"
 #include "support/RecordingStorage.h"
 
 #include <QDeadlineTimer>
@@ -26,16 +28,27 @@ class PhotoSessionRig : public CanonTestRig {
   void configure(const std::function<void(EventConfig&)>& change) {
     settings.updateActiveEvent([&](BoothEvent& e) { change(e.config); });
   }
+  // Lets the camera, webcam and image queues and the main thread hand work to
+  // each other until two passes in a row hand the main thread nothing. It
+  // runs after every 10 ms of virtual time, so it stops as soon as all is
+  // still; a webcam queue still blocked after half a second waits on its
+  // device and is left to it.
   void settleAll() {
-    for (int round = 0; round < 3; ++round) {
-      CanonTestRig::settle();
-      webcam.settle(Duration(500));
+    constexpr int mostPasses = 18;
+    for (int pass = 0, quiet = 0; pass < mostPasses && quiet < 2; ++pass) {
+      const MainThreadWork work;
+      if (manager) manager->cameraQueue().sync([] {});
+      QCoreApplication::processEvents();
+      webcam.settle(Duration(500), 1);
       if (PhotoSessionModel* session = sessionUnderTest()) session->imageQueue().sync([] {});
       QCoreApplication::processEvents();
+      quiet = work.ran() ? 0 : quiet + 1;
     }
   }
-  // Advances virtual time in 10 ms steps, letting every queue hand its work back.
+  // Advances virtual time in 10 ms steps, letting every queue hand its work
+  // back; an open screen draws once at the end.
   void runFor(Duration span) {
+    const HeldFrames held;
     for (Duration done{0}; done < span; done += Duration(10)) {
       scheduler.advance(std::min<Duration>(Duration(10), span - done));
       settleAll();
@@ -44,6 +57,7 @@ class PhotoSessionRig : public CanonTestRig {
   // Stills and designs are made on other threads in real time: virtual time
   // moves on in 10 ms steps while they are awaited, and stops at the step.
   bool waitForStep(Step step) {
+    const HeldFrames held;
     const QDeadlineTimer deadline(120000);
     while (!deadline.hasExpired()) {
       if (QTest::qWaitFor([&] { return sessionUnderTest()->currentStep() == step; }, 5)) return true;

@@ -18,8 +18,8 @@ LiveViewRig::LiveViewRig(QList<video::VideoDevice> devices) : backend(scheduler,
                             [this](const QVariantMap&) { ++sessionStarts_; });
 }
 
-bool LiveViewRig::settle(Duration patience) {
-  for (int round = 0; round < 4; ++round) {
+bool LiveViewRig::settle(Duration patience, int rounds) {
+  for (int round = 0; round < rounds; ++round) {
     auto idle = std::make_shared<std::atomic<bool>>(false);
     manager->sessionQueue().async([idle] { *idle = true; });
     const QDeadlineTimer deadline(patience);

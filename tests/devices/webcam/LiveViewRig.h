@@ -40,8 +40,9 @@ class LiveViewRig {
   // real time: it is waiting for a device answer or a time-out. The default is
   // generous because a queue that does unblock may first work through many
   // frames, and a loaded test machine under sanitizers takes its time; tests
-  // that expect a blocked queue pass a short patience.
-  bool settle(Duration patience = Duration(20000));
+  // that expect a blocked queue pass a short patience. A rig settling other
+  // queues around this one passes fewer rounds and repeats as it needs.
+  bool settle(Duration patience = Duration(20000), int rounds = 4);
   // Advances virtual time in one go, then settles.
   bool advance(Duration span, Duration patience = Duration(20000));
   // Advances virtual time in steps of one frame, settling after each.

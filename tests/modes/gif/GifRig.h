@@ -5,6 +5,7 @@
 #include "modes/gif/GifViewModel.h"
 #include "support/DesignElements.h"
 #include "support/FixedClock.h"
+#include "support/HeldFrames.h"
 #include "support/InMemorySecureStore.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/RecordingStorage.h"
@@ -137,7 +138,9 @@ class GifRig : public CanonTestRig {
     ran |= mainThread->processEvents(QEventLoop::AllEvents);
     return ran;
   }
+  // An open screen draws once at the end, not at every step.
   void runFor(Duration span) {
+    const HeldFrames held;
     for (Duration done{0}; done < span; done += Duration(10)) {
       scheduler.advance(std::min<Duration>(Duration(10), span - done));
       settleAll();
@@ -146,6 +149,7 @@ class GifRig : public CanonTestRig {
   // Stills, frames and the GIF are made on other threads in real time:
   // virtual time moves on in 10 ms steps while they are awaited.
   bool waitForStep(Step step) {
+    const HeldFrames held;
     const QDeadlineTimer deadline(180000);
     while (!deadline.hasExpired()) {
       if (QTest::qWaitFor([&] { return model->currentStep() == step; }, 5)) return true;
@@ -157,6 +161,7 @@ class GifRig : public CanonTestRig {
   // false once `limit` has passed. For waits on the queues the settling
   // drains, which need no real time.
   bool stepUntil(const std::function<bool()>& done, Duration limit) {
+    const HeldFrames held;
     for (Duration ran{0}; ran < limit; ran += Duration(10)) {
       runFor(Duration(10));
       if (done()) return true;
