@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QRect>
+#include "platform/ffmpeg/ClipExportGeometry.h"
+
 #include <QSize>
 #include <QString>
 
@@ -8,24 +9,6 @@
 #include <optional>
 
 namespace lumora::media {
-
-// Where each source pixel of a clip goes in an exported clip: the kept
-// rectangle, then its scaling, then the black canvas it is centred on, then
-// the turn, then the mirror.
-struct ClipExportGeometry {
-  QRect crop;                     // in source pixels; even size
-  int clockwiseQuarterTurns = 0;  // 0 to 3, each a quarter turn clockwise on screen
-  bool mirrored = false;          // flipped left to right after the turn
-  QSize scaledSize;               // the kept rectangle scaled to this even size; empty keeps it
-  QSize canvasSize;               // a black canvas the picture is centred on, even and no smaller; empty for none
-
-  QSize pictureSize() const {
-    if (canvasSize.isValid()) return canvasSize;
-    return scaledSize.isValid() ? scaledSize : crop.size();
-  }
-  QSize outputSize() const { return clockwiseQuarterTurns % 2 ? pictureSize().transposed() : pictureSize(); }
-  bool operator==(const ClipExportGeometry&) const = default;
-};
 
 // Re-encodes a clip's picture through a geometry into an MP4 file: H.264 at a
 // fixed high quality, 30 frames per second, with the source's first sound
@@ -54,7 +37,7 @@ class ClipCropExporter {
   static std::optional<Failure> exportClip(const QString& source, const std::function<ClipExportGeometry(QSize)>& geometryFor,
                                            const QString& output, Sound sound = Sound::dropped);
   // The filter chain that applies `geometry`, as libavfilter (and the ffmpeg command) spell it.
-  static QString filterChain(const ClipExportGeometry& geometry);
+  static QString filterChain(const ClipExportGeometry& geometry) { return geometry.filterChain(framesPerSecond); }
 };
 
 }  // namespace lumora::media

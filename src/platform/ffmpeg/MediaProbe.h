@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QString>
 
+#include <algorithm>
 #include <optional>
 
 namespace lumora::media {
@@ -28,9 +29,14 @@ struct MediaInfo {
   double durationSeconds = 0;  // the container's duration
   QList<MediaStreamInfo> streams;
 
-  const MediaStreamInfo* first(MediaStreamInfo::Kind kind) const;
+  const MediaStreamInfo* first(MediaStreamInfo::Kind kind) const {
+    const auto found = std::find_if(streams.begin(), streams.end(), [kind](const auto& s) { return s.kind == kind; });
+    return found == streams.end() ? nullptr : &*found;
+  }
 };
 
+// Each call loads the media module on first use; a module that cannot load
+// reads as a file that cannot be read.
 class MediaProbe {
  public:
   // Null when the file cannot be opened or read as media.

@@ -1,19 +1,11 @@
 #pragma once
 
-#include "platform/ffmpeg/FrameScaler.h"
-
 #include <QImage>
 #include <QSize>
 #include <QString>
 
 #include <memory>
 #include <optional>
-
-struct AVCodecContext;
-struct AVFormatContext;
-struct AVFrame;
-struct AVPacket;
-struct AVStream;
 
 namespace lumora::media {
 
@@ -33,45 +25,28 @@ class Mp4ClipWriter {
 
   static constexpr int timescale = 600;
 
-  // Opens the file and its encoder; null with `error` set when that fails.
+  // Opens the file and its encoder (the media module's, loaded on first use);
+  // null with `error` set when that fails.
   static std::unique_ptr<Mp4ClipWriter> create(const QString& path, const Settings& settings, QString* error);
-  ~Mp4ClipWriter();
+  // A writer dropped without finish() is finished by its destructor.
+  virtual ~Mp4ClipWriter() = default;
   Mp4ClipWriter(const Mp4ClipWriter&) = delete;
   Mp4ClipWriter& operator=(const Mp4ClipWriter&) = delete;
 
-  QSize size() const { return settings_.size; }
+  virtual QSize size() const = 0;
 
   // Scales `image` into the clip's size and encodes it at `pts` (in ticks).
   // A frame not later than the previous one is dropped. False once the
   // encoder or the file has failed; the failure is reported by finish().
-  bool append(const QImage& image, qint64 pts);
+  virtual bool append(const QImage& image, qint64 pts) = 0;
   // Encodes the picture last appended once more at `pts`, without scaling it
   // again: a still held for several frames.
-  bool repeatLast(qint64 pts);
+  virtual bool repeatLast(qint64 pts) = 0;
   // Flushes the encoder and closes the file; the first failure met, if any.
-  // A writer dropped without finish() is finished by its destructor.
-  std::optional<QString> finish();
+  virtual std::optional<QString> finish() = 0;
 
- private:
-  explicit Mp4ClipWriter(Settings settings);
-  bool open(const QString& path);
-  bool convert(const QImage& image);
-  bool encode(qint64 pts);
-  bool drain();
-  bool fail(const QString& step, int code);
-
-  Settings settings_;
-  AVFormatContext* format_ = nullptr;
-  AVCodecContext* encoder_ = nullptr;
-  AVStream* stream_ = nullptr;
-  AVFrame* frame_ = nullptr;
-  AVPacket* packet_ = nullptr;
-  FrameScaler scaler_;
-  qint64 lastPts_ = -1;
-  bool hasPicture_ = false;
-  bool headerWritten_ = false;
-  bool finished_ = false;
-  std::optional<QString> error_;
+ protected:
+  Mp4ClipWriter() = default;
 };
 
 }  // namespace lumora::media

@@ -1,4 +1,4 @@
-#include "platform/ffmpeg/AvError.h"
+#include "platform/ffmpeg/module/AvError.h"
 
 extern "C" {
 #include <libavutil/error.h>

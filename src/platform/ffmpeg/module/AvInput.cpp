@@ -1,6 +1,6 @@
-#include "platform/ffmpeg/AvInput.h"
+#include "platform/ffmpeg/module/AvInput.h"
 
-#include "platform/ffmpeg/AvError.h"
+#include "platform/ffmpeg/module/AvError.h"
 
 extern "C" {
 #include <libavformat/avformat.h>

@@ -1,4 +1,4 @@
-#include "platform/ffmpeg/FrameScaler.h"
+#include "platform/ffmpeg/module/FrameScaler.h"
 
 extern "C" {
 #include <libavutil/frame.h>
