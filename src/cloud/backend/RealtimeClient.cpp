@@ -28,7 +28,21 @@ Scheduler::Duration RealtimeClient::retryDelay(int attempt) {
 }
 
 RealtimeClient::RealtimeClient(BackendClient& backend, Scheduler& scheduler, QObject* parent)
-    : QObject(parent), backend_(backend), scheduler_(scheduler), socket_(std::make_unique<QWebSocket>()) {
+    : QObject(parent), backend_(backend), scheduler_(scheduler) {
+  sessionObserver_ = backend_.observeSession([this] { sessionChanged(); });
+}
+
+RealtimeClient::~RealtimeClient() {
+  backend_.stopObservingSession(sessionObserver_);
+  for (Scheduler::TaskId id : {heartbeatTimer_, openTimer_, reconnectTimer_}) scheduler_.cancel(id);
+  if (!socket_) return;
+  socket_->disconnect(this);
+  socket_->abort();
+}
+
+QWebSocket& RealtimeClient::socket() {
+  if (socket_) return *socket_;
+  socket_ = std::make_unique<QWebSocket>();
   socket_->setMaxAllowedIncomingMessageSize(maxFrameBytes);
   socket_->setMaxAllowedIncomingFrameSize(maxFrameBytes);
   connect(socket_.get(), &QWebSocket::connected, this, &RealtimeClient::opened);
@@ -38,14 +52,7 @@ RealtimeClient::RealtimeClient(BackendClient& backend, Scheduler& scheduler, QOb
   connect(socket_.get(), &QWebSocket::textMessageReceived, this, &RealtimeClient::receive);
   connect(socket_.get(), &QWebSocket::binaryMessageReceived, this,
           [this] { dropped(QStringLiteral("trame binaire")); });
-  sessionObserver_ = backend_.observeSession([this] { sessionChanged(); });
-}
-
-RealtimeClient::~RealtimeClient() {
-  backend_.stopObservingSession(sessionObserver_);
-  for (Scheduler::TaskId id : {heartbeatTimer_, openTimer_, reconnectTimer_}) scheduler_.cancel(id);
-  socket_->disconnect(this);
-  socket_->abort();
+  return *socket_;
 }
 
 QUrl RealtimeClient::socketUrl() const {
@@ -93,11 +100,11 @@ void RealtimeClient::open() {
   reconnectTimer_ = 0;
   opening_ = true;
   logLine(QStringLiteral("📡 Realtime : connexion à ") + socketUrl().adjusted(QUrl::RemoveQuery).toString());
-  socket_->open(socketUrl());
+  socket().open(socketUrl());
   // A connection attempt that neither opens nor fails is given up.
   openTimer_ = scheduler_.after(openTimeout, [this] {
     openTimer_ = 0;
-    if (opening_) socket_->abort();
+    if (opening_) socket().abort();
   });
 }
 
@@ -139,7 +146,7 @@ void RealtimeClient::heartbeat() {
   if (!connected_) return;
   if (!pendingHeartbeat_.isEmpty()) {
     logLine(QStringLiteral("💔 Realtime : battement sans réponse, la connexion est relancée"));
-    socket_->abort();
+    socket().abort();
     return;
   }
   pendingHeartbeat_ = nextRef();
@@ -160,7 +167,7 @@ void RealtimeClient::push(const QString& topic, const QString& event, const QJso
                           {QStringLiteral("payload"), payload},
                           {QStringLiteral("ref"), refValue(ref)},
                           {QStringLiteral("join_ref"), refValue(joinRef)}};
-  socket_->sendTextMessage(QString::fromUtf8(QJsonDocument(frame).toJson(QJsonDocument::Compact)));
+  socket().sendTextMessage(QString::fromUtf8(QJsonDocument(frame).toJson(QJsonDocument::Compact)));
 }
 
 void RealtimeClient::receive(const QString& text) {

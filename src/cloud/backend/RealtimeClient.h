@@ -63,6 +63,9 @@ class RealtimeClient : public QObject {
 
   // Opens the socket unless it is open or opening.
   void ensureConnected();
+  // The socket, made on the first connection: making one sets up the TLS
+  // library, which a booth with no channel to join never needs.
+  QWebSocket& socket();
   void open();
   void opened();
   void closed();
