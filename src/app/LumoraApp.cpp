@@ -114,7 +114,6 @@ LumoraApp::LumoraApp(Options options)
       appSettings_(AppSettings::shared()),
       router_(UserDefaults::shared(), appSettings_),
       cameraManager_(CanonCameraManager::shared()),
-      sonyManager_(SonyCameraManager::shared()),
       adminOnDemand_(connect(&router_, &AppRouter::currentModeChanged, this,
                              [this] {
                                if (router_.currentMode() == AppMode::admin) buildAdminSections();
@@ -162,6 +161,9 @@ LumoraApp::LumoraApp(Options options)
   QQuickWindow* window = loadRootWindow(previousCrash.kind != CrashGuard::PreviousCrash::Kind::none);
   afterFirstFrame(window, [this, previousCrash, report] {
     services_.firstFrameDrawn();
+    // The admin sections start the Sony SDK and its scan for a body (tries of
+    // several seconds on a thread of its own), so both wait for the guests'
+    // screen; a Sony session asked for before starts them at once.
     buildAdminSections();
     CrashGuard::reportPreviousCrash(previousCrash, report);
   });
@@ -215,7 +217,7 @@ void LumoraApp::buildAdminSections() {
   if (admin_) return;
   disconnect(adminOnDemand_);
   admin_ = std::make_unique<AdminSections>(
-      appSettings_, router_, cameraManager_, sonyManager_,
+      appSettings_, router_, cameraManager_, SonyCameraManager::shared(),
       AdminSections::Shell{
           .toggleFullScreen = [this] { toggleWindowFullScreen(); },
           .quit = [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); },

@@ -31,7 +31,6 @@ namespace lumora {
 
 class AppSettings;
 class CanonCameraManager;
-class SonyCameraManager;
 
 // The booth application: creates the long-lived instances in their order,
 // loads the root window and hands it to the kiosk delegate.
@@ -68,7 +67,6 @@ class LumoraApp : public QObject {
   AppRouter router_;
   // The shared instances, created in the order the screens first read them.
   CanonCameraManager& cameraManager_;
-  SonyCameraManager& sonyManager_;
   SharedShellServices services_;
   // Connected before the root controller, whose screen change loads the admin
   // panel: a panel reached before the first frame finds its models made.
