@@ -6,9 +6,11 @@ import Lumora
 Item {
     id: content
 
+    // Only where the preview does not cover the window already.
     Rectangle {
         anchors.fill: parent
         color: "black"
+        visible: !(preview.coversLayer && signedIn.opacity === 1)
     }
 
     // The sign-in screen and the kiosk cross-fade, except when a session
@@ -41,6 +43,7 @@ Item {
 
         // The preview under a light dimming layer.
         LivePreviewLayer {
+            id: preview
             anchors.fill: parent
             active: Root.isAuthenticated
             dimming: 0.15

@@ -10,6 +10,8 @@ ShaderEffect {
     property var effects
 
     visible: source !== null && source !== undefined
+    // The live item is opaque, and so is what this draws of it.
+    blending: false
     property real grayscale: effects.grayscale
     property vector3d multiply: effects.multiply
     property real saturation: effects.saturation

@@ -4,30 +4,33 @@ import Lumora
 // The background camera preview seen through the capture filter. The preview
 // item is rebuilt whenever Root.previewGeneration moves on.
 Item {
-    id: layer
+    id: previewLayer
     property bool active: true
-    // Black over the picture at this opacity. The window under the layer is
-    // black, so the picture is drawn at the remaining opacity instead: one
-    // pass over the window rather than two.
+    // Black over the picture at this opacity, laid by whatever draws the
+    // picture in the same pass: the preview itself, or the filter.
     property real dimming: 0
     // Without a filter the preview draws itself; a shader pass would change nothing.
     readonly property bool filtered: !Root.liveFilter.isNeutral
+    // The picture, or the filter over it, is opaque and fills the layer:
+    // nothing beneath needs drawing.
+    readonly property bool coversLayer: preview.item !== null
 
     Loader {
         id: preview
         anchors.fill: parent
         // With a filter, seen only through it: the filter samples it as a texture.
-        opacity: layer.filtered ? 0 : 1 - layer.dimming
-        active: layer.active
+        opacity: previewLayer.filtered ? 0 : 1
+        active: previewLayer.active
         sourceComponent: Root.usesCanonPreview ? canonPreview : webcamPreview
         property int generation: Root.previewGeneration
-        onGenerationChanged: { active = false; active = Qt.binding(() => layer.active) }
+        onGenerationChanged: { active = false; active = Qt.binding(() => previewLayer.active) }
     }
 
     Component {
         id: canonPreview
         CanonEvfPreviewView {
             objectName: "canonEvfPreview"
+            dimming: previewLayer.filtered ? 0 : previewLayer.dimming
             zoom: Root.previewZoom
             isPortrait: Root.previewPortrait
             isCameraInverted: Root.previewInverted
@@ -40,6 +43,7 @@ Item {
         id: webcamPreview
         LivePreviewView {
             objectName: "webcamPreview"
+            dimming: previewLayer.filtered ? 0 : previewLayer.dimming
             zoom: Root.previewZoom
             isPortrait: Root.previewPortrait
             isCameraInverted: Root.previewInverted
@@ -56,9 +60,9 @@ Item {
 
     LiveFilterEffect {
         anchors.fill: parent
-        visible: layer.filtered && preview.item !== null
+        visible: previewLayer.filtered && preview.item !== null
         source: preview.item
         effects: Root.liveFilter
-        dimming: layer.dimming
+        dimming: previewLayer.dimming
     }
 }

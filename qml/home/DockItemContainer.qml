@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 
 // One dock button: its face and, underneath, its caption.
 Column {
@@ -35,12 +34,10 @@ Column {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         layer.enabled: true
-        layer.effect: DropShadow {
+        layer.effect: IconShadow {
             color: Qt.rgba(0, 0, 0, 0.5)
             radius: 4
             verticalOffset: 2
-            transparentBorder: true
-            cached: true
         }
     }
 }

@@ -70,9 +70,12 @@ Item {
             }
         }
 
+        // Clipped to the face, as the glyph's layers are drawn to the face's
+        // square: nothing outside it is blended at each frame.
         Item {
             objectName: "builtInFace"
             anchors.fill: parent
+            clip: true
             visible: face.customFace.toString() === ""
             PremiumAnimatedIcon {
                 objectName: "dockGlyph:" + face.iconName

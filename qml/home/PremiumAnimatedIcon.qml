@@ -173,20 +173,38 @@ Item {
         }
     }
 
+    // The band is only ever seen on the glyph: it is worked out over the
+    // glyph's box (with a margin for the symbol's ink) rather than the whole
+    // face, which the window would otherwise blend at every frame.
+    readonly property rect glyphBox: {
+        const margin = 0.1 * glyphSize
+        const left = Math.max(0, mainGlyph.x - margin)
+        const top = Math.max(0, mainGlyph.y - margin)
+        return Qt.rect(left, top, Math.min(width, mainGlyph.x + mainGlyph.width + margin) - left,
+                       Math.min(height, mainGlyph.y + mainGlyph.height + margin) - top)
+    }
     ShaderEffectSource {
         id: glyphMask
         visible: false
         sourceItem: icon.title === "photo.on.rectangle" ? glyphLayer : null
+        sourceRect: icon.glyphBox
     }
     // The band lies inside the glyph's shape, so the shadows beneath stay as they are.
     ShaderEffect {
         objectName: icon.title === "photo.on.rectangle" ? "shineBand" : ""
-        anchors.fill: parent
+        x: icon.glyphBox.x
+        y: icon.glyphBox.y
+        width: icon.glyphBox.width
+        height: icon.glyphBox.height
         visible: icon.title === "photo.on.rectangle"
         readonly property real offset: icon.shineOffset
         readonly property real glyphSize: icon.glyphSize
+        readonly property real originX: x
+        readonly property real originY: y
         readonly property real itemWidth: width
         readonly property real itemHeight: height
+        readonly property real centreX: icon.width / 2
+        readonly property real centreY: icon.height / 2
         readonly property var mask: glyphMask
         fragmentShader: "qrc:/qt/qml/Lumora/home/shaders/shine.frag.qsb"
     }

@@ -366,6 +366,10 @@ TEST_F(ContentViewScreenTest, CanonLiveViewBehindTheHomeScreen) {
   EXPECT_EQ(shot.warnings, QStringList{});
   const QColor corner = shot.image.pixelColor(10, 10);
   EXPECT_GT(corner.green(), corner.red() + 60) << "the Canon frame fills the background";
+  // The preview dims itself, over nothing: the frame at 85 % and nothing else.
+  EXPECT_NEAR(corner.red(), 20 * 0.85, 3);
+  EXPECT_NEAR(corner.green(), 160 * 0.85, 3);
+  EXPECT_NEAR(corner.blue(), 60 * 0.85, 3);
 }
 
 TEST_F(ContentViewScreenTest, DrawsOnlyWhenTheCameraSendsAFrame) {

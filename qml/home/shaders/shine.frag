@@ -2,7 +2,9 @@
 // The gallery icon's shine band, worked out per pixel and cut to the glyph's
 // shape: a band 1.5 G long and 0.2 G high, turned -45 degrees, moved across by
 // 2 G x offset, clear at both ends and white at 80 % in its middle. The glyph
-// comes as a texture drawn once, so the sweep needs no off-screen pass.
+// comes as a texture drawn once, so the sweep needs no off-screen pass. The
+// effect covers only the glyph's box, at origin in the icon, whose centre is
+// the band's.
 
 layout(location = 0) in vec2 qt_TexCoord0;
 layout(location = 0) out vec4 fragColor;
@@ -12,15 +14,19 @@ layout(std140, binding = 0) uniform buf {
     float qt_Opacity;
     float offset;
     float glyphSize;
+    float originX;
+    float originY;
     float itemWidth;
     float itemHeight;
+    float centreX;
+    float centreY;
 };
 
 layout(binding = 1) uniform sampler2D mask;
 
 void main() {
-    vec2 p = qt_TexCoord0 * vec2(itemWidth, itemHeight)
-             - vec2(0.5 * itemWidth + 2.0 * glyphSize * offset, 0.5 * itemHeight);
+    vec2 p = vec2(originX, originY) + qt_TexCoord0 * vec2(itemWidth, itemHeight)
+             - vec2(centreX + 2.0 * glyphSize * offset, centreY);
     // Back into the band's own axes: it is turned -45 degrees on screen.
     const float c = 0.70710678;
     vec2 local = vec2(c * p.x - c * p.y, c * p.x + c * p.y);

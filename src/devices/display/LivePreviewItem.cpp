@@ -2,10 +2,13 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace lumora {
 
 LivePreviewItem::LivePreviewItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
   setFillColor(Qt::black);
+  setOpaquePainting(true);
   setAntialiasing(true);
 }
 
@@ -33,6 +36,10 @@ void LivePreviewItem::setFillScreen(bool fill) {
   change(settings_.fillScreen, fill);
 }
 
+void LivePreviewItem::setDimming(double dimming) {
+  change(dimming_, std::clamp(dimming, 0.0, 1.0));
+}
+
 void LivePreviewItem::showFrame(const QImage& frame) {
   if (frame.isNull()) return;
   frame_ = frame;
@@ -44,6 +51,9 @@ void LivePreviewItem::paint(QPainter* painter) {
   if (frame_.isNull()) return;
   const LivePreviewPlacement placement = placePreviewFrame(size(), frame_.size(), settings_);
   painter->setRenderHint(QPainter::SmoothPixmapTransform);
+  // Drawn at the remaining opacity over the black fill: the dimmed picture in
+  // the one pass that draws it.
+  painter->setOpacity(1 - dimming_);
   painter->setTransform(placement.transform, true);
   painter->drawImage(placement.frameRect, frame_);
 }

@@ -9,7 +9,9 @@ namespace lumora {
 
 // A live camera picture on screen: the latest frame, on black until the first
 // one arrives, turned to the booth's orientation, mirrored, zoomed and filling
-// or fitting the item. Subclasses say where the frames come from.
+// or fitting the item, and darkened by `dimming` (black laid over it at that
+// opacity). The item is opaque: whatever lies beneath it is never drawn.
+// Subclasses say where the frames come from.
 class LivePreviewItem : public QQuickPaintedItem {
   Q_OBJECT
   Q_PROPERTY(double zoom READ zoom WRITE setZoom NOTIFY settingsChanged)
@@ -18,6 +20,7 @@ class LivePreviewItem : public QQuickPaintedItem {
   Q_PROPERTY(
       bool isMirrorEffectEnabled READ isMirrorEffectEnabled WRITE setIsMirrorEffectEnabled NOTIFY settingsChanged)
   Q_PROPERTY(bool fillScreen READ fillScreen WRITE setFillScreen NOTIFY settingsChanged)
+  Q_PROPERTY(double dimming READ dimming WRITE setDimming NOTIFY settingsChanged)
 
  public:
   explicit LivePreviewItem(QQuickItem* parent = nullptr);
@@ -27,11 +30,13 @@ class LivePreviewItem : public QQuickPaintedItem {
   bool isCameraInverted() const { return settings_.isCameraInverted; }
   bool isMirrorEffectEnabled() const { return settings_.isMirrorEffectEnabled; }
   bool fillScreen() const { return settings_.fillScreen; }
+  double dimming() const { return dimming_; }
   void setZoom(double zoom);
   void setIsPortrait(bool portrait);
   void setIsCameraInverted(bool inverted);
   void setIsMirrorEffectEnabled(bool mirrored);
   void setFillScreen(bool fill);
+  void setDimming(double dimming);
 
   QImage currentFrame() const { return frame_; }
   void paint(QPainter* painter) override;
@@ -48,6 +53,7 @@ class LivePreviewItem : public QQuickPaintedItem {
   void change(T& field, T value);
 
   LivePreviewSettings settings_;
+  double dimming_ = 0;
   QImage frame_;
 };
 
