@@ -188,7 +188,8 @@ TEST_F(HomeViewScreenTest, IconMotionsStepWithTheCameraFrames) {
 
 // A step of the arrows' turn or of the envelope's change is drawn in the
 // camera frame that shows it: nothing is left to catch up in a frame of its
-// own before the next camera frame. The screenshot holds the arrows mid-turn.
+// own before the next camera frame. The screenshot holds the arrows mid-turn
+// and the envelope open.
 TEST_F(HomeViewScreenTest, GlyphChangesAreDrawnInTheCameraFrame) {
   editConfig([](EventConfig& c) {
     c.isVideoEnabled = true;
@@ -204,6 +205,11 @@ TEST_F(HomeViewScreenTest, GlyphChangesAreDrawnInTheCameraFrame) {
         ASSERT_NE(envelope, nullptr);
         QObject* pace = heldLivePace(arrows);
         ASSERT_NE(pace, nullptr);
+        // The camera's flash draws its glow off-screen the first time it
+        // shows, wherever in the steps its first flash falls: let it show now.
+        QQuickItem* camera = test::findItem(view.rootObject(), QStringLiteral("dockGlyph:camera"));
+        ASSERT_NE(camera, nullptr);
+        camera->setProperty("flashNow", 1.0);
         QSignalSpy drawn(&view, &QQuickWindow::frameSwapped);
         QMetaObject::invokeMethod(pace, "showFrame");
         // What the screen still loads or fades on a slow machine is drawn first.
@@ -214,6 +220,7 @@ TEST_F(HomeViewScreenTest, GlyphChangesAreDrawnInTheCameraFrame) {
             {arrows, "spinNow", "spin", 45.0},
             {envelope, "envelopeNow", "isEnvelopeOpen", true},
             {envelope, "envelopeNow", "isEnvelopeOpen", false},
+            {envelope, "envelopeNow", "isEnvelopeOpen", true},
             {arrows, "spinNow", "spin", 135.0},
         };
         for (const auto& [glyph, moving, shown, value] : steps) {
