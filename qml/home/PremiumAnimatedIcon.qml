@@ -72,9 +72,38 @@ Item {
     // Motion only while the icon can be seen: a hidden dock costs no drawing.
     readonly property bool moving: visible && opacity > 0
 
+    // The glyphs as drawn before shading: black, unturned, not shown
+    // themselves. The envelope holds both of its symbols.
+    Item {
+        id: glyphLayer
+        anchors.fill: parent
+        visible: false
+
+        SystemSymbol {
+            anchors.centerIn: parent
+            name: icon.title === "envelope.open.fill" ? "envelope.fill" : (icon.known ? icon.glyphs[icon.title] : "")
+            font.pixelSize: icon.glyphSize
+            font.bold: icon.title === "arrow.clockwise"
+            color: "black"
+        }
+    }
+    Item {
+        id: openEnvelope
+        anchors.fill: parent
+        visible: false
+
+        SystemSymbol {
+            anchors.centerIn: parent
+            name: "envelope.open.fill"
+            font.pixelSize: icon.glyphSize
+            color: "black"
+        }
+    }
+
     // The continuous motions (breathing, drift, blinking, the shine's sweep)
-    // move or fade layers that are shaded once; the off-screen passes run
-    // again only when a glyph itself changes: the arrows' turn, the envelope.
+    // move or fade what is shaded once; the arrows' turn and the envelope's
+    // change are uniforms of the glyph's one pass: no off-screen pass runs
+    // again while the icon moves.
     Item {
         id: motion
         anchors.fill: parent
@@ -89,49 +118,14 @@ Item {
             Translate { x: icon.title === "film" ? icon.floatX : 0 }
         ]
 
-        Item {
-            id: shaded
-            anchors.fill: parent
-            layer.enabled: true
-            layer.effect: IconShadow { size: icon.size }
-
-            Item {
-                id: glyphLayer
-                anchors.fill: parent
-                visible: false
-
-                SystemSymbol {
-                    id: mainGlyph
-                    anchors.centerIn: parent
-                    name: icon.title === "envelope.open.fill"
-                          ? (icon.isEnvelopeOpen ? "envelope.open.fill" : "envelope.fill")
-                          : (icon.known ? icon.glyphs[icon.title] : "")
-                    font.pixelSize: icon.glyphSize
-                    font.bold: icon.title === "arrow.clockwise"
-                    color: "black"
-                    rotation: icon.title === "arrow.clockwise" ? icon.spin : 0
-                }
-            }
-            LinearGradient {
-                objectName: "iconGlyph"
-                anchors.fill: parent
-                source: glyphLayer
-                start: Qt.point(0, 0)
-                end: Qt.point(0, height)
-                gradient: Gradient {
-                    GradientStop { position: 0; color: Qt.rgba(0.32, 0.32, 0.32, 1) }
-                    GradientStop { position: 1; color: Qt.rgba(0.11, 0.11, 0.11, 1) }
-                }
-                cached: true
-                layer.enabled: true
-                layer.effect: DropShadow {
-                    color: Qt.rgba(1, 1, 1, 0.95)
-                    radius: 0
-                    verticalOffset: 1.2
-                    transparentBorder: true
-                    cached: true
-                }
-            }
+        ShadedGlyph {
+            objectName: "iconGlyph"
+            visible: icon.known
+            size: icon.size
+            glyph: glyphLayer
+            altGlyph: icon.title === "envelope.open.fill" ? openEnvelope : null
+            alt: icon.isEnvelopeOpen
+            angle: icon.title === "arrow.clockwise" ? icon.spin % 360 : 0
         }
 
         Item {

@@ -8,6 +8,7 @@
 #include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -60,6 +61,16 @@ void expectPad(QQuickItem* root, const QString& title, int dots) {
   }
   EXPECT_TRUE(test::isShown(test::findItem(root, QStringLiteral("pinDot%1").arg(dots - 1))));
   EXPECT_EQ(test::findItem(root, QStringLiteral("pinDot%1").arg(dots)), nullptr);
+}
+
+// The live picture's pace the dock's icons step on, held live however slowly
+// this machine runs the test: its quiet timer waits ten minutes.
+QObject* heldLivePace(QQuickItem* icon) {
+  auto* pace = QQmlExpression(qmlContext(icon), icon, QStringLiteral("LivePace")).evaluate().value<QObject*>();
+  auto* quiet = pace ? pace->property("quiet").value<QObject*>() : nullptr;
+  if (quiet == nullptr) return nullptr;
+  quiet->setProperty("interval", 600'000);
+  return pace;
 }
 
 TEST_F(HomeViewScreenTest, DefaultDockWithItsEnabledModes) {
@@ -154,12 +165,8 @@ TEST_F(HomeViewScreenTest, IconMotionsStepWithTheCameraFrames) {
         QTest::qWait(900);
         QQuickItem* camera = test::findItem(view.rootObject(), QStringLiteral("dockGlyph:camera"));
         ASSERT_NE(camera, nullptr);
-        auto* pace = QQmlExpression(qmlContext(camera), camera, QStringLiteral("LivePace")).evaluate().value<QObject*>();
+        QObject* pace = heldLivePace(camera);
         ASSERT_NE(pace, nullptr);
-        // The camera stays live however slowly this machine runs the test.
-        auto* quiet = pace->property("quiet").value<QObject*>();
-        ASSERT_NE(quiet, nullptr);
-        quiet->setProperty("interval", 600'000);
         const auto pulse = [camera](const char* name) { return camera->property(name).toDouble(); };
         EXPECT_DOUBLE_EQ(pulse("pulse"), pulse("pulseNow")) << "no camera: drawn as it moves";
 
@@ -172,9 +179,60 @@ TEST_F(HomeViewScreenTest, IconMotionsStepWithTheCameraFrames) {
         QMetaObject::invokeMethod(pace, "showFrame");
         EXPECT_DOUBLE_EQ(pulse("pulse"), pulse("pulseNow"));
 
-        QMetaObject::invokeMethod(quiet, "stop");
+        QMetaObject::invokeMethod(pace->property("quiet").value<QObject*>(), "stop");
         QTest::qWait(150);
         EXPECT_DOUBLE_EQ(pulse("pulse"), pulse("pulseNow")) << "the camera gone: drawn as it moves again";
+      },
+      [](QQuickItem*, const QImage&) {});
+}
+
+// A step of the arrows' turn or of the envelope's change is drawn in the
+// camera frame that shows it: nothing is left to catch up in a frame of its
+// own before the next camera frame. The screenshot holds the arrows mid-turn
+// and the envelope open.
+TEST_F(HomeViewScreenTest, GlyphChangesAreDrawnInTheCameraFrame) {
+  editConfig([](EventConfig& c) {
+    c.isVideoEnabled = true;
+    c.islivredorEnabled = true;
+  });
+  capture(
+      QStringLiteral("home-arrows-mid-turn"),
+      [](QQuickView& view) {
+        QTest::qWait(900);
+        QQuickItem* arrows = test::findItem(view.rootObject(), QStringLiteral("dockGlyph:arrow.clockwise"));
+        QQuickItem* envelope = test::findItem(view.rootObject(), QStringLiteral("dockGlyph:envelope.open.fill"));
+        ASSERT_NE(arrows, nullptr);
+        ASSERT_NE(envelope, nullptr);
+        QObject* pace = heldLivePace(arrows);
+        ASSERT_NE(pace, nullptr);
+        // The camera's flash draws its glow off-screen the first time it
+        // shows, wherever in the steps its first flash falls: let it show now.
+        QQuickItem* camera = test::findItem(view.rootObject(), QStringLiteral("dockGlyph:camera"));
+        ASSERT_NE(camera, nullptr);
+        camera->setProperty("flashNow", 1.0);
+        QSignalSpy drawn(&view, &QQuickWindow::frameSwapped);
+        QMetaObject::invokeMethod(pace, "showFrame");
+        // What the screen still loads or fades on a slow machine is drawn first.
+        for (int i = 0; i < 20 && drawn.wait(500); ++i) {
+        }
+
+        const std::tuple<QQuickItem*, const char*, const char*, QVariant> steps[] = {
+            {arrows, "spinNow", "spin", 45.0},
+            {envelope, "envelopeNow", "isEnvelopeOpen", true},
+            {envelope, "envelopeNow", "isEnvelopeOpen", false},
+            {envelope, "envelopeNow", "isEnvelopeOpen", true},
+            {arrows, "spinNow", "spin", 135.0},
+        };
+        for (const auto& [glyph, moving, shown, value] : steps) {
+          SCOPED_TRACE(std::string(shown) + " " + value.toString().toStdString());
+          drawn.clear();
+          glyph->setProperty(moving, value);
+          QMetaObject::invokeMethod(pace, "showFrame");
+          EXPECT_EQ(glyph->property(shown), value);
+          EXPECT_TRUE(drawn.wait(1000)) << "the camera frame is drawn";
+          EXPECT_FALSE(drawn.wait(400)) << "no frame of its own after it";
+          EXPECT_EQ(drawn.count(), 1);
+        }
       },
       [](QQuickItem*, const QImage&) {});
 }
