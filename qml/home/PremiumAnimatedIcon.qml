@@ -80,6 +80,7 @@ Item {
         visible: false
 
         SystemSymbol {
+            id: glyphSymbol
             anchors.centerIn: parent
             name: icon.title === "envelope.open.fill" ? "envelope.fill" : (icon.known ? icon.glyphs[icon.title] : "")
             font.pixelSize: icon.glyphSize
@@ -172,10 +173,10 @@ Item {
     // face, which the window would otherwise blend at every frame.
     readonly property rect glyphBox: {
         const margin = 0.1 * glyphSize
-        const left = Math.max(0, mainGlyph.x - margin)
-        const top = Math.max(0, mainGlyph.y - margin)
-        return Qt.rect(left, top, Math.min(width, mainGlyph.x + mainGlyph.width + margin) - left,
-                       Math.min(height, mainGlyph.y + mainGlyph.height + margin) - top)
+        const left = Math.max(0, glyphSymbol.x - margin)
+        const top = Math.max(0, glyphSymbol.y - margin)
+        return Qt.rect(left, top, Math.min(width, glyphSymbol.x + glyphSymbol.width + margin) - left,
+                       Math.min(height, glyphSymbol.y + glyphSymbol.height + margin) - top)
     }
     ShaderEffectSource {
         id: glyphMask
