@@ -104,6 +104,11 @@ fi
 # Without the queue the print tests fail here rather than skip.
 export LUMORA_REQUIRE_CUPS=1
 
+# Each screen test draws with Mesa's software OpenGL, which compiles every
+# shader to machine code; one cache for the whole run lets a test reuse what
+# the others compiled instead of filling a cache folder of its own.
+export MESA_SHADER_CACHE_DIR="$scratch/mesa-shaders"
+
 # Qt's own allocations outlive main(); leaks are not what these runs look for.
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

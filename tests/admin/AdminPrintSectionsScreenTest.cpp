@@ -56,7 +56,7 @@ class AdminPrintSectionsScreenTest : public ::testing::Test, protected test::Adm
     test::ScreenOptions options;
     options.size = size;
     options.afterLoad = [&](QQuickView& view) {
-      QTest::qWait(700);  // the sidebar's width settles
+      test::settle(view, std::chrono::milliseconds(700));  // the sidebar's width
       if (afterLoad) afterLoad(view);
     };
     options.inspect = [&](QQuickView& view, const QImage&) { inspect(view); };

@@ -68,7 +68,7 @@ class AdminSectionsScreenTest : public ::testing::Test, protected test::AdminRig
     test::ScreenOptions options;
     options.size = size;
     options.afterLoad = [&](QQuickView& view) {
-      QTest::qWait(700);  // the sidebar's width settles
+      test::settle(view, 700ms);  // the sidebar's width
       if (afterLoad) afterLoad(view);
     };
     options.inspect = [&](QQuickView& view, const QImage&) { inspect(view); };

@@ -201,7 +201,7 @@ TEST_F(ContentViewScreenTest, EachModeShowsItsOwnScreenOverTheLivePreview) {
       EXPECT_TRUE(QTest::qWaitFor([&] { return test::isShown(test::findItem(view.rootObject(), c.screen)); }, 3000))
           << "the screen fades in";
       scheduler.advance(Scheduler::Duration(0));  // the home screen's session reset shows the dock
-      QTest::qWait(900);
+      test::settle(view, std::chrono::milliseconds(900));
     };
     options.inspect = [&](QQuickView& view, const QImage& image) {
       QQuickItem* content = view.rootObject();
@@ -304,7 +304,7 @@ TEST_F(ContentViewScreenTest, TappingAButtonNavigates) {
     test::ScreenOptions options;
     options.afterLoad = [&](QQuickView& view) {
       scheduler.advance(Scheduler::Duration(0));
-      QTest::qWait(900);  // the screen's fade-in, and the dock's once the session reset ran
+      test::settle(view, std::chrono::milliseconds(900));  // the screen's fade-in, and the dock's once the session reset ran
       EXPECT_TRUE(test::tapItem(view, QString::fromLatin1(c.button)));
     };
     const test::ScreenShot shot =
@@ -327,7 +327,7 @@ TEST_F(ContentViewScreenTest, TheWakingTapOnlyWakes) {
     options.size = {1920, 1080};
     options.afterLoad = [&](QQuickView& view) {
       scheduler.advance(Scheduler::Duration(0));
-      QTest::qWait(900);
+      test::settle(view, std::chrono::milliseconds(900));
       const QPointF face = test::sceneCentre(test::findItem(view.rootObject(), QStringLiteral("dockFace:PHOTO")));
       root.setInactive(true);
       QTest::qWait(300);

@@ -94,7 +94,7 @@ class PhotoViewScreenTest : public PhotoSessionRig {
     ScreenOptions options;
     options.size = size;
     options.afterLoad = [&](QQuickView& view) {
-      QTest::qWait(400);  // entrance animations
+      test::settle(view, 400ms);  // entrance animations
       if (afterLoad) afterLoad(view);
     };
     options.inspect = inspect;

@@ -85,7 +85,7 @@ TEST_F(RecoveryAdminPanelScreenTest, TheGridStartsAScenarioWhoseProgressTakesIts
     test::ScreenOptions grid;
     grid.size = size;
     grid.afterLoad = [](QQuickView& view) {
-      QTest::qWait(700);  // the first layouts settle
+      test::settle(view, 700ms);  // the first layouts
       ASSERT_TRUE(test::scrollAdminSectionTo(view, "recoveryAdminPanel"));
     };
     grid.inspect = [](QQuickView& view, const QImage&) {
@@ -117,7 +117,7 @@ TEST_F(RecoveryAdminPanelScreenTest, TheGridStartsAScenarioWhoseProgressTakesIts
     test::ScreenOptions running;
     running.size = size;
     running.afterLoad = [this](QQuickView& view) {
-      QTest::qWait(700);
+      test::settle(view, 700ms);
       ASSERT_TRUE(test::scrollAdminSectionTo(view, "recoveryAdminPanel"));
       ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("recoveryScenario:rebootAPN")));
       EXPECT_EQ(recording.calls, QStringList{QStringLiteral("powerOff")});

@@ -4,6 +4,7 @@
 #include "core/TouchTarget.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -215,6 +216,35 @@ void typeText(QQuickView& view, const QString& text) {
   }
 }
 
+namespace {
+
+// An image or a loader still fetching what it shows draws it later, with no
+// frame in between.
+bool stillLoading(const QQuickItem* item) {
+  constexpr int loading = 2;  // Image.Loading and Loader.Loading
+  const QMetaObject* type = item->metaObject();
+  if (type->indexOfProperty("progress") >= 0 && item->property("status").toInt() == loading) return true;
+  const QList<QQuickItem*> children = item->childItems();
+  return std::any_of(children.begin(), children.end(), stillLoading);
+}
+
+}  // namespace
+
+void settle(QQuickWindow& window, std::chrono::milliseconds longest) {
+  // Longer than a frame of an animation takes to draw in software on a busy
+  // machine, so a running animation always draws within it.
+  constexpr int quietMs = 200;
+  int frames = 0;
+  const QMetaObject::Connection counting = QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { ++frames; });
+  const QDeadlineTimer deadline(longest);
+  while (!deadline.hasExpired()) {
+    const int before = frames;
+    QTest::qWait(static_cast<int>(std::min<qint64>(quietMs, std::max<qint64>(1, deadline.remainingTime()))));
+    if (frames == before && !stillLoading(window.contentItem())) break;
+  }
+  QObject::disconnect(counting);
+}
+
 ScreenShot captureScreen(const QString& modulePath, const QString& name, const ScreenOptions& options) {
   ScreenShot shot;
   messageSink = &shot.warnings;
@@ -233,8 +263,7 @@ ScreenShot captureScreen(const QString& modulePath, const QString& name, const S
     view.show();
     if (QTest::qWaitForWindowExposed(&view)) {
       if (options.afterLoad) options.afterLoad(view);
-      // Long enough for the screen change cross-fade to finish.
-      QTest::qWait(800);
+      settle(view);
       shot.image = view.grabWindow();
       if (options.inspect) options.inspect(view, shot.image);
     } else {

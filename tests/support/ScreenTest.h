@@ -7,10 +7,12 @@
 #include <QUrl>
 #include <QVariantMap>
 
+#include <chrono>
 #include <functional>
 
 class QQuickItem;
 class QQuickView;
+class QQuickWindow;
 
 namespace lumora::test {
 
@@ -35,6 +37,11 @@ struct ScreenOptions {
 ScreenShot captureScreen(const QString& modulePath, const QString& name, const ScreenOptions& options = {});
 
 QUrl moduleUrl(const QString& modulePath);
+
+// Waits until the window stops drawing: its entrance animations, cross-fades
+// and images loading in the background are done. A screen that never stops
+// moving (a live picture, a spinner) is taken as it is after `longest`.
+void settle(QQuickWindow& window, std::chrono::milliseconds longest = std::chrono::milliseconds(800));
 
 // What a screen reported, less what this machine's missing sound server, Qt's
 // animation timer and GStreamer's video sink say on their own: the test

@@ -9,7 +9,8 @@
 #   reads its pages back from, the unplugged one that holds its jobs), from the
 #   pool CTest hands out one per running test;
 # - with --screen, an X server of its own at 1920x1080, with Mesa's software
-#   OpenGL, so shader effects render as on the booth.
+#   OpenGL, so shader effects render as on the booth (its shaders compiled
+#   unoptimised: they draw the same, and compiling costs more than drawing).
 # usage: run-test.sh [--screen] EXECUTABLE [ARGUMENTS...]
 set -euo pipefail
 
@@ -60,6 +61,9 @@ if [ "$screen" = 1 ]; then
     exit 1
   fi
   export DISPLAY=":$(cat "$own/display")" QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1
+  # Mesa compiles each new shader with LLVM, which under the sanitizers costs
+  # more than drawing with it: compile without LLVM's optimisation passes.
+  export GALLIVM_PERF=nopt
 fi
 
 status=0
