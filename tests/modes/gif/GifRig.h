@@ -146,13 +146,16 @@ class GifRig : public CanonTestRig {
       settleAll();
     }
   }
-  // Stills, frames and the GIF are made on other threads in real time:
-  // virtual time moves on in 10 ms steps while they are awaited.
+  // Virtual time moves on in 10 ms steps until the model reaches `step`.
+  // Stills come through the queues each step drains; only the frames and the
+  // GIF, made on other threads while processing, are awaited in real time.
   bool waitForStep(Step step) {
     const HeldFrames held;
     const QDeadlineTimer deadline(180000);
+    const auto reached = [&] { return model->currentStep() == step; };
     while (!deadline.hasExpired()) {
-      if (QTest::qWaitFor([&] { return model->currentStep() == step; }, 5)) return true;
+      if (reached()) return true;
+      if (model->currentStep() == Step::processing && QTest::qWaitFor(reached, 5)) return true;
       runFor(Duration(10));
     }
     return false;
