@@ -110,7 +110,12 @@ export LUMORA_REQUIRE_CUPS=1
 export MESA_SHADER_CACHE_DIR="$scratch/mesa-shaders"
 
 # Qt's own allocations outlive main(); leaks are not what these runs look for.
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+# The rest only makes the run cheaper, as every allocation of Qt and Mesa goes
+# through the sanitizer: ten frames of the allocating and freeing stacks name
+# the code at fault (the faulting access keeps its whole stack); freed memory
+# stays mapped; and the shadow of a large block is cleared in place, not
+# handed back to the kernel, whose page-table flushes reach every core.
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:malloc_context_size=10:allocator_release_to_os_interval_ms=-1:clear_shadow_mmap_threshold=33554432
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 

@@ -10,7 +10,8 @@
 #   pool CTest hands out one per running test;
 # - with --screen, an X server of its own at 1920x1080, with Mesa's software
 #   OpenGL, so shader effects render as on the booth (its shaders compiled
-#   unoptimised: they draw the same, and compiling costs more than drawing).
+#   unoptimised: they draw the same, and compiling costs more than drawing;
+#   rasterised on the drawing thread: the same pixels, without thread hand-offs).
 # usage: run-test.sh [--screen] EXECUTABLE [ARGUMENTS...]
 set -euo pipefail
 
@@ -63,7 +64,9 @@ if [ "$screen" = 1 ]; then
   export DISPLAY=":$(cat "$own/display")" QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1
   # Mesa compiles each new shader with LLVM, which under the sanitizers costs
   # more than drawing with it: compile without LLVM's optimisation passes.
-  export GALLIVM_PERF=nopt
+  # It rasterises on the drawing thread: tests run side by side on every core,
+  # and handing each frame to a raster thread per core costs more than it saves.
+  export GALLIVM_PERF=nopt LP_NUM_THREADS=0
 fi
 
 status=0
