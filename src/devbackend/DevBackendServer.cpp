@@ -6,6 +6,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <utility>
+
 namespace lumora::dev {
 
 namespace {
@@ -120,6 +122,20 @@ void DevBackendServer::cutNext(const Route& route, int times) {
   hooks_.append({Hook::Kind::cut, route, times, {}});
 }
 
+void DevBackendServer::holdNext(const Route& route, int times) {
+  hooks_.append({Hook::Kind::hold, route, times, {}});
+}
+
+void DevBackendServer::releaseHeld() {
+  for (const Deferred& deferred : std::exchange(held_, {})) send(deferred);
+}
+
+void DevBackendServer::send(const Deferred& deferred) {
+  const bool connected = deferred.socket && deferred.socket->state() == QAbstractSocket::ConnectedState;
+  if (connected) deferred.socket->write(deferred.response.wire(deferred.headOnly));
+  emit delayedAnswerSettled(connected);
+}
+
 qsizetype DevBackendServer::countOf(const QByteArray& method, const QString& path, const QString& query) const {
   return std::count_if(received_.cbegin(), received_.cend(), [&](const Received& request) {
     return request.method == method && request.path == path && request.query.contains(query);
@@ -187,11 +203,9 @@ bool DevBackendServer::handleRequest(const QHttpServerRequest& httpRequest, QTcp
     socket->write(wire.left(wire.size() - std::max<qsizetype>(response.body.size() / 2, 1)));
     socket->disconnectFromHost();
   } else if (hook && hook->kind == Hook::Kind::delay) {
-    QTimer::singleShot(hook->delay, this, [this, socket = QPointer<QTcpSocket>(socket), response, headOnly] {
-      const bool connected = socket && socket->state() == QAbstractSocket::ConnectedState;
-      if (connected) socket->write(response.wire(headOnly));
-      emit delayedAnswerSettled(connected);
-    });
+    QTimer::singleShot(hook->delay, this, [this, deferred = Deferred{socket, response, headOnly}] { send(deferred); });
+  } else if (hook && hook->kind == Hook::Kind::hold) {
+    held_.append({socket, response, headOnly});
   } else {
     socket->write(response.wire(headOnly));
   }

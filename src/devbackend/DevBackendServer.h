@@ -56,6 +56,11 @@ class DevBackendServer : public QAbstractHttpServer {
   void delayNext(const Route& route, std::chrono::milliseconds delay, int times = 1);
   // The next `times` matching answers break off halfway through their body.
   void cutNext(const Route& route, int times = 1);
+  // The next `times` matching answers wait until releaseHeld(), so a test sees
+  // its client busy for exactly as long as it looks.
+  void holdNext(const Route& route, int times = 1);
+  // Sends every held answer whose client still waits.
+  void releaseHeld();
 
   // Answers the requests outside the backend's services (the operator's
   // site, the probe, ...), or none to leave them to the backend's 404.
@@ -73,7 +78,7 @@ class DevBackendServer : public QAbstractHttpServer {
 
  signals:
   void answered(const QByteArray& method, const QString& path, int status);
-  // A delayed answer's time came: written to its client, or dropped as the client was gone.
+  // A delayed or held answer's time came: written to its client, or dropped as the client was gone.
   void delayedAnswerSettled(bool written);
 
  protected:
@@ -82,7 +87,7 @@ class DevBackendServer : public QAbstractHttpServer {
 
  private:
   struct Hook {
-    enum class Kind { fail, delay, cut };
+    enum class Kind { fail, delay, cut, hold };
     Kind kind;
     Route route;
     int times;
@@ -90,7 +95,15 @@ class DevBackendServer : public QAbstractHttpServer {
     std::chrono::milliseconds delay{0};
   };
 
+  // An answer kept back from its client by a delay or a hold.
+  struct Deferred {
+    QPointer<QTcpSocket> socket;
+    DevResponse response;
+    bool headOnly;
+  };
+
   DevResponse answer(const DevRequest& request);
+  void send(const Deferred& deferred);
   std::optional<Hook> takeHook(const DevRequest& request, const QString& query);
 
   DevBackendStore& store_;
@@ -103,6 +116,7 @@ class DevBackendServer : public QAbstractHttpServer {
   // The answers of refused WebSocket upgrades, which the server writes through missingHandler.
   QHash<QTcpSocket*, DevResponse> upgradeRefusals_;
   QList<Hook> hooks_;
+  QList<Deferred> held_;
   QList<Received> received_;
   QList<QPointer<QTcpSocket>> sockets_;
   bool stopped_ = false;

@@ -23,8 +23,6 @@
 namespace lumora {
 namespace {
 
-using namespace std::chrono_literals;
-
 // Stands in for the browser: the addresses the screen asked to open.
 class OpenedPages : public QObject {
   Q_OBJECT
@@ -137,7 +135,7 @@ TEST_F(LoginViewScreenTest, SignInPanel) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return auth.errorMessageIsSuccess(); }, 10000));
             break;
           case State::loading:
-            server.delayNext({"POST", QStringLiteral("/auth/v1/token"), {}}, 3s);
+            server.holdNext({"POST", QStringLiteral("/auth/v1/token"), {}});
             loginPanel.setEmail(email);
             loginPanel.setPassword(password);
             ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("signInButton")));
@@ -178,6 +176,7 @@ TEST_F(LoginViewScreenTest, SignInPanel) {
           QStringLiteral("cloud/LoginView.qml"), QStringLiteral("sign-in-%1-%2").arg(c.name, size.name), options);
       EXPECT_EQ(test::screenWarnings(shot), QStringList{});
       if (c.state == State::loading) {
+        server.releaseHeld();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !auth.isLoading(); }, 10000));
       }
       auth.setErrorMessage(QString());
@@ -286,7 +285,7 @@ TEST_F(LoginViewScreenTest, DeletionSheet) {
         ASSERT_TRUE(tapInWindow(view, QStringLiteral("acknowledgeCheckBox")));
         ASSERT_TRUE(deleteSheet.acknowledged());
         if (c.phase == Phase::deleting) {
-          server.delayNext({"POST", QStringLiteral("/rest/v1/rpc/my_storage_objects"), {}}, 3s);
+          server.holdNext({"POST", QStringLiteral("/rest/v1/rpc/my_storage_objects"), {}});
         } else {
           server.failNext({"POST", QStringLiteral("/rest/v1/rpc/my_storage_objects"), {}}, 500,
                           QJsonDocument(QJsonObject{{QStringLiteral("message"), twoLines}}).toJson());
@@ -324,6 +323,7 @@ TEST_F(LoginViewScreenTest, DeletionSheet) {
       const test::ScreenShot shot = test::captureScreen(
           QStringLiteral("admin/AdminView.qml"), QStringLiteral("delete-account-%1-%2").arg(c.name, size.name), options);
       EXPECT_EQ(test::screenWarnings(shot), QStringList{});
+      server.releaseHeld();
       ASSERT_TRUE(QTest::qWaitFor([&] { return !auth.isDeletingAccount(); }, 10000));
       deleteSheet.dismiss();
     }
