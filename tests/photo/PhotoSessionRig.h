@@ -54,13 +54,17 @@ class PhotoSessionRig : public CanonTestRig {
       settleAll();
     }
   }
-  // Stills and designs are made on other threads in real time: virtual time
-  // moves on in 10 ms steps while they are awaited, and stops at the step.
+  // Virtual time moves on in 10 ms steps until the session reaches `step`.
+  // Stills come through the queues each step drains; only the design, made
+  // on the print pipeline's own thread while the session is processing, is
+  // awaited in real time.
   bool waitForStep(Step step) {
     const HeldFrames held;
     const QDeadlineTimer deadline(120000);
+    const auto reached = [&] { return sessionUnderTest()->currentStep() == step; };
     while (!deadline.hasExpired()) {
-      if (QTest::qWaitFor([&] { return sessionUnderTest()->currentStep() == step; }, 5)) return true;
+      if (reached()) return true;
+      if (sessionUnderTest()->isProcessingPhoto() && QTest::qWaitFor(reached, 5)) return true;
       runFor(Duration(10));
     }
     return false;
