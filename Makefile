@@ -56,9 +56,7 @@ test: $(DEPS_STAMP)
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMORA_SANITIZE=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	@date +%s > build/.test-built
-	QT_QPA_PLATFORM=offscreen TSAN_OPTIONS=halt_on_error=1:ignore_noninstrumented_modules=1 ctest --test-dir $(THREAD_DIR) -L '^lumora_devices_tests$$' -j $(JOBS) --output-on-failure
-	LUMORA_TEST_JOBS=$(JOBS) bash scripts/run-valgrind-tests.sh $(VALGRIND_DIR)
-	LUMORA_TEST_JOBS=$(JOBS) bash scripts/run-tests.sh $(TEST_DIR)
+	@bash scripts/run-all-tests.sh $(JOBS) $(THREAD_DIR) $(VALGRIND_DIR) $(TEST_DIR)
 	@started=$$(cat build/.test-started); built=$$(cat build/.test-built); finished=$$(date +%s); \
 	  echo "make test: build $$((built - started)) s, test run $$((finished - built)) s"
 
