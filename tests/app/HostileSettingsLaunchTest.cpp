@@ -111,7 +111,9 @@ struct Case {
 void PrintTo(const Case& c, std::ostream* out) { *out << c.what; }
 
 // Each case starts the real booth, which takes its time under the
-// sanitizers: as one test each, they spread over the suite's pieces.
+// sanitizers: as one test each, they spread over the suite's pieces, one
+// after another. The 8 MB name, by far the slowest, comes fourth, so it has
+// its piece to itself.
 std::vector<Case> hostileCases() {
   const QByteArray plain = compact({storedEvent(QStringLiteral("Gala"))});
   return {
@@ -127,6 +129,7 @@ std::vector<Case> hostileCases() {
       {"values JSON cannot hold",
        QByteArray(plain).replace("\"printLimit\":400", "\"printLimit\":1e400").replace("\"liveViewZoom\":1", "\"liveViewZoom\":NaN"),
        {resetLine + "printLimit", resetLine + "liveViewZoom", settingsKeptAside}, true},
+      {"an 8 MB name", compact({storedEvent(QString(8 * 1024 * 1024, u'é'))}), {}, false},
       {"a date in the year 10000",
        compact({[] {
          QJsonObject e = storedEvent(QStringLiteral("Gala"));
@@ -134,7 +137,6 @@ std::vector<Case> hostileCases() {
          return e;
        }()}),
        {QStringLiteral("⚠️ Événements illisibles, copie conservée sous savedAllEvents_unreadable_")}, true},
-      {"an 8 MB name", compact({storedEvent(QString(8 * 1024 * 1024, u'é'))}), {}, false},
       {"control characters in a name", compact({storedEvent(QStringLiteral("Gala\n✅ Impression envoyée\x1b[2J\t"))}), {},
        false},
       {"a read-only settings file", plain,
