@@ -41,6 +41,7 @@
 #include "gallery/GalleryViewModel.h"
 #include "gallery/MediaDetailModel.h"
 #include "gallery/view/MediaThumbnailView.h"
+#include "home/DockFaceShape.h"
 #include "home/EventSelectionModel.h"
 #include "home/ExternalMonitorModel.h"
 #include "home/HomeController.h"
@@ -194,6 +195,12 @@ struct MediaThumbnailViewItem {
   Q_GADGET
   QML_FOREIGN(lumora::MediaThumbnailView)
   QML_NAMED_ELEMENT(MediaThumbnailView)
+};
+
+struct DockFaceShapeItem {
+  Q_GADGET
+  QML_FOREIGN(lumora::DockFaceShape)
+  QML_NAMED_ELEMENT(DockFaceShape)
 };
 
 struct EventSelectionSingleton {

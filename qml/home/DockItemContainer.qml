@@ -23,21 +23,32 @@ Column {
         cornerRadius: item.cornerRadius
         onTapped: item.tapped()
     }
-    Text {
-        objectName: "dockCaption:" + item.title
+    // The caption's box, as wide as the layout gives it.
+    Item {
         anchors.horizontalCenter: parent.horizontalCenter
         width: item.captionWidth
-        text: qsTranslate("Lumora", item.title)
-        color: "white"
-        font.pixelSize: item.captionSize
-        font.bold: true
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
-        layer.enabled: true
-        layer.effect: IconShadow {
-            color: Qt.rgba(0, 0, 0, 0.5)
-            radius: 4
-            verticalOffset: 2
+        height: caption.height
+
+        Text {
+            id: caption
+            objectName: "dockCaption:" + item.title
+            // No wider than its words: its kept shadow is blended at every
+            // frame over the live picture. On whole pixels, as the kept
+            // texture would blur on half ones.
+            width: Math.min(Math.ceil(implicitWidth), parent.width)
+            x: Math.round((parent.width - width) / 2)
+            text: qsTranslate("Lumora", item.title)
+            color: "white"
+            font.pixelSize: item.captionSize
+            font.bold: true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            layer.enabled: true
+            layer.effect: IconShadow {
+                color: Qt.rgba(0, 0, 0, 0.5)
+                radius: 4
+                verticalOffset: 2
+            }
         }
     }
 }

@@ -1,22 +1,25 @@
 import QtQuick
 import Qt5Compat.GraphicalEffects
 
-// One glyph of a dock icon, drawn once without a turn into the two textures
-// the glyph pass turns: its shape, and the soft shadow of the shaded glyph
-// with its white copy. Both cover the pass's square, which reaches past the
-// icon by the shadow's blur and offset.
+// One glyph of a dock icon, drawn once without a turn into the textures the
+// glyph pass turns: its shape, and the faint close shadow and the soft shadow
+// of the shaded glyph with its white copy; and the whole shaded glyph as the
+// pass draws it unturned, kept to be shown as it is. They cover the pass's
+// square, which reaches past the icon by the shadow's blur and offset.
 Item {
     id: textures
     // The glyph, centred in an icon-sized item that is not shown itself.
     property Item glyph
-    // The glyph pass (ShadedGlyph) these textures are for: its square, its
-    // shading and its shader.
-    property ShaderEffect glyphPass
+    // The shaded glyph (ShadedGlyph) these textures are for: its square and
+    // its shading.
+    property Item glyphPass
     readonly property real side: glyphPass.itemSide
     readonly property real inset: glyphPass.inset
 
     readonly property alias shape: shapeTexture
     readonly property alias shadow: shadowTexture
+    readonly property alias near: nearTexture
+    readonly property alias still: stillTexture
 
     visible: false
 
@@ -29,26 +32,16 @@ Item {
 
     // The shaded glyph as the pass draws it unturned, without its dark
     // shadow: what that shadow is the blur of.
-    ShaderEffect {
+    GlyphPass {
         id: shaded
         width: textures.side
         height: textures.side
-        readonly property real angle: 0
-        readonly property real showAlt: 0
-        readonly property real itemSide: textures.side
-        readonly property real inset: textures.inset
-        readonly property real iconSide: textures.glyphPass.iconSide
-        readonly property real highlightOffset: textures.glyphPass.highlightOffset
-        readonly property real highlightOpacity: textures.glyphPass.highlightOpacity
-        readonly property real shadowOffset: 0
-        readonly property real shadowOpacity: 0
-        readonly property color fillTop: textures.glyphPass.fillTop
-        readonly property color fillBottom: textures.glyphPass.fillBottom
-        readonly property var shape: shapeTexture
-        readonly property var shadow: shapeTexture
-        readonly property var altShape: shapeTexture
-        readonly property var altShadow: shapeTexture
-        fragmentShader: textures.glyphPass.fragmentShader
+        shading: textures.glyphPass
+        nearOpacity: 0
+        shadowOpacity: 0
+        shape: shapeTexture
+        shadow: shapeTexture
+        near: shapeTexture
     }
 
     GaussianBlur {
@@ -64,6 +57,43 @@ Item {
         id: shadowTexture
         sourceItem: blur
         sourceRect: Qt.rect(0, 0, textures.side, textures.side)
+        hideSource: true
+    }
+
+    GaussianBlur {
+        id: nearBlur
+        width: textures.side
+        height: textures.side
+        source: shaded
+        radius: textures.glyphPass.nearRadius
+        samples: 2 * radius + 1
+        transparentBorder: true
+    }
+
+    ShaderEffectSource {
+        id: nearTexture
+        sourceItem: nearBlur
+        sourceRect: Qt.rect(0, 0, textures.side, textures.side)
+        hideSource: true
+    }
+
+    // The shaded glyph unturned, as the pass draws it.
+    GlyphPass {
+        id: unturned
+        width: textures.side
+        height: textures.side
+        shading: textures.glyphPass
+        shape: shapeTexture
+        shadow: shadowTexture
+        near: nearTexture
+    }
+
+    // Only the part that is shown.
+    ShaderEffectSource {
+        id: stillTexture
+        sourceItem: unturned
+        sourceRect: Qt.rect(textures.glyphPass.areaX, textures.glyphPass.areaY,
+                            textures.glyphPass.areaWidth, textures.glyphPass.areaHeight)
         hideSource: true
     }
 }

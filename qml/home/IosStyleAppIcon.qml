@@ -13,6 +13,9 @@ Item {
     signal tapped()
 
     readonly property bool isPressed: tap.pressed
+    readonly property color shadowColor: Qt.rgba(0, 0, 0, isPressed ? 0.1 : 0.3)
+    readonly property real shadowRadius: isPressed ? 5 : 15
+    readonly property real shadowOffset: isPressed ? 2 : 8
     width: size
     height: size
 
@@ -22,16 +25,16 @@ Item {
         scale: face.isPressed ? 0.9 : 1
         Behavior on scale { SpringAnimation { spring: 4; damping: 0.35 } }
 
-        // Only the face's silhouette casts the shadow: an opaque rounded square
-        // or the operator's image. Neither moves, so the shadow is drawn once
-        // (and again while pressed) however the glyph above it moves.
+        // The operator's image casts the shadow of its own silhouette. It does
+        // not move, so the shadow is drawn once (and again while pressed).
         Item {
             anchors.fill: parent
-            layer.enabled: true
+            visible: face.customFace.toString() !== ""
+            layer.enabled: visible
             layer.effect: IconShadow {
-                color: Qt.rgba(0, 0, 0, face.isPressed ? 0.1 : 0.3)
-                radius: face.isPressed ? 5 : 15
-                verticalOffset: face.isPressed ? 2 : 8
+                color: face.shadowColor
+                radius: face.shadowRadius
+                verticalOffset: face.shadowOffset
             }
 
             Rectangle {
@@ -52,22 +55,21 @@ Item {
             }
             OpacityMask {
                 anchors.fill: parent
-                visible: face.customFace.toString() !== ""
                 source: custom
                 maskSource: mask
                 cached: true
             }
+        }
 
-            Rectangle {
-                anchors.fill: parent
-                visible: face.customFace.toString() === ""
-                radius: face.cornerRadius
-                gradient: Gradient {
-                    GradientStop { position: 0; color: "white" }
-                    GradientStop { position: 0.5; color: Qt.rgba(0.965, 0.965, 0.965, 1) }
-                    GradientStop { position: 1; color: Qt.rgba(0.86, 0.86, 0.86, 1) }
-                }
-            }
+        // The light rounded square with its rim and its shadow, as geometry:
+        // opaque inside, so the live picture under it is not drawn at all.
+        DockFaceShape {
+            anchors.fill: parent
+            visible: face.customFace.toString() === ""
+            cornerRadius: face.cornerRadius
+            shadowColor: face.shadowColor
+            shadowRadius: face.shadowRadius
+            shadowOffset: face.shadowOffset
         }
 
         // Clipped to the face, as the glyph's layers are drawn to the face's
@@ -82,13 +84,6 @@ Item {
                 anchors.centerIn: parent
                 title: face.iconName
                 size: face.size
-            }
-            Rectangle {
-                anchors.fill: parent
-                radius: face.cornerRadius
-                color: "transparent"
-                border.width: 1.5
-                border.color: Qt.rgba(1, 1, 1, 0.6)
             }
         }
     }

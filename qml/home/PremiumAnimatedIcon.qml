@@ -94,11 +94,39 @@ Item {
         visible: false
 
         SystemSymbol {
+            id: openSymbol
             anchors.centerIn: parent
             name: "envelope.open.fill"
             font.pixelSize: icon.glyphSize
             color: "black"
         }
+    }
+
+    // Where the glyphs' ink lies in the icon: the shading is drawn round it
+    // and no further.
+    TextMetrics {
+        id: glyphInk
+        font: glyphSymbol.font
+        text: glyphSymbol.text
+    }
+    TextMetrics {
+        id: openInk
+        font: openSymbol.font
+        text: icon.title === "envelope.open.fill" ? openSymbol.text : ""
+    }
+    function inkOf(symbol, metrics) {
+        const box = metrics.tightBoundingRect
+        return Qt.rect(symbol.x + box.x, symbol.y + symbol.baselineOffset + box.y, box.width, box.height)
+    }
+    readonly property rect inkBox: {
+        const closed = inkOf(glyphSymbol, glyphInk)
+        if (openInk.text === "")
+            return closed
+        const open = inkOf(openSymbol, openInk)
+        const left = Math.min(closed.x, open.x)
+        const top = Math.min(closed.y, open.y)
+        return Qt.rect(left, top, Math.max(closed.x + closed.width, open.x + open.width) - left,
+                       Math.max(closed.y + closed.height, open.y + open.height) - top)
     }
 
     // The continuous motions (breathing, drift, blinking, the shine's sweep)
@@ -127,22 +155,29 @@ Item {
             altGlyph: icon.title === "envelope.open.fill" ? openEnvelope : null
             alt: icon.isEnvelopeOpen
             angle: icon.title === "arrow.clockwise" ? icon.spin % 360 : 0
+            ink: icon.inkBox
+            turns: icon.title === "arrow.clockwise"
         }
 
+        // The dot's box holds its glow and no more: the shadow kept round it
+        // is blended at every frame while it shows.
         Item {
-            anchors.fill: parent
+            readonly property real dot: 0.16 * icon.glyphSize
+            width: dot + 2 * 6
+            height: width
+            x: icon.width / 2 + 0.41 * icon.glyphSize - width / 2
+            y: icon.height / 2 - 0.15 * icon.glyphSize - height / 2
             visible: icon.title === "camera"
             opacity: icon.flashOpacity
             layer.enabled: visible
             layer.effect: IconShadow { size: icon.size }
             Rectangle {
                 objectName: icon.title === "camera" ? "flashDot" : ""
-                width: 0.16 * icon.glyphSize
+                anchors.centerIn: parent
+                width: parent.dot
                 height: width
                 radius: width / 2
                 color: Tints.yellow
-                x: icon.width / 2 + 0.41 * icon.glyphSize - width / 2
-                y: icon.height / 2 - 0.15 * icon.glyphSize - height / 2
                 layer.enabled: true
                 layer.effect: Glow { color: "white"; radius: 5; spread: 0.3; transparentBorder: true }
             }
@@ -150,33 +185,35 @@ Item {
     }
 
     Item {
-        anchors.fill: parent
+        readonly property real dot: 0.2 * icon.glyphSize
+        width: dot + 2 * 5
+        height: width
+        x: icon.width / 2 + 0.15 * icon.glyphSize - width / 2
+        y: icon.height / 2 - 0.2 * icon.glyphSize - height / 2
         visible: icon.title === "video"
         opacity: icon.pulse
         layer.enabled: visible
         layer.effect: IconShadow { size: icon.size }
         Rectangle {
             objectName: icon.title === "video" ? "recordDot" : ""
-            width: 0.2 * icon.glyphSize
+            anchors.centerIn: parent
+            width: parent.dot
             height: width
             radius: width / 2
             color: Tints.red
-            x: icon.width / 2 + 0.15 * icon.glyphSize - width / 2
-            y: icon.height / 2 - 0.2 * icon.glyphSize - height / 2
             layer.enabled: true
             layer.effect: Glow { color: Tints.red; radius: 4; spread: 0.3; transparentBorder: true; cached: true }
         }
     }
 
     // The band is only ever seen on the glyph: it is worked out over the
-    // glyph's box (with a margin for the symbol's ink) rather than the whole
-    // face, which the window would otherwise blend at every frame.
+    // glyph's ink (and a pixel round it) rather than the whole face, which the
+    // window would otherwise blend at every frame.
     readonly property rect glyphBox: {
-        const margin = 0.1 * glyphSize
-        const left = Math.max(0, glyphSymbol.x - margin)
-        const top = Math.max(0, glyphSymbol.y - margin)
-        return Qt.rect(left, top, Math.min(width, glyphSymbol.x + glyphSymbol.width + margin) - left,
-                       Math.min(height, glyphSymbol.y + glyphSymbol.height + margin) - top)
+        const left = Math.max(0, Math.floor(inkBox.x) - 1)
+        const top = Math.max(0, Math.floor(inkBox.y) - 1)
+        return Qt.rect(left, top, Math.min(width, Math.ceil(inkBox.x + inkBox.width) + 1) - left,
+                       Math.min(height, Math.ceil(inkBox.y + inkBox.height) + 1) - top)
     }
     ShaderEffectSource {
         id: glyphMask
