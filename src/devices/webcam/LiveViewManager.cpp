@@ -12,6 +12,7 @@
 #include <QVariantMap>
 
 #include <algorithm>
+#include <atomic>
 
 namespace lumora {
 
@@ -43,13 +44,20 @@ std::unique_ptr<video::VideoBackend> makeSharedBackend() {
   return std::make_unique<video::SyntheticVideoBackend>(Scheduler::shared());
 }
 
+std::atomic<LiveViewManager*> madeShared = nullptr;
+
 }  // namespace
 
 LiveViewManager& LiveViewManager::shared() {
   static std::unique_ptr<video::VideoBackend> backend = makeSharedBackend();
   static power::LogindSleepInhibitor inhibitor;
   static LiveViewManager manager({*backend, Scheduler::shared(), NotificationCenter::shared(), inhibitor});
+  madeShared = &manager;
   return manager;
+}
+
+void LiveViewManager::stopSharedPreview() {
+  if (LiveViewManager* manager = madeShared.load()) manager->stopPreview();
 }
 
 LiveViewManager::LiveViewManager(Collaborators collaborators, QObject* parent)
