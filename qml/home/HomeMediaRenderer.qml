@@ -1,5 +1,4 @@
 import QtQuick
-import QtMultimedia
 
 // One operator media file filling its place: a muted video looping forever,
 // or a still image, cropped to fill; nothing when there is no usable file.
@@ -18,16 +17,11 @@ Item {
         cache: false
         asynchronous: true
     }
+    // Qt Multimedia loads with the first video shown, not with the home screen.
     Loader {
         anchors.fill: parent
         active: renderer.isVideo && renderer.source.toString() !== ""
-        sourceComponent: Video {
-            objectName: "homeMediaVideo"
-            source: renderer.source
-            muted: true
-            loops: MediaPlayer.Infinite
-            fillMode: VideoOutput.PreserveAspectCrop
-            Component.onCompleted: play()
-        }
+        source: "HomeMediaVideo.qml"
+        onLoaded: item.source = Qt.binding(() => renderer.source)
     }
 }

@@ -3,6 +3,7 @@
 #include "core/Localization.h"
 #include "core/Log.h"
 #include "devices/audio/QtAudioInput.h"
+#include "platform/video/CaptureModule.h"
 #include "platform/ffmpeg/MediaMuxer.h"
 
 #include <QDir>
@@ -32,7 +33,7 @@ SerialQueue& muxQueue() {
 }  // namespace
 
 AudioCaptureManager& AudioCaptureManager::shared() {
-  static QtAudioInput input;
+  static QtAudioInput input(video::CaptureModule::shared());
   static AudioCaptureManager manager(input, Scheduler::shared(), UuidSource::random());
   return manager;
 }

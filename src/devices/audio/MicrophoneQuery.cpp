@@ -1,7 +1,7 @@
 #include "devices/audio/MicrophoneQuery.h"
 
-#include <QAudioDevice>
-#include <QMediaDevices>
+#include "platform/video/CaptureBackend.h"
+#include "platform/video/CaptureModule.h"
 
 namespace lumora {
 
@@ -14,8 +14,9 @@ QList<AudioDeviceRecord> MicrophoneQuery::microphones(const QList<AudioDeviceRec
 
 QList<AudioDeviceRecord> MicrophoneQuery::systemInputs() {
   QList<AudioDeviceRecord> records;
-  for (const QAudioDevice& device : QMediaDevices::audioInputs())
-    records.append({QString::fromUtf8(device.id()), device.description()});
+  video::CaptureBackend* backend = video::CaptureModule::shared().backend();
+  if (!backend) return records;
+  for (const video::AudioInputDevice& device : backend->audioInputs()) records.append({device.id, device.description});
   return records;
 }
 

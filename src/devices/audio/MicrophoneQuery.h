@@ -22,7 +22,8 @@ class MicrophoneQuery {
   // `inputs` without the monitors of outputs, in their order.
   static QList<AudioDeviceRecord> microphones(const QList<AudioDeviceRecord>& inputs);
 
-  // Every audio input the media layer knows now; none without a sound server.
+  // Every audio input the media layer knows now; none without a sound server
+  // or without the capture module.
   static QList<AudioDeviceRecord> systemInputs();
 
   // The microphones of this machine now.

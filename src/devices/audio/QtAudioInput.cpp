@@ -1,106 +1,42 @@
 #include "devices/audio/QtAudioInput.h"
 
-#include <QAudioDevice>
-#include <QAudioSource>
-#include <QMediaDevices>
-
-#include <vector>
+#include "platform/video/CaptureModule.h"
 
 namespace lumora {
 
-QtAudioInput::QtAudioInput() : context_(std::make_unique<QObject>()) {
-  thread_.setObjectName(QStringLiteral("com.lumora.audioCaptureSampleQueue"));
-  context_->moveToThread(&thread_);
-  thread_.start();
-}
+QtAudioInput::QtAudioInput(video::CaptureModule& module) : module_(module) {}
 
-QtAudioInput::~QtAudioInput() {
-  onSampleThread([this] {
-    stopSource();
-    source_.reset();
-    context_->moveToThread(nullptr);
-  });
-  thread_.quit();
-  thread_.wait();
-}
-
-void QtAudioInput::onSampleThread(const std::function<void()>& task) {
-  QMetaObject::invokeMethod(context_.get(), task, Qt::BlockingQueuedConnection);
-}
+QtAudioInput::~QtAudioInput() = default;
 
 bool QtAudioInput::attach(const QString& deviceID) {
-  bool attached = false;
-  onSampleThread([&] {
-    stopSource();
-    source_.reset();
-    QAudioDevice device = QMediaDevices::defaultAudioInput();
-    for (const QAudioDevice& candidate : QMediaDevices::audioInputs()) {
-      if (!deviceID.isEmpty() && candidate.id() == deviceID.toUtf8()) device = candidate;
-    }
-    if (device.isNull()) return;
-    format_ = device.preferredFormat();
-    QAudioFormat wanted = format_;
-    wanted.setSampleFormat(QAudioFormat::Int16);
-    if (device.isFormatSupported(wanted)) format_ = wanted;
-    source_ = std::make_unique<QAudioSource>(device, format_);
-    QObject::connect(source_.get(), &QAudioSource::stateChanged, context_.get(), [this] { sourceStateChanged(); });
-    setFormat(format_.sampleRate(), format_.channelCount());
-    attached = true;
-  });
-  return attached;
+  if (!stream_) {
+    video::CaptureBackend* backend = module_.backend();
+    if (!backend) return false;
+    stream_ = backend->createMicrophone(
+        {[this](int sampleRate, int channels) { setFormat(sampleRate, channels); },
+         [this](const qint16* samples, qsizetype frames) { receive(samples, frames); }, [this] { clearLevel(); },
+         [this](const QString& error) {
+           reportTakeError(error);
+           if (onRuntimeError) onRuntimeError();
+         }});
+  }
+  return stream_->attach(deviceID);
 }
 
 void QtAudioInput::release() {
-  onSampleThread([this] {
-    stopSource();
-    source_.reset();
-  });
+  if (stream_) stream_->release();
 }
 
 void QtAudioInput::start() {
-  onSampleThread([this] {
-    if (!source_ || stream_) return;
-    stream_ = source_->start();
-    if (!stream_) return;
-    QObject::connect(stream_, &QIODevice::readyRead, context_.get(), [this] { readAvailable(); });
-    running_ = true;
-  });
+  if (stream_) stream_->start();
 }
 
 void QtAudioInput::stop() {
-  onSampleThread([this] { stopSource(); });
+  if (stream_) stream_->stop();
 }
 
-void QtAudioInput::stopSource() {
-  running_ = false;
-  stream_ = nullptr;
-  if (source_) source_->stop();
-  clearLevel();
-}
-
-void QtAudioInput::readAvailable() {
-  if (!stream_) return;
-  const QByteArray bytes = stream_->readAll();
-  const int sampleBytes = format_.bytesPerSample();
-  const int channels = std::max(1, format_.channelCount());
-  if (sampleBytes <= 0) return;
-  const qsizetype frames = bytes.size() / (sampleBytes * channels);
-  std::vector<qint16> samples(size_t(frames * channels));
-  const char* at = bytes.constData();
-  for (qint16& sample : samples) {
-    sample = qint16(std::clamp(format_.normalizedSampleValue(at), -1.0f, 1.0f) * 32767);
-    at += sampleBytes;
-  }
-  receive(samples.data(), frames);
-}
-
-void QtAudioInput::sourceStateChanged() {
-  if (!source_ || !running_) return;
-  if (source_->state() != QAudio::StoppedState || source_->error() == QAudio::NoError) return;
-  reportTakeError(QStringLiteral("Erreur du microphone (%1)").arg(int(source_->error())));
-  stream_ = nullptr;
-  running_ = false;
-  if (onRuntimeError) onRuntimeError();
+bool QtAudioInput::isRunning() const {
+  return stream_ && stream_->isRunning();
 }
 
 }  // namespace lumora

@@ -1,48 +1,32 @@
 #pragma once
 
 #include "devices/audio/AudioInput.h"
+#include "platform/video/CaptureBackend.h"
 
-#include <QAudioFormat>
-#include <QThread>
-
-#include <atomic>
-#include <functional>
 #include <memory>
 
-class QAudioSource;
-class QIODevice;
+namespace lumora::video {
+class CaptureModule;
+}
 
 namespace lumora {
 
-// The system's microphones through Qt Multimedia. The audio source lives on
-// its own thread with an event loop, "com.lumora.audioCaptureSampleQueue",
-// where its samples arrive; the control calls wait for that thread, which
-// never waits for anyone.
+// The system's microphones through the capture module, which is loaded on
+// the first attach. Without the module there is no microphone: attach fails.
 class QtAudioInput final : public AudioInput {
  public:
-  QtAudioInput();
+  explicit QtAudioInput(video::CaptureModule& module);
   ~QtAudioInput() override;
 
   bool attach(const QString& deviceID) override;
   void release() override;
   void start() override;
   void stop() override;
-  bool isRunning() const override { return running_; }
+  bool isRunning() const override;
 
  private:
-  void onSampleThread(const std::function<void()>& task);
-  void stopSource();
-  void readAvailable();
-  void sourceStateChanged();
-
-  QThread thread_;
-  std::unique_ptr<QObject> context_;
-  std::atomic<bool> running_ = false;
-
-  // Sample thread only.
-  std::unique_ptr<QAudioSource> source_;
-  QIODevice* stream_ = nullptr;
-  QAudioFormat format_;
+  video::CaptureModule& module_;
+  std::unique_ptr<video::MicrophoneStream> stream_;
 };
 
 }  // namespace lumora

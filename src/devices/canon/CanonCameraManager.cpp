@@ -68,7 +68,7 @@ bool isBusy(EdsError code) {
 
 class LiveViewWebcamPreview final : public WebcamPreview {
  public:
-  void stopPreview() override { LiveViewManager::shared().stopPreview(); }
+  void stopPreview() override { LiveViewManager::stopSharedPreview(); }
   void startPreview(const QString& cameraId, bool forceRestart) override {
     LiveViewManager::shared().startPreview(cameraId, forceRestart);
   }

@@ -4,13 +4,15 @@
 #include "core/Log.h"
 #include "devices/webcam/BoundedWait.h"
 #include "platform/power/LogindSleepInhibitor.h"
-#include "platform/video/QtVideoBackend.h"
+#include "platform/video/CaptureBackend.h"
+#include "platform/video/CaptureModule.h"
 #include "platform/video/SyntheticVideoBackend.h"
 
 #include <QFile>
 #include <QVariantMap>
 
 #include <algorithm>
+#include <atomic>
 
 namespace lumora {
 
@@ -34,10 +36,15 @@ std::optional<video::VideoDevice> chooseDevice(const QList<video::VideoDevice>& 
 }
 
 std::unique_ptr<video::VideoBackend> makeSharedBackend() {
-  if (video::QtVideoBackend::hasCameras()) return std::make_unique<video::QtVideoBackend>();
+  // Without the capture module no camera can be reached: its loader has said
+  // why, and the test pattern stands in as for a machine without cameras.
+  video::CaptureBackend* capture = video::CaptureModule::shared().backend();
+  if (capture && capture->hasCameras()) return capture->createVideoBackend();
   logLine(QStringLiteral("📷 Webcam : aucune caméra détectée, aperçu de test à la place"));
   return std::make_unique<video::SyntheticVideoBackend>(Scheduler::shared());
 }
+
+std::atomic<LiveViewManager*> madeShared = nullptr;
 
 }  // namespace
 
@@ -45,7 +52,12 @@ LiveViewManager& LiveViewManager::shared() {
   static std::unique_ptr<video::VideoBackend> backend = makeSharedBackend();
   static power::LogindSleepInhibitor inhibitor;
   static LiveViewManager manager({*backend, Scheduler::shared(), NotificationCenter::shared(), inhibitor});
+  madeShared = &manager;
   return manager;
+}
+
+void LiveViewManager::stopSharedPreview() {
+  if (LiveViewManager* manager = madeShared.load()) manager->stopPreview();
 }
 
 LiveViewManager::LiveViewManager(Collaborators collaborators, QObject* parent)

@@ -57,6 +57,9 @@ class LiveViewManager : public QObject, public VideoRecordingSource {
 
   // Qt Multimedia's cameras, or the synthetic test pattern when the system has none.
   static LiveViewManager& shared();
+  // Stops the shared preview if the shared controller was ever made: one never
+  // made shows nothing, and making it would load the capture module for nothing.
+  static void stopSharedPreview();
 
   QList<video::VideoDevice> availableDevices() const { return availableDevices_; }
   bool isAuthorized() const { return isAuthorized_; }

@@ -29,7 +29,6 @@ class MediaBackend {
   // The module's one exported function: `MediaBackend* lumoraMediaBackend(int
   // interfaceVersion)`, null for a version it was not built for.
   static constexpr const char* entryPoint = "lumoraMediaBackend";
-  using Entry = MediaBackend* (*)(int);
 
   virtual ~MediaBackend() = default;
 

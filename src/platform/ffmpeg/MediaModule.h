@@ -1,24 +1,19 @@
 #pragma once
 
-#include <QLibrary>
+#include "core/LoadableModule.h"
+
 #include <QString>
 #include <QStringList>
-
-#include <mutex>
 
 namespace lumora::media {
 
 class MediaBackend;
 
 // Loads the media module (the FFmpeg libraries and the code that calls them)
-// the first time a caller asks for it, from the first of its candidate files
-// that loads. Safe from any thread; the module stays loaded for the process's
-// life, as the objects it made may outlive any caller.
+// the first time a caller asks for it.
 class MediaModule {
  public:
   explicit MediaModule(QStringList candidates);
-  MediaModule(const MediaModule&) = delete;
-  MediaModule& operator=(const MediaModule&) = delete;
 
   // The module's backend; null, with `error` set (when given) to why, when no
   // candidate loads. The first failure is logged once.
@@ -29,13 +24,7 @@ class MediaModule {
   static MediaModule& shared();
 
  private:
-  void load();
-
-  QStringList candidates_;
-  std::once_flag once_;
-  QLibrary library_;
-  MediaBackend* backend_ = nullptr;
-  QString error_;
+  LoadableModule module_;
 };
 
 }  // namespace lumora::media

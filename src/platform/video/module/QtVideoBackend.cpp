@@ -1,4 +1,4 @@
-#include "platform/video/QtVideoBackend.h"
+#include "platform/video/module/QtVideoBackend.h"
 
 #include <QCamera>
 #include <QCameraDevice>
