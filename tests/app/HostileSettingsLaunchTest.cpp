@@ -112,8 +112,12 @@ void PrintTo(const Case& c, std::ostream* out) { *out << c.what; }
 
 // Each case starts the real booth, which takes its time under the
 // sanitizers: as one test each, they spread over the suite's pieces, one
-// after another. The 8 MB name, by far the slowest, comes fourth, so it has
-// its piece to itself.
+// after another. The long name is far past every bound the booth sets on a
+// name's use (a log line's 1000 characters, a folder name's 180 bytes): a
+// million two-byte characters. Each write of the settings file spells every
+// byte of it out as an escape, so a longer name costs seconds a write under
+// the sanitizers and shows nothing more. It comes fourth, so it has its
+// piece to itself.
 std::vector<Case> hostileCases() {
   const QByteArray plain = compact({storedEvent(QStringLiteral("Gala"))});
   return {
@@ -129,7 +133,7 @@ std::vector<Case> hostileCases() {
       {"values JSON cannot hold",
        QByteArray(plain).replace("\"printLimit\":400", "\"printLimit\":1e400").replace("\"liveViewZoom\":1", "\"liveViewZoom\":NaN"),
        {resetLine + "printLimit", resetLine + "liveViewZoom", settingsKeptAside}, true},
-      {"an 8 MB name", compact({storedEvent(QString(8 * 1024 * 1024, u'é'))}), {}, false},
+      {"a 2 MB name", compact({storedEvent(QString(1024 * 1024, u'é'))}), {}, false},
       {"a date in the year 10000",
        compact({[] {
          QJsonObject e = storedEvent(QStringLiteral("Gala"));
