@@ -108,6 +108,10 @@ export LUMORA_REQUIRE_CUPS=1
 # shader to machine code; one cache for the whole run lets a test reuse what
 # the others compiled instead of filling a cache folder of its own.
 export MESA_SHADER_CACHE_DIR="$scratch/mesa-shaders"
+# GStreamer (under Qt Multimedia) keeps the list of its plugins in the cache
+# folder, which each test has of its own: without one list for the run, every
+# test that plays or records starts by loading each plugin to rebuild it.
+export GST_REGISTRY="$scratch/gstreamer-registry.bin"
 
 # Qt's own allocations outlive main(); leaks are not what these runs look for.
 # The rest only makes the run cheaper, as every allocation of Qt and Mesa goes

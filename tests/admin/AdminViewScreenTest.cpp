@@ -72,7 +72,7 @@ class AdminViewScreenTest : public ::testing::Test, protected test::AdminRig {
     options.size = size;
     options.afterLoad = [&](QQuickView& view) {
       if (afterLoad) afterLoad(view);
-      QTest::qWait(700);  // the sidebar's width settles
+      test::settle(view, std::chrono::milliseconds(1500));  // the sidebar's width
     };
     options.inspect = [&](QQuickView& view, const QImage&) { inspect(view.rootObject()); };
     test::ScreenShot shot = test::captureScreen(QStringLiteral("admin/AdminView.qml"), name + suffix(size), options);

@@ -63,9 +63,8 @@ class AdminSectionScreen : public ::testing::Test, protected AdminRig {
     ScreenOptions options;
     options.size = size;
     options.afterLoad = [&](QQuickView& view) {
-      QTest::qWait(700);  // the sidebar's width settles
+      settle(view, std::chrono::milliseconds(1500));  // the sidebar's width
       if (act) act(view);
-      QTest::qWait(300);
     };
     options.inspect = [&](QQuickView& view, const QImage&) { inspect(view.rootObject()); };
     const ScreenShot shot = captureScreen(QStringLiteral("admin/AdminView.qml"), name + sizeSuffix(size), options);
