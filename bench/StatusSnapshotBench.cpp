@@ -10,6 +10,7 @@
 #include "cloud/backend/RealtimeClient.h"
 #include "core/QtScheduler.h"
 #include "devices/audio/MicrophoneQuery.h"
+#include "photo/CupsPrintQueue.h"
 #include "settings/AppSettings.h"
 #include "supervision/RemoteCommandManager.h"
 
@@ -17,7 +18,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QJsonDocument>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -104,7 +104,7 @@ struct Booth {
        Clock::system(),
        {settings, [] { return QStringLiteral("Borne du salon"); }, [] { return 41.5f; }, [] { return false; },
         [] { return true; }, [this] { return uploaded; }, [] { return true; },
-        [] { return QPrinterInfo::availablePrinterNames(); },
+        [] { return CupsPrintQueue::printerNames(); },
         [] { return QList<DeviceItem>{{QStringLiteral("usb-cam-1"), QStringLiteral("Cam Link 4K")}}; },
         [] {
           QList<DeviceItem> items;

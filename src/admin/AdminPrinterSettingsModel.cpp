@@ -9,8 +9,6 @@
 
 #include <QBuffer>
 #include <QPointer>
-#include <QPrinter>
-#include <QPrinterInfo>
 
 #include <cmath>
 
@@ -43,8 +41,8 @@ int scalePercent(double scale) {
 }  // namespace
 
 PrinterSystem PrinterSystem::cups() {
-  return {[] { return QPrinterInfo::availablePrinterNames(); },
-          [](const QString& printer) { return QPrinterInfo::printerInfo(printer).supportedPageSizes(); }};
+  return {[] { return CupsPrintQueue::printerNames(); },
+          [](const QString& printer) { return CupsPrintQueue::paperSizes(printer); }};
 }
 
 AdminPrinterSettingsModel::AdminPrinterSettingsModel(AppSettings& settings, UserDefaults& defaults,
@@ -256,7 +254,7 @@ void AdminPrinterSettingsModel::configure(const QString& target) {
   pageSetupMessage_.clear();
   if (!CupsPrintQueue::hasPrinter(found->printer)) {
     // The print path refuses an unknown queue before any dialog.
-    runCapture([](QPrinter&) { return false; });
+    runCapture([](PrinterSetup&) { return false; });
     return;
   }
   pending_->papers = system_.paperSizes(found->printer);
@@ -316,15 +314,12 @@ void AdminPrinterSettingsModel::confirmPageSetup(int paperIndex, bool landscape,
   }
   const QPageLayout layout(paper, landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                            QMarginsF(mm[2], mm[0], mm[3], mm[1]), QPageLayout::Millimeter);
-  runCapture([layout](QPrinter& printer) {
-    printer.setFullPage(true);
-    return printer.setPageLayout(layout);
-  });
+  runCapture([layout](PrinterSetup& printer) { return printer.setPageLayout(layout); });
 }
 
 void AdminPrinterSettingsModel::cancelPageSetup() {
   if (!pending_) return;
-  runCapture([](QPrinter&) { return false; });
+  runCapture([](PrinterSetup&) { return false; });
 }
 
 void AdminPrinterSettingsModel::runCapture(const PrintManager::PrintDialogStep& step) {

@@ -12,6 +12,7 @@
 #include "devices/serial/ArduinoController.h"
 #include "devices/webcam/LiveViewManager.h"
 #include "home/SystemPauseManager.h"
+#include "photo/CupsPrintQueue.h"
 #include "photo/PrintManager.h"
 #include "platform/power/LogindPowerControl.h"
 #include "settings/AppSettings.h"
@@ -20,8 +21,6 @@
 #include "supervision/RemoteCommandExecutor.h"
 #include "supervision/RemoteCommandManager.h"
 #include "supervision/WatchdogManager.h"
-
-#include <QPrinterInfo>
 
 namespace lumora {
 
@@ -77,7 +76,7 @@ RemoteCommandManager& RemoteCommandManager::shared() {
           [] { return CloudSyncManager::shared().isOnline(); },
           [] { return CloudSyncManager::shared().uploadedMedias().keys(); },
           [] { return UserDefaults::shared().boolValue(ArduinoController::enableArduinoPowerKey); },
-          [] { return QPrinterInfo::availablePrinterNames(); },
+          [] { return CupsPrintQueue::printerNames(); },
           webcamItems,
           microphoneItems,
           [] {

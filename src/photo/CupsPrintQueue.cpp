@@ -1,166 +1,51 @@
 #include "photo/CupsPrintQueue.h"
 
-#include <QHash>
-#include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
-#include <QTemporaryDir>
-
-#include <cups/cups.h>
-
-#include <algorithm>
-#include <cerrno>
-#include <cmath>
-#include <cstring>
-#include <optional>
+#include "photo/PrintModule.h"
 
 namespace lumora {
 
 namespace {
 
-// The printer's own name for this paper when it offers one of that size (a
-// point either way), else a custom size in points, width first as it lies.
-QByteArray paperOption(const QString& printerName, const PageSetup& setup) {
-  const QSizeF wanted = setup.paperSize;
-  const auto near = [](QSizeF a, QSizeF b) {
-    return std::abs(a.width() - b.width()) <= 1 && std::abs(a.height() - b.height()) <= 1;
-  };
-  for (const QPageSize& size : QPrinterInfo::printerInfo(printerName).supportedPageSizes()) {
-    const QSizeF points =
-        size.definitionUnits() == QPageSize::Point ? size.definitionSize() : size.size(QPageSize::Point);
-    if (!size.key().isEmpty() && (near(points, wanted) || near(points.transposed(), wanted)))
-      return size.key().toUtf8();
-  }
-  return QStringLiteral("Custom.%1x%2")
-      .arg(QString::number(wanted.width(), 'f', 2), QString::number(wanted.height(), 'f', 2))
-      .toUtf8();
-}
-
-// Reasons for which the server holds jobs rather than printing them.
-bool holdsJobs(const QString& reason) {
-  static const QStringList exact{QStringLiteral("paused"), QStringLiteral("offline-report"),
-                                 QStringLiteral("connecting-to-device")};
-  static const QStringList prefixes{QStringLiteral("media-empty"), QStringLiteral("media-jam")};
-  return exact.contains(reason) || std::any_of(prefixes.cbegin(), prefixes.cend(),
-                                               [&](const QString& prefix) { return reason.startsWith(prefix); });
-}
-
-// Why a network printer's device address does not answer, if it does not.
-// CUPS's socket back end says so only in its state message while it retries
-// an address that refuses it, so an unplugged network printer would look
-// like a busy one. Local devices (USB) report their absence themselves.
-std::optional<QString> unreachableDevice(const QString& deviceUri) {
-  static const QHash<QString, int> defaultPorts{{QStringLiteral("socket"), 9100}, {QStringLiteral("ipp"), 631},
-                                                {QStringLiteral("ipps"), 631},    {QStringLiteral("http"), 80},
-                                                {QStringLiteral("https"), 443},   {QStringLiteral("lpd"), 515}};
-  char scheme[32], user[256], host[256], resource[1024];
-  int port = 0;
-  if (httpSeparateURI(HTTP_URI_CODING_ALL, deviceUri.toUtf8().constData(), scheme, sizeof(scheme), user, sizeof(user),
-                      host, sizeof(host), &port, resource, sizeof(resource)) < HTTP_URI_STATUS_OK)
-    return std::nullopt;
-  const auto known = defaultPorts.constFind(QString::fromUtf8(scheme));
-  if (known == defaultPorts.cend()) return std::nullopt;
-  if (port <= 0) port = *known;
-
-  http_addrlist_t* addresses = httpAddrGetList(host, AF_UNSPEC, QByteArray::number(port).constData());
-  if (!addresses) return QStringLiteral("adresse inconnue");
-  int socket = -1;
-  http_addrlist_t* reached = httpAddrConnect2(addresses, &socket, 2000, nullptr);
-  const QString error = QString::fromLocal8Bit(std::strerror(errno));
-  if (reached) httpAddrClose(nullptr, socket);
-  httpAddrFreeList(addresses);
-  if (reached) return std::nullopt;
-  return error;
-}
-
-// The queue's own words on its state, through an IPP Get-Printer-Attributes.
-QString stateMessage(const QString& name) {
-  char uri[HTTP_MAX_URI];
-  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", 0, "/printers/%s",
-                   name.toUtf8().constData());
-  ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-state-message");
-  ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
-  QString message;
-  if (ipp_attribute_t* attribute = ippFindAttribute(response, "printer-state-message", IPP_TAG_ZERO))
-    message = QString::fromUtf8(ippGetString(attribute, 0, nullptr)).trimmed();
-  ippDelete(response);
-  return message;
-}
-
-QRectF placement(const QImage& page, const QRectF& area, PageFit fit) {
-  if (fit == PageFit::stretch || page.isNull()) return area;
-  QSizeF size = page.size();
-  size.scale(area.size(), Qt::KeepAspectRatio);
-  return QRectF(area.center() - QPointF(size.width() / 2, size.height() / 2), size);
-}
-
-bool writePdf(const QString& path, const QImage& page, const PageSetup& setup, PageFit fit) {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(path);
-  printer.setFullPage(true);
-  if (!printer.setPageLayout(setup.pageLayout())) return false;
-  const QRectF paper = printer.pageLayout().fullRectPixels(printer.resolution());
-  const QRectF inside = fit == PageFit::stretch ? paper : printer.pageLayout().paintRectPixels(printer.resolution());
-  QPainter painter;
-  if (!painter.begin(&printer)) return false;
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawImage(placement(page, inside, fit), page);
-  return painter.end();
+PrintBackend* backend(QString* error = nullptr) {
+  return PrintModule::shared().backend(error);
 }
 
 }  // namespace
 
+QStringList CupsPrintQueue::printerNames() {
+  PrintBackend* print = backend();
+  return print ? print->printerNames() : QStringList();
+}
+
 bool CupsPrintQueue::hasPrinter(const QString& name) {
-  return !name.isEmpty() && !QPrinterInfo::printerInfo(name).isNull();
+  if (name.isEmpty()) return false;
+  PrintBackend* print = backend();
+  return print && print->hasPrinter(name);
+}
+
+QList<QPageSize> CupsPrintQueue::paperSizes(const QString& printer) {
+  PrintBackend* print = backend();
+  return print ? print->paperSizes(printer) : QList<QPageSize>();
 }
 
 QueueState CupsPrintQueue::state(const QString& name) {
   if (name.isEmpty()) return {};
-  cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.toUtf8().constData(), nullptr);
-  if (!dest) return {false, QString::fromUtf8(cupsLastErrorString())};
-  const auto option = [dest](const char* key) {
-    return QString::fromUtf8(cupsGetOption(key, dest->num_options, dest->options));
-  };
-  const bool stopped = option("printer-state").toInt() == IPP_PSTATE_STOPPED;
-  const QStringList reasons = option("printer-state-reasons").split(u',', Qt::SkipEmptyParts);
-  const QString deviceUri = option("device-uri");
-  cupsFreeDests(1, dest);
-  QStringList holding;
-  for (const QString& reason : reasons)
-    if (holdsJobs(reason.trimmed())) holding.append(reason.trimmed());
-  std::optional<QString> unreachable;
-  if (!stopped && holding.isEmpty()) {
-    unreachable = unreachableDevice(deviceUri);
-    if (!unreachable) return {true, {}};
-  }
-
-  QString message = stateMessage(name);
-  if (message.isEmpty() && unreachable) message = *unreachable;
-  if (message.isEmpty()) message = holding.isEmpty() ? QStringLiteral("stopped") : holding.join(u',');
-  return {false, message};
+  QString error;
+  PrintBackend* print = backend(&error);
+  return print ? print->state(name) : QueueState{false, error};
 }
 
 PrintSubmission CupsPrintQueue::submit(const QString& printerName, const QImage& page, const PageSetup& setup,
                                        PageFit fit, int copies, const QString& title) {
-  QTemporaryDir scratch;
-  const QString pdf = scratch.filePath(QStringLiteral("page.pdf"));
-  if (!scratch.isValid() || !writePdf(pdf, page, setup, fit))
-    return {0, QStringLiteral("la page n'a pas pu être préparée")};
+  QString error;
+  PrintBackend* print = backend(&error);
+  if (!print) return {0, error};
+  return print->submit({printerName, page, setup.pageLayout(), fit, copies, title});
+}
 
-  const QByteArray paper = paperOption(printerName, setup);
-  const QByteArray copiesText = QByteArray::number(copies);
-  cups_option_t* options = nullptr;
-  int count = 0;
-  count = cupsAddOption("PageSize", paper.constData(), count, &options);
-  count = cupsAddOption("copies", copiesText.constData(), count, &options);
-  const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, printerName.toUtf8().constData(), pdf.toUtf8().constData(),
-                                 title.toUtf8().constData(), count, options);
-  cupsFreeOptions(count, options);
-  if (job > 0) return {job, {}};
-  return {0, QString::fromUtf8(cupsLastErrorString())};
+std::unique_ptr<PrinterSetup> CupsPrintQueue::setUp(const PageSetup& setup) {
+  PrintBackend* print = backend();
+  return print ? print->setUp(setup.printerName, setup.pageLayout()) : nullptr;
 }
 
 }  // namespace lumora

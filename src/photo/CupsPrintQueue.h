@@ -1,39 +1,31 @@
 #pragma once
 
 #include "photo/PageSetup.h"
+#include "photo/PrintBackend.h"
 
 #include <QImage>
+#include <QList>
+#include <QPageSize>
 #include <QString>
+#include <QStringList>
+
+#include <memory>
 
 namespace lumora {
 
-// How a page image lies on the paper.
-enum class PageFit {
-  stretch,          // fills the paper on both axes, proportions not kept
-  keepProportions,  // as large as fits inside the margins, centred
-};
-
-// What the print server said of a job.
-struct PrintSubmission {
-  int jobID = 0;  // the server's job number; 0 when the job was refused
-  QString error;  // the server's reason when refused
-
-  bool accepted() const { return jobID > 0; }
-};
-
-// Whether a queue can print now, as the print server sees it.
-struct QueueState {
-  bool canPrint = false;
-  QString message;  // the server's "printer-state-message", or the reasons that stop it
-};
-
-// Silent printing to a named CUPS queue: the page is drawn into a PDF with Qt
-// Print Support, then handed to the server, which answers with a job number or
-// a refusal. No dialog ever shows. Safe on any one thread at a time.
+// Silent printing to a named CUPS queue through the print module: the page is
+// drawn into a PDF, then handed to the server, which answers with a job
+// number or a refusal. No dialog ever shows. Without the module there is no
+// printer: queries find none and jobs are refused with the module's error.
+// Safe on any one thread at a time.
 class CupsPrintQueue {
  public:
+  // Every queue the print system knows now.
+  static QStringList printerNames();
   // Whether the print system knows a queue of that name.
   static bool hasPrinter(const QString& name);
+  // The papers a queue offers; none for an unknown queue.
+  static QList<QPageSize> paperSizes(const QString& printer);
   // A stopped queue, or one that is paused, offline, still looking for its
   // device, out of paper or jammed, holds every job it takes: such a queue
   // cannot print. Neither can a network printer whose address does not
@@ -42,6 +34,10 @@ class CupsPrintQueue {
 
   static PrintSubmission submit(const QString& printerName, const QImage& page, const PageSetup& setup, PageFit fit,
                                 int copies, const QString& title);
+
+  // `setup`'s printer prepared with its page, for the operator to choose on;
+  // none without the print module.
+  static std::unique_ptr<PrinterSetup> setUp(const PageSetup& setup);
 };
 
 }  // namespace lumora

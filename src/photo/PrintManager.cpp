@@ -13,7 +13,6 @@
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QPainter>
-#include <QPrinter>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -508,13 +507,10 @@ void PrintManager::captureCustomPrintInfo(const QString& printerName, PrintForma
   const QSizeF paper = QSizeF(testImage.size()) / basePrintDpi * 72.0;
   const PageSetup start{printerName, paper,
                         paper.width() >= paper.height() ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF()};
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setPrinterName(printerName);
-  printer.setFullPage(true);
-  printer.setPageLayout(start.pageLayout());
-  if (!dialog(printer)) return completion(false);
+  const std::unique_ptr<PrinterSetup> printer = CupsPrintQueue::setUp(start);
+  if (!printer || !dialog(*printer)) return completion(false);
 
-  const PageSetup chosen = PageSetup::fromLayout(printer.printerName(), printer.pageLayout());
+  const PageSetup chosen = PageSetup::fromLayout(printer->printerName(), printer->pageLayout());
   const PrintSubmission test =
       CupsPrintQueue::submit(chosen.printerName, testImage, chosen, PageFit::keepProportions, 1, printJobTitle);
   if (!test.accepted()) return completion(false);

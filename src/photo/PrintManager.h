@@ -147,11 +147,12 @@ class PrintManager : public QObject {
 
   // Shows the print set-up to the operator with `printer` prepared; true when
   // they chose to print.
-  using PrintDialogStep = std::function<bool(QPrinter& printer)>;
+  using PrintDialogStep = std::function<bool(PrinterSetup& printer)>;
   // Lets the operator pick paper and orientation for a printer in the print
   // dialog, prints `testImage` for real with that choice and archives it.
-  // False when the printer is unknown, the dialog is cancelled or the test
-  // print is refused; an earlier archive then stays.
+  // False when the printer is unknown (or the print module missing), the
+  // dialog is cancelled or the test print is refused; an earlier archive then
+  // stays.
   void captureCustomPrintInfo(const QString& printerName, PrintFormat format, const QImage& testImage,
                               const std::optional<QString>& customFormatID, const std::function<void(bool)>& completion,
                               const PrintDialogStep& dialog = runPrintSetupDialog);

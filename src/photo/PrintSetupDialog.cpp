@@ -1,21 +1,20 @@
 #include "photo/PrintSetupDialog.h"
 
 #include "core/Log.h"
+#include "photo/PrintBackend.h"
 
-#include <QApplication>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QCoreApplication>
 
 namespace lumora {
 
-bool runPrintSetupDialog(QPrinter& printer) {
-  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+bool runPrintSetupDialog(PrinterSetup& printer) {
+  // Asked by name: Qt Widgets stays in the print module.
+  const QCoreApplication* application = QCoreApplication::instance();
+  if (!application || !application->inherits("QApplication")) {
     logLine(QStringLiteral("❌ Configuration de l'imprimante impossible : aucune fenêtre de dialogue disponible"));
     return false;
   }
-  QPrintDialog dialog(&printer);
-  dialog.setOption(QAbstractPrintDialog::PrintShowPageSize);
-  return dialog.exec() == QDialog::Accepted;
+  return printer.runDialog();
 }
 
 }  // namespace lumora

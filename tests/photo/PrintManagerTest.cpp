@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QJsonObject>
 #include <QPainter>
-#include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -913,7 +912,7 @@ TEST_F(PrintManagerTest, CapturedSetUpIsTestPrintedArchivedAndReused) {
   const QString printer = test::testPrinter();
   std::optional<QSizeF> offered;
   std::optional<QPageLayout::Orientation> offeredOrientation;
-  const auto chooseTallPaper = [&](QPrinter& dialogPrinter) {
+  const auto chooseTallPaper = [&](PrinterSetup& dialogPrinter) {
     offered = dialogPrinter.pageLayout().fullRect(QPageLayout::Point).size();
     offeredOrientation = dialogPrinter.pageLayout().orientation();
     dialogPrinter.setPageLayout(PageSetup{printer, {300, 450}, QPageLayout::Portrait, {}}.pageLayout());
@@ -935,7 +934,7 @@ TEST_F(PrintManagerTest, CapturedSetUpIsTestPrintedArchivedAndReused) {
             QStringLiteral("106×159mm"));
   EXPECT_FALSE(manager.capturedPaperSizeDescription(printer, PrintFormat::portrait13x18, std::nullopt));
 
-  const auto cancel = [](QPrinter&) { return false; };
+  const auto cancel = [](PrinterSetup&) { return false; };
   manager.captureCustomPrintInfo(
       printer, PrintFormat::landscape13x18, solid({40, 40}, Qt::red), std::nullopt, [&](bool ok) { captured = ok; },
       cancel);
@@ -957,7 +956,7 @@ TEST_F(PrintManagerTest, UnknownPrinterOrForeignArchiveCapturesAndPrintsNothing)
   std::optional<bool> captured;
   manager.captureCustomPrintInfo(
       QStringLiteral("Gone Printer"), PrintFormat::landscape10x15, solid({40, 40}, Qt::red), std::nullopt,
-      [&](bool ok) { captured = ok; }, [&](QPrinter&) { return dialogShown = true; });
+      [&](bool ok) { captured = ok; }, [&](PrinterSetup&) { return dialogShown = true; });
   EXPECT_EQ(captured, false);
   EXPECT_FALSE(dialogShown);
 

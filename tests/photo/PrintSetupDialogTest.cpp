@@ -1,7 +1,6 @@
 #include "core/Log.h"
+#include "photo/CupsPrintQueue.h"
 #include "photo/PrintSetupDialog.h"
-
-#include <QPrinter>
 
 #include <gtest/gtest.h>
 
@@ -10,9 +9,11 @@ namespace {
 
 // The booth runs a Qt Quick application: the widget dialog cannot show there.
 TEST(PrintSetupDialogTest, WithoutAWidgetApplicationNothingShowsAndTheAnswerIsNo) {
-  QPrinter printer;
+  const std::unique_ptr<PrinterSetup> printer =
+      CupsPrintQueue::setUp({QStringLiteral("Any Printer"), {442.2, 297.6}, QPageLayout::Landscape, {}});
+  ASSERT_NE(printer, nullptr);
   LogCapture log;
-  EXPECT_FALSE(runPrintSetupDialog(printer));
+  EXPECT_FALSE(runPrintSetupDialog(*printer));
   EXPECT_EQ(log.lines(), QStringList{QStringLiteral(
                              "❌ Configuration de l'imprimante impossible : aucune fenêtre de dialogue disponible")});
 }
