@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import Qt5Compat.GraphicalEffects
 import Lumora
 
 // The lead-capture gate: the event's title and subtitle and the QR code of the
@@ -24,11 +23,10 @@ Item {
         border.color: Qt.rgba(1, 1, 1, 0.2)
         border.width: 1.5
         layer.enabled: true
-        layer.effect: DropShadow {
+        layer.effect: SoftShadow {
             color: Qt.rgba(0, 0, 0, 0.4)
             radius: 40
             verticalOffset: 20
-            transparentBorder: true
         }
 
         Column {
