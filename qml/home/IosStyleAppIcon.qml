@@ -1,4 +1,5 @@
 import QtQuick
+import Qt5Compat.GraphicalEffects
 import Lumora
 
 // A dock button's face: the operator's image, or the light rounded square
