@@ -87,7 +87,7 @@ ResultPopup {
             text: qsTranslate("Lumora", "Imprimer (%1)").arg(popup.session.printCopiesWanted)
             textColor: "black"
             background: "white"
-            enabled: !popup.state.photoAtLimit
+            enabled: !popup.state.photoAtLimit && !popup.state.printing
             opacity: enabled ? 1 : 0.5
             onTapped: popup.session.confirmPrint()
         }

@@ -75,6 +75,7 @@ void PhotoSessionModel::invalidateCaptureTimers() {
 void PhotoSessionModel::dropPendingSteps() {
   invalidateCaptureTimers();
   awaitingCanonShot_ = false;
+  printing_ = false;
   steps_.advance();
 }
 
@@ -326,7 +327,8 @@ void PhotoSessionModel::adjustPrintCopies(bool increase) {
 
 void PhotoSessionModel::confirmPrint() {
   const std::optional<PrintDesign> design = selectedDesign();
-  if (!design) return;
+  // A second tap while the queue has not answered would print the copies again.
+  if (!design || printing_) return;
   const int step = copiesPerSheet(design->format);
   const int copies = printCopiesWanted_;
   const int sheets = copies / step;
@@ -334,6 +336,7 @@ void PhotoSessionModel::confirmPrint() {
   // The design counts the sheets the print queue took, which the event's
   // limit may have cut below those asked.
   auto done = steps_.guard<PrintResult>([this, path, copies, step](const PrintResult& result) {
+    printing_ = false;
     lastPrintOutcome_ = result.outcome;
     lastPrintView_ = PrintOutcomeView::of(result, copies, step);
     if (result.sent()) c_.printTracker.addCount(path, result.sheets);
@@ -349,9 +352,12 @@ void PhotoSessionModel::confirmPrint() {
       set(showPrintConfirmation_, false);
     });
   });
+  if (path.isEmpty() && finalGeneratedImage_.isNull()) return;
+  printing_ = true;
+  emit stateChanged();
   if (!path.isEmpty())
     c_.printManager.executeSilentPrint(path, design->format, sheets, design->customFormatID, done);
-  else if (!finalGeneratedImage_.isNull())
+  else
     c_.printManager.executeSilentPrint(finalGeneratedImage_, design->format, sheets, design->customFormatID, done);
 }
 
@@ -651,6 +657,7 @@ QVariantMap PhotoSessionModel::printPopup() const {
   return {{QStringLiteral("canDecrease"), printCopiesWanted_ - step >= step},
           {QStringLiteral("canIncrease"), canIncrease},
           {QStringLiteral("photoAtLimit"), atLimit},
+          {QStringLiteral("printing"), printing_},
           {QStringLiteral("note"), note},
           {QStringLiteral("noteTone"), tone}};
 }

@@ -299,6 +299,7 @@ class PhotoSessionModel : public QObject {
   int idleCountdownRun_ = 0;
   // Which print confirmation is on screen; its automatic close checks it.
   quint64 printConfirmation_ = 0;
+  bool printing_ = false;
   // QR codes already drawn, by link.
   mutable QHash<QString, QImage> qrCodes_;
 

@@ -414,8 +414,11 @@ TEST_F(PhotoSessionTest, APrintCountsItsSheetsOnlyWhenTheQueueTookThem) {
   model->openPrintPopup();
   model->adjustPrintCopies(true);
   model->confirmPrint();
+  EXPECT_TRUE(model->printPopup().value(QStringLiteral("printing")).toBool()) << "the button waits for the queue";
+  model->confirmPrint();  // a second tap before the queue answered
   ASSERT_TRUE(QTest::qWaitFor([&] { return model->lastPrintOutcome() == PrintOutcome::sent; }, 60000));
-  EXPECT_EQ(tracker.getCount(design), 2);
+  EXPECT_FALSE(model->printPopup().value(QStringLiteral("printing")).toBool());
+  EXPECT_EQ(tracker.getCount(design), 2) << "the second tap printed nothing";
   EXPECT_EQ(model->lastPrintCopiesConfirmed(), 2);
   EXPECT_TRUE(waitForNewPdf(before).has_value());
 

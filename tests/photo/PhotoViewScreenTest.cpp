@@ -360,7 +360,8 @@ TEST_F(PhotoViewScreenTest, OneWholeSessionThroughTheDockControls) {
         fingerTapControl(view, "copiesPlus");
         EXPECT_EQ(textOf(root, QStringLiteral("copiesCount")), QStringLiteral("2")) << "the plus adds a copy";
         fingerTapControl(view, "printConfirmButton");
-        EXPECT_FALSE(isShown(findItem(root, QStringLiteral("printConfirmButton"))));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !isShown(findItem(root, QStringLiteral("printConfirmButton"))); }, 20000))
+            << "the outcome replaces the button once the queue answered";
         model->closePrintPopup();
         QTest::qWait(300);
 

@@ -162,11 +162,20 @@ TEST_F(VideoGuestbookViewScreenTest, ThePreparationFitsLargeAndSmallWindows) {
     SCOPED_TRACE(size.height());
     const ScreenShot shot = capture(
         QStringLiteral("guestbook-prep-%1x%2").arg(size.width()).arg(size.height()), size,
-        [&](VideoGuestbookViewModel& model, QQuickView&) {
+        [&](VideoGuestbookViewModel& model, QQuickView& view) {
           toPreparation(model);
           model.setAudioLevel(-20);
           scheduler.advance(1300ms);  // the lamp lights
           QTest::qWait(800);
+          // The step slides in from the right, an animation that starts with its
+          // first frame, which on a busy machine may take seconds to draw: its
+          // leftmost control shows once it is in.
+          EXPECT_TRUE(QTest::qWaitFor(
+              [&] {
+                QQuickItem* screen = findItem(view.rootObject(), QStringLiteral("videoGuestbookView"));
+                return drawsOver(view.grabWindow(), findItem(screen, QStringLiteral("editNameButton")));
+              },
+              20000));
         },
         [&](QQuickItem* screen, const QImage& image) {
           EXPECT_EQ(textOf(screen, QStringLiteral("greeting")), QStringLiteral("Préparez-vous, LEA !"));
