@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Lumora
 
 // A dock button's face: the operator's image, or the light rounded square
@@ -53,11 +52,13 @@ Item {
                 fillMode: Image.PreserveAspectFit
                 cache: false
             }
-            OpacityMask {
+            // The image cut to the rounded square by a shader built with the
+            // booth, so the first screen needs no effect made at run time.
+            ShaderEffect {
                 anchors.fill: parent
-                source: custom
-                maskSource: mask
-                cached: true
+                property var source: custom
+                property var maskSource: mask
+                fragmentShader: "qrc:/qt/qml/Lumora/home/shaders/mask.frag.qsb"
             }
         }
 

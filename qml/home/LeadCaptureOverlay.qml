@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Lumora
 
 // The lead-capture gate: the event's title and subtitle and the QR code of the
@@ -80,11 +79,12 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 topPadding: 10
                 spacing: 8
-                BusyIndicator {
+                Loader {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 28
                     height: 28
-                    running: gate.visible
+                    active: gate.visible
+                    source: "LeadWaitIndicator.qml"
                 }
                 Text {
                     objectName: "leadWaiting"
