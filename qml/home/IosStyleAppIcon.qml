@@ -36,28 +36,39 @@ Item {
                 verticalOffset: face.shadowOffset
             }
 
+            // The image as drawn in the face (fitted, not stretched) cut to
+            // the rounded square by a shader built with the booth, so the
+            // first screen needs no effect made at run time.
             Rectangle {
                 id: mask
                 anchors.fill: parent
                 radius: face.cornerRadius
-                visible: false
             }
 
             Image {
                 id: custom
                 objectName: "customFace"
                 anchors.fill: parent
-                visible: false
                 source: face.customFace
                 fillMode: Image.PreserveAspectFit
                 cache: false
             }
-            // The image cut to the rounded square by a shader built with the
-            // booth, so the first screen needs no effect made at run time.
+            ShaderEffectSource {
+                id: customTexture
+                sourceItem: custom
+                hideSource: true
+                visible: false
+            }
+            ShaderEffectSource {
+                id: maskTexture
+                sourceItem: mask
+                hideSource: true
+                visible: false
+            }
             ShaderEffect {
                 anchors.fill: parent
-                property var source: custom
-                property var maskSource: mask
+                property var source: customTexture
+                property var maskSource: maskTexture
                 fragmentShader: "qrc:/qt/qml/Lumora/home/shaders/mask.frag.qsb"
             }
         }
