@@ -12,6 +12,15 @@ Item {
     // The dock under the gate takes no touch.
     TouchShield { anchors.fill: parent }
 
+    Loader {
+        x: card.x
+        y: card.y
+        width: card.width
+        height: card.height
+        active: gate.visible
+        source: "LeadCardShadow.qml"
+    }
+
     Rectangle {
         id: card
         anchors.centerIn: parent
@@ -21,12 +30,6 @@ Item {
         color: Qt.rgba(0.17, 0.17, 0.18, 0.85)
         border.color: Qt.rgba(1, 1, 1, 0.2)
         border.width: 1.5
-        layer.enabled: true
-        layer.effect: SoftShadow {
-            color: Qt.rgba(0, 0, 0, 0.4)
-            radius: 40
-            verticalOffset: 20
-        }
 
         Column {
             id: column
