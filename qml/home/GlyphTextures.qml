@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 
 // One glyph of a dock icon, drawn once without a turn into the textures the
 // glyph pass turns: its shape, and the faint close shadow and the soft shadow
@@ -44,13 +43,12 @@ Item {
         near: shapeTexture
     }
 
-    GaussianBlur {
+    SoftBlur {
         id: blur
         width: textures.side
         height: textures.side
         source: shaded
         radius: textures.glyphPass.blurRadius
-        transparentBorder: true
     }
 
     ShaderEffectSource {
@@ -60,14 +58,13 @@ Item {
         hideSource: true
     }
 
-    GaussianBlur {
+    SoftBlur {
         id: nearBlur
         width: textures.side
         height: textures.side
         source: shaded
         radius: textures.glyphPass.nearRadius
         samples: 2 * radius + 1
-        transparentBorder: true
     }
 
     ShaderEffectSource {

@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 
 // A soft shadow under a dock button's face, its caption or a part of its glyph, drawn once
 // and kept: the blur's last pass would otherwise run again on every frame of
@@ -17,14 +16,13 @@ Item {
     readonly property real reachUp: Math.ceil(Math.max(0, radius - verticalOffset)) + 1
     readonly property real reachDown: Math.ceil(Math.max(0, radius + verticalOffset)) + 1
 
-    DropShadow {
+    SoftShadow {
         id: effect
         anchors.fill: parent
         source: shadow.source
         color: shadow.color
         radius: shadow.radius
         verticalOffset: shadow.verticalOffset
-        transparentBorder: true
     }
     ShaderEffectSource {
         x: -shadow.reachAcross

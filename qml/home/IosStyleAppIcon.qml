@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Lumora
 
 // A dock button's face: the operator's image, or the light rounded square
@@ -37,27 +36,40 @@ Item {
                 verticalOffset: face.shadowOffset
             }
 
+            // The image as drawn in the face (fitted, not stretched) cut to
+            // the rounded square by a shader built with the booth, so the
+            // first screen needs no effect made at run time.
             Rectangle {
                 id: mask
                 anchors.fill: parent
                 radius: face.cornerRadius
-                visible: false
             }
 
             Image {
                 id: custom
                 objectName: "customFace"
                 anchors.fill: parent
-                visible: false
                 source: face.customFace
                 fillMode: Image.PreserveAspectFit
                 cache: false
             }
-            OpacityMask {
+            ShaderEffectSource {
+                id: customTexture
+                sourceItem: custom
+                hideSource: true
+                visible: false
+            }
+            ShaderEffectSource {
+                id: maskTexture
+                sourceItem: mask
+                hideSource: true
+                visible: false
+            }
+            ShaderEffect {
                 anchors.fill: parent
-                source: custom
-                maskSource: mask
-                cached: true
+                property var source: customTexture
+                property var maskSource: maskTexture
+                fragmentShader: "qrc:/qt/qml/Lumora/home/shaders/mask.frag.qsb"
             }
         }
 

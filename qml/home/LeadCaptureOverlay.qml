@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls
-import Qt5Compat.GraphicalEffects
 import Lumora
 
 // The lead-capture gate: the event's title and subtitle and the QR code of the
@@ -14,6 +12,15 @@ Item {
     // The dock under the gate takes no touch.
     TouchShield { anchors.fill: parent }
 
+    Loader {
+        x: card.x
+        y: card.y
+        width: card.width
+        height: card.height
+        active: gate.visible
+        source: "LeadCardShadow.qml"
+    }
+
     Rectangle {
         id: card
         anchors.centerIn: parent
@@ -23,13 +30,6 @@ Item {
         color: Qt.rgba(0.17, 0.17, 0.18, 0.85)
         border.color: Qt.rgba(1, 1, 1, 0.2)
         border.width: 1.5
-        layer.enabled: true
-        layer.effect: DropShadow {
-            color: Qt.rgba(0, 0, 0, 0.4)
-            radius: 40
-            verticalOffset: 20
-            transparentBorder: true
-        }
 
         Column {
             id: column
@@ -82,11 +82,12 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 topPadding: 10
                 spacing: 8
-                BusyIndicator {
+                Loader {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 28
                     height: 28
-                    running: gate.visible
+                    active: gate.visible
+                    source: "LeadWaitIndicator.qml"
                 }
                 Text {
                     objectName: "leadWaiting"

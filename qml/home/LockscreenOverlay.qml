@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Lumora
 
 // Closes the booth to guests: the event's logo or a lock, the operator's
@@ -29,7 +28,7 @@ Item {
             fillMode: Image.PreserveAspectFit
             cache: false
             layer.enabled: true
-            layer.effect: DropShadow { color: Qt.rgba(0, 0, 0, 0.5); radius: 15; transparentBorder: true }
+            layer.effect: SoftShadow { color: Qt.rgba(0, 0, 0, 0.5); radius: 15 }
         }
         SystemSymbol {
             objectName: "lockSymbol"
@@ -39,7 +38,7 @@ Item {
             font.pixelSize: 100
             color: Tints.red
             layer.enabled: true
-            layer.effect: Glow { color: Qt.rgba(1, 0.23, 0.19, 0.5); radius: 20; spread: 0.2; transparentBorder: true }
+            layer.effect: SoftShadow { color: Qt.rgba(1, 0.23, 0.19, 0.5); radius: 20; spread: 0.2 }
         }
         Text {
             objectName: "lockscreenMessage"

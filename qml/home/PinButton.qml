@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 
 // One key of a code pad.
 Item {
@@ -17,11 +16,10 @@ Item {
         radius: 15
         color: key.isWhite ? Qt.rgba(1, 1, 1, 0.9) : Qt.rgba(key.color.r, key.color.g, key.color.b, 0.8)
         layer.enabled: true
-        layer.effect: DropShadow {
+        layer.effect: SoftShadow {
             color: Qt.rgba(0, 0, 0, 0.2)
             radius: 5
             verticalOffset: 3
-            transparentBorder: true
         }
     }
     Text {

@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Lumora
 
 // The glyph on a dock button's built-in face: the mode's symbol shaded dark
@@ -179,7 +178,7 @@ Item {
                 radius: width / 2
                 color: Tints.yellow
                 layer.enabled: true
-                layer.effect: Glow { color: "white"; radius: 5; spread: 0.3; transparentBorder: true }
+                layer.effect: SoftShadow { color: "white"; radius: 5; spread: 0.3 }
             }
         }
     }
@@ -202,7 +201,7 @@ Item {
             radius: width / 2
             color: Tints.red
             layer.enabled: true
-            layer.effect: Glow { color: Tints.red; radius: 4; spread: 0.3; transparentBorder: true; cached: true }
+            layer.effect: SoftShadow { color: Tints.red; radius: 4; spread: 0.3 }
         }
     }
 

@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Lumora
 
 // The event's logo at the top centre and the camera status dot in the top-right
@@ -22,7 +21,7 @@ Item {
         fillMode: Image.PreserveAspectFit
         cache: false
         layer.enabled: true
-        layer.effect: DropShadow { color: Qt.rgba(0, 0, 0, 0.5); radius: 10; transparentBorder: true }
+        layer.effect: SoftShadow { color: Qt.rgba(0, 0, 0, 0.5); radius: 10 }
     }
 
     Rectangle {

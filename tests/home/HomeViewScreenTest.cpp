@@ -130,6 +130,35 @@ TEST_F(HomeViewScreenTest, BackgroundOverlayAndLogoFromTheEventsFiles) {
   });
 }
 
+// The operator's own picture on a dock button is cut to the rounded square:
+// its middle shows the picture, the square's corners show what lies under it.
+TEST_F(HomeViewScreenTest, OperatorsFaceCutToTheRoundedSquare) {
+  QImage face(400, 400, QImage::Format_ARGB32);
+  face.fill(QColor(220, 20, 20));
+  const QString path = dir.filePath(QStringLiteral("photo-face.png"));
+  face.save(path, "PNG");
+  editConfig([&](EventConfig& c) {
+    c.btnPhotoPath = path;
+    c.showLiveViewOnHome = false;
+  });
+  for (const QSize size : {QSize(1920, 1080), QSize(1280, 800), QSize(1080, 1920)}) {
+    SCOPED_TRACE(size.width());
+    capture(
+        QStringLiteral("home-operators-face-%1x%2").arg(size.width()).arg(size.height()), nullptr,
+        [](QQuickItem* root, const QImage& image) {
+          QQuickItem* button = test::findItem(root, QStringLiteral("dockFace:PHOTO"));
+          ASSERT_TRUE(test::isShown(test::findItem(button, QStringLiteral("customFace"))->parentItem()));
+          const QRectF square = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+          const QColor middle = image.pixelColor(square.center().toPoint());
+          EXPECT_GT(middle.red(), 200) << "the picture fills the face";
+          EXPECT_LT(middle.green(), 60);
+          const QColor corner = image.pixelColor((square.topLeft() + QPointF(3, 3)).toPoint());
+          EXPECT_LT(corner.red(), 120) << "the rounded corner cuts the picture away";
+        },
+        size);
+  }
+}
+
 TEST_F(HomeViewScreenTest, EveryAnimatedIconAndThePhotoButton) {
   editConfig([](EventConfig& c) {
     c.isVideoEnabled = true;
