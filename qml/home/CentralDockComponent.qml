@@ -10,54 +10,41 @@ Item {
                                                Home.dockButtons.some(button => button.separatorBefore),
                                                Home.buttonSize)
 
+    // Which button is held down: the glyphs' copy takes the touch and the
+    // plate's copy shows the press.
+    property int pressedIndex: -1
+
+    // The plate with the buttons' squares, shadows and captions stands still
+    // while the live picture under it changes at every frame: it is drawn once
+    // into one picture (again only while a button is pressed), and the window
+    // blends that one picture at each frame. On whole pixels, so the picture
+    // is not resampled.
     Rectangle {
+        id: plate
         objectName: "dockPlate"
-        anchors.centerIn: parent
-        width: row.width + 2 * dock.fit.insetX
-        height: row.height + 2 * dock.fit.insetY
+        x: Math.round((dock.width - width) / 2)
+        y: Math.round((dock.height - height) / 2)
+        width: Math.ceil(row.width + 2 * dock.fit.insetX)
+        height: Math.ceil(row.height + 2 * dock.fit.insetY)
         radius: 60 * dock.fit.spacing / 55
         color: Qt.rgba(0, 0, 0, 0.35)
         border.color: Qt.rgba(1, 1, 1, 0.12)
         border.width: 1
+        layer.enabled: true
 
-        Row {
+        DockButtonRow {
             id: row
-            objectName: "dockRow"
             anchors.centerIn: parent
-            spacing: dock.fit.spacing
-
-            Repeater {
-                model: Home.dockButtons
-                delegate: Row {
-                    id: slot
-                    required property var modelData
-                    required property int index
-                    // The separator sits closer to its neighbours than buttons do.
-                    readonly property real closer: 15 * dock.fit.spacing / 55
-                    spacing: dock.fit.spacing - closer
-                    leftPadding: modelData.separatorBefore ? -closer : 0
-
-                    Rectangle {
-                        objectName: slot.modelData.separatorBefore ? "dockSeparator" : ""
-                        visible: slot.modelData.separatorBefore
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 2
-                        height: dock.fit.separatorHeight
-                        radius: 2
-                        color: Qt.rgba(1, 1, 1, 0.3)
-                    }
-                    DockItemContainer {
-                        title: slot.modelData.title
-                        iconName: slot.modelData.iconName
-                        customFace: slot.modelData.customFace
-                        size: dock.fit.faceSize
-                        cornerRadius: dock.fit.cornerRadius
-                        captionSize: dock.fit.captionSize
-                        captionWidth: dock.fit.captionWidth
-                        onTapped: Home.tapDockButton(slot.index)
-                    }
-                }
-            }
+            part: "backdrop"
+            dock: dock
         }
+    }
+
+    // The moving glyphs over the kept picture, laid out as the row under them.
+    DockButtonRow {
+        x: plate.x + row.x
+        y: plate.y + row.y
+        part: "glyph"
+        dock: dock
     }
 }

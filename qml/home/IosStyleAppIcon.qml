@@ -9,9 +9,18 @@ Item {
     property url customFace
     property real size: 180
     property real cornerRadius: 0.2237 * size
+    // What this copy draws: "whole", or, for the dock, which keeps what stands
+    // still in one picture and draws the moving glyph over it, "backdrop"
+    // (the square or the operator's image, with its shadow) or "glyph" (the
+    // glyph, and the touch).
+    property string part: "whole"
+    // Held down through the other copy, which takes the touch.
+    property bool pressedElsewhere: false
     signal tapped()
 
-    readonly property bool isPressed: tap.pressed
+    readonly property bool drawsBackdrop: part !== "glyph"
+    readonly property bool drawsGlyph: part !== "backdrop"
+    readonly property bool isPressed: tap.pressed || pressedElsewhere
     readonly property color shadowColor: Qt.rgba(0, 0, 0, isPressed ? 0.1 : 0.3)
     readonly property real shadowRadius: isPressed ? 5 : 15
     readonly property real shadowOffset: isPressed ? 2 : 8
@@ -28,7 +37,7 @@ Item {
         // not move, so the shadow is drawn once (and again while pressed).
         Item {
             anchors.fill: parent
-            visible: face.customFace.toString() !== ""
+            visible: face.drawsBackdrop && face.customFace.toString() !== ""
             layer.enabled: visible
             layer.effect: IconShadow {
                 color: face.shadowColor
@@ -77,7 +86,7 @@ Item {
         // opaque inside, so the live picture under it is not drawn at all.
         DockFaceShape {
             anchors.fill: parent
-            visible: face.customFace.toString() === ""
+            visible: face.drawsBackdrop && face.customFace.toString() === ""
             cornerRadius: face.cornerRadius
             shadowColor: face.shadowColor
             shadowRadius: face.shadowRadius
@@ -86,14 +95,15 @@ Item {
 
         // Clipped to the face, as the glyph's layers are drawn to the face's
         // square: nothing outside it is blended at each frame.
-        Item {
+        // The backdrop's copy has no glyph at all.
+        Loader {
             objectName: "builtInFace"
             anchors.fill: parent
             clip: true
+            active: face.drawsGlyph
             visible: face.customFace.toString() === ""
-            PremiumAnimatedIcon {
+            sourceComponent: PremiumAnimatedIcon {
                 objectName: "dockGlyph:" + face.iconName
-                anchors.centerIn: parent
                 title: face.iconName
                 size: face.size
             }
@@ -102,6 +112,7 @@ Item {
 
     TouchTap {
         id: tap
+        enabled: face.drawsGlyph
         onTapped: face.tapped()
     }
 }

@@ -180,7 +180,13 @@ TEST_F(HomeViewScreenTest, EveryAnimatedIconAndThePhotoButton) {
         EXPECT_TRUE(test::isShown(test::findItem(root, QStringLiteral("shineBand"))));
         QQuickView* view = qobject_cast<QQuickView*>(root->window());
         ASSERT_NE(view, nullptr);
-        EXPECT_TRUE(test::tapItem(*view, QStringLiteral("dockFace:PHOTO")));
+        // The glyph takes the touch; the square under it, drawn apart, shows the press.
+        QQuickItem* face = test::findItem(root, QStringLiteral("dockFace:PHOTO"));
+        const QPointF centre = test::sceneCentre(face);
+        test::pressAt(*view, centre);
+        EXPECT_TRUE(face->property("isPressed").toBool());
+        test::releaseAt(*view, centre);
+        EXPECT_FALSE(face->property("isPressed").toBool());
         EXPECT_EQ(router.currentMode(), AppMode::photo);
       });
 }
