@@ -2,7 +2,7 @@ import QtQuick
 
 // One dock button: its face and, underneath, its caption.
 Column {
-    id: item
+    id: container
     property string title
     property string iconName
     property url customFace
@@ -20,42 +20,45 @@ Column {
 
     IosStyleAppIcon {
         id: face
-        objectName: (item.part === "glyph" ? "dockTouch:" : "dockFace:") + item.title
+        objectName: (container.part === "glyph" ? "dockTouch:" : "dockFace:") + container.title
         anchors.horizontalCenter: parent.horizontalCenter
-        iconName: item.iconName
-        customFace: item.customFace
-        size: item.size
-        cornerRadius: item.cornerRadius
-        part: item.part
-        pressedElsewhere: item.pressedElsewhere
-        onTapped: item.tapped()
+        iconName: container.iconName
+        customFace: container.customFace
+        size: container.size
+        cornerRadius: container.cornerRadius
+        part: container.part
+        pressedElsewhere: container.pressedElsewhere
+        onTapped: container.tapped()
     }
-    // The caption's box, as wide as the layout gives it.
+    // The caption's box, as wide as the layout gives it. The glyphs' copy
+    // needs only its width: the faces sit above it.
     Item {
         anchors.horizontalCenter: parent.horizontalCenter
-        width: item.captionWidth
+        width: container.captionWidth
         height: caption.height
 
-        Text {
+        Loader {
             id: caption
-            objectName: item.part === "glyph" ? "" : "dockCaption:" + item.title
-            visible: item.part !== "glyph"
             // No wider than its words: its kept shadow is blended at every
             // frame over the live picture. On whole pixels, as the kept
             // texture would blur on half ones.
-            width: Math.min(Math.ceil(implicitWidth), parent.width)
-            x: Math.round((parent.width - width) / 2)
-            text: qsTranslate("Lumora", item.title)
-            color: "white"
-            font.pixelSize: item.captionSize
-            font.bold: true
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            layer.enabled: visible
-            layer.effect: IconShadow {
-                color: Qt.rgba(0, 0, 0, 0.5)
-                radius: 4
-                verticalOffset: 2
+            x: Math.round((container.captionWidth - width) / 2)
+            active: container.part !== "glyph"
+            sourceComponent: Text {
+                objectName: "dockCaption:" + container.title
+                width: Math.min(Math.ceil(implicitWidth), container.captionWidth)
+                text: qsTranslate("Lumora", container.title)
+                color: "white"
+                font.pixelSize: container.captionSize
+                font.bold: true
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                layer.enabled: true
+                layer.effect: IconShadow {
+                    color: Qt.rgba(0, 0, 0, 0.5)
+                    radius: 4
+                    verticalOffset: 2
+                }
             }
         }
     }

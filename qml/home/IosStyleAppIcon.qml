@@ -58,7 +58,8 @@ Item {
                 id: custom
                 objectName: "customFace"
                 anchors.fill: parent
-                source: face.customFace
+                // Read once, by the copy that draws it.
+                source: face.drawsBackdrop ? face.customFace : ""
                 fillMode: Image.PreserveAspectFit
                 cache: false
             }
