@@ -146,10 +146,6 @@ LumoraApp::LumoraApp(Options options)
       loginPanel_(AuthManager::shared()),
       signUpPanel_(AuthManager::shared(), SupabaseManager::siteAddress()),
       deleteAccountSheet_(AuthManager::shared()) {
-  // The first screen's types load on the engine's loader thread while this
-  // thread builds the window and its OpenGL context: the screen's loader then
-  // finds them ready instead of waiting for that thread.
-  firstScreenTypes_ = std::make_unique<QQmlComponent>(&engine_, root_.screenUrl(), QQmlComponent::Asynchronous);
   CameraAlerts::install(&MonitoringManager::shared());
   delegate_.applicationWillFinishLaunching();
   WatchdogManager::shared().setRelaunchPreparation([this] { delegate_.prepareForRelaunch(); });
@@ -164,7 +160,6 @@ LumoraApp::LumoraApp(Options options)
   connectServiceStates();
   QQuickWindow* window = loadRootWindow(previousCrash.kind != CrashGuard::PreviousCrash::Kind::none);
   afterFirstFrame(window, [this, previousCrash, report] {
-    firstScreenTypes_.reset();
     services_.firstFrameDrawn();
     // The admin sections start the Sony SDK and its scan for a body (tries of
     // several seconds on a thread of its own), so both wait for the guests'

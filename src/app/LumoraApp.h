@@ -21,7 +21,6 @@
 #include "photo/PhotoSessions.h"
 
 #include <QQmlApplicationEngine>
-#include <QQmlComponent>
 #include <QQuickWindow>
 
 #include <functional>
@@ -92,8 +91,6 @@ class LumoraApp : public QObject {
   // Made after the first frame.
   std::unique_ptr<AdminSections> admin_;
   QQmlApplicationEngine engine_;
-  // Held until the first frame, so the engine keeps the first screen's types loaded.
-  std::unique_ptr<QQmlComponent> firstScreenTypes_;
   std::unique_ptr<KioskWindow> kioskWindow_;
 };
 
