@@ -119,7 +119,7 @@ Column {
                         wrapMode: Text.WordWrap
                     }
                 }
-                TouchTap { onTapped: Recovery.runScenario(button.modelData.caseName) }
+                TouchTap { onActivated: Recovery.runScenario(button.modelData.caseName) }
             }
         }
     }

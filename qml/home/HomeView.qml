@@ -88,7 +88,7 @@ Item {
                 font.pixelSize: 11
                 font.weight: Font.Medium
             }
-            TouchTap { onTapped: Home.openRecoveryMenu() }
+            TouchTap { onActivated: Home.openRecoveryMenu() }
         }
 
         Rectangle {
@@ -131,7 +131,7 @@ Item {
             font.pixelSize: 32
             color: Qt.rgba(1, 1, 1, 0.3)
         }
-        TouchTap { onTapped: Home.openAdmin() }
+        TouchTap { onActivated: Home.openAdmin() }
     }
 
     Loader {

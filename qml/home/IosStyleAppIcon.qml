@@ -20,7 +20,7 @@ Item {
 
     readonly property bool drawsBackdrop: part !== "glyph"
     readonly property bool drawsGlyph: part !== "backdrop"
-    readonly property bool isPressed: tap.pressed || pressedElsewhere
+    readonly property bool isPressed: tap.down || pressedElsewhere
     readonly property color shadowColor: Qt.rgba(0, 0, 0, isPressed ? 0.1 : 0.3)
     readonly property real shadowRadius: isPressed ? 5 : 15
     readonly property real shadowOffset: isPressed ? 2 : 8
@@ -114,6 +114,6 @@ Item {
     TouchTap {
         id: tap
         enabled: face.drawsGlyph
-        onTapped: face.tapped()
+        onActivated: face.tapped()
     }
 }

@@ -105,7 +105,7 @@ Item {
                 color: Qt.rgba(1, 1, 1, 0.2)
                 font.pixelSize: 12
                 font.weight: Font.Medium
-                TouchTap { onTapped: Home.openBypassPad() }
+                TouchTap { onActivated: Home.openBypassPad() }
             }
         }
     }

@@ -79,7 +79,7 @@ Item {
                         font.bold: true
                     }
                 }
-                TouchTap { onTapped: Home.openLockscreenPad() }
+                TouchTap { onActivated: Home.openLockscreenPad() }
             }
         }
     }

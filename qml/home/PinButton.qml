@@ -29,5 +29,5 @@ Item {
         font.pixelSize: 28
         font.bold: true
     }
-    TouchTap { onTapped: key.tapped() }
+    TouchTap { onActivated: key.tapped() }
 }

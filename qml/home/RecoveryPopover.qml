@@ -73,7 +73,7 @@ Item {
                             wrapMode: Text.WordWrap
                         }
                     }
-                    TouchTap { onTapped: popover.menu.runAction(row.modelData.id) }
+                    TouchTap { onActivated: popover.menu.runAction(row.modelData.id) }
                 }
             }
             Text {
@@ -84,7 +84,7 @@ Item {
                 color: Tints.grey
                 font.pixelSize: 15
                 horizontalAlignment: Text.AlignHCenter
-                TouchTap { onTapped: popover.menu.close() }
+                TouchTap { onActivated: popover.menu.close() }
             }
         }
     }

@@ -2,16 +2,15 @@ import QtQuick
 
 // Takes every touch on its area, so that nothing beneath it reacts: a
 // MouseArea would let a button beneath take the press over from it. Buttons
-// drawn over the shield still take their own taps.
+// drawn over the shield still take their own taps, and a tap one of them
+// took does not reach the shield.
 Item {
     id: shield
     signal tapped()
 
-    TapHandler {
+    TouchTap {
         gesturePolicy: TapHandler.WithinBounds
         grabPermissions: PointerHandler.TakeOverForbidden
-        // A finger resting on the shield still dismisses what it closes.
-        longPressThreshold: 3600
-        onTapped: shield.tapped()
+        onActivated: shield.tapped()
     }
 }
