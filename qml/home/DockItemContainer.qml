@@ -16,6 +16,10 @@ Column {
     readonly property bool pressed: face.isPressed
     signal tapped()
 
+    // Both copies of the row take the same room whatever they draw: the
+    // glyphs' copy has an empty caption box, which the column would leave
+    // out of its width, and its glyphs would drift off their faces.
+    width: Math.max(size, captionWidth)
     spacing: 15
 
     IosStyleAppIcon {

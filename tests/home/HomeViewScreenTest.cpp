@@ -581,6 +581,13 @@ TEST_F(HomeViewScreenTest, ControlsFitEveryScreen) {
             QQuickItem* face = test::findItem(root, QStringLiteral("dockFace:") + name);
             EXPECT_TRUE(test::isTouchable(face)) << title;
             EXPECT_TRUE(test::drawsOver(image, face)) << title;
+            // The glyphs and the touch are a second copy of the row, laid
+            // over the faces: each must lie exactly on its own face.
+            QQuickItem* touch = test::findItem(root, QStringLiteral("dockTouch:") + name);
+            const QRectF faceArea = face->mapRectToScene(QRectF(0, 0, face->width(), face->height()));
+            const QRectF touchArea = touch->mapRectToScene(QRectF(0, 0, touch->width(), touch->height()));
+            EXPECT_LT((touchArea.topLeft() - faceArea.topLeft()).manhattanLength(), 0.5) << title;
+            EXPECT_EQ(touchArea.size(), faceArea.size()) << title;
             QQuickItem* caption = test::findItem(root, QStringLiteral("dockCaption:") + name);
             EXPECT_TRUE(QRectF(0, 0, root->width(), root->height())
                             .contains(caption->mapRectToScene(QRectF(0, 0, caption->width(), caption->height()))))
