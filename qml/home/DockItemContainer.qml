@@ -35,7 +35,7 @@ Column {
         onTapped: container.tapped()
     }
     // The caption's box, as wide as the layout gives it. The glyphs' copy
-    // needs only its width: the faces sit above it.
+    // leaves it empty.
     Item {
         anchors.horizontalCenter: parent.horizontalCenter
         width: container.captionWidth
