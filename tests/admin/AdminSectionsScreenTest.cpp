@@ -154,14 +154,14 @@ TEST_F(AdminSectionsScreenTest, TheNameIsConfirmedOnlyWhenItChanges) {
          test::fingerTap(view, test::sceneCentre(field));
          QTest::keySequence(&view, QKeySequence::SelectAll);
          test::typeText(view, QStringLiteral("  ") + wedding.name + QStringLiteral("  "));
-         QTest::qWait(50);
+         test::drawn(view);
          EXPECT_FALSE(test::isShown(button));
          QTest::keySequence(&view, QKeySequence::SelectAll);
          test::typeText(view, QStringLiteral("Mariage de Léa"));
-         QTest::qWait(50);
+         test::drawn(view);
          ASSERT_TRUE(test::isShown(button));
          test::fingerTap(view, test::sceneCentre(button));
-         QTest::qWait(50);
+         test::drawn(view);
          EXPECT_EQ(settings.activeEvent().name, QStringLiteral("Mariage de Léa"));
          EXPECT_FALSE(test::isShown(button));
        });

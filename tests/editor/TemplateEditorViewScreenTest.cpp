@@ -153,7 +153,7 @@ TEST_F(TemplateEditorViewScreenTest, MoveResizeAndRotateAreOneUndoStepEach) {
     rig.editor.undo();
     EXPECT_EQ(element().x, 100) << "the move was one step";
     EXPECT_FALSE(rig.model().canUndo());
-    QTest::qWait(50);
+    test::drawn(view);
 
     // Resize from the bottom-right handle.
     const QPointF corner = test::sceneCentre(findItem(findItem(root, QStringLiteral("canvasElement_photo1")),
@@ -164,7 +164,7 @@ TEST_F(TemplateEditorViewScreenTest, MoveResizeAndRotateAreOneUndoStepEach) {
     EXPECT_EQ(element().x, 100) << "a resize keeps the top-left corner";
     rig.editor.undo();
     EXPECT_FALSE(rig.model().canUndo());
-    QTest::qWait(50);
+    test::drawn(view);
 
     // Rotate: the pointer straight right of the centre turns the slot a quarter.
     const QPointF knob = test::sceneCentre(findItem(findItem(root, QStringLiteral("canvasElement_photo1")),
@@ -183,7 +183,7 @@ TEST_F(TemplateEditorViewScreenTest, MoveResizeAndRotateAreOneUndoStepEach) {
     // A locked slot is selected by a drag but stays where it is.
     rig.editor.toggleLock(slot);
     rig.editor.clearSelection();
-    QTest::qWait(50);
+    test::drawn(view);
     test::dragFromTo(view, grip, grip + QPointF(60, 30));
     EXPECT_EQ(element().x, 100);
     EXPECT_EQ(rig.model().selectedElementID(), element().id);

@@ -28,15 +28,17 @@ inline QString sizeSuffix(QSize size) { return QStringLiteral("-%1x%2").arg(size
 inline bool shownItem(QQuickItem* root, const char* name) { return isShown(findItem(root, QString::fromLatin1(name))); }
 
 // Scrolls the admin panel's section so the named control sits near the top of
-// the panel, as a finger would; null when there is no such control.
+// the panel, as a finger would; null when there is no such control. What an
+// earlier tap showed is laid out first, so the control is where it will stay.
 inline QQuickItem* scrollAdminSectionTo(QQuickView& view, const char* name) {
+  drawn(view);
   QQuickItem* detail = findItem(view.rootObject(), QStringLiteral("adminDetail"));
   QQuickItem* item = findItem(view.rootObject(), QString::fromLatin1(name));
   if (!detail || !item) return nullptr;
   const qreal top = item->mapToItem(detail, QPointF()).y() + detail->property("contentY").toReal();
   const qreal most = std::max<qreal>(0, detail->property("contentHeight").toReal() - detail->height());
   detail->setProperty("contentY", std::clamp<qreal>(top - 120, 0, most));
-  QTest::qWait(50);
+  drawn(view);
   return item;
 }
 

@@ -245,6 +245,12 @@ void settle(QQuickWindow& window, std::chrono::milliseconds longest) {
   QObject::disconnect(counting);
 }
 
+bool drawn(QQuickWindow& window) {
+  QSignalSpy swapped(&window, &QQuickWindow::frameSwapped);
+  window.update();
+  return swapped.wait(5000);
+}
+
 ScreenShot captureScreen(const QString& modulePath, const QString& name, const ScreenOptions& options) {
   ScreenShot shot;
   messageSink = &shot.warnings;

@@ -43,6 +43,10 @@ QUrl moduleUrl(const QString& modulePath);
 // moving (a live picture, a spinner) is taken as it is after `longest`.
 void settle(QQuickWindow& window, std::chrono::milliseconds longest = std::chrono::milliseconds(800));
 
+// Waits for the window's next frame: what a change shows or hides is laid out
+// then, not at once (layouts place their items just before drawing).
+bool drawn(QQuickWindow& window);
+
 // What a screen reported, less what this machine's missing sound server, Qt's
 // animation timer and GStreamer's video sink say on their own: the test
 // machine has no PulseAudio, the timer notes a stop between two windows, and

@@ -11,7 +11,8 @@
 # - with --screen, an X server of its own at 1920x1080, with Mesa's software
 #   OpenGL, so shader effects render as on the booth (its shaders compiled
 #   unoptimised: they draw the same, and compiling costs more than drawing;
-#   rasterised on the drawing thread: the same pixels, without thread hand-offs).
+#   rasterised on the drawing thread: the same pixels, without thread hand-offs;
+#   a moving screen drawn at most about twenty times a second).
 # usage: run-test.sh [--screen] EXECUTABLE [ARGUMENTS...]
 set -euo pipefail
 
@@ -67,6 +68,13 @@ if [ "$screen" = 1 ]; then
   # It rasterises on the drawing thread: tests run side by side on every core,
   # and handing each frame to a raster thread per core costs more than it saves.
   export GALLIVM_PERF=nopt LP_NUM_THREADS=0
+  # While something moves, Qt asks for the next frame 5 ms after the last one
+  # is drawn, so a screen animating while a test waits is drawn as often as
+  # the core allows. Animations advance by the clock, not by the frame: 50 ms
+  # between frames brings them to the same ends and leaves the cores to the
+  # other tests. A test that needs what a change lays out waits for the next
+  # frame (test::drawn), not for a fixed time.
+  export QT_QPA_UPDATE_IDLE_TIME=${QT_QPA_UPDATE_IDLE_TIME:-50}
 fi
 
 status=0
