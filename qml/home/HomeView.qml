@@ -46,15 +46,19 @@ Item {
         Behavior on opacity { NumberAnimation { duration: 800; easing.type: Easing.InOutQuad } }
     }
 
-    LeadCaptureOverlay {
+    // The gate and the lock screen are made while they show or fade, not for
+    // the many visits they never show.
+    Loader {
         anchors.fill: parent
         z: 150
+        active: Home.showsLeadGate || opacity > 0
         opacity: Home.showsLeadGate ? 1 : 0
         scale: Home.showsLeadGate ? 1 : 0.95
         visible: opacity > 0
         enabled: Home.showsLeadGate
         Behavior on opacity { NumberAnimation { duration: 600; easing.type: Easing.InOutQuad } }
         Behavior on scale { NumberAnimation { duration: 600; easing.type: Easing.InOutQuad } }
+        sourceComponent: LeadCaptureOverlay {}
     }
 
     UIElementsLayer {
@@ -145,13 +149,15 @@ Item {
         }
     }
 
-    LockscreenOverlay {
+    Loader {
         anchors.fill: parent
         z: 2000
+        active: Home.showsLockscreen || opacity > 0
         opacity: Home.showsLockscreen ? 1 : 0
         visible: opacity > 0
         enabled: Home.showsLockscreen
         Behavior on opacity { NumberAnimation { duration: 500; easing.type: Easing.InOutQuad } }
+        sourceComponent: LockscreenOverlay {}
     }
 
     Loader {

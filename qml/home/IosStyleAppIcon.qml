@@ -35,51 +35,53 @@ Item {
 
         // The operator's image casts the shadow of its own silhouette. It does
         // not move, so the shadow is drawn once (and again while pressed).
-        Item {
+        // Made only for a face that shows an image, by the copy that draws it.
+        Loader {
             anchors.fill: parent
-            visible: face.drawsBackdrop && face.customFace.toString() !== ""
-            layer.enabled: visible
-            layer.effect: IconShadow {
-                color: face.shadowColor
-                radius: face.shadowRadius
-                verticalOffset: face.shadowOffset
-            }
+            active: face.drawsBackdrop && face.customFace.toString() !== ""
+            sourceComponent: Item {
+                layer.enabled: true
+                layer.effect: IconShadow {
+                    color: face.shadowColor
+                    radius: face.shadowRadius
+                    verticalOffset: face.shadowOffset
+                }
 
-            // The image as drawn in the face (fitted, not stretched) cut to
-            // the rounded square by a shader built with the booth, so the
-            // first screen needs no effect made at run time.
-            Rectangle {
-                id: mask
-                anchors.fill: parent
-                radius: face.cornerRadius
-            }
+                // The image as drawn in the face (fitted, not stretched) cut to
+                // the rounded square by a shader built with the booth, so the
+                // first screen needs no effect made at run time.
+                Rectangle {
+                    id: mask
+                    anchors.fill: parent
+                    radius: face.cornerRadius
+                }
 
-            Image {
-                id: custom
-                objectName: "customFace"
-                anchors.fill: parent
-                // Read once, by the copy that draws it.
-                source: face.drawsBackdrop ? face.customFace : ""
-                fillMode: Image.PreserveAspectFit
-                cache: false
-            }
-            ShaderEffectSource {
-                id: customTexture
-                sourceItem: custom
-                hideSource: true
-                visible: false
-            }
-            ShaderEffectSource {
-                id: maskTexture
-                sourceItem: mask
-                hideSource: true
-                visible: false
-            }
-            ShaderEffect {
-                anchors.fill: parent
-                property var source: customTexture
-                property var maskSource: maskTexture
-                fragmentShader: "qrc:/qt/qml/Lumora/home/shaders/mask.frag.qsb"
+                Image {
+                    id: custom
+                    objectName: "customFace"
+                    anchors.fill: parent
+                    source: face.customFace
+                    fillMode: Image.PreserveAspectFit
+                    cache: false
+                }
+                ShaderEffectSource {
+                    id: customTexture
+                    sourceItem: custom
+                    hideSource: true
+                    visible: false
+                }
+                ShaderEffectSource {
+                    id: maskTexture
+                    sourceItem: mask
+                    hideSource: true
+                    visible: false
+                }
+                ShaderEffect {
+                    anchors.fill: parent
+                    property var source: customTexture
+                    property var maskSource: maskTexture
+                    fragmentShader: "qrc:/qt/qml/Lumora/home/shaders/mask.frag.qsb"
+                }
             }
         }
 

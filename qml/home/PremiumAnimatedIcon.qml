@@ -177,7 +177,7 @@ Item {
                 height: width
                 radius: width / 2
                 color: Tints.yellow
-                layer.enabled: true
+                layer.enabled: visible
                 layer.effect: SoftShadow { color: "white"; radius: 5; spread: 0.3 }
             }
         }
@@ -200,7 +200,7 @@ Item {
             height: width
             radius: width / 2
             color: Tints.red
-            layer.enabled: true
+            layer.enabled: visible
             layer.effect: SoftShadow { color: Tints.red; radius: 4; spread: 0.3 }
         }
     }
@@ -214,39 +214,47 @@ Item {
         return Qt.rect(left, top, Math.min(width, Math.ceil(inkBox.x + inkBox.width) + 1) - left,
                        Math.min(height, Math.ceil(inkBox.y + inkBox.height) + 1) - top)
     }
-    ShaderEffectSource {
-        id: glyphMask
-        visible: false
-        sourceItem: icon.title === "photo.on.rectangle" ? glyphLayer : null
-        sourceRect: icon.glyphBox
-    }
-    // The band lies inside the glyph's shape, so the shadows beneath stay as they are.
-    ShaderEffect {
-        objectName: icon.title === "photo.on.rectangle" ? "shineBand" : ""
-        x: icon.glyphBox.x
-        y: icon.glyphBox.y
-        width: icon.glyphBox.width
-        height: icon.glyphBox.height
-        visible: icon.title === "photo.on.rectangle"
-        readonly property real offset: icon.shineOffset
-        readonly property real glyphSize: icon.glyphSize
-        readonly property real originX: x
-        readonly property real originY: y
-        readonly property real itemWidth: width
-        readonly property real itemHeight: height
-        readonly property real centreX: icon.width / 2
-        readonly property real centreY: icon.height / 2
-        readonly property var mask: glyphMask
-        fragmentShader: "qrc:/qt/qml/Lumora/home/shaders/shine.frag.qsb"
+    // The shine and the question mark are made only for the icons that show them.
+    Loader {
+        anchors.fill: parent
+        active: icon.title === "photo.on.rectangle"
+        sourceComponent: Item {
+            ShaderEffectSource {
+                id: glyphMask
+                visible: false
+                sourceItem: glyphLayer
+                sourceRect: icon.glyphBox
+            }
+            // The band lies inside the glyph's shape, so the shadows beneath stay as they are.
+            ShaderEffect {
+                objectName: "shineBand"
+                x: icon.glyphBox.x
+                y: icon.glyphBox.y
+                width: icon.glyphBox.width
+                height: icon.glyphBox.height
+                readonly property real offset: icon.shineOffset
+                readonly property real glyphSize: icon.glyphSize
+                readonly property real originX: x
+                readonly property real originY: y
+                readonly property real itemWidth: width
+                readonly property real itemHeight: height
+                readonly property real centreX: icon.width / 2
+                readonly property real centreY: icon.height / 2
+                readonly property var mask: glyphMask
+                fragmentShader: "qrc:/qt/qml/Lumora/home/shaders/shine.frag.qsb"
+            }
+        }
     }
 
-    SystemSymbol {
-        objectName: "fallbackGlyph"
+    Loader {
         anchors.centerIn: parent
-        visible: !icon.known
-        name: "questionmark"
-        font.pixelSize: icon.glyphSize
-        color: Qt.rgba(0.2, 0.2, 0.2, 1)
+        active: !icon.known
+        sourceComponent: SystemSymbol {
+            objectName: "fallbackGlyph"
+            name: "questionmark"
+            font.pixelSize: icon.glyphSize
+            color: Qt.rgba(0.2, 0.2, 0.2, 1)
+        }
     }
 
     // The camera and the arrows breathe; the video's record dot blinks.

@@ -20,7 +20,7 @@ Item {
         height: Math.min(200, 200 * implicitHeight / Math.max(implicitWidth, 1))
         fillMode: Image.PreserveAspectFit
         cache: false
-        layer.enabled: true
+        layer.enabled: visible
         layer.effect: SoftShadow { color: Qt.rgba(0, 0, 0, 0.5); radius: 10 }
     }
 
