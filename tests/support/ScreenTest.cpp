@@ -231,9 +231,10 @@ bool stillLoading(const QQuickItem* item) {
 }  // namespace
 
 void settle(QQuickWindow& window, std::chrono::milliseconds longest) {
-  // Longer than a frame of an animation takes to draw in software on a busy
-  // machine, so a running animation always draws within it.
-  constexpr int quietMs = 200;
+  // Longer than the wait between two frames of a moving screen plus the time
+  // a frame takes to draw in software on a busy machine, so a running
+  // animation always draws within it.
+  static const int quietMs = std::max(200, 120 + qEnvironmentVariableIntValue("QT_QPA_UPDATE_IDLE_TIME"));
   int frames = 0;
   const QMetaObject::Connection counting = QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { ++frames; });
   const QDeadlineTimer deadline(longest);

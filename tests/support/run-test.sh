@@ -12,7 +12,7 @@
 #   OpenGL, so shader effects render as on the booth (its shaders compiled
 #   unoptimised: they draw the same, and compiling costs more than drawing;
 #   rasterised on the drawing thread: the same pixels, without thread hand-offs;
-#   a moving screen drawn at most about ten times a second).
+#   a moving screen drawn at most about eight times a second).
 # usage: run-test.sh [--screen] EXECUTABLE [ARGUMENTS...]
 set -euo pipefail
 
@@ -70,11 +70,12 @@ if [ "$screen" = 1 ]; then
   export GALLIVM_PERF=nopt LP_NUM_THREADS=0
   # While something moves, Qt asks for the next frame 5 ms after the last one
   # is drawn, so a screen animating while a test waits is drawn as often as
-  # the core allows. Animations advance by the clock, not by the frame: 80 ms
+  # the core allows. Animations advance by the clock, not by the frame: 120 ms
   # between frames brings them to the same ends and leaves the cores to the
   # other tests. A test that needs what a change lays out waits for the next
-  # frame (test::drawn), not for a fixed time.
-  export QT_QPA_UPDATE_IDLE_TIME=${QT_QPA_UPDATE_IDLE_TIME:-80}
+  # frame (test::drawn), not for a fixed time; a screenshot waits for a quiet
+  # spell longer than this wait (test::settle).
+  export QT_QPA_UPDATE_IDLE_TIME=${QT_QPA_UPDATE_IDLE_TIME:-120}
 fi
 
 status=0
