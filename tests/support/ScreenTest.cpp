@@ -4,8 +4,8 @@
 #include "core/TouchTarget.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointingDevice>
@@ -235,14 +235,28 @@ void settle(QQuickWindow& window, std::chrono::milliseconds longest) {
   // a frame takes to draw in software on a busy machine, so a running
   // animation always draws within it.
   static const int quietMs = std::max(200, 120 + qEnvironmentVariableIntValue("QT_QPA_UPDATE_IDLE_TIME"));
+  // A frame drawing for longer than that spell counts against `longest` only
+  // up to the spell: on a busy machine the first frame of a new step,
+  // compiling its shaders, can outlast the step's animations, and the frame
+  // after it shows their end.
+  QElapsedTimer clock;
+  clock.start();
+  qint64 overlong = 0;
+  qint64 frameStart = -1;
   int frames = 0;
-  const QMetaObject::Connection counting = QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { ++frames; });
-  const QDeadlineTimer deadline(longest);
-  while (!deadline.hasExpired()) {
+  const QMetaObject::Connection starting =
+      QObject::connect(&window, &QQuickWindow::beforeFrameBegin, [&] { frameStart = clock.elapsed(); });
+  const QMetaObject::Connection counting = QObject::connect(&window, &QQuickWindow::frameSwapped, [&] {
+    ++frames;
+    if (frameStart >= 0) overlong += std::max<qint64>(0, clock.elapsed() - frameStart - quietMs);
+    frameStart = -1;
+  });
+  while (clock.elapsed() - overlong < longest.count()) {
     const int before = frames;
-    QTest::qWait(static_cast<int>(std::min<qint64>(quietMs, std::max<qint64>(1, deadline.remainingTime()))));
+    QTest::qWait(quietMs);
     if (frames == before && !stillLoading(window.contentItem())) break;
   }
+  QObject::disconnect(starting);
   QObject::disconnect(counting);
 }
 

@@ -40,7 +40,8 @@ QUrl moduleUrl(const QString& modulePath);
 
 // Waits until the window stops drawing: its entrance animations, cross-fades
 // and images loading in the background are done. A screen that never stops
-// moving (a live picture, a spinner) is taken as it is after `longest`.
+// moving (a live picture, a spinner) is taken as it is after `longest`, not
+// counting what a single frame takes beyond a quiet spell to draw.
 void settle(QQuickWindow& window, std::chrono::milliseconds longest = std::chrono::milliseconds(800));
 
 // Waits for the window's next frame: what a change shows or hides is laid out
