@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The home screen at the camera's pace, and the start, each against a bare
 # Qt Quick window showing the same stream, in one run:
-#   bench/home-pace.sh BUILD_DIR [SECONDS] [STARTS]
+#   bench/home-pace.sh BUILD_DIR [SECONDS] [STARTS] [ROUNDS]
 # BUILD_DIR holds the booth (src/app/lumora) and bench/lumora_home_pace_rig
 # (a release build with -DLUMORA_BUILD_BENCH=ON). Both programs run in turn on
 # a private Xvfb screen of 1920x1080 in 1280x800 windows, with Mesa's software
@@ -9,16 +9,19 @@
 # with the simulated Canon body's live view, signed in offline from a private
 # keyring, with no backend. After a warm-up each is watched for SECONDS
 # (default 20): CPU time per second from /proc, frames drawn per second from
-# the scene graph's render-loop log. A second watch of the booth, with the
-# items' dirty log on, tells the frames that showed a new camera picture from
-# the frames something else asked for. The start is the time from exec to the
+# the scene graph's render-loop log. The two take turns for ROUNDS rounds
+# (default 3) and each figure is the median of its rounds, so a change in the
+# machine's load during the run weighs on both alike. A second watch of the
+# booth, with the items' dirty log on, tells the frames that showed a new
+# camera picture from the frames something else asked for. The start is the time from exec to the
 # first frame drawn, the median of STARTS starts of each (default 5, the two
 # programs in turn). The load average is printed beside the figures: they are
 # comparable only at a load below the number of cores.
 set -euo pipefail
-build=${1:?usage: home-pace.sh BUILD_DIR [SECONDS] [STARTS]}
+build=${1:?usage: home-pace.sh BUILD_DIR [SECONDS] [STARTS] [ROUNDS]}
 seconds=${2:-20}
 starts=${3:-5}
+rounds=${4:-3}
 warmup=8
 booth=$build/src/app/lumora
 rig=$build/bench/lumora_home_pace_rig
@@ -122,8 +125,17 @@ first_frame() {
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
 
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
-read -r bare_cpu bare_fps < <(measure bare "$rig" bare)
-read -r app_cpu app_fps < <(measure booth "$booth" --windowed)
+: >"$work/bare.rounds"
+: >"$work/booth.rounds"
+for _ in $(seq "$rounds"); do
+  measure bare "$rig" bare >>"$work/bare.rounds"
+  measure booth "$booth" --windowed >>"$work/booth.rounds"
+done
+bare_cpu=$(cut -d' ' -f1 "$work/bare.rounds" | median)
+bare_fps=$(cut -d' ' -f2 "$work/bare.rounds" | median)
+app_cpu=$(cut -d' ' -f1 "$work/booth.rounds" | median)
+app_fps=$(cut -d' ' -f2 "$work/booth.rounds" | median)
+echo "CPU (cores) of each round, booth: $(cut -d' ' -f1 "$work/booth.rounds" | xargs), bare window: $(cut -d' ' -f1 "$work/bare.rounds" | xargs)"
 echo "load average after the home measure: $(cut -d' ' -f1-3 /proc/loadavg)"
 read -r all_frames camera_frames < <(count_camera_frames "$booth" --windowed)
 : >"$work/bare.starts"
@@ -142,7 +154,7 @@ awk -v bs="$bare_start" -v bc="$bare_cpu" -v bf="$bare_fps" -v as="$app_start" -
     -v camera="$(awk 'BEGIN { print 1000 / 42 }')" -v all="$all_frames" -v shown="$camera_frames" 'BEGIN {
   printf "%-34s %10s %10s\n", "", "booth", "bare window"
   printf "%-34s %10.3f %10.3f\n", "start to first frame (s, median)", as, bs
-  printf "%-34s %10.3f %10.3f\n", "CPU (cores)", ac, bc
+  printf "%-34s %10.3f %10.3f\n", "CPU (cores, median)", ac, bc
   printf "%-34s %10.1f %10.1f\n", "frames drawn per second", af, bf
   if (bs > 0) printf "Start-up, booth / bare window: %.2f\n", as / bs
   if (bc > 0) printf "Home CPU, booth / bare window: %.2f\n", ac / bc
