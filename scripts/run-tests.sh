@@ -117,9 +117,14 @@ export GST_REGISTRY="$scratch/gstreamer-registry.bin"
 # The rest only makes the run cheaper, as every allocation of Qt and Mesa goes
 # through the sanitizer: ten frames of the allocating and freeing stacks name
 # the code at fault (the faulting access keeps its whole stack); freed memory
-# stays mapped; and the shadow of a large block is cleared in place, not
-# handed back to the kernel, whose page-table flushes reach every core.
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:malloc_context_size=10:allocator_release_to_os_interval_ms=-1:clear_shadow_mmap_threshold=33554432
+# stays mapped; the shadow of a large block is cleared in place, not handed
+# back to the kernel, whose page-table flushes reach every core; and freed
+# blocks wait in a quarantine of 64 MB, not 256, before they are handed out
+# again: a screen test frees a frame's buffers at every frame, and with the
+# larger quarantine each test touched hundreds of megabytes of fresh pages
+# (an eighth less CPU for the whole run), while a block used after its free
+# within the last 64 MB of frees is still caught.
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:malloc_context_size=10:allocator_release_to_os_interval_ms=-1:clear_shadow_mmap_threshold=33554432:quarantine_size_mb=64
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 
