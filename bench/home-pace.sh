@@ -13,9 +13,9 @@
 # (default 3) and each figure is the median of its rounds, so a change in the
 # machine's load during the run weighs on both alike. A second watch of the
 # booth, with the items' dirty log on, tells the frames that showed a new
-# camera picture from the frames something else asked for. The start is the time from exec to the
-# first frame drawn, the median of STARTS starts of each (default 5, the two
-# programs in turn). The load average is printed beside the figures: they are
+# camera picture from the frames something else asked for. The start is the
+# time from exec to the first frame drawn, the median of STARTS starts of each
+# (default 5, the two programs in turn). The load average is printed beside the figures: they are
 # comparable only at a load below the number of cores.
 set -euo pipefail
 build=${1:?usage: home-pace.sh BUILD_DIR [SECONDS] [STARTS] [ROUNDS]}
