@@ -1,5 +1,6 @@
 #include "app/LumoraApp.h"
 #include "app/SingleInstanceLock.h"
+#include "core/LibsecretStore.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -8,6 +9,9 @@
 Q_IMPORT_QML_PLUGIN(LumoraPlugin)
 
 int main(int argc, char** argv) {
+  // The settings read the keyring as the booth is made: its session opens
+  // while the window system connects.
+  lumora::LibsecretStore::openSessionAhead();
   // One window, drawn on the main thread once per change: the live preview item
   // is the capture filter's texture as it stands, which Qt allows for painted
   // items only when the window draws on the thread that owns it.

@@ -4,6 +4,8 @@
 
 #include <libsecret/secret.h>
 
+#include <thread>
+
 namespace lumora {
 
 namespace {
@@ -45,6 +47,17 @@ bool itemExists(const QByteArray& service, const QByteArray& account, GError** e
 }
 
 }  // namespace
+
+void LibsecretStore::openSessionAhead() {
+  // Detached: quitting never waits on a keyring that is slow to answer.
+  std::thread([] {
+    GError* error = nullptr;
+    // The library keeps the service it opened for every later call.
+    if (SecretService* service = secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, nullptr, &error))
+      g_object_unref(service);
+    if (error) g_error_free(error);
+  }).detach();
+}
 
 SecureStore& SecureStore::shared() {
   static LibsecretStore store;

@@ -9,6 +9,8 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
+  // As the booth starts: the reads below race the session opening ahead.
+  lumora::LibsecretStore::openSessionAhead();
   QCoreApplication app(argc, argv);
   const QStringList args = app.arguments().mid(1);
   const QString service = QStringLiteral("ch.lumora.app.secrets");
