@@ -10,7 +10,11 @@ Window {
     color: "black"
     title: "Lumora"
 
+    // Sized from the window's own size, which is known before it shows: the
+    // first screen is laid out once, not again when the window system first
+    // reports the window's size.
     ContentView {
-        anchors.fill: parent
+        width: window.width
+        height: window.height
     }
 }
