@@ -3,7 +3,9 @@
 #include "core/LibsecretStore.h"
 
 #include <QCommandLineParser>
+#include <QFontDatabase>
 #include <QGuiApplication>
+#include <QThreadPool>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(LumoraPlugin)
@@ -27,6 +29,9 @@ int main(int argc, char** argv) {
                                     QStringLiteral("Fenêtre ordinaire, sans mode kiosque (développement)."));
   parser.addOption(windowed);
   parser.process(app);
+  // Home's texts need the font list, which fontconfig builds from some fifty
+  // files: it is built on a thread of Qt's pool while the booth is made.
+  QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
 
   // The devices open as the booth is created: never while another booth holds them.
   return lumora::SingleInstanceLock().runExclusively(lumora::SingleInstanceLock::defaultWait, [&] {
