@@ -52,9 +52,11 @@ void LibsecretStore::openSessionAhead() {
   // Detached: quitting never waits on a keyring that is slow to answer.
   std::thread([] {
     GError* error = nullptr;
-    // The library keeps the service it opened for every later call.
-    if (SecretService* service = secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, nullptr, &error))
-      g_object_unref(service);
+    // A lookup that matches no item, so it never asks to unlock anything: the
+    // library keeps the service, its session and what a first lookup sets up.
+    if (SecretValue* none = secret_password_lookup_binary_sync(schema(), nullptr, &error, "service", "", "account",
+                                                               "", nullptr))
+      secret_value_unref(none);
     if (error) g_error_free(error);
   }).detach();
 }

@@ -12,9 +12,9 @@ class LibsecretStore final : public SecureStore {
   Status remove(const QString& service, const QString& account) override;
 
   // Opens the Secret Service session (bus connection, service proxy, key
-  // exchange: some 20 ms of round trips) on a thread of its own, so the first
-  // read at start finds it ready. A read that comes first opens its own; a
-  // keyring that does not answer is reported by the reads.
+  // exchange, a first lookup: some 30 ms of round trips) on a thread of its
+  // own, so the first read at start finds it ready. A read that comes first
+  // opens its own; a keyring that does not answer is reported by the reads.
   static void openSessionAhead();
 };
 
