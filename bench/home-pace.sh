@@ -15,8 +15,8 @@
 # booth, with the items' dirty log on, tells the frames that showed a new
 # camera picture from the frames something else asked for. The start is the
 # time from exec to the first frame drawn, the median of STARTS starts of each
-# (default 5, the two programs in turn). The load average is printed beside the figures: they are
-# comparable only at a load below the number of cores.
+# (default 5, the two programs in turn). The load average is printed beside
+# the figures: they are comparable only at a load below the number of cores.
 set -euo pipefail
 build=${1:?usage: home-pace.sh BUILD_DIR [SECONDS] [STARTS] [ROUNDS]}
 seconds=${2:-20}
