@@ -46,6 +46,7 @@
 #include "home/ExternalMonitorModel.h"
 #include "home/HomeController.h"
 #include "home/ScreensaverModel.h"
+#include "home/ShadedGlyph.h"
 #include "home/SystemPauseManager.h"
 #include "modes/boomerang/BoomerangViewModel.h"
 #include "modes/gif/AnimationScreenConfig.h"
@@ -201,6 +202,12 @@ struct DockFaceShapeItem {
   Q_GADGET
   QML_FOREIGN(lumora::DockFaceShape)
   QML_NAMED_ELEMENT(DockFaceShape)
+};
+
+struct ShadedGlyphItem {
+  Q_GADGET
+  QML_FOREIGN(lumora::ShadedGlyph)
+  QML_NAMED_ELEMENT(ShadedGlyph)
 };
 
 struct EventSelectionSingleton {

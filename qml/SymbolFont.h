@@ -12,10 +12,12 @@ class SymbolFont : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_SINGLETON
+  Q_PROPERTY(QString family READ family CONSTANT)
 
  public:
   using QObject::QObject;
 
+  QString family() const { return symbolFontFamily(); }
   Q_INVOKABLE QString glyph(const QString& symbolName) const { return symbolGlyph(symbolName); }
 };
 

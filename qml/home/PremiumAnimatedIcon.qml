@@ -71,67 +71,13 @@ Item {
     // Motion only while the icon can be seen: a hidden dock costs no drawing.
     readonly property bool moving: visible && opacity > 0
 
-    // The glyphs as drawn before shading: black, unturned, not shown
-    // themselves. The envelope holds both of its symbols.
-    Item {
-        id: glyphLayer
-        anchors.fill: parent
-        visible: false
-
-        SystemSymbol {
-            id: glyphSymbol
-            anchors.centerIn: parent
-            name: icon.title === "envelope.open.fill" ? "envelope.fill" : (icon.known ? icon.glyphs[icon.title] : "")
-            font.pixelSize: icon.glyphSize
-            font.bold: icon.title === "arrow.clockwise"
-            color: "black"
-        }
-    }
-    Item {
-        id: openEnvelope
-        anchors.fill: parent
-        visible: false
-
-        SystemSymbol {
-            id: openSymbol
-            anchors.centerIn: parent
-            name: "envelope.open.fill"
-            font.pixelSize: icon.glyphSize
-            color: "black"
-        }
-    }
-
-    // Where the glyphs' ink lies in the icon: the shading is drawn round it
-    // and no further.
-    TextMetrics {
-        id: glyphInk
-        font: glyphSymbol.font
-        text: glyphSymbol.text
-    }
-    TextMetrics {
-        id: openInk
-        font: openSymbol.font
-        text: icon.title === "envelope.open.fill" ? openSymbol.text : ""
-    }
-    function inkOf(symbol, metrics) {
-        const box = metrics.tightBoundingRect
-        return Qt.rect(symbol.x + box.x, symbol.y + symbol.baselineOffset + box.y, box.width, box.height)
-    }
-    readonly property rect inkBox: {
-        const closed = inkOf(glyphSymbol, glyphInk)
-        if (openInk.text === "")
-            return closed
-        const open = inkOf(openSymbol, openInk)
-        const left = Math.min(closed.x, open.x)
-        const top = Math.min(closed.y, open.y)
-        return Qt.rect(left, top, Math.max(closed.x + closed.width, open.x + open.width) - left,
-                       Math.max(closed.y + closed.height, open.y + open.height) - top)
-    }
+    // Where the glyph's ink lies in the icon: the shine is worked out over it.
+    readonly property rect inkBox: glyph.ink
 
     // The continuous motions (breathing, drift, blinking, the shine's sweep)
-    // move or fade what is shaded once; the arrows' turn and the envelope's
-    // change are uniforms of the glyph's one pass: no off-screen pass runs
-    // again while the icon moves.
+    // move or fade what is shaded once; the glyph itself makes the steps of
+    // the arrows' turn and shows the envelope's change: no off-screen pass
+    // runs while the icon moves.
     Item {
         id: motion
         anchors.fill: parent
@@ -147,15 +93,16 @@ Item {
         ]
 
         ShadedGlyph {
+            id: glyph
             objectName: "iconGlyph"
+            anchors.fill: parent
             visible: icon.known
-            size: icon.size
-            glyph: glyphLayer
-            altGlyph: icon.title === "envelope.open.fill" ? openEnvelope : null
+            symbol: icon.title === "envelope.open.fill" ? "envelope.fill" : (icon.known ? icon.glyphs[icon.title] : "")
+            altSymbol: icon.title === "envelope.open.fill" ? "envelope.open.fill" : ""
             alt: icon.isEnvelopeOpen
+            bold: icon.title === "arrow.clockwise"
+            glyphSize: icon.glyphSize
             angle: icon.title === "arrow.clockwise" ? icon.spin % 360 : 0
-            ink: icon.inkBox
-            turns: icon.title === "arrow.clockwise"
         }
 
         // The dot's box holds its glow and no more: the shadow kept round it
@@ -219,10 +166,23 @@ Item {
         anchors.fill: parent
         active: icon.title === "photo.on.rectangle"
         sourceComponent: Item {
+            // The glyph's shape, not shown itself: where the band may show.
+            Item {
+                id: glyphShape
+                anchors.fill: parent
+                visible: false
+
+                SystemSymbol {
+                    anchors.centerIn: parent
+                    name: icon.glyphs[icon.title]
+                    size: icon.glyphSize
+                    color: "black"
+                }
+            }
             ShaderEffectSource {
                 id: glyphMask
                 visible: false
-                sourceItem: glyphLayer
+                sourceItem: glyphShape
                 sourceRect: icon.glyphBox
             }
             // The band lies inside the glyph's shape, so the shadows beneath stay as they are.

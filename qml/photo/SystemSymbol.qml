@@ -9,7 +9,7 @@ Text {
     property real size: 40
 
     text: SymbolFont.glyph(name)
-    font.family: "Material Icons"
+    font.family: SymbolFont.family
     font.pixelSize: size
     color: "white"
     horizontalAlignment: Text.AlignHCenter

@@ -168,4 +168,6 @@ QString symbolGlyph(const QString& symbolName) {
   return glyphs.value(symbolName, QStringLiteral("apps"));
 }
 
+QString symbolFontFamily() { return QStringLiteral("Material Icons"); }
+
 }  // namespace lumora

@@ -8,4 +8,7 @@ namespace lumora {
 // symbol name; a neutral glyph for names without one.
 QString symbolGlyph(const QString& symbolName);
 
+// The symbol font's family.
+QString symbolFontFamily();
+
 }  // namespace lumora

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace lumora {
+
+// A dock icon's glyph shaded as the dock draws it: filled with the icon's
+// grey gradient, over a white copy of itself a pixel lower, over a faint close
+// shadow and a soft dark shadow lower still. Worked out on the CPU in one go
+// for one glyph at one size; the blurs are Gaussians of the same kernel as the
+// booth's blur shader. A turn moves the glyph and its copies about the icon's
+// centre while the light stays above it: the gradient runs down the icon and
+// the copies and shadows still lie below the glyph.
+class GlyphShading {
+ public:
+  // The shaded glyph and where its top-left pixel lies in the icon (it may
+  // reach past the icon's edges by the shadow's reach).
+  struct Picture {
+    QImage image;
+    QPoint at;
+  };
+
+  // `text` in `font` (a pixel size) centred in an icon `iconSide` units
+  // square; the pixels are `scale` to a unit.
+  GlyphShading(const QString& text, const QFont& font, qreal iconSide, qreal scale = 1);
+
+  // One shading per glyph and size for the whole process: the dock is built
+  // again each time home shows.
+  static std::shared_ptr<const GlyphShading> shared(const QString& text, const QFont& font, qreal iconSide,
+                                                    qreal scale);
+
+  // Turned `degrees` clockwise about the icon's centre, cut to what is drawn.
+  Picture shaded(qreal degrees) const;
+  // Unturned, made once.
+  const Picture& still() const { return still_; }
+  // Where the glyph's ink lies in the icon, in pixels.
+  QRect ink() const { return ink_; }
+  qreal scale() const { return scale_; }
+
+ private:
+  float shapeAt(int x, int y) const;
+  void blur(const std::vector<float>& source, std::vector<float>& target, const QRect& box, int reach, float radius,
+            int taps, float deviation) const;
+
+  qreal scale_;
+  int iconSide_;  // pixels
+  int margin_;    // pixels round the icon the shadows may reach
+  int side_;      // the planes' side: the icon and its margin
+  float highlightOffset_, nearOffset_, shadowOffset_;
+  // Coverage planes over the icon and its margin, row by row.
+  std::vector<float> shape_, near_, shadow_;
+  QRect ink_;
+  QRect cast_;  // in the planes: where the shading may cover
+  Picture still_;
+};
+
+}  // namespace lumora

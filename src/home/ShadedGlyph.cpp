@@ -1,0 +1,162 @@
+#include "home/ShadedGlyph.h"
+
+#include "home/SymbolGlyphs.h"
+
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGTexture>
+
+#include <cmath>
+
+namespace lumora {
+namespace {
+
+// A picture as the window holds it, and where it lies in the icon.
+struct KeptPicture {
+  std::unique_ptr<QSGTexture> texture;
+  QRectF rect;
+
+  void keep(QQuickWindow& window, const GlyphShading::Picture& picture, qreal scale) {
+    texture.reset(picture.image.isNull() ? nullptr : window.createTextureFromImage(picture.image));
+    rect = QRectF(QPointF(picture.at) / scale, QSizeF(picture.image.size()) / scale);
+  }
+};
+
+// The glyph's one image node, with the pictures it shows: the kept unturned
+// ones and the step of a turn. They go with it, on the render thread.
+struct GlyphNode : QSGNode {
+  explicit GlyphNode(QSGImageNode* image) : image(image) {
+    image->setFiltering(QSGTexture::Linear);
+    appendChildNode(image);
+  }
+  void show(const KeptPicture& picture) {
+    if (picture.texture == nullptr) {
+      image->setRect(QRectF());
+      return;
+    }
+    image->setTexture(picture.texture.get());
+    image->setRect(picture.rect);
+  }
+
+  QSGImageNode* image;
+  KeptPicture still;
+  KeptPicture altStill;
+  KeptPicture turned;
+};
+
+}  // namespace
+
+ShadedGlyph::ShadedGlyph(QQuickItem* parent) : QQuickItem(parent) { setFlag(ItemHasContents); }
+
+void ShadedGlyph::setSymbol(const QString& symbol) {
+  if (symbol_ == symbol) return;
+  symbol_ = symbol;
+  reshade();
+  emit symbolChanged();
+}
+
+void ShadedGlyph::setAltSymbol(const QString& symbol) {
+  if (altSymbol_ == symbol) return;
+  altSymbol_ = symbol;
+  reshade();
+  emit altSymbolChanged();
+}
+
+void ShadedGlyph::setAlt(bool alt) {
+  if (alt_ == alt) return;
+  alt_ = alt;
+  if (!altSymbol_.isEmpty()) update();
+  emit altChanged();
+}
+
+void ShadedGlyph::setBold(bool bold) {
+  if (bold_ == bold) return;
+  bold_ = bold;
+  reshade();
+  emit boldChanged();
+}
+
+void ShadedGlyph::setGlyphSize(qreal size) {
+  if (qFuzzyCompare(glyphSize_, size)) return;
+  glyphSize_ = size;
+  reshade();
+  emit glyphSizeChanged();
+}
+
+void ShadedGlyph::setAngle(qreal degrees) {
+  if (qFuzzyCompare(angle_, degrees)) return;
+  angle_ = degrees;
+  update();
+  emit angleChanged();
+}
+
+QRectF ShadedGlyph::ink() const {
+  if (!shade()) return {};
+  const qreal scale = first_->scale();
+  QRect ink = first_->ink();
+  if (second_ != nullptr) ink = ink.united(second_->ink());
+  return QRectF(QPointF(ink.topLeft()) / scale, QSizeF(ink.size()) / scale);
+}
+
+void ShadedGlyph::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+  QQuickItem::geometryChange(newGeometry, oldGeometry);
+  if (newGeometry.width() != oldGeometry.width()) reshade();
+}
+
+void ShadedGlyph::itemChange(ItemChange change, const ItemChangeData& data) {
+  QQuickItem::itemChange(change, data);
+  if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged) reshade();
+}
+
+void ShadedGlyph::reshade() {
+  stale_ = true;
+  texturesStale_ = true;
+  update();
+  emit inkChanged();
+}
+
+std::shared_ptr<const GlyphShading> ShadedGlyph::shadingOf(const QString& symbol) const {
+  QFont font(symbolFontFamily());
+  font.setPixelSize(int(std::lround(glyphSize_)));
+  font.setBold(bold_);
+  const qreal scale = window() != nullptr ? window()->effectiveDevicePixelRatio() : 1;
+  return GlyphShading::shared(symbolGlyph(symbol), font, width(), scale);
+}
+
+bool ShadedGlyph::shade() const {
+  if (symbol_.isEmpty() || width() <= 0 || glyphSize_ <= 0) return false;
+  if (stale_) {
+    first_ = shadingOf(symbol_);
+    second_ = altSymbol_.isEmpty() ? nullptr : shadingOf(altSymbol_);
+    stale_ = false;
+  }
+  return true;
+}
+
+QSGNode* ShadedGlyph::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+  auto* node = static_cast<GlyphNode*>(old);
+  if (!shade()) {
+    delete node;
+    return nullptr;
+  }
+  if (node == nullptr) {
+    node = new GlyphNode(window()->createImageNode());
+    texturesStale_ = true;
+  }
+  const qreal scale = first_->scale();
+  if (texturesStale_) {
+    node->still.keep(*window(), first_->still(), scale);
+    if (second_ != nullptr) node->altStill.keep(*window(), second_->still(), scale);
+    texturesStale_ = false;
+  }
+  const bool showsAlt = alt_ && second_ != nullptr;
+  if (std::fmod(angle_, 360) == 0) {
+    node->show(showsAlt ? node->altStill : node->still);
+  } else {
+    node->turned.keep(*window(), (showsAlt ? second_ : first_)->shaded(angle_), scale);
+    node->show(node->turned);
+  }
+  return node;
+}
+
+}  // namespace lumora
