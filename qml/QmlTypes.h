@@ -48,6 +48,7 @@
 #include "home/ScreensaverModel.h"
 #include "home/ShadedGlyph.h"
 #include "home/SystemPauseManager.h"
+#include "home/TextShadow.h"
 #include "modes/boomerang/BoomerangViewModel.h"
 #include "modes/gif/AnimationScreenConfig.h"
 #include "modes/gif/GifViewModel.h"
@@ -208,6 +209,12 @@ struct ShadedGlyphItem {
   Q_GADGET
   QML_FOREIGN(lumora::ShadedGlyph)
   QML_NAMED_ELEMENT(ShadedGlyph)
+};
+
+struct TextShadowItem {
+  Q_GADGET
+  QML_FOREIGN(lumora::TextShadow)
+  QML_NAMED_ELEMENT(TextShadow)
 };
 
 struct EventSelectionSingleton {

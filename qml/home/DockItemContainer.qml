@@ -1,4 +1,5 @@
 import QtQuick
+import Lumora
 
 // One dock button: its face and, underneath, its caption.
 Column {
@@ -45,10 +46,11 @@ Column {
             id: caption
             // No wider than its words: its kept shadow is blended at every
             // frame over the live picture. On whole pixels, as the kept
-            // texture would blur on half ones.
+            // shadow would blur on half ones.
             x: Math.round((container.captionWidth - width) / 2)
             active: container.part !== "glyph"
             sourceComponent: Text {
+                id: words
                 objectName: "dockCaption:" + container.title
                 width: Math.min(Math.ceil(implicitWidth), container.captionWidth)
                 text: qsTranslate("Lumora", container.title)
@@ -57,8 +59,12 @@ Column {
                 font.bold: true
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
-                layer.enabled: true
-                layer.effect: IconShadow {
+
+                TextShadow {
+                    z: -1
+                    anchors.fill: parent
+                    text: words.text
+                    font: words.font
                     color: Qt.rgba(0, 0, 0, 0.5)
                     radius: 4
                     verticalOffset: 2

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "home/CoveragePlane.h"
+
 #include <QFont>
 #include <QImage>
 #include <QPoint>
@@ -7,7 +9,6 @@
 #include <QString>
 
 #include <memory>
-#include <vector>
 
 namespace lumora {
 
@@ -45,17 +46,13 @@ class GlyphShading {
   qreal scale() const { return scale_; }
 
  private:
-  float shapeAt(int x, int y) const;
-  void blur(const std::vector<float>& source, std::vector<float>& target, const QRect& box, int reach, float radius,
-            int taps, float deviation) const;
-
   qreal scale_;
   int iconSide_;  // pixels
   int margin_;    // pixels round the icon the shadows may reach
   int side_;      // the planes' side: the icon and its margin
   float highlightOffset_, nearOffset_, shadowOffset_;
-  // Coverage planes over the icon and its margin, row by row.
-  std::vector<float> shape_, near_, shadow_;
+  // Over the icon and its margin.
+  CoveragePlane shape_, near_, shadow_;
   QRect ink_;
   QRect cast_;  // in the planes: where the shading may cover
   Picture still_;

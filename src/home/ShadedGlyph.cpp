@@ -2,47 +2,17 @@
 
 #include "home/SymbolGlyphs.h"
 
+#include "home/KeptPictureNode.h"
+
 #include <QQuickWindow>
-#include <QSGImageNode>
-#include <QSGTexture>
 
 #include <cmath>
 
 namespace lumora {
 namespace {
 
-// A picture as the window holds it, and where it lies in the icon.
-struct KeptPicture {
-  std::unique_ptr<QSGTexture> texture;
-  QRectF rect;
-
-  void keep(QQuickWindow& window, const GlyphShading::Picture& picture, qreal scale) {
-    texture.reset(picture.image.isNull() ? nullptr : window.createTextureFromImage(picture.image));
-    rect = QRectF(QPointF(picture.at) / scale, QSizeF(picture.image.size()) / scale);
-  }
-};
-
-// The glyph's one image node, with the pictures it shows: the kept unturned
-// ones and the step of a turn. They go with it, on the render thread.
-struct GlyphNode : QSGNode {
-  explicit GlyphNode(QSGImageNode* image) : image(image) {
-    image->setFiltering(QSGTexture::Linear);
-    appendChildNode(image);
-  }
-  void show(const KeptPicture& picture) {
-    if (picture.texture == nullptr) {
-      image->setRect(QRectF());
-      return;
-    }
-    image->setTexture(picture.texture.get());
-    image->setRect(picture.rect);
-  }
-
-  QSGImageNode* image;
-  KeptPicture still;
-  KeptPicture altStill;
-  KeptPicture turned;
-};
+// What the glyph's node keeps: the unturned pictures, and the step of a turn.
+enum Slot { kStill, kAltStill, kTurned };
 
 }  // namespace
 
@@ -134,27 +104,30 @@ bool ShadedGlyph::shade() const {
 }
 
 QSGNode* ShadedGlyph::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-  auto* node = static_cast<GlyphNode*>(old);
+  auto* node = static_cast<KeptPictureNode*>(old);
   if (!shade()) {
     delete node;
     return nullptr;
   }
   if (node == nullptr) {
-    node = new GlyphNode(window()->createImageNode());
+    node = new KeptPictureNode(*window());
     texturesStale_ = true;
   }
   const qreal scale = first_->scale();
+  const auto keep = [node, scale](Slot slot, const GlyphShading::Picture& picture) {
+    node->keep(slot, picture.image, picture.at, scale);
+  };
   if (texturesStale_) {
-    node->still.keep(*window(), first_->still(), scale);
-    if (second_ != nullptr) node->altStill.keep(*window(), second_->still(), scale);
+    keep(kStill, first_->still());
+    if (second_ != nullptr) keep(kAltStill, second_->still());
     texturesStale_ = false;
   }
   const bool showsAlt = alt_ && second_ != nullptr;
   if (std::fmod(angle_, 360) == 0) {
-    node->show(showsAlt ? node->altStill : node->still);
+    node->show(showsAlt ? kAltStill : kStill);
   } else {
-    node->turned.keep(*window(), (showsAlt ? second_ : first_)->shaded(angle_), scale);
-    node->show(node->turned);
+    keep(kTurned, (showsAlt ? second_ : first_)->shaded(angle_));
+    node->show(kTurned);
   }
   return node;
 }

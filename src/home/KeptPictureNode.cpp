@@ -1,0 +1,29 @@
+#include "home/KeptPictureNode.h"
+
+#include <QQuickWindow>
+#include <QSGImageNode>
+
+namespace lumora {
+
+KeptPictureNode::KeptPictureNode(QQuickWindow& window) : window_(window), image_(window.createImageNode()) {
+  image_->setFiltering(QSGTexture::Linear);
+  appendChildNode(image_);
+}
+
+void KeptPictureNode::keep(int slot, const QImage& image, QPoint at, qreal scale) {
+  Kept& kept = kept_.at(size_t(slot));
+  kept.texture.reset(image.isNull() ? nullptr : window_.createTextureFromImage(image));
+  kept.rect = QRectF(QPointF(at) / scale, QSizeF(image.size()) / scale);
+}
+
+void KeptPictureNode::show(int slot) {
+  const Kept& kept = kept_.at(size_t(slot));
+  if (kept.texture == nullptr) {
+    image_->setRect(QRectF());
+    return;
+  }
+  image_->setTexture(kept.texture.get());
+  image_->setRect(kept.rect);
+}
+
+}  // namespace lumora
