@@ -71,9 +71,6 @@ Item {
     // Motion only while the icon can be seen: a hidden dock costs no drawing.
     readonly property bool moving: visible && opacity > 0
 
-    // Where the glyph's ink lies in the icon: the shine is worked out over it.
-    readonly property rect inkBox: glyph.ink
-
     // The continuous motions (breathing, drift, blinking, the shine's sweep)
     // move or fade what is shaded once; the glyph itself makes the steps of
     // the arrows' turn and shows the envelope's change: no off-screen pass
@@ -152,20 +149,23 @@ Item {
         }
     }
 
-    // The band is only ever seen on the glyph: it is worked out over the
-    // glyph's ink (and a pixel round it) rather than the whole face, which the
-    // window would otherwise blend at every frame.
-    readonly property rect glyphBox: {
-        const left = Math.max(0, Math.floor(inkBox.x) - 1)
-        const top = Math.max(0, Math.floor(inkBox.y) - 1)
-        return Qt.rect(left, top, Math.min(width, Math.ceil(inkBox.x + inkBox.width) + 1) - left,
-                       Math.min(height, Math.ceil(inkBox.y + inkBox.height) + 1) - top)
-    }
     // The shine and the question mark are made only for the icons that show them.
     Loader {
         anchors.fill: parent
         active: icon.title === "photo.on.rectangle"
         sourceComponent: Item {
+            id: shine
+            // The band is only ever seen on the glyph: it is worked out over
+            // the glyph's ink (and a pixel round it) rather than the whole
+            // face, which the window would otherwise blend at every frame.
+            readonly property rect glyphBox: {
+                const ink = glyph.ink
+                const left = Math.max(0, Math.floor(ink.x) - 1)
+                const top = Math.max(0, Math.floor(ink.y) - 1)
+                return Qt.rect(left, top, Math.min(icon.width, Math.ceil(ink.x + ink.width) + 1) - left,
+                               Math.min(icon.height, Math.ceil(ink.y + ink.height) + 1) - top)
+            }
+
             // The glyph's shape, not shown itself: where the band may show.
             Item {
                 id: glyphShape
@@ -183,15 +183,15 @@ Item {
                 id: glyphMask
                 visible: false
                 sourceItem: glyphShape
-                sourceRect: icon.glyphBox
+                sourceRect: shine.glyphBox
             }
             // The band lies inside the glyph's shape, so the shadows beneath stay as they are.
             ShaderEffect {
                 objectName: "shineBand"
-                x: icon.glyphBox.x
-                y: icon.glyphBox.y
-                width: icon.glyphBox.width
-                height: icon.glyphBox.height
+                x: shine.glyphBox.x
+                y: shine.glyphBox.y
+                width: shine.glyphBox.width
+                height: shine.glyphBox.height
                 readonly property real offset: icon.shineOffset
                 readonly property real glyphSize: icon.glyphSize
                 readonly property real originX: x

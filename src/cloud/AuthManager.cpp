@@ -68,6 +68,12 @@ AuthManager::AuthManager(UserDefaults& defaults, BackendClient& backend, SecureS
     return;
   }
   isRestoringSession_ = true;
+  // An offline restore opens with the cache's e-mail: the keyring's round
+  // trips run while the booth's screens load, not after. Every write to the
+  // cache comes with a new session, which the restore's answer then leaves
+  // alone: what is read ahead is what the answer would read.
+  emailAhead_ =
+      std::async(std::launch::async | std::launch::deferred, [this] { return cache_.completeEmail(); });
   QMetaObject::invokeMethod(this, &AuthManager::restoreSession, Qt::QueuedConnection);
 }
 
@@ -147,6 +153,7 @@ void AuthManager::clearAllLocalData() {
 void AuthManager::restoreSession() {
   const quint64 changes = sessionChanges_;
   backend_.currentSession(whileAlive(this, [this, changes](const std::optional<BackendError>& error) {
+    std::optional<std::future<std::optional<QString>>> ahead = std::exchange(emailAhead_, std::nullopt);
     if (changes != sessionChanges_) {
       logLine(QStringLiteral("☁️ Restauration de session terminée après une connexion : la session ouverte reste."));
       return;
@@ -163,11 +170,12 @@ void AuthManager::restoreSession() {
       return;
     }
     logLine(QStringLiteral("⚠️ Aucune session Cloud active trouvée (ou hors ligne)."));
-    if (!cache_.isComplete()) {
+    const std::optional<QString> email = ahead ? ahead->get() : cache_.completeEmail();
+    if (!email) {
       logLine(QStringLiteral("❌ Aucun cache trouvé. L'écran de Login s'affichera."));
       return;
     }
-    openSession({offlineAutoUserID, cache_.value(OfflineCredentialCache::emailAccount).value_or(QString())}, true);
+    openSession({offlineAutoUserID, *email}, true);
     logLine(QStringLiteral("✅ Auto-Login HORS LIGNE réussi."));
   }));
 }

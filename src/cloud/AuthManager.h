@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -126,6 +127,9 @@ class AuthManager : public QObject {
   BackendClient& backend_;
   AppSettings& settings_;
   OfflineCredentialCache cache_;
+  // The cache's e-mail, read on a thread of its own while the booth starts.
+  // Made after the cache and gone before it: its end waits for the read.
+  std::optional<std::future<std::optional<QString>>> emailAhead_;
   AuthOptions options_;
   std::unique_ptr<QNetworkAccessManager> network_;
 

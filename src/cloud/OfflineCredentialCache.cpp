@@ -66,10 +66,11 @@ std::optional<QString> OfflineCredentialCache::value(const QString& account) con
   return QString::fromUtf8(result.secret);
 }
 
-bool OfflineCredentialCache::isComplete() const {
+std::optional<QString> OfflineCredentialCache::completeEmail() const {
   const auto email = value(emailAccount);
   const auto hash = value(passwordAccount);
-  return email && hash && !email->isEmpty() && !hash->isEmpty();
+  if (!email || !hash || email->isEmpty() || hash->isEmpty()) return std::nullopt;
+  return email;
 }
 
 bool OfflineCredentialCache::accepts(const QString& email, const QString& password) const {

@@ -31,12 +31,14 @@ class OfflineCredentialCache {
   static bool matches(const QString& stored, const QString& password);
 
   // Failures of the keyring are silent: a failed write leaves what was
-  // there, a failed read counts as nothing stored.
+  // there, a failed read counts as nothing stored. Reads may come from
+  // another thread while nothing is written.
   void save(const QString& email, const QString& password);
   void saveEmail(const QString& email);
   std::optional<QString> value(const QString& account) const;
-  // Both items present and non-empty.
-  bool isComplete() const;
+  // The cached e-mail when both items are present and non-empty.
+  std::optional<QString> completeEmail() const;
+
   // True when the cached e-mail equals `email` lower-cased (no trimming) and
   // `password` matches the cached digest.
   bool accepts(const QString& email, const QString& password) const;

@@ -6,8 +6,8 @@
 namespace lumora {
 
 // Generic-password items identified by a service and an account, kept in the
-// system keyring. Calls are synchronous. When no keyring answers, nothing is
-// stored anywhere else and the caller is told so.
+// system keyring. Calls are synchronous and may come from any thread. When no
+// keyring answers, nothing is stored anywhere else and the caller is told so.
 class SecureStore {
  public:
   enum class Status {

@@ -61,11 +61,18 @@ void ShadedGlyph::setAngle(qreal degrees) {
 }
 
 QRectF ShadedGlyph::ink() const {
-  if (!shade()) return {};
+  // Its sizes are still being bound while it is made: shading it then would
+  // only be thrown away.
+  if (!isComponentComplete() || !shade()) return {};
   const qreal scale = first_->scale();
   QRect ink = first_->ink();
   if (second_ != nullptr) ink = ink.united(second_->ink());
   return QRectF(QPointF(ink.topLeft()) / scale, QSizeF(ink.size()) / scale);
+}
+
+void ShadedGlyph::componentComplete() {
+  QQuickItem::componentComplete();
+  emit inkChanged();
 }
 
 void ShadedGlyph::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {

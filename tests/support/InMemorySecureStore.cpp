@@ -10,6 +10,7 @@ QString itemKey(const QString& service, const QString& account) {
 
 SecureStore::Status InMemorySecureStore::store(const QString& service, const QString& account,
                                                const QByteArray& secret) {
+  const QMutexLocker lock(&mutex_);
   if (!available) return Status::Unavailable;
   ++writeCount;
   items.insert(itemKey(service, account), secret);
@@ -17,6 +18,7 @@ SecureStore::Status InMemorySecureStore::store(const QString& service, const QSt
 }
 
 SecureStore::ReadResult InMemorySecureStore::read(const QString& service, const QString& account) {
+  const QMutexLocker lock(&mutex_);
   if (!available) return {Status::Unavailable, {}};
   const auto it = items.constFind(itemKey(service, account));
   if (it == items.cend()) return {Status::NotFound, {}};
@@ -24,6 +26,7 @@ SecureStore::ReadResult InMemorySecureStore::read(const QString& service, const 
 }
 
 SecureStore::Status InMemorySecureStore::remove(const QString& service, const QString& account) {
+  const QMutexLocker lock(&mutex_);
   if (!available) return Status::Unavailable;
   ++writeCount;
   items.remove(itemKey(service, account));
