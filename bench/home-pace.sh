@@ -15,7 +15,7 @@
 # booth, with the items' dirty log on, tells the frames that showed a new
 # camera picture from the frames something else asked for. The start is the
 # time from exec to the first frame drawn, the median of STARTS starts of each
-# (default 5, the two programs in turn). The load average is printed beside
+# (default 5, the two programs in turn, each first in every other pair). The load average is printed beside
 # the figures: they are comparable only at a load below the number of cores.
 set -euo pipefail
 build=${1:?usage: home-pace.sh BUILD_DIR [SECONDS] [STARTS] [ROUNDS]}
@@ -140,9 +140,16 @@ echo "load average after the home measure: $(cut -d' ' -f1-3 /proc/loadavg)"
 read -r all_frames camera_frames < <(count_camera_frames "$booth" --windowed)
 : >"$work/bare.starts"
 : >"$work/booth.starts"
-for _ in $(seq "$starts"); do
-  first_frame "$rig" bare >>"$work/bare.starts"
-  first_frame "$booth" --windowed >>"$work/booth.starts"
+# Each program goes first in every other pair: a start right after the other
+# program's is not the same as one after its own.
+for i in $(seq "$starts"); do
+  if ((i % 2)); then
+    first_frame "$rig" bare >>"$work/bare.starts"
+    first_frame "$booth" --windowed >>"$work/booth.starts"
+  else
+    first_frame "$booth" --windowed >>"$work/booth.starts"
+    first_frame "$rig" bare >>"$work/bare.starts"
+  fi
 done
 bare_start=$(median <"$work/bare.starts")
 app_start=$(median <"$work/booth.starts")
