@@ -73,8 +73,10 @@ GlyphShading::GlyphShading(const QString& text, const QFont& font, qreal iconSid
 
 std::shared_ptr<const GlyphShading> GlyphShading::shared(const QString& text, const QFont& font, qreal iconSide,
                                                          qreal scale) {
-  // Built and read on the GUI thread only. A few sizes of a handful of glyphs
-  // at most; a window that keeps changing size starts the set again.
+  // Used by the items while they are made and while the scene graph takes
+  // their pictures, when the GUI thread waits for it: never by two threads at
+  // once. A few sizes of a handful of glyphs at most; a window that keeps
+  // changing size starts the set again.
   static QHash<QString, std::shared_ptr<const GlyphShading>> made;
   const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6")
                           .arg(text, font.family())
