@@ -91,7 +91,7 @@ std::shared_ptr<const GlyphShading> GlyphShading::shared(const QString& text, co
   return shading;
 }
 
-GlyphShading::Picture GlyphShading::shaded(qreal degrees) const {
+PlacedPicture GlyphShading::shaded(qreal degrees) const {
   const float angle = float(qDegreesToRadians(degrees));
   const float c = std::cos(angle);
   const float s = std::sin(angle);

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "home/CoveragePlane.h"
+#include "home/PlacedPicture.h"
 
 #include <QFont>
-#include <QImage>
-#include <QPoint>
 #include <QRect>
 #include <QString>
 
@@ -21,13 +20,6 @@ namespace lumora {
 // the copies and shadows still lie below the glyph.
 class GlyphShading {
  public:
-  // The shaded glyph and where its top-left pixel lies in the icon (it may
-  // reach past the icon's edges by the shadow's reach).
-  struct Picture {
-    QImage image;
-    QPoint at;
-  };
-
   // `text` in `font` (a pixel size) centred in an icon `iconSide` units
   // square; the pixels are `scale` to a unit.
   GlyphShading(const QString& text, const QFont& font, qreal iconSide, qreal scale = 1);
@@ -38,9 +30,9 @@ class GlyphShading {
                                                     qreal scale);
 
   // Turned `degrees` clockwise about the icon's centre, cut to what is drawn.
-  Picture shaded(qreal degrees) const;
+  PlacedPicture shaded(qreal degrees) const;
   // Unturned, made once.
-  const Picture& still() const { return still_; }
+  const PlacedPicture& still() const { return still_; }
   // Where the glyph's ink lies in the icon, in pixels.
   QRect ink() const { return ink_; }
   qreal scale() const { return scale_; }
@@ -55,7 +47,7 @@ class GlyphShading {
   CoveragePlane shape_, near_, shadow_;
   QRect ink_;
   QRect cast_;  // in the planes: where the shading may cover
-  Picture still_;
+  PlacedPicture still_;
 };
 
 }  // namespace lumora

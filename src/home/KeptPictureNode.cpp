@@ -10,10 +10,10 @@ KeptPictureNode::KeptPictureNode(QQuickWindow& window) : window_(window), image_
   appendChildNode(image_);
 }
 
-void KeptPictureNode::keep(int slot, const QImage& image, QPoint at, qreal scale) {
+void KeptPictureNode::keep(int slot, const PlacedPicture& picture, qreal scale) {
   Kept& kept = kept_.at(size_t(slot));
-  kept.texture.reset(image.isNull() ? nullptr : window_.createTextureFromImage(image));
-  kept.rect = QRectF(QPointF(at) / scale, QSizeF(image.size()) / scale);
+  kept.texture.reset(picture.image.isNull() ? nullptr : window_.createTextureFromImage(picture.image));
+  kept.rect = QRectF(QPointF(picture.at) / scale, QSizeF(picture.image.size()) / scale);
 }
 
 void KeptPictureNode::show(int slot) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QImage>
-#include <QPoint>
+#include "home/PlacedPicture.h"
+
 #include <QSGNode>
 #include <QSGTexture>
 
@@ -22,9 +22,9 @@ class KeptPictureNode : public QSGNode {
 
   explicit KeptPictureNode(QQuickWindow& window);
 
-  // Keeps `image` in `slot`, its top-left `at` in the item, both in pixels
-  // `scale` to a unit; a null image keeps nothing there.
-  void keep(int slot, const QImage& image, QPoint at, qreal scale);
+  // Keeps `picture` in `slot`, its pixels `scale` to a unit of the item; a
+  // null picture keeps nothing there.
+  void keep(int slot, const PlacedPicture& picture, qreal scale);
   // Shows the picture kept in `slot` (nothing when there is none).
   void show(int slot);
 

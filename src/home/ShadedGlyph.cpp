@@ -121,19 +121,16 @@ QSGNode* ShadedGlyph::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     texturesStale_ = true;
   }
   const qreal scale = first_->scale();
-  const auto keep = [node, scale](Slot slot, const GlyphShading::Picture& picture) {
-    node->keep(slot, picture.image, picture.at, scale);
-  };
   if (texturesStale_) {
-    keep(kStill, first_->still());
-    if (second_ != nullptr) keep(kAltStill, second_->still());
+    node->keep(kStill, first_->still(), scale);
+    if (second_ != nullptr) node->keep(kAltStill, second_->still(), scale);
     texturesStale_ = false;
   }
   const bool showsAlt = alt_ && second_ != nullptr;
   if (std::fmod(angle_, 360) == 0) {
     node->show(showsAlt ? kAltStill : kStill);
   } else {
-    keep(kTurned, (showsAlt ? second_ : first_)->shaded(angle_));
+    node->keep(kTurned, (showsAlt ? second_ : first_)->shaded(angle_), scale);
     node->show(kTurned);
   }
   return node;

@@ -72,7 +72,7 @@ void TextShadow::redraw() {
   update();
 }
 
-QImage TextShadow::shadow(qreal scale, QPoint* at) const {
+PlacedPicture TextShadow::shadow(qreal scale) const {
   const float radius = float(std::max<qreal>(radius_ * scale, 0));
   const int reach = CoveragePlane::reachOf(radius);
   const QSize words(int(std::ceil(width() * scale)), int(std::ceil(height() * scale)));
@@ -103,8 +103,7 @@ QImage TextShadow::shadow(qreal scale, QPoint* at) const {
       row[x] = qRgba(part(float(colour.redF())), part(float(colour.greenF())), part(float(colour.blueF())), part(1));
     }
   }
-  *at = QPoint(-reach, -reach + int(std::round(verticalOffset_ * scale)));
-  return picture;
+  return {picture, QPoint(-reach, -reach + int(std::round(verticalOffset_ * scale)))};
 }
 
 QSGNode* TextShadow::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
@@ -112,14 +111,13 @@ QSGNode* TextShadow::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   if (!stale_) return node;
   stale_ = false;
   const qreal scale = window()->effectiveDevicePixelRatio();
-  QPoint at;
-  const QImage picture = shadow(scale, &at);
-  if (picture.isNull()) {
+  const PlacedPicture picture = shadow(scale);
+  if (picture.image.isNull()) {
     delete node;
     return nullptr;
   }
   if (node == nullptr) node = new KeptPictureNode(*window());
-  node->keep(0, picture, at, scale);
+  node->keep(0, picture, scale);
   node->show(0);
   return node;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "home/PlacedPicture.h"
+
 #include <QColor>
 #include <QFont>
-#include <QImage>
 #include <QQuickItem>
 
 namespace lumora {
@@ -35,9 +36,8 @@ class TextShadow : public QQuickItem {
   qreal verticalOffset() const { return verticalOffset_; }
   void setVerticalOffset(qreal offset);
 
-  // The shadow as drawn, and where its top-left lies in the item, in pixels
-  // `scale` to a unit.
-  QImage shadow(qreal scale, QPoint* at) const;
+  // The shadow as drawn, in pixels `scale` to a unit.
+  PlacedPicture shadow(qreal scale) const;
 
  signals:
   void textChanged();

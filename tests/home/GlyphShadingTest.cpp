@@ -27,7 +27,7 @@ struct Parts {
   int edge = 0;
 };
 
-Parts partsOf(const GlyphShading::Picture& picture) {
+Parts partsOf(const PlacedPicture& picture) {
   Parts parts;
   const QImage& image = picture.image;
   int top = image.height(), bottom = -1;
@@ -100,7 +100,7 @@ TEST(GlyphShadingTest, TurnsClockwiseAboutTheIconsCentre) {
   const QPointF half = partsOf(shading.shaded(180)).fillCentre - centre;
   EXPECT_NEAR(half.x(), -unturned.x(), 0.5);
   EXPECT_NEAR(half.y(), -unturned.y(), 0.5);
-  const GlyphShading::Picture full = shading.shaded(360);
+  const PlacedPicture full = shading.shaded(360);
   EXPECT_EQ(full.image, shading.still().image);
   EXPECT_EQ(full.at, shading.still().at);
 }

@@ -14,8 +14,7 @@ struct Drawn {
 };
 
 Drawn drawnBy(const TextShadow& shadow) {
-  QPoint at;
-  const QImage picture = shadow.shadow(1, &at);
+  const auto [picture, at] = shadow.shadow(1);
   Drawn drawn;
   int strongest = 0;
   for (int y = 0; y < picture.height(); ++y)
@@ -72,8 +71,7 @@ TEST(TextShadowTest, TheWordsBlurredUnderTheCaption) {
 TEST(TextShadowTest, NothingWithoutWords) {
   TextShadow shadow;
   shadow.setSize(QSizeF(100, 20));
-  QPoint at;
-  EXPECT_TRUE(shadow.shadow(1, &at).isNull());
+  EXPECT_TRUE(shadow.shadow(1).image.isNull());
 }
 
 }  // namespace
