@@ -4,6 +4,7 @@
 #include "home/PlacedPicture.h"
 
 #include <QFont>
+#include <QImage>
 #include <QRect>
 #include <QString>
 
@@ -25,9 +26,14 @@ class GlyphShading {
   GlyphShading(const QString& text, const QFont& font, qreal iconSide, qreal scale = 1);
 
   // One shading per glyph and size for the whole process: the dock is built
-  // again each time home shows.
+  // again each time home shows. Asked for on the thread that draws the
+  // screen's text.
   static std::shared_ptr<const GlyphShading> shared(const QString& text, const QFont& font, qreal iconSide,
                                                     qreal scale);
+  // Starts making what `shared` gives for these on Qt's thread pool, so that
+  // the frame that shows it finds it made. Whichever comes first makes it:
+  // `shared` waits for a shading only while it is being made.
+  static void prepare(const QString& text, const QFont& font, qreal iconSide, qreal scale);
 
   // Turned `degrees` clockwise about the icon's centre, cut to what is drawn.
   PlacedPicture shaded(qreal degrees) const;
@@ -38,11 +44,29 @@ class GlyphShading {
   qreal scale() const { return scale_; }
 
  private:
+  class Making;
+  // The glyph in black, in its place in the icon and its margin.
+  struct Drawn {
+    QImage image;
+    qreal iconSide;
+    qreal scale;
+  };
+  // Where the shading lies, in pixels.
+  struct Frame {
+    Frame(qreal iconSide, qreal scale);
+    int iconSide;
+    float highlightOffset, nearOffset, shadowOffset, shadowRadius;
+    int margin;  // round the icon, as far as the shadows may reach
+    int side;    // the planes' side: the icon and its margin
+  };
+
+  explicit GlyphShading(const Drawn& drawn);
+  static Drawn draw(const QString& text, const QFont& font, qreal iconSide, qreal scale);
+  static std::shared_ptr<Making> making(const QString& text, const QFont& font, qreal iconSide, qreal scale,
+                                        bool& added);
+
   qreal scale_;
-  int iconSide_;  // pixels
-  int margin_;    // pixels round the icon the shadows may reach
-  int side_;      // the planes' side: the icon and its margin
-  float highlightOffset_, nearOffset_, shadowOffset_;
+  Frame frame_;
   // Over the icon and its margin.
   CoveragePlane shape_, near_, shadow_;
   QRect ink_;

@@ -72,6 +72,7 @@ QRectF ShadedGlyph::ink() const {
 
 void ShadedGlyph::componentComplete() {
   QQuickItem::componentComplete();
+  prepare();
   emit inkChanged();
 }
 
@@ -88,16 +89,30 @@ void ShadedGlyph::itemChange(ItemChange change, const ItemChangeData& data) {
 void ShadedGlyph::reshade() {
   stale_ = true;
   texturesStale_ = true;
+  prepare();
   update();
   emit inkChanged();
 }
 
-std::shared_ptr<const GlyphShading> ShadedGlyph::shadingOf(const QString& symbol) const {
+QFont ShadedGlyph::fontOf() const {
   QFont font(symbolFontFamily());
   font.setPixelSize(int(std::lround(glyphSize_)));
   font.setBold(bold_);
-  const qreal scale = window() != nullptr ? window()->effectiveDevicePixelRatio() : 1;
-  return GlyphShading::shared(symbolGlyph(symbol), font, width(), scale);
+  return font;
+}
+
+qreal ShadedGlyph::scale() const { return window() != nullptr ? window()->effectiveDevicePixelRatio() : 1; }
+
+std::shared_ptr<const GlyphShading> ShadedGlyph::shadingOf(const QString& symbol) const {
+  return GlyphShading::shared(symbolGlyph(symbol), fontOf(), width(), scale());
+}
+
+// While it is made the item's sizes are still being bound, and shading for
+// them would only be thrown away.
+void ShadedGlyph::prepare() const {
+  if (!isComponentComplete() || window() == nullptr || symbol_.isEmpty() || width() <= 0 || glyphSize_ <= 0) return;
+  for (const QString& symbol : {symbol_, altSymbol_})
+    if (!symbol.isEmpty()) GlyphShading::prepare(symbolGlyph(symbol), fontOf(), width(), scale());
 }
 
 bool ShadedGlyph::shade() const {

@@ -62,9 +62,13 @@ class ShadedGlyph : public QQuickItem {
 
  private:
   void reshade();
+  // Has the pool start on the shadings this item will show.
+  void prepare() const;
   // False while there is nothing to shade.
   bool shade() const;
   std::shared_ptr<const GlyphShading> shadingOf(const QString& symbol) const;
+  QFont fontOf() const;
+  qreal scale() const;
 
   QString symbol_;
   QString altSymbol_;

@@ -2,6 +2,8 @@
 
 #include "home/SymbolGlyphs.h"
 
+#include <QThreadPool>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -114,6 +116,22 @@ TEST(GlyphShadingTest, InkCentredInTheIcon) {
     EXPECT_NEAR(ink.center().y(), kIconSide / 2, 0.1 * kIconSide);
     EXPECT_GT(ink.width(), 0.3 * kIconSide) << "drawn at the font's size";
   }
+}
+
+// A shading made ahead on the pool is the one made where it is asked for, and
+// is made once.
+TEST(GlyphShadingTest, MadeAheadOnThePoolAsWhereAskedFor) {
+  QFont font(symbolFontFamily());
+  font.setPixelSize(69);
+  const QString glyph = symbolGlyph(QStringLiteral("film.fill"));
+  GlyphShading::prepare(glyph, font, kIconSide, 1);
+  QThreadPool::globalInstance()->waitForDone();
+  const std::shared_ptr<const GlyphShading> ahead = GlyphShading::shared(glyph, font, kIconSide, 1);
+  EXPECT_EQ(GlyphShading::shared(glyph, font, kIconSide, 1), ahead);
+  const GlyphShading here(glyph, font, kIconSide);
+  EXPECT_EQ(ahead->still().image, here.still().image);
+  EXPECT_EQ(ahead->still().at, here.still().at);
+  EXPECT_EQ(ahead->ink(), here.ink());
 }
 
 }  // namespace
