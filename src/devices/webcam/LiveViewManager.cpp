@@ -6,6 +6,7 @@
 #include "platform/power/LogindSleepInhibitor.h"
 #include "platform/video/CaptureBackend.h"
 #include "platform/video/CaptureModule.h"
+#include "platform/video/DeferredVideoBackend.h"
 #include "platform/video/SyntheticVideoBackend.h"
 
 #include <QFile>
@@ -35,13 +36,13 @@ std::optional<video::VideoDevice> chooseDevice(const QList<video::VideoDevice>& 
   return *found;
 }
 
-std::unique_ptr<video::VideoBackend> makeSharedBackend() {
-  // Without the capture module no camera can be reached: its loader has said
-  // why, and the test pattern stands in as for a machine without cameras.
+// Without the capture module no camera can be reached: its loader has said
+// why, and the test pattern stands in as for a machine without cameras.
+std::unique_ptr<video::VideoBackend> findCameras() {
   video::CaptureBackend* capture = video::CaptureModule::shared().backend();
   if (capture && capture->hasCameras()) return capture->createVideoBackend();
   logLine(QStringLiteral("📷 Webcam : aucune caméra détectée, aperçu de test à la place"));
-  return std::make_unique<video::SyntheticVideoBackend>(Scheduler::shared());
+  return nullptr;
 }
 
 std::atomic<LiveViewManager*> madeShared = nullptr;
@@ -49,9 +50,10 @@ std::atomic<LiveViewManager*> madeShared = nullptr;
 }  // namespace
 
 LiveViewManager& LiveViewManager::shared() {
-  static std::unique_ptr<video::VideoBackend> backend = makeSharedBackend();
+  static video::DeferredVideoBackend backend(findCameras,
+                                             std::make_unique<video::SyntheticVideoBackend>(Scheduler::shared()));
   static power::LogindSleepInhibitor inhibitor;
-  static LiveViewManager manager({*backend, Scheduler::shared(), NotificationCenter::shared(), inhibitor});
+  static LiveViewManager manager({backend, Scheduler::shared(), NotificationCenter::shared(), inhibitor});
   madeShared = &manager;
   return manager;
 }
