@@ -1,8 +1,7 @@
 #include "home/ShadedGlyph.h"
 
-#include "home/SymbolGlyphs.h"
-
 #include "home/KeptPictureNode.h"
+#include "home/SymbolGlyphs.h"
 
 #include <QQuickWindow>
 

@@ -1,7 +1,6 @@
 #include "home/TextShadow.h"
 
 #include "home/CoveragePlane.h"
-
 #include "home/KeptPictureNode.h"
 
 #include <QPainter>

@@ -32,38 +32,32 @@ void DeferredVideoBackend::listenTo(VideoBackend& backend) {
 }
 
 VideoBackend& DeferredVideoBackend::made() {
-  if (!madeOrNone_) {
-    made_ = make_();
-    if (made_ != nullptr) listenTo(*made_);
-    madeOrNone_ = true;
-  }
-  return *chosen();
-}
-
-VideoBackend* DeferredVideoBackend::chosen() const {
-  if (!madeOrNone_) return nullptr;
-  return made_ != nullptr ? made_.get() : standIn_.get();
+  if (chosen_ != nullptr) return *chosen_;
+  made_ = make_();
+  if (made_ != nullptr) listenTo(*made_);
+  chosen_ = made_ != nullptr ? made_.get() : standIn_.get();
+  return *chosen_;
 }
 
 bool DeferredVideoBackend::isCameraAccessGranted() { return made().isCameraAccessGranted(); }
 QList<VideoDevice> DeferredVideoBackend::discoverDevices() { return made().discoverDevices(); }
-QString DeferredVideoBackend::attachedDeviceID() { return chosen() ? chosen()->attachedDeviceID() : QString(); }
+QString DeferredVideoBackend::attachedDeviceID() { return chosen_ ? chosen_->attachedDeviceID() : QString(); }
 bool DeferredVideoBackend::attach(const QString& uniqueID) { return made().attach(uniqueID); }
 void DeferredVideoBackend::detach() {
-  if (chosen()) chosen()->detach();
+  if (chosen_) chosen_->detach();
 }
-bool DeferredVideoBackend::isRunning() { return chosen() && chosen()->isRunning(); }
+bool DeferredVideoBackend::isRunning() { return chosen_ && chosen_->isRunning(); }
 void DeferredVideoBackend::startRunning() { made().startRunning(); }
 void DeferredVideoBackend::stopRunning() {
-  if (chosen()) chosen()->stopRunning();
+  if (chosen_) chosen_->stopRunning();
 }
 bool DeferredVideoBackend::capturePhoto(PhotoAnswer answer) { return made().capturePhoto(std::move(answer)); }
 bool DeferredVideoBackend::startRecording(const QString& file, RecordingAnswer answer) {
   return made().startRecording(file, std::move(answer));
 }
 void DeferredVideoBackend::stopRecording() {
-  if (chosen()) chosen()->stopRecording();
+  if (chosen_) chosen_->stopRecording();
 }
-bool DeferredVideoBackend::isRecording() { return chosen() && chosen()->isRecording(); }
+bool DeferredVideoBackend::isRecording() { return chosen_ && chosen_->isRecording(); }
 
 }  // namespace lumora::video

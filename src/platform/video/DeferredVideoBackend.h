@@ -36,15 +36,14 @@ class DeferredVideoBackend final : public VideoBackend {
   bool isRecording() override;
 
  private:
+  // Chooses the backend at the first call.
   VideoBackend& made();
-  // The backend once chosen, else none.
-  VideoBackend* chosen() const;
   void listenTo(VideoBackend& backend);
 
   Factory make_;
   std::unique_ptr<VideoBackend> made_;
   std::unique_ptr<VideoBackend> standIn_;
-  bool madeOrNone_ = false;
+  VideoBackend* chosen_ = nullptr;  // none until chosen
 };
 
 }  // namespace lumora::video
