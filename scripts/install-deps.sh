@@ -19,6 +19,8 @@ packages=(
   qt6-declarative-dev qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript
   qml6-module-qtquick-controls qml6-module-qtquick-templates libqt6opengl6-dev
   xvfb xauth libgl1-mesa-dri qt6-qpa-plugins fonts-dejavu-core fontconfig
+  # the window system's OpenGL driver, which the booth loads on a thread of its own as it starts
+  libx11-dev libglx-dev
   # the QML module build tools, layouts, graphical effects and translations
   qt6-declarative-dev-tools qml6-module-qtquick-layouts qml6-module-qtqml-models qml6-module-qtqml
   qml6-module-qt5compat-graphicaleffects qt6-translations-l10n qt6-shadertools-dev qt6-shader-baker

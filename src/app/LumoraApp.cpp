@@ -7,6 +7,7 @@
 #include "app/PhotoSessionFactory.h"
 #include "cloud/AuthManager.h"
 #include "cloud/CloudSyncManager.h"
+#include "cloud/LeadSessionManager.h"
 #include "cloud/backend/SupabaseManager.h"
 #include "core/Log.h"
 #include "core/NotificationCenter.h"
@@ -14,29 +15,36 @@
 #include "devices/canon/CanonCameraManager.h"
 #include "devices/canon/CanonEvfRecorder.h"
 #include "devices/serial/ArduinoController.h"
-#include "devices/webcam/LiveViewManager.h"
 #include "devices/sony/SonyCameraManager.h"
+#include "devices/webcam/LiveViewManager.h"
 #include "gallery/GalleryManager.h"
-#include "photo/PrintManager.h"
-#include "photo/PrintTracker.h"
 #include "home/InactivityManager.h"
+#include "home/SystemPauseManager.h"
 #include "modes/video/VideoGuestbookViewModel.h"
 #include "modes/video/VideoViewModel.h"
+#include "photo/PrintManager.h"
+#include "photo/PrintTracker.h"
+#include "settings/AppSettings.h"
 #include "supervision/AutoShutdownManager.h"
-#include "cloud/LeadSessionManager.h"
+#include "supervision/MonitoringManager.h"
 #include "supervision/RecoveryManager.h"
 #include "supervision/RemoteCommandExecutor.h"
 #include "supervision/RemoteCommandManager.h"
 #include "supervision/WatchdogManager.h"
-#include "home/SystemPauseManager.h"
-#include "settings/AppSettings.h"
-#include "supervision/MonitoringManager.h"
 
-#include <QGuiApplication>
-#include <QProcess>
-#include <QQuickWindow>
-#include <QStandardPaths>
 #include <QDir>
+#include <QGuiApplication>
+#include <QPauseAnimation>
+#include <QProcess>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <latch>
 
 namespace lumora {
 
@@ -71,6 +79,38 @@ bool toggleFirstWindowFullScreen() {
   return true;
 }
 
+// How long the window waits for a session restore's first screen.
+constexpr std::chrono::milliseconds windowWait{500};
+
+// The kiosk fills the screen; a development run opens a 1280x800 window.
+QSizeF firstWindowSize(bool windowed) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (windowed || !screen) return {1280, 800};
+  return screen->geometry().size();
+}
+
+// Qt's pool makes its threads as work comes: here all of them, each held until
+// all have started, so that none is made while the GL driver loads.
+void startPoolThreads() {
+  QThreadPool& pool = *QThreadPool::globalInstance();
+  const int count = pool.maxThreadCount() - pool.activeThreadCount();
+  if (count <= 0) return;
+  auto started = std::make_shared<std::latch>(count);
+  for (int i = 0; i < count; ++i) pool.start([started] { started->arrive_and_wait(); });
+}
+
+// While the GL driver loads on its own thread, the loader's lock is held: a
+// thread started, a library opened or a per-thread object first made on the
+// main thread would wait for the whole load. What the first screen makes of
+// those is made before: the pool's threads, the per-thread data of animations
+// and of regular expressions, and the remote commands' encoder thread.
+void prepareForDriverLoad() {
+  startPoolThreads();
+  (new QPauseAnimation(0))->start(QAbstractAnimation::DeleteWhenStopped);
+  static_cast<void>(QRegularExpression(QStringLiteral("a+")).match(QStringLiteral("a")));
+  RemoteCommandManager::shared();
+}
+
 // A visit of the video message mode on the booth's own devices and services.
 std::unique_ptr<VideoViewModel> newVideoVisit(AppSettings& settings, AppRouter& router) {
   return std::make_unique<VideoViewModel>(VideoViewModel::Collaborators{
@@ -89,16 +129,23 @@ std::unique_ptr<VideoGuestbookViewModel> newGuestbookVisit(AppSettings& settings
   LiveViewManager& webcam = LiveViewManager::shared();
   AudioCaptureManager& audio = AudioCaptureManager::shared();
   auto model = std::make_unique<VideoGuestbookViewModel>(VideoGuestbookViewModel::Collaborators{
-      Scheduler::shared(), settings, UserDefaults::shared(), [] { ArduinoController::shared().turnVideo(); },
-      CanonEvfRecorder::shared(), webcam,
-      {[&webcam](const QString& id, bool force) { webcam.startPreview(id, force); }, [&webcam] { webcam.stopPreview(); }},
-      VideoViewModel::Microphone::of(audio), [&audio](const QString& id) { audio.startMetering(id); },
+      Scheduler::shared(),
+      settings,
+      UserDefaults::shared(),
+      [] { ArduinoController::shared().turnVideo(); },
+      CanonEvfRecorder::shared(),
+      webcam,
+      {[&webcam](const QString& id, bool force) { webcam.startPreview(id, force); },
+       [&webcam] { webcam.stopPreview(); }},
+      VideoViewModel::Microphone::of(audio),
+      [&audio](const QString& id) { audio.startMetering(id); },
       CloudSyncManager::shared(),
       [](const QString& eventName) {
         MonitoringManager::shared().reportCapture(MonitoringManager::CaptureType::guestbook, eventName);
       },
       QStandardPaths::standardLocations(QStandardPaths::PicturesLocation).value(0),
-      [&router] { router.navigate(AppMode::home); }, UuidSource::random()});
+      [&router] { router.navigate(AppMode::home); },
+      UuidSource::random()});
   VideoGuestbookViewModel* visit = model.get();
   visit->setAudioLevel(audio.audioLevel());
   QObject::connect(&audio, &AudioCaptureManager::audioLevelChanged, visit,
@@ -129,17 +176,17 @@ LumoraApp::LumoraApp(Options options)
       // This platform has no AirDrop service: the detail screen hides the action.
       mediaDetail_(appSettings_, CloudSyncManager::shared(), PrintTracker::shared(), Scheduler::shared(),
                    galleryReprint(), false),
-      eventSelection_({appSettings_, router_, services_, AuthManager::shared(), Scheduler::shared(), ValueSources::system(),
-                       toggleFirstWindowFullScreen, [] {
-                         QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-                       }}),
+      eventSelection_({appSettings_, router_, services_, AuthManager::shared(), Scheduler::shared(),
+                       ValueSources::system(), toggleFirstWindowFullScreen,
+                       [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); }}),
       screensaver_(appSettings_, Scheduler::shared(), NotificationCenter::shared()),
       secondDisplay_(appSettings_, Scheduler::shared(), [] { GalleryManager::shared().loadMedias(); }),
       videoMessages_([this] { return newVideoVisit(appSettings_, router_); }),
       videoGuestbooks_([this] { return newGuestbookVisit(appSettings_, router_); }),
       home_({appSettings_, router_, UserDefaults::shared(), Scheduler::shared(), NotificationCenter::shared(),
              LeadSessionManager::shared(), RecoveryManager::shared(),
-             [this] { AutoShutdownManager::shared().startMonitoring(appSettings_); }, PrintManager::shared().siteBase()}),
+             [this] { AutoShutdownManager::shared().startMonitoring(appSettings_); },
+             PrintManager::shared().siteBase()}),
       photoSessions_(photoSessionFactory(router_)),
       gifAnimations_(gifVisitFactory(router_)),
       boomerangs_(boomerangVisitFactory(router_)),
@@ -158,15 +205,15 @@ LumoraApp::LumoraApp(Options options)
   CrashGuard::install(marker, report);
 
   connectServiceStates();
-  QQuickWindow* window = loadRootWindow(previousCrash.kind != CrashGuard::PreviousCrash::Kind::none);
-  afterFirstFrame(window, [this, previousCrash, report] {
+  afterFirstFrame_ = [this, previousCrash, report] {
     services_.firstFrameDrawn();
     // The admin sections start the Sony SDK and its scan for a body (tries of
     // several seconds on a thread of its own), so both wait for the guests'
     // screen; a Sony session asked for before starts them at once.
     buildAdminSections();
     CrashGuard::reportPreviousCrash(previousCrash, report);
-  });
+  };
+  loadScreens(previousCrash.kind != CrashGuard::PreviousCrash::Kind::none);
   connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { delegate_.applicationWillTerminate(); });
 }
 
@@ -227,7 +274,7 @@ void LumoraApp::buildAdminSections() {
   admin_->expose();
 }
 
-QQuickWindow* LumoraApp::loadRootWindow(bool previousCrashReported) {
+void LumoraApp::loadScreens(bool previousCrashReported) {
   QmlInstances::root = &root_;
   QmlInstances::router = &router_;
   QmlInstances::settings = &appSettings_;
@@ -252,22 +299,65 @@ QQuickWindow* LumoraApp::loadRootWindow(bool previousCrashReported) {
   engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
   engine_.load(QUrl(QStringLiteral("qrc:/qt/qml/Lumora/app/Main.qml")));
 
-  auto* window = engine_.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine_.rootObjects().first());
-  if (!window) logLine(QStringLiteral("❌ Fenêtre principale introuvable : pas de mode kiosque pour cette session"));
-  if (window && !options_.windowed) kioskWindow_ = std::make_unique<QuickKioskWindow>(*window);
-  RemoteCommandManager::shared().setWindow(window);
+  screens_ = engine_.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickItem*>(engine_.rootObjects().first());
+  if (!screens_) {
+    goOnWithoutWindow(previousCrashReported);
+    return;
+  }
+  screens_->setSize(firstWindowSize(options_.windowed));
+  prepareForDriverLoad();
+  glDriver_.start();
+  const auto show = [this, previousCrashReported] { showScreens(previousCrashReported); };
+  AuthManager& auth = AuthManager::shared();
+  if (!auth.isRestoringSession()) {
+    show();
+    return;
+  }
+  // The restore's answer builds the first screen; the window comes after it,
+  // or after windowWait while a slow restore goes on.
+  connect(&auth, &AuthManager::isRestoringSessionChanged, this, [this, &auth, show] {
+    if (!auth.isRestoringSession()) QTimer::singleShot(0, this, show);
+  });
+  QTimer::singleShot(windowWait, this, show);
+}
+
+void LumoraApp::showScreens(bool previousCrashReported) {
+  if (std::exchange(screensShown_, true)) return;
+  // GLX sets up Qt's connection once: the window waits for the load under way.
+  glDriver_.wait();
+  engine_.load(QUrl(QStringLiteral("qrc:/qt/qml/Lumora/app/BoothWindow.qml")));
+  window_ = qobject_cast<QQuickWindow*>(engine_.rootObjects().last());
+  if (!window_) {
+    goOnWithoutWindow(previousCrashReported);
+    return;
+  }
+  window_->resize(screens_->size().toSize());
+  // The window owns its screens, as a window made with its items does.
+  screens_->setParent(window_);
+  screens_->setParentItem(window_->contentItem());
+  connect(window_, &QWindow::widthChanged, screens_, [this](int width) { screens_->setWidth(width); });
+  connect(window_, &QWindow::heightChanged, screens_, [this](int height) { screens_->setHeight(height); });
+  if (options_.windowed)
+    window_->show();
+  else
+    kioskWindow_ = std::make_unique<QuickKioskWindow>(*window_);
+  RemoteCommandManager::shared().setWindow(window_);
   delegate_.applicationDidFinishLaunching(kioskWindow_.get(), previousCrashReported);
-  return window;
+  afterFirstFrame(window_, std::exchange(afterFirstFrame_, nullptr));
+}
+
+void LumoraApp::goOnWithoutWindow(bool previousCrashReported) {
+  logLine(QStringLiteral("❌ Fenêtre principale introuvable : pas de mode kiosque pour cette session"));
+  delegate_.applicationDidFinishLaunching(nullptr, previousCrashReported);
+  afterFirstFrame(nullptr, std::exchange(afterFirstFrame_, nullptr));
 }
 
 void LumoraApp::toggleWindowFullScreen() {
-  const QList<QObject*> roots = engine_.rootObjects();
-  auto* window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
-  if (!window) return;
-  if (window->visibility() == QWindow::FullScreen)
-    window->showNormal();
+  if (!window_) return;
+  if (window_->visibility() == QWindow::FullScreen)
+    window_->showNormal();
   else
-    window->showFullScreen();
+    window_->showFullScreen();
 }
 
 RelaunchSteps LumoraApp::relaunchSteps() {

@@ -2,8 +2,6 @@
 
 #include "app/AdminSections.h"
 #include "app/AppDelegate.h"
-#include "shell/AppLanguage.h"
-#include "shell/AppRouter.h"
 #include "app/KioskWindow.h"
 #include "app/QuitSignals.h"
 #include "app/RootController.h"
@@ -17,8 +15,11 @@
 #include "home/ExternalMonitorModel.h"
 #include "home/HomeController.h"
 #include "home/ScreensaverModel.h"
-#include "shell/VisitFactory.h"
 #include "photo/PhotoSessions.h"
+#include "platform/display/GlDriverPreload.h"
+#include "shell/AppLanguage.h"
+#include "shell/AppRouter.h"
+#include "shell/VisitFactory.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -33,7 +34,8 @@ class AppSettings;
 class CanonCameraManager;
 
 // The booth application: creates the long-lived instances in their order,
-// loads the root window and hands it to the kiosk delegate.
+// loads the screens, puts them in the booth's window and hands it to the kiosk
+// delegate.
 class LumoraApp : public QObject {
   Q_OBJECT
 
@@ -53,8 +55,12 @@ class LumoraApp : public QObject {
 
  private:
   void connectServiceStates();
-  // Returns the root window, or null when it could not be loaded.
-  QQuickWindow* loadRootWindow(bool previousCrashReported);
+  // Loads the screens and starts loading the GL driver; the window comes once
+  // the first screen is built.
+  void loadScreens(bool previousCrashReported);
+  // Puts the screens in the booth's window, once.
+  void showScreens(bool previousCrashReported);
+  void goOnWithoutWindow(bool previousCrashReported);
   void afterFirstFrame(QQuickWindow* window, std::function<void()> step);
   void buildAdminSections();
   void toggleWindowFullScreen();
@@ -90,7 +96,13 @@ class LumoraApp : public QObject {
   QuitSignals quitSignals_;
   // Made after the first frame.
   std::unique_ptr<AdminSections> admin_;
+  // What follows the first frame, until it runs.
+  std::function<void()> afterFirstFrame_;
+  GlDriverPreload glDriver_;
   QQmlApplicationEngine engine_;
+  QQuickItem* screens_ = nullptr;
+  bool screensShown_ = false;
+  QQuickWindow* window_ = nullptr;
   std::unique_ptr<KioskWindow> kioskWindow_;
 };
 

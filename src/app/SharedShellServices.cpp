@@ -21,8 +21,11 @@ void SharedShellServices::setGalleryFolder(const QString& folderName) {
   GalleryManager::shared().setActiveEventFolderName(folderName);
 }
 
+// The event's first sync starts the backend connection's thread, which would
+// wait for the GL driver's load under way as the first screen is built.
 void SharedShellServices::syncEvent(const QString& eventID, const QString& eventName, const QString& folderName) {
-  CloudSyncManager::shared().syncEvent(eventID, eventName, folderName);
+  afterFirstFrame(
+      [eventID, eventName, folderName] { CloudSyncManager::shared().syncEvent(eventID, eventName, folderName); });
 }
 
 void SharedShellServices::checkPermissionAndStartWebcam(const QString& cameraID) {
@@ -31,7 +34,7 @@ void SharedShellServices::checkPermissionAndStartWebcam(const QString& cameraID)
     return;
   }
   // A Canon live view that started meanwhile keeps the screen; it would stop the webcam anyway.
-  waiting_.push_back([this, cameraID] {
+  afterFirstFrame([this, cameraID] {
     if (!isCanonEvfRunning()) LiveViewManager::shared().checkPermissionAndStart(cameraID);
   });
 }
@@ -39,6 +42,13 @@ void SharedShellServices::checkPermissionAndStartWebcam(const QString& cameraID)
 void SharedShellServices::firstFrameDrawn() {
   if (std::exchange(drawn_, true)) return;
   for (const std::function<void()>& work : std::exchange(waiting_, {})) work();
+}
+
+void SharedShellServices::afterFirstFrame(std::function<void()> work) {
+  if (drawn_)
+    work();
+  else
+    waiting_.push_back(std::move(work));
 }
 
 void SharedShellServices::startInactivityMonitoring(qint64 timeoutSeconds) {

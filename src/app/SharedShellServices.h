@@ -41,10 +41,13 @@ class SharedShellServices final : public ShellServices {
   void preventWatchdogRestart() override;
 
   // The webcam's first start looks for devices (and loads the media
-  // framework's plugins): asked before the first frame, it waits for it.
+  // framework's plugins), and the event's first sync starts the backend's
+  // connection thread: asked before the first frame, both wait for it.
   void firstFrameDrawn();
 
  private:
+  void afterFirstFrame(std::function<void()> work);
+
   bool drawn_ = false;
   std::vector<std::function<void()>> waiting_;
 };
