@@ -66,19 +66,6 @@ QString fatalSignalMarkerPath() {
   return folder + QStringLiteral("/fatal-signal");
 }
 
-// The first window of the application leaves or re-enters full screen; true when it is now full screen.
-bool toggleFirstWindowFullScreen() {
-  const QWindowList windows = QGuiApplication::topLevelWindows();
-  if (windows.isEmpty()) return false;
-  QWindow* window = windows.first();
-  if (window->visibility() == QWindow::FullScreen) {
-    window->showNormal();
-    return false;
-  }
-  window->showFullScreen();
-  return true;
-}
-
 // How long the window waits for a session restore's first screen.
 constexpr std::chrono::milliseconds windowWait{500};
 
@@ -177,7 +164,7 @@ LumoraApp::LumoraApp(Options options)
       mediaDetail_(appSettings_, CloudSyncManager::shared(), PrintTracker::shared(), Scheduler::shared(),
                    galleryReprint(), false),
       eventSelection_({appSettings_, router_, services_, AuthManager::shared(), Scheduler::shared(),
-                       ValueSources::system(), toggleFirstWindowFullScreen,
+                       ValueSources::system(), [this] { return toggleWindowFullScreen(); },
                        [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); }}),
       screensaver_(appSettings_, Scheduler::shared(), NotificationCenter::shared()),
       secondDisplay_(appSettings_, Scheduler::shared(), [] { GalleryManager::shared().loadMedias(); }),
@@ -352,12 +339,14 @@ void LumoraApp::goOnWithoutWindow(bool previousCrashReported) {
   afterFirstFrame(nullptr, std::exchange(afterFirstFrame_, nullptr));
 }
 
-void LumoraApp::toggleWindowFullScreen() {
-  if (!window_) return;
-  if (window_->visibility() == QWindow::FullScreen)
+bool LumoraApp::toggleWindowFullScreen() {
+  if (!window_) return false;
+  if (window_->visibility() == QWindow::FullScreen) {
     window_->showNormal();
-  else
-    window_->showFullScreen();
+    return false;
+  }
+  window_->showFullScreen();
+  return true;
 }
 
 RelaunchSteps LumoraApp::relaunchSteps() {

@@ -63,7 +63,8 @@ class LumoraApp : public QObject {
   void goOnWithoutWindow(bool previousCrashReported);
   void afterFirstFrame(QQuickWindow* window, std::function<void()> step);
   void buildAdminSections();
-  void toggleWindowFullScreen();
+  // The booth's window leaves or re-enters full screen; true when it is now full screen.
+  bool toggleWindowFullScreen();
   RelaunchSteps relaunchSteps();
 
   Options options_;
