@@ -292,16 +292,18 @@ void LumoraApp::loadScreens(bool previousCrashReported) {
     return;
   }
   screens_->setSize(firstWindowSize(options_.windowed));
-  prepareForDriverLoad();
-  glDriver_.start();
-  const auto show = [this, previousCrashReported] { showScreens(previousCrashReported); };
   AuthManager& auth = AuthManager::shared();
+  // A guest session's home is built with the screens: the window comes at once
+  // and loads the driver itself.
   if (!auth.isRestoringSession()) {
-    show();
+    showScreens(previousCrashReported);
     return;
   }
+  prepareForDriverLoad();
+  glDriver_.start();
   // The restore's answer builds the first screen; the window comes after it,
   // or after windowWait while a slow restore goes on.
+  const auto show = [this, previousCrashReported] { showScreens(previousCrashReported); };
   connect(&auth, &AuthManager::isRestoringSessionChanged, this, [this, &auth, show] {
     if (!auth.isRestoringSession()) QTimer::singleShot(0, this, show);
   });
