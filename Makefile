@@ -3,7 +3,7 @@
 #               with the development backend beside it unless a backend is configured
 #               (LUMORA_CANON_BODY=gphoto2 for a real Canon camera on USB)
 #   make kiosk  the same under the cage kiosk compositor, as the booth's own user
-#               (its packages first, once, as root: bash scripts/install-deps.sh --kiosk)
+#               (the packages first, once, as root: bash scripts/install-deps.sh)
 #   make test   install what is missing, build with sanitizers, run every test
 #               (the camera controller's threads once more under ThreadSanitizer,
 #               the media tests once more under valgrind)
@@ -18,7 +18,6 @@ VALGRIND_DIR := build/valgrind
 BENCH_DIR := build/bench
 # The package check runs again only when its script changed since it last passed.
 DEPS_STAMP := build/.deps-installed
-KIOSK_STAMP := build/.kiosk-deps-installed
 
 .PHONY: run kiosk test bench deps format
 
@@ -30,10 +29,6 @@ $(DEPS_STAMP): scripts/install-deps.sh
 	@bash scripts/install-deps.sh
 	@mkdir -p $(@D) && touch $@
 
-$(KIOSK_STAMP): scripts/install-deps.sh
-	@bash scripts/install-deps.sh --kiosk
-	@mkdir -p $(@D) && touch $@
-
 # Configured once; afterwards ninja re-runs CMake by itself when a CMakeLists.txt changes.
 $(RUN_DIR)/build.ninja: | $(DEPS_STAMP)
 	cmake -S . -B $(RUN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMORA_BUILD_TESTS=OFF
@@ -42,7 +37,7 @@ run: $(RUN_DIR)/build.ninja
 	@cmake --build $(RUN_DIR) -j $(JOBS)
 	bash scripts/start-booth.sh $(RUN_DIR)/src/app/lumora $(ARGS)
 
-kiosk: $(RUN_DIR)/build.ninja $(KIOSK_STAMP)
+kiosk: $(RUN_DIR)/build.ninja
 	@cmake --build $(RUN_DIR) -j $(JOBS)
 	bash scripts/run-kiosk.sh $(RUN_DIR)/src/app/lumora $(ARGS)
 

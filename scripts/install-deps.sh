@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package Lumora needs to build, test and run.
-# With --kiosk, also what the booth needs to run under the cage kiosk compositor.
+# That includes what the booth needs to run under the cage kiosk compositor,
+# which a test starts it under; --kiosk is still taken and changes nothing.
 # Non-interactive and idempotent: packages already present are skipped.
 set -euo pipefail
 
@@ -50,15 +51,13 @@ packages=(
   qt6-websockets-dev qt6-httpserver-dev
   # the development backend's store (Qt SQL's SQLite driver; the headers come with qt6-base-dev)
   libqt6sql6-sqlite
+  # the kiosk session: the compositor, X clients through Xwayland, Qt's Wayland platform plugin, grim for a
+  # screenshot of what the session shows (the kiosk test), and setpriv to run it as an unprivileged user
+  cage xwayland qt6-wayland grim util-linux
 )
 
-# The kiosk session: the compositor, X clients through Xwayland, Qt's Wayland
-# platform plugin, and grim for a screenshot of the session to check what shows.
-kiosk_packages=(cage xwayland qt6-wayland grim)
-
 case "${1:-}" in
-  --kiosk) packages+=("${kiosk_packages[@]}") ;;
-  "") ;;
+  --kiosk | "") ;;
   *) echo "usage: install-deps.sh [--kiosk]" >&2; exit 2 ;;
 esac
 

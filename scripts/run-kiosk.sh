@@ -3,13 +3,16 @@
 # run-kiosk.sh BINARY [ARGS...]. Cage runs in a session of its own, so a
 # SIGTERM or SIGHUP meant for the kiosk reaches the booth first: the booth
 # quits cleanly, and cage ends with its only client. Signalled before the
-# booth is up, the script stops cage itself.
+# booth is up, the script stops cage itself. LUMORA_CAGE_OPTIONS holds
+# options for cage itself, such as -r to turn the output a quarter for a
+# screen mounted upright.
 set -euo pipefail
 here=$(dirname "$0")
 pid_file=$(mktemp "${XDG_RUNTIME_DIR:-/tmp}/lumora-booth.XXXXXX")
 trap 'rm -f "$pid_file"' EXIT
 
-LUMORA_BOOTH_PID_FILE=$pid_file setsid cage -- bash "$here/start-booth.sh" "$@" &
+read -ra cage_options <<<"${LUMORA_CAGE_OPTIONS:-}"
+LUMORA_BOOTH_PID_FILE=$pid_file setsid cage "${cage_options[@]}" -- bash "$here/start-booth.sh" "$@" &
 cage=$!
 to_booth() {
   local booth
