@@ -741,6 +741,30 @@ die Verbindung zurück ist.</translation>
         <translation>Datum:</translation>
     </message>
     <message>
+        <source>− 1 jour</source>
+        <translation>− 1 Tag</translation>
+    </message>
+    <message>
+        <source>− 1 semaine</source>
+        <translation>− 1 Woche</translation>
+    </message>
+    <message>
+        <source>− 1 mois</source>
+        <translation>− 1 Monat</translation>
+    </message>
+    <message>
+        <source>+ 1 jour</source>
+        <translation>+ 1 Tag</translation>
+    </message>
+    <message>
+        <source>+ 1 semaine</source>
+        <translation>+ 1 Woche</translation>
+    </message>
+    <message>
+        <source>+ 1 mois</source>
+        <translation>+ 1 Monat</translation>
+    </message>
+    <message>
         <source>Créer et Ouvrir</source>
         <translation>Erstellen und öffnen</translation>
     </message>

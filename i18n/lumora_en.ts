@@ -741,6 +741,30 @@ the connection is back.</translation>
         <translation>Date:</translation>
     </message>
     <message>
+        <source>− 1 jour</source>
+        <translation>− 1 day</translation>
+    </message>
+    <message>
+        <source>− 1 semaine</source>
+        <translation>− 1 week</translation>
+    </message>
+    <message>
+        <source>− 1 mois</source>
+        <translation>− 1 month</translation>
+    </message>
+    <message>
+        <source>+ 1 jour</source>
+        <translation>+ 1 day</translation>
+    </message>
+    <message>
+        <source>+ 1 semaine</source>
+        <translation>+ 1 week</translation>
+    </message>
+    <message>
+        <source>+ 1 mois</source>
+        <translation>+ 1 month</translation>
+    </message>
+    <message>
         <source>Créer et Ouvrir</source>
         <translation>Create and open</translation>
     </message>

@@ -69,6 +69,12 @@ Rectangle {
         }
     }
 
+    component DateStepButton: FormButton {
+        Layout.fillWidth: true
+        leftPadding: 6
+        rightPadding: 6
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 40
@@ -295,6 +301,7 @@ Rectangle {
                 TextField {
                     objectName: "newEventNameField"
                     Layout.fillWidth: true
+                    Layout.preferredHeight: Math.max(screen.touchMinimum, implicitHeight)
                     font.pixelSize: 20
                     padding: 10
                     color: "white"
@@ -307,7 +314,6 @@ Rectangle {
                 RowLayout {
                     spacing: 10
                     Text { text: qsTranslate("Lumora", "Date :"); color: "white"; font.pixelSize: 17 }
-                    FormButton { objectName: "previousDayButton"; text: "◀"; leftPadding: 14; rightPadding: 14; onClicked: EventSelection.shiftNewEventDate(-1) }
                     Text {
                         objectName: "newEventDateText"
                         Layout.fillWidth: true
@@ -315,9 +321,23 @@ Rectangle {
                         elide: Text.ElideRight
                         text: EventSelection.newEventDateText
                         color: "white"
-                        font.pixelSize: 17
+                        font.pixelSize: 20
+                        font.bold: true
                     }
-                    FormButton { objectName: "nextDayButton"; text: "▶"; leftPadding: 14; rightPadding: 14; onClicked: EventSelection.shiftNewEventDate(1) }
+                }
+                // One column per step, earlier above and later below: an
+                // event months away is a few taps off.
+                GridLayout {
+                    Layout.fillWidth: true
+                    columns: 3
+                    rowSpacing: 10
+                    columnSpacing: 10
+                    DateStepButton { objectName: "previousDayButton"; text: qsTranslate("Lumora", "− 1 jour"); onClicked: EventSelection.shiftNewEventDays(-1) }
+                    DateStepButton { objectName: "previousWeekButton"; text: qsTranslate("Lumora", "− 1 semaine"); onClicked: EventSelection.shiftNewEventWeeks(-1) }
+                    DateStepButton { objectName: "previousMonthButton"; text: qsTranslate("Lumora", "− 1 mois"); onClicked: EventSelection.shiftNewEventMonths(-1) }
+                    DateStepButton { objectName: "nextDayButton"; text: qsTranslate("Lumora", "+ 1 jour"); onClicked: EventSelection.shiftNewEventDays(1) }
+                    DateStepButton { objectName: "nextWeekButton"; text: qsTranslate("Lumora", "+ 1 semaine"); onClicked: EventSelection.shiftNewEventWeeks(1) }
+                    DateStepButton { objectName: "nextMonthButton"; text: qsTranslate("Lumora", "+ 1 mois"); onClicked: EventSelection.shiftNewEventMonths(1) }
                 }
                 RowLayout {
                     spacing: 20

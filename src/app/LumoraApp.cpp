@@ -204,7 +204,10 @@ LumoraApp::LumoraApp(Options options)
   connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { delegate_.applicationWillTerminate(); });
 }
 
-LumoraApp::~LumoraApp() = default;
+LumoraApp::~LumoraApp() {
+  // The idle detector outlives the root view it asks.
+  InactivityManager::shared().setScreensaverShown(nullptr);
+}
 
 void LumoraApp::connectServiceStates() {
   AuthManager& auth = AuthManager::shared();
@@ -213,6 +216,7 @@ void LumoraApp::connectServiceStates() {
   InactivityManager& inactivity = InactivityManager::shared();
   connect(&inactivity, &InactivityManager::isInactiveChanged, this,
           [this, &inactivity] { root_.setInactive(inactivity.isInactive()); });
+  inactivity.setScreensaverShown([this] { return root_.showsScreensaver(); });
   SystemPauseManager& pauses = SystemPauseManager::shared();
   connect(&pauses, &SystemPauseManager::isPausedChanged, this, [this, &pauses] { root_.setPaused(pauses.isPaused()); });
   connect(&auth, &AuthManager::isRestoringSessionChanged, this,

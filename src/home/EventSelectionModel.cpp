@@ -100,6 +100,7 @@ void EventSelectionModel::createEvent() {
     event.name = name;
     event.id = uuidText(c_.sources.uuids.next());
     event.date = Instant::fromDateTime(date);
+    event.config = EventConfig::makeDefault(c_.sources);
     addAndOpen(event);
   });
 }

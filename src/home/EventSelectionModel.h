@@ -75,7 +75,12 @@ class EventSelectionModel : public QObject {
   Q_INVOKABLE void deleteEvent(int index);
   Q_INVOKABLE void openNewEventForm();
   Q_INVOKABLE void closeNewEventForm();
-  Q_INVOKABLE void shiftNewEventDate(int days) { setNewEventDate(newEventDate_.addDays(days)); }
+  // The date moves by day, week or month, so an event months away is a few
+  // taps off. A month step from a day the target month lacks lands on that
+  // month's last day.
+  Q_INVOKABLE void shiftNewEventDays(int days) { setNewEventDate(newEventDate_.addDays(days)); }
+  Q_INVOKABLE void shiftNewEventWeeks(int weeks) { shiftNewEventDays(7 * weeks); }
+  Q_INVOKABLE void shiftNewEventMonths(int months) { setNewEventDate(newEventDate_.addMonths(months)); }
   Q_INVOKABLE void createEvent();
 
   Q_INVOKABLE void openSettings() { request(HeaderAction::settings); }

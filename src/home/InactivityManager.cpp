@@ -104,8 +104,11 @@ bool InactivityManager::mirrorFollowsIdleness() const {
 }
 
 bool InactivityManager::eventFilter(QObject* watched, QEvent* event) {
-  if (isActivity(event)) resetTimer();
-  return QObject::eventFilter(watched, event);
+  const bool activity = isActivity(event);
+  // Asked before the idle state ends, which takes the screensaver away.
+  const bool wakes = activity && isInactive_ && screensaverShown_ && screensaverShown_();
+  if (activity) resetTimer();
+  return wakingGesture_.swallows(event, wakes) || QObject::eventFilter(watched, event);
 }
 
 }  // namespace lumora

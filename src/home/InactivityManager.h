@@ -2,6 +2,7 @@
 
 #include "core/NotificationCenter.h"
 #include "core/Scheduler.h"
+#include "home/WakingGesture.h"
 #include "settings/EventConfig.h"
 
 #include <QObject>
@@ -48,13 +49,18 @@ class InactivityManager : public QObject {
   Q_INVOKABLE void startMonitoring(int requestedSeconds);
   // Ends the idle state if it is on and restarts the idle delay.
   Q_INVOKABLE void resetTimer();
+  // Whether the screensaver covers the screen, as the root view decides. The
+  // touch that ends the idle state under it only wakes the booth: it reaches
+  // nothing, since the screensaver leaves as it lands.
+  void setScreensaverShown(std::function<bool()> shown) { screensaverShown_ = std::move(shown); }
 
  signals:
   void isInactiveChanged();
   void timeoutChanged();
 
  protected:
-  // Watches the input and passes every event on unchanged.
+  // Watches the input and passes every event on unchanged, but for the
+  // screensaver's waking touch.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -66,6 +72,8 @@ class InactivityManager : public QObject {
   double timeout_ = 60;
   bool isMonitoring_ = false;
   Scheduler::TaskId idleDelay_ = 0;
+  std::function<bool()> screensaverShown_;
+  WakingGesture wakingGesture_;
 };
 
 }  // namespace lumora

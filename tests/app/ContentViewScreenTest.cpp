@@ -20,6 +20,7 @@
 #include "devices/webcam/LiveViewManager.h"
 #include "home/EventSelectionModel.h"
 #include "home/HomeRig.h"
+#include "home/InactivityManager.h"
 #include "home/ScreensaverModel.h"
 #include "home/SystemPauseManager.h"
 #include "modes/boomerang/BoomerangViewModel.h"
@@ -314,31 +315,45 @@ TEST_F(ContentViewScreenTest, TappingAButtonNavigates) {
   }
 }
 
-// The tap that ends the screensaver only wakes the booth: the dock face
-// beneath it, the first thing a waking guest touches, starts nothing.
+// The tap that ends the screensaver only wakes the booth. As on the booth,
+// the idle detector takes the screensaver away the moment the finger lands:
+// the dock face then beneath it, the first thing a waking guest touches,
+// receives neither that press nor its release; the next tap opens the mode.
 TEST_F(ContentViewScreenTest, TheWakingTapOnlyWakes) {
   root.setAuthenticated(true);
-  router.navigate(AppMode::home);
   editConfig([](EventConfig& c) { c.showLiveViewOnHome = false; });
+  InactivityManager inactivity{{scheduler, notifications, [this] { return settings.activeEvent().config; }, {}}};
+  QObject::connect(&inactivity, &InactivityManager::isInactiveChanged,
+                   [&] { root.setInactive(inactivity.isInactive()); });
+  inactivity.setScreensaverShown([this] { return root.showsScreensaver(); });
+  inactivity.startMonitoring(10);
   for (const test::Finger finger : {test::Finger::touch, test::Finger::pointer}) {
     SCOPED_TRACE(finger == test::Finger::touch ? "touch" : "pointer");
-    root.setInactive(false);
+    router.navigate(AppMode::home);
     test::ScreenOptions options;
     options.size = {1920, 1080};
     options.afterLoad = [&](QQuickView& view) {
       scheduler.advance(Scheduler::Duration(0));
       test::settle(view, std::chrono::milliseconds(900));
       const QPointF face = test::sceneCentre(test::findItem(view.rootObject(), QStringLiteral("dockFace:PHOTO")));
-      root.setInactive(true);
+      scheduler.advance(std::chrono::seconds(10));
+      ASSERT_TRUE(inactivity.isInactive());
       QTest::qWait(300);
       ASSERT_TRUE(test::isShown(test::findItem(view.rootObject(), QStringLiteral("screensaverView"))));
+
       test::fingerTap(view, face, finger);
+      EXPECT_FALSE(inactivity.isInactive());
+      EXPECT_FALSE(test::isShown(test::findItem(view.rootObject(), QStringLiteral("screensaverView"))));
+      QTest::qWait(300);
+      EXPECT_EQ(router.currentMode(), AppMode::home) << "the waking tap only wakes";
+    };
+    options.inspect = [&](QQuickView& view, const QImage&) {
+      EXPECT_TRUE(test::fingerTapItem(view, QStringLiteral("dockFace:PHOTO"), finger));
+      EXPECT_EQ(router.currentMode(), AppMode::photo) << "the next tap opens the mode";
     };
     const test::ScreenShot shot =
         test::captureScreen(QStringLiteral("app/ContentView.qml"), QStringLiteral("waking-tap"), options);
     EXPECT_EQ(shot.warnings, QStringList{});
-    EXPECT_EQ(router.currentMode(), AppMode::home);
-    router.navigate(AppMode::home);
   }
   root.setInactive(false);
 }

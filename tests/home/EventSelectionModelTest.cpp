@@ -87,6 +87,61 @@ TEST_F(EventSelectionModelTest, CreatingAnEventStoresItMakesItActivePublishesItT
   EXPECT_FALSE(model.showingNewEventForm());
 }
 
+// A new event runs as every new event does: its modes on, its two print
+// designs, its countdowns and limits, not the empty configuration.
+TEST_F(EventSelectionModelTest, ACreatedEventHasTheDefaultConfiguration) {
+  model.openNewEventForm();
+  model.setNewEventName(QStringLiteral("Gala"));
+  model.createEvent();
+
+  // The same sources, past the event's own id, give the same template ids.
+  test::SequentialUuidSource defaultUuids;
+  defaultUuids.next();
+  const EventConfig defaults = EventConfig::makeDefault({clock, defaultUuids});
+  ASSERT_TRUE(defaults.isPhotoEnabled && defaults.isGifEnabled && defaults.isBoomerangEnabled);
+  ASSERT_EQ(defaults.designs.size(), 2);
+  const EventConfig& created = settings.allEvents().last().config;
+  EXPECT_EQ(created, defaults);
+  EXPECT_EQ(settings.activeEvent().config, defaults) << "the booth runs it as created";
+}
+
+TEST_F(EventSelectionModelTest, TheDateStepsByDayWeekAndMonth) {
+  struct Case {
+    const char* what;
+    QDate from;
+    void (EventSelectionModel::*shift)(int);
+    int count;
+    QDate to;
+  };
+  const Case cases[] = {
+      {"a day back across the year", QDate(2027, 1, 1), &EventSelectionModel::shiftNewEventDays, -1,
+       QDate(2026, 12, 31)},
+      {"a week on across the year", QDate(2026, 12, 28), &EventSelectionModel::shiftNewEventWeeks, 1,
+       QDate(2027, 1, 4)},
+      {"a week back", QDate(2027, 3, 3), &EventSelectionModel::shiftNewEventWeeks, -1, QDate(2027, 2, 24)},
+      {"three months on in three taps", QDate(2026, 12, 14), &EventSelectionModel::shiftNewEventMonths, 3,
+       QDate(2027, 3, 14)},
+      {"January 31 a month on is February's last day", QDate(2027, 1, 31), &EventSelectionModel::shiftNewEventMonths, 1,
+       QDate(2027, 2, 28)},
+      {"in a leap year too", QDate(2028, 1, 31), &EventSelectionModel::shiftNewEventMonths, 1, QDate(2028, 2, 29)},
+      {"March 31 a month back", QDate(2027, 3, 31), &EventSelectionModel::shiftNewEventMonths, -1, QDate(2027, 2, 28)},
+      {"August 31 a month on", QDate(2027, 8, 31), &EventSelectionModel::shiftNewEventMonths, 1, QDate(2027, 9, 30)},
+  };
+  model.openNewEventForm();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    model.setNewEventDate(c.from);
+    QSignalSpy changed(&model, &EventSelectionModel::newEventDateChanged);
+    (model.*c.shift)(c.count);
+    EXPECT_EQ(model.newEventDate(), c.to);
+    EXPECT_EQ(changed.count(), 1);
+  }
+  model.setNewEventName(QStringLiteral("Bal"));
+  model.createEvent();
+  EXPECT_EQ(settings.activeEvent().date.toDateTime().toLocalTime(), QDateTime(QDate(2027, 9, 30), QTime(12, 40)))
+      << "the stepped day at the moment the form opened";
+}
+
 TEST_F(EventSelectionModelTest, TwoEventsOfOneNameStayApartInListAndFolder) {
   settings.setAllEvents({});
   for (int i = 0; i < 2; ++i) {

@@ -1,10 +1,10 @@
 #include "QmlInstances.h"
-#include "app/ShellRig.h"
 #include "home/EventSelectionModel.h"
+#include "home/HomeRig.h"
 #include "support/FixedClock.h"
 #include "support/ScreenTest.h"
-#include "support/SequentialUuidSource.h"
 
+#include <QLocale>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
@@ -14,12 +14,13 @@
 namespace lumora {
 namespace {
 
-class EventSelectionViewScreenTest : public ::testing::Test, protected test::ShellRig {
+class EventSelectionViewScreenTest : public ::testing::Test, protected test::HomeRig {
  protected:
   void SetUp() override {
     QmlInstances::router = &router;
     QmlInstances::settings = &settings;
     QmlInstances::eventSelection = &model;
+    QmlInstances::home = &home;
     settings.setAllEvents({});
   }
 
@@ -35,7 +36,6 @@ class EventSelectionViewScreenTest : public ::testing::Test, protected test::She
   BackendClient backend{QUrl(QStringLiteral("http://127.0.0.1:9")), QStringLiteral("key")};
   AuthManager auth{defaults, backend, keyring, settings};
   test::FixedClock clock{Instant::fromDateTime(QDateTime(QDate(2026, 12, 14), QTime(12, 40)))};
-  test::SequentialUuidSource uuids;
   EventSelectionModel model{{settings, router, services, auth, scheduler, {clock, uuids}, {}, {}}};
 };
 
@@ -119,6 +119,50 @@ TEST_F(EventSelectionViewScreenTest, CreationForm) {
   EXPECT_EQ(shot.warnings, QStringList{});
 }
 
+// A new event's day a few months ahead is a few taps away, and the event
+// opens on the home screen every new event gets: the dock of its default
+// modes, each big enough for a finger.
+TEST_F(EventSelectionViewScreenTest, ANewEventOpensOnTheDefaultDock) {
+  test::ScreenOptions options;
+  options.size = {1920, 1080};
+  options.afterLoad = [this](QQuickView& view) {
+    EXPECT_TRUE(test::fingerTapItem(view, QStringLiteral("createEventButton")));
+    QTest::qWait(400);  // the form's fade-in
+    model.setNewEventName(QStringLiteral("Mariage de Camille"));
+    for (const char* step : {"nextMonthButton", "nextMonthButton", "nextWeekButton", "nextDayButton"})
+      EXPECT_TRUE(test::fingerTapItem(view, QString::fromLatin1(step))) << step;
+  };
+  options.inspect = [](QQuickView& view, const QImage&) {
+    EXPECT_EQ(test::textOf(view.rootObject(), QStringLiteral("newEventDateText")),
+              QLocale().toString(QDate(2027, 2, 22), QLocale::LongFormat));
+    EXPECT_TRUE(test::fingerTapItem(view, QStringLiteral("createAndOpenButton")));
+  };
+  test::ScreenShot shot = test::captureScreen(QStringLiteral("home/EventSelectionView.qml"),
+                                              QStringLiteral("event-selection-new-event"), options);
+  EXPECT_EQ(shot.warnings, QStringList{});
+  ASSERT_EQ(router.currentMode(), AppRouter::AppMode::home);
+  ASSERT_EQ(settings.activeEvent().name, QStringLiteral("Mariage de Camille"));
+
+  test::ScreenOptions home;
+  home.size = {1920, 1080};
+  home.afterLoad = [this](QQuickView&) {
+    scheduler.advance(Scheduler::Duration(0));
+    QTest::qWait(900);  // the dock's fade-in
+  };
+  home.inspect = [](QQuickView& view, const QImage& image) {
+    QQuickItem* root = view.rootObject();
+    for (const char* title : {"PHOTO", "GIF", "BOOMERANG", "GALERIE"}) {
+      QQuickItem* face = test::findItem(root, QStringLiteral("dockFace:") + QString::fromUtf8(title));
+      EXPECT_TRUE(test::isTouchable(face)) << title;
+      EXPECT_TRUE(test::drawsOver(image, face)) << title;
+    }
+    EXPECT_EQ(test::findItem(root, QStringLiteral("dockFace:VIDÉO")), nullptr);
+    EXPECT_FALSE(test::isShown(test::findItem(root, QStringLiteral("lockscreenOverlay"))));
+  };
+  shot = test::captureScreen(QStringLiteral("home/HomeView.qml"), QStringLiteral("new-event-home"), home);
+  EXPECT_EQ(shot.warnings, QStringList{});
+}
+
 TEST_F(EventSelectionViewScreenTest, AdminCodePadBeforeTheSettings) {
   editConfig([](EventConfig& c) { c.adminPinCode = QStringLiteral("2468"); });
   test::ScreenOptions options;
@@ -158,9 +202,26 @@ TEST_F(EventSelectionViewScreenTest, ControlsFitEveryScreen) {
                                "deleteEventButton0", "openEventButton0", "deleteEventButton1", "openEventButton1"})
         EXPECT_TRUE(test::isTouchable(test::findItem(root, QString::fromLatin1(name)))) << name;
     };
-    const test::ScreenShot shot = test::captureScreen(
-        QStringLiteral("home/EventSelectionView.qml"),
-        QStringLiteral("event-selection-%1x%2").arg(size.width()).arg(size.height()), options);
+    test::ScreenShot shot =
+        test::captureScreen(QStringLiteral("home/EventSelectionView.qml"),
+                            QStringLiteral("event-selection-%1x%2").arg(size.width()).arg(size.height()), options);
+    EXPECT_EQ(shot.warnings, QStringList{});
+
+    options.afterLoad = [this](QQuickView&) {
+      model.openNewEventForm();
+      model.setNewEventName(QStringLiteral("Gala"));
+      QTest::qWait(400);  // the form's fade-in
+    };
+    options.inspect = [](QQuickView& view, const QImage&) {
+      QQuickItem* root = view.rootObject();
+      for (const char* name :
+           {"newEventNameField", "previousDayButton", "previousWeekButton", "previousMonthButton", "nextDayButton",
+            "nextWeekButton", "nextMonthButton", "cancelNewEventButton", "createAndOpenButton"})
+        EXPECT_TRUE(test::isTouchable(test::findItem(root, QString::fromLatin1(name)))) << name;
+    };
+    shot =
+        test::captureScreen(QStringLiteral("home/EventSelectionView.qml"),
+                            QStringLiteral("event-selection-form-%1x%2").arg(size.width()).arg(size.height()), options);
     EXPECT_EQ(shot.warnings, QStringList{});
   }
 }

@@ -59,6 +59,16 @@ std::unique_ptr<QEvent> mouse(QEvent::Type type, Qt::MouseButton button) {
   return std::make_unique<QMouseEvent>(type, QPointF(10, 10), QPointF(10, 10), button, button, Qt::NoModifier);
 }
 
+// The left button's events at a spot, at a time of the window system's clock
+// in milliseconds.
+std::unique_ptr<QEvent> pointer(QEvent::Type type, QPointF at, ulong timestamp) {
+  const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+  const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+  auto event = std::make_unique<QMouseEvent>(type, at, at, button, held, Qt::NoModifier);
+  event->setTimestamp(timestamp);
+  return event;
+}
+
 TEST(InactivityManagerTest, TheBoothBecomesIdleOnceWhenNoInputCameForTheTimeout) {
   Rig rig;
   QSignalSpy changes(&rig.manager, &InactivityManager::isInactiveChanged);
@@ -187,6 +197,78 @@ TEST(InactivityManagerTest, ACaptureUnderWayKeepsTheBoothAwakeAndTheMirrorUp) {
   rig.scheduler.advance(60s);
   EXPECT_TRUE(rig.manager.isInactive()) << "idle one full delay after the capture was last seen";
   EXPECT_EQ(rig.posted, QStringList{"cameraShouldSleep"});
+}
+
+// The screensaver leaves as the waking touch lands: the touch, up to its
+// release, must reach nothing beneath it, while the next one is a tap like
+// any other.
+TEST(InactivityManagerTest, TheTouchThatEndsTheScreensaverReachesNothingUpToItsRelease) {
+  const QPointF spot(640, 400);
+  const QPointF elsewhere(900, 100);
+  const auto press = [](QPointF at, ulong t) { return [=] { return pointer(QEvent::MouseButtonPress, at, t); }; };
+  const auto move = [](QPointF at, ulong t) { return [=] { return pointer(QEvent::MouseMove, at, t); }; };
+  const auto release = [](QPointF at, ulong t) { return [=] { return pointer(QEvent::MouseButtonRelease, at, t); }; };
+  const auto touch = [](QEvent::Type type) { return [=] { return std::make_unique<QTouchEvent>(type); }; };
+  struct Step {
+    std::function<std::unique_ptr<QEvent>()> make;
+    bool reaches;
+  };
+  struct Case {
+    const char* name;
+    bool screensaverShown;
+    std::vector<Step> steps;
+  };
+  const std::vector<Case> cases = {
+      {"a pointer press, a move and the release, then a tap",
+       true,
+       {{press(spot, 1000), false},
+        {move(elsewhere, 1050), false},
+        {release(elsewhere, 1100), false},
+        {press(spot, 3000), true},
+        {release(spot, 3100), true}}},
+      {"a touch point, then a tap",
+       true,
+       {{touch(QEvent::TouchBegin), false},
+        {touch(QEvent::TouchUpdate), false},
+        {touch(QEvent::TouchEnd), false},
+        {touch(QEvent::TouchBegin), true},
+        {touch(QEvent::TouchEnd), true}}},
+      {"a screen driven as a mouse: the jump to the spot and the press there",
+       true,
+       {{move(spot, 1000), false},
+        {press(spot, 1004), false},
+        {release(spot, 1100), false},
+        {press(spot, 3000), true}}},
+      {"a mouse moved to wake the booth, then clicked",
+       true,
+       {{move(spot, 1000), false}, {press(spot, 1000 + 400), true}, {release(spot, 1500), true}}},
+      {"a mouse moved to wake the booth, moved on and clicked",
+       true,
+       {{move(spot, 1000), false},
+        {move(elsewhere, 1010), true},
+        {press(elsewhere, 1020), true},
+        {release(elsewhere, 1100), true}}},
+      {"idle on another screen: the press reaches its screen",
+       false,
+       {{press(spot, 1000), true}, {release(spot, 1100), true}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rig rig;
+    Receiver receiver;
+    rig.manager.setScreensaverShown([&] { return c.screensaverShown && rig.manager.isInactive(); });
+    rig.manager.startMonitoring(10);
+    rig.scheduler.advance(10s);
+    ASSERT_TRUE(rig.manager.isInactive());
+    for (std::size_t i = 0; i < c.steps.size(); ++i) {
+      SCOPED_TRACE(testing::Message() << "step " << i);
+      receiver.received.clear();
+      const std::unique_ptr<QEvent> event = c.steps[i].make();
+      QCoreApplication::sendEvent(&receiver, event.get());
+      EXPECT_FALSE(rig.manager.isInactive());
+      EXPECT_EQ(receiver.received.size(), c.steps[i].reaches ? 1u : 0u);
+    }
+  }
 }
 
 }  // namespace
