@@ -6,7 +6,8 @@
 #               (the packages first, once, as root: bash scripts/install-deps.sh)
 #   make test   install what is missing, build with sanitizers, run every test
 #               (the camera controller's threads once more under ThreadSanitizer,
-#               the media tests once more under valgrind)
+#               the media tests once more under valgrind, the video and
+#               animation screens once more without sanitizers)
 #   make bench  build and run the benchmarks
 #   make deps   check the packages again, whatever the stamps say
 
@@ -47,7 +48,8 @@ test: $(DEPS_STAMP)
 	cmake -S . -B $(THREAD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMORA_SANITIZE_THREAD=ON
 	cmake --build $(THREAD_DIR) -j $(JOBS) --target lumora_devices_tests
 	cmake -S . -B $(VALGRIND_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(VALGRIND_DIR) -j $(JOBS) --target lumora_platform_ffmpeg_tests
+	cmake --build $(VALGRIND_DIR) -j $(JOBS) --target lumora_platform_ffmpeg_tests lumora_gallery_screen_tests \
+	  lumora_modes_video_screen_tests lumora_modes_gif_screen_tests
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMORA_SANITIZE=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	@date +%s > build/.test-built

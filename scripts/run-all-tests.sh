@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The test run of `make test`: the camera controller's threads under
-# ThreadSanitizer and the media tests under valgrind run beside the main run,
+# ThreadSanitizer, and the media tests under valgrind with the video and
+# animation screens in the build without sanitizers, run beside the main run,
 # as they keep only a few cores busy; their output follows the main run's.
 # The run fails when any of the three fails.
-# usage: run-all-tests.sh JOBS THREAD_BUILD_DIR VALGRIND_BUILD_DIR TEST_BUILD_DIR [CTEST OPTIONS OF THE MAIN RUN...]
+# usage: run-all-tests.sh JOBS THREAD_BUILD_DIR UNSANITIZED_BUILD_DIR TEST_BUILD_DIR [CTEST OPTIONS OF THE MAIN RUN...]
 set -uo pipefail
-usage="usage: run-all-tests.sh JOBS THREAD_BUILD_DIR VALGRIND_BUILD_DIR TEST_BUILD_DIR [CTEST OPTIONS...]"
-jobs=${1:?$usage} thread_dir=${2:?$usage} valgrind_dir=${3:?$usage} test_dir=${4:?$usage}
+usage="usage: run-all-tests.sh JOBS THREAD_BUILD_DIR UNSANITIZED_BUILD_DIR TEST_BUILD_DIR [CTEST OPTIONS...]"
+jobs=${1:?$usage} thread_dir=${2:?$usage} unsanitized_dir=${3:?$usage} test_dir=${4:?$usage}
 shift 4
 here=$(dirname "$0")
 
@@ -15,18 +16,18 @@ trap 'rm -rf "$logs"' EXIT
 QT_QPA_PLATFORM=offscreen TSAN_OPTIONS=halt_on_error=1:ignore_noninstrumented_modules=1 \
   ctest --test-dir "$thread_dir" -L '^lumora_devices_tests$' -j "$jobs" --output-on-failure >"$logs/threads" 2>&1 &
 threads=$!
-LUMORA_TEST_JOBS=$jobs bash "$here/run-valgrind-tests.sh" "$valgrind_dir" >"$logs/valgrind" 2>&1 &
-valgrind=$!
+LUMORA_TEST_JOBS=$jobs bash "$here/run-unsanitized-tests.sh" "$unsanitized_dir" >"$logs/unsanitized" 2>&1 &
+unsanitized=$!
 
 LUMORA_TEST_JOBS=$jobs bash "$here/run-tests.sh" "$test_dir" "$@"
 main_status=$?
 wait "$threads"
 threads_status=$?
-wait "$valgrind"
-valgrind_status=$?
+wait "$unsanitized"
+unsanitized_status=$?
 
 echo "--- under ThreadSanitizer"
 cat "$logs/threads"
-echo "--- under valgrind"
-cat "$logs/valgrind"
-[ "$main_status" -eq 0 ] && [ "$threads_status" -eq 0 ] && [ "$valgrind_status" -eq 0 ]
+echo "--- under valgrind, and natively without sanitizers"
+cat "$logs/unsanitized"
+[ "$main_status" -eq 0 ] && [ "$threads_status" -eq 0 ] && [ "$unsanitized_status" -eq 0 ]

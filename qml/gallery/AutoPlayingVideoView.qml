@@ -16,5 +16,8 @@ Rectangle {
         anchors.fill: parent
         fillMode: VideoOutput.PreserveAspectFit
         Component.onCompleted: play()
+        // Stopped before it goes: Qt Multimedia (6.4, over GStreamer) tearing
+        // down a pipeline that still plays writes into memory already freed.
+        Component.onDestruction: stop()
     }
 }
