@@ -7,4 +7,7 @@ Video {
     loops: MediaPlayer.Infinite
     fillMode: VideoOutput.PreserveAspectCrop
     onSourceChanged: play()
+    // Stopped before it goes: Qt Multimedia (6.4, over GStreamer) tearing
+    // down a pipeline that still plays writes into memory already freed.
+    Component.onDestruction: stop()
 }
