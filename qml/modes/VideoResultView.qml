@@ -9,12 +9,14 @@ Item {
     id: result
     required property var model
 
+    ResultIdleWatch {
+        onFirstFrameDrawn: result.model.resultScreenDrawn()
+        onTouched: result.model.resetResultTimer()
+    }
+
     Rectangle { anchors.fill: parent; color: "black"; opacity: 0.85 }
 
-    MouseArea {
-        anchors.fill: parent
-        onClicked: result.model.startResultTimer()
-    }
+    MouseArea { anchors.fill: parent }
 
     Rectangle {
         objectName: "timeoutBar"
@@ -58,11 +60,6 @@ Item {
                 anchors.fill: parent
                 fillMode: VideoOutput.PreserveAspectFit
             }
-            MouseArea {
-                anchors.fill: parent
-                onClicked: result.model.resetResultTimer()
-            }
-
             // A small control bar of our own: play or pause, and how far the clip has run.
             Row {
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 20 }
@@ -81,7 +78,6 @@ Item {
                     color: "#99000000"
                     textColor: "white"
                     onTapped: {
-                        result.model.resetResultTimer()
                         if (player.playbackState === MediaPlayer.PlayingState)
                             player.pause()
                         else

@@ -365,7 +365,6 @@ Item {
         sourceComponent: Component {
             VideoResultView { model: screen.model }
         }
-        onLoaded: screen.model.startResultTimer()
     }
 
     // The white border that flashes with each number of the countdown.

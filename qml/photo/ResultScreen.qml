@@ -12,9 +12,11 @@ Item {
     // The width of the result screen, which the dock's rows span.
     readonly property real resultScreenWidth: width
 
-    // After the loader that made this screen has settled: resetting the idle
-    // timer changes the session's state, which that loader's binding reads.
-    Component.onCompleted: Qt.callLater(() => { if (screen.session) screen.session.resetIdleTimer() })
+    ResultIdleWatch {
+        watchesTouches: !screen.session.showTimeoutWarning
+        onFirstFrameDrawn: screen.session.resultScreenDrawn()
+        onTouched: screen.session.resetIdleTimer()
+    }
 
     Item {
         objectName: "resultBackdrop"
@@ -33,7 +35,7 @@ Item {
             radius: 64
         }
         Rectangle { anchors.fill: parent; color: "#80000000" }
-        MouseArea { anchors.fill: parent; onClicked: screen.session.resetIdleTimer() }
+        MouseArea { anchors.fill: parent }
     }
 
     Column {
@@ -55,7 +57,7 @@ Item {
                     target: screen.session
                     function onIdleCountdownRunChanged() { bar.restart() }
                 }
-                Component.onCompleted: restart()
+                // Full until the countdown starts with the screen's first frame.
                 function restart() {
                     drain.stop()
                     progress = 1
@@ -82,7 +84,6 @@ Item {
                 layer.enabled: true
                 layer.effect: DropShadow { radius: 30; verticalOffset: 15; color: "#99000000" }
             }
-            MouseArea { anchors.fill: parent; onClicked: screen.session.resetIdleTimer() }
         }
 
         ResultDock {

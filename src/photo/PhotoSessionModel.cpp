@@ -1,5 +1,6 @@
 #include "photo/PhotoSessionModel.h"
 
+#include "core/FirstFrameWait.h"
 #include "core/Localization.h"
 #include "photo/DesignPresentation.h"
 #include "photo/ImageFiles.h"
@@ -228,8 +229,7 @@ void PhotoSessionModel::designProcessed(const ProcessedDesign& processed) {
   c_.reportPhotoCapture(event.safeFolderName());
   set(isProcessingPhoto_, false);
   set(currentStep_, PhotoStep::result);
-  // An untouched result must not stay on a public booth.
-  resetIdleTimer();
+  awaitResultScreen();
 }
 
 void PhotoSessionModel::triggerError(const QString& message, std::optional<Duration> autoDismissDelay) {
@@ -275,6 +275,18 @@ void PhotoSessionModel::viewDisappeared() {
 }
 
 // --------------------------------------------------------------- result actions
+
+void PhotoSessionModel::awaitResultScreen() {
+  cancelIdleTimer();
+  set(showTimeoutWarning_, false);
+  set(idleTimeRemaining_, resultTimeoutSeconds);
+  // An untouched result must not stay on a public booth, drawn or not.
+  idleTimer_ = c_.scheduler.after(firstFrameWait, steps_.guard<>([this] { resetIdleTimer(); }));
+}
+
+void PhotoSessionModel::resultScreenDrawn() {
+  if (idleTimer_ != 0) resetIdleTimer();
+}
 
 void PhotoSessionModel::resetIdleTimer() {
   cancelIdleTimer();

@@ -191,6 +191,10 @@ class PhotoSessionModel : public QObject {
   Q_INVOKABLE void viewDisappeared();
 
   // --- The result actions.
+  // The result screen has drawn its first frame: the guest gets the whole
+  // idle time from now (unless a publication or the lead-session question
+  // holds the countdown).
+  Q_INVOKABLE void resultScreenDrawn();
   Q_INVOKABLE void resetIdleTimer();
   Q_INVOKABLE void cancelIdleTimer();
   Q_INVOKABLE void openPrintPopup();
@@ -255,6 +259,8 @@ class PhotoSessionModel : public QObject {
   void storeShot(const QImage& shot);
   void finalizeAndPrint();
   void designProcessed(const ProcessedDesign& processed);
+  // The idle countdown waits for the result screen's first frame.
+  void awaitResultScreen();
   void idleTick();
   void instagramFinished(const std::optional<IGError>& error);
   void resetForNewSession();
@@ -304,6 +310,7 @@ class PhotoSessionModel : public QObject {
   mutable QHash<QString, QImage> qrCodes_;
 
   Scheduler::TaskId securityTimeout_ = 0;
+  // The idle countdown, or its start while the result screen has not drawn yet.
   Scheduler::TaskId idleTimer_ = 0;
   // The shutter went off and the Canon image is awaited.
   bool awaitingCanonShot_ = false;

@@ -1,6 +1,7 @@
 #include "photo/PhotoSessionRig.h"
 #include "photo/PrintedPdf.h"
 #include "support/DesignElements.h"
+#include "support/FirstFrameCases.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -87,8 +88,8 @@ class PhotoSessionTest : public PhotoSessionRig {
         .entryList(QDir::Files);
   }
   QStringList originals() { return filesIn(EventFolders::photosOriginales); }
-  // A one-shot webcam session of `design` that ends on its result screen.
-  void reachResult(PrintDesign design = threeSlotDesign(1)) {
+  // A one-shot webcam session of `design` that ends on its result step.
+  void switchToResult(PrintDesign design = threeSlotDesign(1)) {
     useWebcam();
     configure([&](EventConfig& config) {
       config.designs = {design};
@@ -99,6 +100,11 @@ class PhotoSessionTest : public PhotoSessionRig {
     model->initiateCaptureProcess();
     runFor(4200ms);
     ASSERT_TRUE(waitForStep(Step::result));
+  }
+  // The same, up to the result screen's first frame.
+  void reachResult(PrintDesign design = threeSlotDesign(1)) {
+    switchToResult(std::move(design));
+    model->resultScreenDrawn();
   }
 
   std::unique_ptr<PhotoSessionModel> model;
@@ -457,6 +463,33 @@ TEST_F(PhotoSessionTest, AnUntouchedResultWarnsAt15SecondsAndGoesHomeAt20) {
   EXPECT_THAT(homes, ElementsAre(touched + 20s));
   EXPECT_GT(homes[0], shown + 20s);
   EXPECT_TRUE(model->savedLocalURL().isEmpty());
+}
+
+// The guest gets the whole time from the result screen's first frame, however
+// late it comes; a screen that never draws still lets the booth go home.
+TEST_F(PhotoSessionTest, TheIdleCountdownStartsWithTheResultScreensFirstFrame) {
+  for (const FirstFrameCase& c : firstFrameCases) {
+    SCOPED_TRACE(c.shows);
+    switchToResult();
+    const Duration start = scheduler.elapsed() + c.countdownStart();
+    drawFirstFrame(
+        c, [&](Duration span) { runFor(span); }, [&] { model->resultScreenDrawn(); });
+    expectWarningThenHome(
+        start, [&](Duration at) { runFor(at - scheduler.elapsed()); }, [&] { return model->showTimeoutWarning(); },
+        homes);
+  }
+}
+
+// A first frame gives no time to a result whose countdown the lead-session
+// question holds.
+TEST_F(PhotoSessionTest, AFirstFrameLeavesAHeldCountdownAlone) {
+  configure([](EventConfig& config) { config.leadCapture.isEnabled = true; });
+  reachResult();
+  model->finishSession();
+  model->resultScreenDrawn();
+  runFor(60s);
+  EXPECT_THAT(homes, IsEmpty());
+  EXPECT_TRUE(model->showB2BSessionPopup());
 }
 
 TEST_F(PhotoSessionTest, WithoutAirDropNothingIsShownOrBusy) {

@@ -3,6 +3,7 @@
 #include "photo/PhotoSessions.h"
 #include "photo/PrintedPdf.h"
 #include "support/DesignElements.h"
+#include "support/HeldFrames.h"
 #include "support/ScreenTest.h"
 
 #include <QPointer>
@@ -298,6 +299,69 @@ TEST_F(PhotoViewScreenTest, IdleWarningAfterFifteenSeconds) {
     QTest::qWait(400);
   });
   EXPECT_THAT(screenWarnings(shot), ::testing::IsEmpty());
+}
+
+// On a loaded machine the result's first frame comes seconds after the switch
+// to it: the guest still gets the whole 20 s from that frame, the warning
+// comes 15 s after it, and a touch anywhere gives the whole time again
+// without taking the tap from the control it lands on.
+TEST_F(PhotoViewScreenTest, ASlowFirstFrameStillGetsTheWholeTime) {
+  for (const QSize size : {QSize(1920, 1080), QSize(1280, 800), QSize(1080, 1920)}) {
+    const QString suffix = QStringLiteral("-%1x%2").arg(size.width()).arg(size.height());
+    SCOPED_TRACE(suffix.toStdString());
+    homes = 0;
+    PhotoSessionModel* model = handOver(makeModel());
+    model->setSelectedDesignID(QStringLiteral("D3"));
+    Duration firstFrame{0};
+    const auto slowFirstFrame = [&](QQuickView&) {
+      model->initiateCaptureProcess();
+      {
+        const HeldFrames busyMachine;
+        runFor(5600ms);
+        ASSERT_TRUE(waitForStep(Step::result));
+        runFor(12s);
+        EXPECT_EQ(model->idleTimeRemaining(), PhotoSessionModel::resultTimeoutSeconds) << "nothing counts unseen";
+        EXPECT_FALSE(model->showTimeoutWarning());
+      }
+      firstFrame = scheduler.elapsed();
+    };
+    const ScreenShot shot = capture(
+        QStringLiteral("photo-result-slow-first-frame") + suffix,
+        [&](QQuickView& view, const QImage&) {
+          QQuickItem* root = view.rootObject();
+          EXPECT_TRUE(isShown(findItem(root, QStringLiteral("resultScreen"))));
+          EXPECT_EQ(findItem(root, QStringLiteral("idleWarning")), nullptr);
+          runFor(15s - 10ms);
+          EXPECT_FALSE(model->showTimeoutWarning()) << "counted from the first frame, not from the switch";
+          runFor(10ms);
+          ASSERT_TRUE(model->showTimeoutWarning());
+          EXPECT_EQ(scheduler.elapsed(), firstFrame + 15s);
+          QTest::qWait(400);
+          EXPECT_EQ(textOf(root, QStringLiteral("idleWarningCountdown")),
+                    QStringLiteral("Retour à l'accueil automatique dans 5 secondes"));
+          EXPECT_TRUE(fingerTapItem(view, QStringLiteral("idleStayButton")));
+          EXPECT_FALSE(model->showTimeoutWarning());
+          EXPECT_EQ(homes, 0);
+
+          runFor(8s);
+          EXPECT_TRUE(fingerTapItem(view, QStringLiteral("resultPicture")));
+          EXPECT_EQ(model->idleTimeRemaining(), PhotoSessionModel::resultTimeoutSeconds) << "a touch on the design";
+          runFor(8s);
+          const QString qr = isShown(findItem(root, QStringLiteral("qrButton"))) ? QStringLiteral("qrButton")
+                                                                                 : QStringLiteral("portraitQRButton");
+          EXPECT_TRUE(fingerTapItem(view, qr, Finger::pointer));
+          EXPECT_TRUE(model->showQRCode()) << "the button still gets its tap";
+          EXPECT_EQ(model->idleTimeRemaining(), PhotoSessionModel::resultTimeoutSeconds);
+          const Duration touched = scheduler.elapsed();
+          runFor(20s - 10ms);
+          EXPECT_EQ(homes, 0);
+          runFor(10ms);
+          EXPECT_EQ(homes, 1);
+          EXPECT_EQ(scheduler.elapsed(), touched + 20s);
+        },
+        slowFirstFrame, size);
+    EXPECT_THAT(screenWarnings(shot), ::testing::IsEmpty());
+  }
 }
 
 TEST_F(PhotoViewScreenTest, ErrorScreenGoesHome) {

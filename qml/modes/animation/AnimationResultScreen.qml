@@ -25,7 +25,11 @@ Item {
     property Component deleteConfirmation: Component { AnimationDeletePopup { model: screen.model } }
     readonly property int idleSeconds: 20
 
-    Component.onCompleted: model.resetIdleTimer()
+    ResultIdleWatch {
+        watchesTouches: !screen.model.showTimeoutWarning
+        onFirstFrameDrawn: screen.model.resultScreenDrawn()
+        onTouched: screen.model.resetIdleTimer()
+    }
 
     Item {
         objectName: "resultBackdrop"
@@ -47,7 +51,7 @@ Item {
             radius: 64
         }
         Rectangle { anchors.fill: parent; color: "#80000000"; visible: backdropPicture.shown }
-        MouseArea { anchors.fill: parent; onClicked: screen.model.resetIdleTimer() }
+        MouseArea { anchors.fill: parent }
     }
 
     Column {
@@ -81,7 +85,6 @@ Item {
         Item {
             width: parent.width
             height: screen.height - 5 - actionRow.height - 60
-            MouseArea { anchors.fill: parent; onClicked: screen.model.resetIdleTimer() }
             AnimatedGifView {
                 objectName: "resultAnimation"
                 anchors.fill: parent

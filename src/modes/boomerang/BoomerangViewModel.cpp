@@ -334,10 +334,14 @@ void BoomerangViewModel::animationSaved(const QList<QImage>& frames, const QStri
   c_.cloudSync.addToQueue(path, event.id, event.safeFolderName(), QString());
   c_.reportBoomerangCapture(event.safeFolderName());
   set(currentStep_, BoomerangStep::result);
-  resetIdleTimer();
+  result_.awaitResultScreen();
 }
 
 // ---------------------------------------------------------------- result actions
+
+void BoomerangViewModel::resultScreenDrawn() {
+  result_.resultScreenDrawn();
+}
 
 void BoomerangViewModel::resetIdleTimer() { result_.resetIdleTimer(); }
 

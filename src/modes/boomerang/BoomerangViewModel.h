@@ -178,6 +178,8 @@ class BoomerangViewModel : public QObject {
   Q_INVOKABLE void dismissCameraRepairFailedAlert();
 
   // --- The result actions.
+  // The result screen has drawn its first frame: the idle time counts from now.
+  Q_INVOKABLE void resultScreenDrawn();
   Q_INVOKABLE void resetIdleTimer();
   Q_INVOKABLE void cancelIdleTimer();
   Q_INVOKABLE void triggerDirectAirDrop();

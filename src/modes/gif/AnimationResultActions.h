@@ -32,6 +32,9 @@ class AnimationResultActions {
   bool showIGSuccessPopup() const { return showIGSuccessPopup_; }
   const ResultIdleCountdown& idle() const { return idle_; }
 
+  // The result switched in; its countdown starts once its screen has drawn.
+  void awaitResultScreen() { idle_.awaitScreen(); }
+  void resultScreenDrawn() { idle_.screenDrawn(); }
   void resetIdleTimer() { idle_.restart(); }
   void cancelIdleTimer() { idle_.cancel(); }
 

@@ -382,10 +382,14 @@ void GifViewModel::gifWritten(const QList<QImage>& frames, const QString& path) 
   c_.cloudSync.addToQueue(path, event.id, event.safeFolderName(), QString());
   c_.reportGifCapture(event.safeFolderName());
   set(currentStep_, GifStep::result);
-  resetIdleTimer();
+  result_.awaitResultScreen();
 }
 
 // ---------------------------------------------------------------- result actions
+
+void GifViewModel::resultScreenDrawn() {
+  result_.resultScreenDrawn();
+}
 
 void GifViewModel::resetIdleTimer() { result_.resetIdleTimer(); }
 

@@ -184,6 +184,8 @@ class GifViewModel : public QObject {
   Q_INVOKABLE void dismissCameraRepairFailedAlert();
 
   // --- The result actions.
+  // The result screen has drawn its first frame: the idle time counts from now.
+  Q_INVOKABLE void resultScreenDrawn();
   Q_INVOKABLE void resetIdleTimer();
   Q_INVOKABLE void cancelIdleTimer();
   Q_INVOKABLE void triggerDirectAirDrop();

@@ -1,5 +1,7 @@
 #include "modes/gif/ResultIdleCountdown.h"
 
+#include "core/FirstFrameWait.h"
+
 namespace lumora {
 
 using namespace std::chrono_literals;
@@ -10,6 +12,18 @@ ResultIdleCountdown::ResultIdleCountdown(Scheduler& scheduler, int seconds, Hook
 ResultIdleCountdown::~ResultIdleCountdown() {
   scheduler_.cancel(ticks_);
   scheduler_.cancel(barStart_);
+}
+
+void ResultIdleCountdown::awaitScreen() {
+  cancel();
+  setWarning(false);
+  setProgress(1.0);
+  setRemaining(seconds_);
+  ticks_ = scheduler_.after(firstFrameWait, [this] { restart(); });
+}
+
+void ResultIdleCountdown::screenDrawn() {
+  if (ticks_ != 0) restart();
 }
 
 void ResultIdleCountdown::restart() {

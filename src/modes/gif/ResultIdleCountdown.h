@@ -25,6 +25,11 @@ class ResultIdleCountdown {
   ResultIdleCountdown(const ResultIdleCountdown&) = delete;
   ResultIdleCountdown& operator=(const ResultIdleCountdown&) = delete;
 
+  // The result switched in: full time shown, counted from its screen's
+  // first frame (screenDrawn), or from `firstFrameWait` on without one.
+  void awaitScreen();
+  // Restarts a countdown that waits or runs; a held or stopped one stays so.
+  void screenDrawn();
   void restart();
   void cancel();
   void dismissWarning() { setWarning(false); }
@@ -45,6 +50,7 @@ class ResultIdleCountdown {
   int remaining_;
   double progress_ = 1.0;
   bool warning_ = false;
+  // The ticks, or their start while the screen has not drawn yet.
   Scheduler::TaskId ticks_ = 0;
   Scheduler::TaskId barStart_ = 0;
 };

@@ -1,11 +1,12 @@
 #include "modes/video/VideoViewModel.h"
 
+#include "core/FirstFrameWait.h"
 #include "core/Localization.h"
-#include "settings/HardwareControllerKeys.h"
 #include "core/Log.h"
 #include "modes/video/VideoExportGeometry.h"
 #include "photo/QRCode.h"
 #include "platform/ffmpeg/ClipCropExporter.h"
+#include "settings/HardwareControllerKeys.h"
 
 #include <QDir>
 #include <QFile>
@@ -327,6 +328,7 @@ void VideoViewModel::muxFinished(const QString& muxed, const QString& cropped, c
   c_.cloudSync.addToQueue(saved, event.id, event.safeFolderName(), QString());
   c_.reportVideoCapture(event.safeFolderName());
   set(currentStep_, VideoStep::result);
+  awaitResultScreen();
 }
 
 void VideoViewModel::triggerError(const QString& message) {
@@ -340,10 +342,25 @@ void VideoViewModel::triggerError(const QString& message) {
 
 // ------------------------------------------------------------------ the result
 
-void VideoViewModel::startResultTimer() {
+void VideoViewModel::awaitResultScreen() {
+  showFullTimeoutBar();
+  // An untouched result must not stay on a public booth, drawn or not.
+  resultTimeout_ = c_.scheduler.after(firstFrameWait, steps_.guard<>([this] { startResultTimer(); }));
+}
+
+void VideoViewModel::resultScreenDrawn() {
+  if (resultTimeout_ != 0) startResultTimer();
+}
+
+void VideoViewModel::showFullTimeoutBar() {
   c_.scheduler.cancel(resultTimeout_);
+  resultTimeout_ = 0;
   set(timeoutBarRunning_, false);
   set(timeoutProgress_, 1.0);
+}
+
+void VideoViewModel::startResultTimer() {
+  showFullTimeoutBar();
   later(100ms, [this] {
     set(timeoutBarRunning_, true);
     set(timeoutProgress_, 0.0);

@@ -139,6 +139,8 @@ class VideoViewModel : public QObject {
   Q_INVOKABLE void viewDisappeared();
 
   // --- The result.
+  // The result screen has drawn its first frame: its 30 s count from now.
+  Q_INVOKABLE void resultScreenDrawn();
   Q_INVOKABLE void startResultTimer();
   Q_INVOKABLE void resetResultTimer();
   Q_INVOKABLE void openQRCode();
@@ -172,6 +174,9 @@ class VideoViewModel : public QObject {
   void cropFinished(const QString& output, const QString& failure);
   void tryFinalizeVideo();
   void muxFinished(const QString& muxed, const QString& cropped, const QString& audio);
+  // The result timer waits for the result screen's first frame.
+  void awaitResultScreen();
+  void showFullTimeoutBar();
   void triggerError(const QString& message);
 
   Collaborators c_;
@@ -193,6 +198,7 @@ class VideoViewModel : public QObject {
   bool timeoutBarRunning_ = false;
 
   Scheduler::TaskId timer_ = 0;
+  // The result timer, or its start while the result screen has not drawn yet.
   Scheduler::TaskId resultTimeout_ = 0;
   Scheduler::TaskId audioWait_ = 0;
   // A take runs: the clip and the microphone are recording.

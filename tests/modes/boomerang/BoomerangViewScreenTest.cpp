@@ -345,9 +345,11 @@ TEST_F(BoomerangViewScreenTest, EveryPopupOfTheResult) {
     SCOPED_TRACE(c.file);
     const ScreenShot shot = capture(
         QStringLiteral("boomerang-popup-") + QLatin1String(c.file),
-        [&](BoomerangViewModel& model, QQuickView&) {
+        [&](BoomerangViewModel& model, QQuickView& view) {
           model.initiateCaptureProcess();
           ASSERT_TRUE(waitForStep(Step::result));
+          // The result counts its idle time from its first frame.
+          ASSERT_TRUE(drawn(view));
           c.open(model);
         },
         [&](QQuickItem* screen, const QImage& image) {

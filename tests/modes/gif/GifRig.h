@@ -197,10 +197,11 @@ class GifRig : public CanonTestRig {
     ASSERT_TRUE(stepUntil([&] { return model->capturedPhotoCount() == 1; }, Duration(30000)));
   }
   void startWebcamSession(int slotTotal) { startWebcamSession(stackedDesign(slotTotal)); }
-  // A webcam session, up to its result.
+  // A webcam session, up to its result screen's first frame.
   void reachResult(const PrintDesign& design) {
     startWebcamSession(design);
     ASSERT_TRUE(waitForStep(Step::result));
+    model->resultScreenDrawn();
   }
   void reachResult(int slotTotal = 1) { reachResult(stackedDesign(slotTotal)); }
 

@@ -4,6 +4,7 @@
 #include "photo/PrintedPdf.h"
 #include "platform/ffmpeg/MediaProbe.h"
 #include "support/DesignElements.h"
+#include "support/FirstFrameCases.h"
 #include "support/FixedClock.h"
 #include "support/InMemorySecureStore.h"
 #include "support/LoopbackHttpServer.h"
@@ -388,6 +389,26 @@ TEST_F(GifViewModelTest, AnUntouchedResultWarnsAt15SecondsAndGoesHomeAt20) {
   runFor(5s);
   EXPECT_THAT(homes, ElementsAre(shown + 20s));
   EXPECT_TRUE(model->savedLocalURL().isEmpty());
+}
+
+// The guest gets the whole time from the result screen's first frame, however
+// late it comes; a screen that never draws still lets the booth go home.
+TEST_F(GifViewModelTest, TheIdleCountdownStartsWithTheResultScreensFirstFrame) {
+  for (const FirstFrameCase& c : firstFrameCases) {
+    SCOPED_TRACE(c.shows);
+    startWebcamSession(1);
+    ASSERT_TRUE(waitForStep(Step::result));
+    const Duration start = scheduler.elapsed() + c.countdownStart();
+    homes.clear();
+    barStarts.clear();
+    drawFirstFrame(
+        c, [&](Duration span) { runFor(span); }, [&] { model->resultScreenDrawn(); });
+    expectWarningThenHome(
+        start, [&](Duration at) { runFor(at - scheduler.elapsed()); }, [&] { return model->showTimeoutWarning(); },
+        homes);
+    ASSERT_FALSE(barStarts.isEmpty());
+    EXPECT_EQ(barStarts.last(), start + 100ms) << "the bar empties from the frame on";
+  }
 }
 
 TEST_F(GifViewModelTest, TwoTouchesCloseTogetherStartTheBarOnce) {

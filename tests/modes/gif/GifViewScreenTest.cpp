@@ -64,7 +64,7 @@ class GifViewScreenTest : public GifRig {
     return design;
   }
 
-  // `onScreen` runs once the screen is shown: the screen's arrival acts on the
+  // `onScreen` runs once the screen has drawn: its first frame acts on the
   // model (the result restarts its idle countdown), and going away stops it.
   ScreenShot capture(const QString& name, const std::function<void(QQuickItem*, const QImage&)>& inspect,
                      const std::function<void()>& onScreen = {}, const QString& file = QStringLiteral("modes/GifView.qml"),
@@ -72,7 +72,8 @@ class GifViewScreenTest : public GifRig {
     ScreenOptions options;
     options.size = QSize(1920, 1080);
     options.initialProperties = properties;
-    options.afterLoad = [&](QQuickView&) {
+    options.afterLoad = [&](QQuickView& view) {
+      EXPECT_TRUE(drawn(view));
       if (onScreen) onScreen();
       QTest::qWait(500);  // entrance animations
     };
@@ -267,10 +268,17 @@ TEST_F(GifViewScreenTest, PublishedLeadEndAndIdleWarning) {
     EXPECT_EQ(textOf(root, QStringLiteral("leadAnotherButtonLabel")), QStringLiteral("Autre animation"));
     EXPECT_EQ(textOf(root, QStringLiteral("instagramButtonTitle")), QStringLiteral("Publié !"));
   });
-  capture(QStringLiteral("gif-idle-warning"), [&](QQuickItem* root, const QImage&) {
-    EXPECT_EQ(textOf(root, QStringLiteral("idleWarningCountdown")),
-              QStringLiteral("Retour à l'accueil automatique dans 5 secondes"));
-  }, [&] { scheduler.advance(15s); });
+  capture(
+      QStringLiteral("gif-idle-warning"),
+      [&](QQuickItem* root, const QImage&) {
+        EXPECT_EQ(textOf(root, QStringLiteral("idleWarningCountdown")),
+                  QStringLiteral("Retour à l'accueil automatique dans 5 secondes"));
+      },
+      [&] {
+        // The last window's going away stopped the countdown: a touch starts it again.
+        model->resetIdleTimer();
+        scheduler.advance(15s);
+      });
 }
 
 TEST_F(GifViewScreenTest, QrPanelsWithALinkAndOffline) {

@@ -4,6 +4,7 @@
 #include "VideoRig.h"
 #include "core/Log.h"
 #include "platform/ffmpeg/MediaProbe.h"
+#include "support/FirstFrameCases.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -325,6 +326,28 @@ TEST_F(VideoViewModelTest, TheResultGoesHomeThirtySecondsAfterTheLastTouch) {
   EXPECT_EQ(homes, 1);
   scheduler.advance(1ms);
   EXPECT_EQ(homes, 2) << "without a touch, 30 s after the result came";
+}
+
+// The guest gets the whole 30 s from the result screen's first frame, however
+// late it comes; a screen that never draws still lets the booth go home.
+TEST_F(VideoViewModelTest, TheResultTimerStartsWithTheResultScreensFirstFrame) {
+  configure([](EventConfig& c) { c.audioInputDeviceID.clear(); });
+  for (const FirstFrameCase& c : firstFrameCases) {
+    SCOPED_TRACE(c.shows);
+    makeModel();
+    recordToResult();
+    const int before = homes;
+    drawFirstFrame(
+        c, [&](Scheduler::Duration span) { scheduler.advance(span); }, [&] { model->resultScreenDrawn(); });
+    scheduler.advance(c.countdownStart() - c.firstFrame.value_or(0ms) + 99ms);
+    EXPECT_FALSE(model->timeoutBarRunning()) << "the bar stays full unseen";
+    scheduler.advance(1ms);
+    EXPECT_TRUE(model->timeoutBarRunning());
+    scheduler.advance(30s - 100ms - 1ms);
+    EXPECT_EQ(homes, before);
+    scheduler.advance(1ms);
+    EXPECT_EQ(homes, before + 1);
+  }
 }
 
 TEST_F(VideoViewModelTest, APopupLeftOpenGoesHomeAndDeletesNothing) {
