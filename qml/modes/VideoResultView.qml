@@ -54,6 +54,10 @@ Item {
                 source: result.model.finalVideoFileUrl
                 videoOutput: output
                 audioOutput: AudioOutput {}
+                // Stopped before it goes: Qt Multimedia (6.4, over GStreamer)
+                // tearing down a pipeline that still plays writes into memory
+                // already freed.
+                Component.onDestruction: stop()
             }
             VideoOutput {
                 id: output
