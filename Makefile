@@ -49,7 +49,7 @@ test: $(DEPS_STAMP)
 	cmake --build $(THREAD_DIR) -j $(JOBS) --target lumora_devices_tests
 	cmake -S . -B $(VALGRIND_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(VALGRIND_DIR) -j $(JOBS) --target lumora_platform_ffmpeg_tests lumora_gallery_screen_tests \
-	  lumora_modes_video_screen_tests lumora_modes_gif_screen_tests
+	  lumora_modes_video_screen_tests lumora_modes_gif_screen_tests lumora_modes_boomerang_screen_tests
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMORA_SANITIZE=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	@date +%s > build/.test-built

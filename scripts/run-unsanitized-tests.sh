@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs, in a build without sanitizers, the media tests once more under valgrind
 # and the screens that play and make videos and animations (gallery, video,
-# GIF) once more natively: the FFmpeg and GStreamer libraries are not
+# GIF, boomerang) once more natively: the FFmpeg and GStreamer libraries are not
 # instrumented, so only valgrind sees them read or write past memory the booth
 # handed them, and only a native run takes their own processor's code paths
 # (valgrind hides AVX-512) at full speed, where a write into freed memory
@@ -19,6 +19,6 @@ export QT_QPA_PLATFORM=offscreen
 export MESA_SHADER_CACHE_DIR="$scratch/mesa-shaders" GST_REGISTRY="$scratch/gstreamer-registry.bin"
 
 start=$(date +%s)
-ctest --test-dir "$build_dir" -L 'valgrind|^lumora_(gallery|modes_video|modes_gif)_screen_tests$' \
+ctest --test-dir "$build_dir" -L 'valgrind|^lumora_(gallery|modes_video|modes_gif|modes_boomerang)_screen_tests$' \
   --output-on-failure -j "${LUMORA_TEST_JOBS:-$(nproc)}"
 echo "without sanitizers: $(( $(date +%s) - start )) s"
