@@ -14,9 +14,10 @@
 #include "core/UserDefaults.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFuture>
+#include <QFutureWatcher>
 #include <QImage>
 #include <QImageReader>
 #include <QJsonArray>
@@ -34,37 +35,69 @@ namespace lumora {
 namespace {
 
 constexpr int jpegQuality = 80;
+constexpr qint64 bytesPerMegabyte = 1024 * 1024;
 
-// What an upload sends: the file's bytes, or a JPEG's re-encoded image.
+// What an upload sends: a photo's re-encoded image, or the file as stored.
 struct Content {
-  QByteArray data;
+  QByteArray reencoded;  // empty: the file itself, read from disk as it is sent
   QString contentType;
+  bool readable = true;
 };
 
-// Runs on a worker thread: decoding and encoding a photo takes longer than a frame.
-std::optional<Content> readContent(const QString& path) {
+bool isJpeg(const QString& path) {
   const QString extension = QFileInfo(path).suffix().toLower();
-  if (extension == QLatin1String("jpg") || extension == QLatin1String("jpeg")) {
-    const QImage image = QImageReader(path).read();
-    if (!image.isNull()) {
-      QByteArray encoded;
-      QBuffer buffer(&encoded);
-      if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "JPEG", jpegQuality)) return std::nullopt;
-      return Content{encoded, QStringLiteral("image/jpeg")};
-    }
-  }
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  QByteArray bytes = file.readAll();
-  if (bytes.isEmpty() && file.error() != QFileDevice::NoError) return std::nullopt;
-  QString type = QStringLiteral("application/octet-stream");
-  if (extension == QLatin1String("mp4")) type = QStringLiteral("video/mp4");
-  else if (extension == QLatin1String("gif")) type = QStringLiteral("image/gif");
-  return Content{std::move(bytes), type};
+  return extension == QLatin1String("jpg") || extension == QLatin1String("jpeg");
+}
+
+QString storedContentType(const QString& path) {
+  const QString extension = QFileInfo(path).suffix().toLower();
+  if (extension == QLatin1String("mp4")) return QStringLiteral("video/mp4");
+  if (extension == QLatin1String("gif")) return QStringLiteral("image/gif");
+  return QStringLiteral("application/octet-stream");
+}
+
+// Runs on a worker thread: decoding and encoding a photo takes longer than a frame.
+Content reencodedPhoto(const QString& path) {
+  const QImage image = QImageReader(path).read();
+  if (image.isNull()) return Content{{}, QStringLiteral("application/octet-stream")};
+  QByteArray encoded;
+  QBuffer buffer(&encoded);
+  if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "JPEG", jpegQuality)) return Content{{}, {}, false};
+  return Content{encoded, QStringLiteral("image/jpeg")};
+}
+
+// Hands `ready` what the upload of `path` sends, on `owner`'s thread; a photo
+// is re-encoded on a worker first. Nothing runs when `owner` is gone by then:
+// the watcher goes with it.
+void prepareContent(QObject* owner, const QString& path, std::function<void(const Content&)> ready) {
+  if (!isJpeg(path)) return ready(Content{{}, storedContentType(path)});
+  auto* watcher = new QFutureWatcher<Content>(owner);
+  QObject::connect(watcher, &QFutureWatcherBase::finished, owner, [watcher, ready = std::move(ready)] {
+    watcher->deleteLater();
+    ready(watcher->result());
+  });
+  auto reading = std::make_shared<QPromise<Content>>();
+  watcher->setFuture(reading->future());
+  reading->start();
+  QThreadPool::globalInstance()->start([reading, path] {
+    reading->addResult(reencodedPhoto(path));
+    reading->finish();
+  });
 }
 
 QString unreadableFileReason() {
   return Lumora::tr("Impossible de lire le fichier local ou fichier introuvable sur le disque.");
+}
+
+QString tooLargeReason(qint64 bytes) {
+  return Lumora::tr("fichier trop volumineux pour le serveur : %1 Mo")
+      .arg((bytes + bytesPerMegabyte - 1) / bytesPerMegabyte);
+}
+
+// The storage service names a body past its limit with the status it means,
+// which may come in an answer of another status.
+bool refusedForSize(const BackendError& error) {
+  return error.status == 413 || error.code == QLatin1String("413");
 }
 
 }  // namespace
@@ -81,6 +114,10 @@ CloudSyncManager& CloudSyncManager::shared() {
   return manager;
 }
 
+QString CloudSyncManager::queueFileBeside(const QString& settingsFile) {
+  return QFileInfo(settingsFile).dir().filePath(QStringLiteral("upload-queue.sqlite"));
+}
+
 CloudSyncManager::CloudSyncManager(Collaborators c, QObject* parent)
     : QObject(parent),
       backend_(&c.backend),
@@ -90,7 +127,10 @@ CloudSyncManager::CloudSyncManager(Collaborators c, QObject* parent)
       siteBase_(std::move(c.siteBase)),
       probe_(std::move(c.probe)),
       probeNetwork_(std::make_unique<QNetworkAccessManager>()),
-      jobsModel_(std::make_unique<SyncJobListModel>()) {
+      jobsModel_(std::make_unique<SyncJobListModel>()),
+      store_(std::make_unique<UploadQueueStore>(queueFileBeside(c.defaults.filePath()))),
+      names_(MediaNames(store_->nameKey())),
+      largestAccepted_(store_->largestAccepted()) {
   loadState();
   jobsModel_->setJobs(jobs_);
   connect(&c.connectivity, &ConnectivitySource::pathUpdated, this, &CloudSyncManager::pathUpdated);
@@ -147,15 +187,33 @@ QString CloudSyncManager::userFolder() const {
   return SupabaseManager::folderOf(*backend_);
 }
 
-void CloudSyncManager::saveState() {
-  if (!defaults_) return;
-  QJsonArray jobs;
-  for (const SyncJob& job : jobs_) jobs.append(toJson(job));
-  defaults_->setValue(pendingKey, QJsonDocument(jobs).toJson(QJsonDocument::Compact));
-  defaults_->setValue(uploadedKey, QJsonDocument(QJsonObject::fromVariantMap(uploadedMedias_)).toJson(QJsonDocument::Compact));
+void CloudSyncManager::persist(const UploadQueueStore::Change& change) {
+  if (store_) store_->apply(change);
+}
+
+void CloudSyncManager::keepLink(const QString& path, const QString& link, const QList<QUuid>& finishedJobs) {
+  uploadedMedias_.insert(path, link);
+  persist({.removedJobs = finishedJobs, .putLinks = {{path, link}}});
+  if (!store_ || uploadedMedias_.size() <= store_->keptLinks()) return;
+  for (const QString& old : store_->trimLinks()) uploadedMedias_.remove(old);
 }
 
 void CloudSyncManager::loadState() {
+  // Without its file the queue still starts from what the settings file holds, and keeps it there.
+  if (!store_->isOpen()) return adoptSettings();
+  if (!store_->adoptedSettings()) adoptSettings();
+  store_->trimLinks();
+  const UploadQueueStore::Contents stored = store_->load();
+  jobs_ = stored.jobs;
+  for (const auto& [path, link] : stored.links) uploadedMedias_.insert(path, link);
+  for (const QByteArray& record : stored.unreadableJobs)
+    logLine(QStringLiteral("⚠️ Cloud: Envoi en attente illisible ignoré : ") + QString::fromUtf8(record));
+}
+
+// The queue and links kept in the settings file before the queue had its own:
+// taken in once, then removed from there.
+void CloudSyncManager::adoptSettings() {
+  QList<SyncJob> jobs;
   const QByteArray storedJobs = defaults_->data(pendingKey);
   if (!storedJobs.isEmpty()) {
     const QJsonDocument document = QJsonDocument::fromJson(storedJobs);
@@ -163,7 +221,7 @@ void CloudSyncManager::loadState() {
     const QJsonArray entries = document.array();
     for (qsizetype i = 0; i < entries.size(); ++i) {
       if (auto job = syncJobFromJson(entries[i])) {
-        jobs_.append(std::move(*job));
+        jobs.append(std::move(*job));
         continue;
       }
       lostSome = true;
@@ -174,14 +232,23 @@ void CloudSyncManager::loadState() {
       logLine(QStringLiteral("⚠️ Cloud: File d'envoi enregistrée gardée sous ") +
               defaults_->keepAside(pendingKey, clock_->now()));
   }
-  const QJsonObject links = QJsonDocument::fromJson(defaults_->data(uploadedKey)).object();
-  for (auto it = links.constBegin(); it != links.constEnd(); ++it)
-    if (it.value().isString()) uploadedMedias_.insert(it.key(), it.value().toString());
+  QList<UploadQueueStore::Link> links;
+  const QJsonObject storedLinks = QJsonDocument::fromJson(defaults_->data(uploadedKey)).object();
+  for (auto it = storedLinks.constBegin(); it != storedLinks.constEnd(); ++it)
+    if (it.value().isString()) links.append({it.key(), it.value().toString()});
+  if (!store_->isOpen()) {
+    jobs_ = jobs;
+    for (const auto& [path, link] : links) uploadedMedias_.insert(path, link);
+    return;
+  }
+  if (!store_->adopt(jobs, links)) return;
+  defaults_->remove(pendingKey);
+  defaults_->remove(uploadedKey);
 }
 
 void CloudSyncManager::removeUploadedMedia(const QString& path) {
   if (uploadedMedias_.remove(path) == 0) return;
-  saveState();
+  persist({.removedLinks = {path}});
   emit uploadedMediasChanged();
 }
 
@@ -198,7 +265,7 @@ void CloudSyncManager::addToQueue(const QString& filePath, const QString& eventI
   job.eventName = eventName;
   if (!sessionID.isEmpty()) job.sessionID = sessionID;
   jobs_.append(job);
-  saveState();
+  persist({.putJobs = {job}});
   jobsChanged();
   QMetaObject::invokeMethod(this, &CloudSyncManager::startSync, Qt::QueuedConnection);
 }
@@ -210,39 +277,42 @@ void CloudSyncManager::retryFailedJobs() {
 void CloudSyncManager::deleteJob(const QString& jobID) {
   const QUuid id = QUuid::fromString(jobID);
   if (jobs_.removeIf([&](const SyncJob& job) { return job.id == id; }) == 0) return;
-  saveState();
+  persist({.removedJobs = {id}});
   jobsChanged();
 }
 
 void CloudSyncManager::uploadFinished(const QString& filePath, const QString& link) {
-  if (jobs_.removeIf([&](const SyncJob& job) { return job.fileURLPath == filePath; }) == 0) return;
-  uploadedMedias_.insert(filePath, link);
-  saveState();
+  QList<QUuid> finished;
+  for (const SyncJob& job : jobs_)
+    if (job.fileURLPath == filePath) finished.append(job.id);
+  if (finished.isEmpty()) return;
+  jobs_.removeIf([&](const SyncJob& job) { return job.fileURLPath == filePath; });
+  keepLink(filePath, link, finished);
   jobsChanged();
   emit uploadedMediasChanged();
 }
 
 void CloudSyncManager::autoUnblockJobs(bool everyJob) {
   const auto now = scheduler_ ? scheduler_->elapsed() : std::chrono::milliseconds(0);
-  int unblocked = 0;
+  QList<SyncJob> unblocked;
   for (SyncJob& job : jobs_) {
-    if (job.status != JobStatus::failed) continue;
+    if (job.status != JobStatus::failed || (job.fileMissing && !everyJob)) continue;
     const auto setAside = setAsideAt_.constFind(job.id);
     if (!everyJob && job.refusals > 0 && setAside != setAsideAt_.cend()) {
-      const std::chrono::milliseconds wait =
-          std::min<std::chrono::milliseconds>(firstRefusalWait * (qint64(1) << std::min(job.refusals - 1, 20)),
-                                              longestRefusalWait);
+      const std::chrono::milliseconds wait = std::min<std::chrono::milliseconds>(
+          firstRefusalWait * (qint64(1) << std::min(job.refusals - 1, 20)), longestRefusalWait);
       if (now < *setAside + wait) continue;
     }
     job.status = JobStatus::pending;
     job.retryCount = 0;
     job.lastError = Lumora::tr("Tentative de reconnexion automatique...");
+    job.fileMissing = false;
     setAsideAt_.remove(job.id);
-    ++unblocked;
+    unblocked.append(job);
   }
-  if (unblocked > 0) {
+  if (!unblocked.isEmpty()) {
     logLine(QStringLiteral("🔄 Cloud: Serveur joignable ! Déblocage automatique des médias..."));
-    saveState();
+    persist({.putJobs = unblocked});
     jobsChanged();
   } else if (std::none_of(jobs_.cbegin(), jobs_.cend(),
                           [](const SyncJob& job) { return job.status == JobStatus::pending; })) {
@@ -300,24 +370,41 @@ void CloudSyncManager::attemptEnded(const SyncJob& attempted, const Outcome& out
   job.retryCount += 1;
   job.lastError = outcome.reason;
   const QString fileName = QFileInfo(job.fileURLPath).fileName();
+  if (outcome.failure == Failure::fileMissing)
+    return setAside(index, outcome,
+                    QStringLiteral("🚫 Cloud: Fichier introuvable sur le disque (%1) : mis de côté jusqu'à un nouvel "
+                                   "essai manuel.")
+                        .arg(fileName));
+  if (outcome.failure == Failure::tooLarge)
+    return setAside(
+        index, outcome,
+        QStringLiteral("🚫 Cloud: Fichier refusé par le serveur (%1). Raison : %2").arg(fileName, outcome.reason));
   if (job.retryCount < attemptsPerDrain) {
     logLine(QStringLiteral("⚠️ Cloud: Échec de l'envoi (%1). Tentative %2/3. Erreur : %3")
                 .arg(fileName)
                 .arg(job.retryCount)
                 .arg(outcome.reason));
-    saveState();
+    persist({.putJobs = {job}});
     jobsChanged();
     scheduler_->after(retryPause, [self = QPointer(this)] {
       if (self) self->drainStep();
     });
     return;
   }
+  setAside(index, outcome,
+           QStringLiteral("🚫 Cloud: Fichier mis de côté après 3 tentatives (%1). Raison finale : %2")
+               .arg(fileName, outcome.reason));
+}
+
+void CloudSyncManager::setAside(qsizetype index, const Outcome& outcome, const QString& logText) {
+  SyncJob& job = jobs_[index];
+  const bool refused = outcome.failure == Failure::refused || outcome.failure == Failure::tooLarge;
   job.status = JobStatus::failed;
-  job.refusals = outcome.refused ? job.refusals + 1 : 0;
-  if (outcome.refused) setAsideAt_.insert(job.id, scheduler_->elapsed());
-  logLine(QStringLiteral("🚫 Cloud: Fichier mis de côté après 3 tentatives (%1). Raison finale : %2")
-              .arg(fileName, outcome.reason));
-  saveState();
+  job.refusals = refused ? job.refusals + 1 : 0;
+  job.fileMissing = outcome.failure == Failure::fileMissing;
+  if (refused) setAsideAt_.insert(job.id, scheduler_->elapsed());
+  logLine(logText);
+  persist({.putJobs = {job}});
   jobsChanged();
   drainPosition_ = index + 1;
   drainStep();
@@ -326,41 +413,66 @@ void CloudSyncManager::attemptEnded(const SyncJob& attempted, const Outcome& out
 // ---------------------------------------------------------------- one upload
 
 void CloudSyncManager::uploadMedia(const SyncJob& job, OutcomeHandler done) {
+  if (!QFileInfo::exists(job.fileURLPath)) {
+    // Delivered from the event loop, so a run of missing files does not nest the drain.
+    QMetaObject::invokeMethod(
+        this,
+        [done] {
+          done({std::nullopt, unreadableFileReason(), Failure::fileMissing});
+        },
+        Qt::QueuedConnection);
+    return;
+  }
   // Renews an expired session first; without one the upload goes on and the
   // backend's answer tells.
   backend_->currentSession([self = QPointer(this), job, done](const std::optional<BackendError>&) {
     if (!self) return;
-    auto reading = std::make_shared<QPromise<std::optional<Content>>>();
-    QFuture<std::optional<Content>> content = reading->future();
-    reading->start();
-    QThreadPool::globalInstance()->start([reading, path = job.fileURLPath] {
-      reading->addResult(readContent(path));
-      reading->finish();
-    });
-    content.then(self.data(), [self, job, done](const std::optional<Content>& read) {
-      if (!read) return done({std::nullopt, unreadableFileReason(), false});
-      const QString storagePath =
-          CloudNames::storagePath(self->userFolder(), job.eventName, QFileInfo(job.fileURLPath).fileName());
-      self->backend_->uploadObject(
-          mediaBucket, storagePath, read->data, {QStringLiteral("3600"), read->contentType, true},
-          [self, job, storagePath, done](const BackendClient::Reply& reply) {
-            if (!self) return;
-            if (reply.error) return done(failure(*reply.error));
-            self->writeRow(job, storagePath, done);
-          });
+    prepareContent(self, job.fileURLPath, [self, job, done](const Content& content) {
+      if (!content.readable) return done({std::nullopt, unreadableFileReason(), Failure::network});
+      self->send(job, content.reencoded, content.contentType, done);
     });
   });
 }
 
+void CloudSyncManager::send(const SyncJob& job, const QByteArray& reencoded, const QString& contentType,
+                            OutcomeHandler done) {
+  const QString storagePath = names_->storagePath(userFolder(), job.eventName, job.fileURLPath);
+  const qint64 bodyBytes = reencoded.isEmpty() ? QFileInfo(job.fileURLPath).size() : reencoded.size();
+  auto sent = [self = QPointer(this), job, storagePath, bodyBytes, done](const BackendClient::Reply& reply) {
+    if (!self) return;
+    if (reply.error) return done(self->uploadFailure(*reply.error, bodyBytes));
+    self->bodyAccepted(bodyBytes);
+    self->writeRow(job, storagePath, done);
+  };
+  const BackendClient::StorageUploadOptions options{QStringLiteral("3600"), contentType, true};
+  if (reencoded.isEmpty())
+    backend_->uploadFile(mediaBucket, storagePath, job.fileURLPath, options, sent);
+  else
+    backend_->uploadObject(mediaBucket, storagePath, reencoded, options, sent);
+}
+
 CloudSyncManager::Outcome CloudSyncManager::failure(const BackendError& error) {
-  return {std::nullopt, error.description, error.status >= 400 && error.status < 500};
+  const bool refused = error.status >= 400 && error.status < 500;
+  return {std::nullopt, error.description, refused ? Failure::refused : Failure::network};
+}
+
+CloudSyncManager::Outcome CloudSyncManager::uploadFailure(const BackendError& error, qint64 bodyBytes) const {
+  const bool cutOnANewSize = error.code == BackendError::connectionCut && bodyBytes > largestAccepted_;
+  if (refusedForSize(error) || cutOnANewSize) return {std::nullopt, tooLargeReason(bodyBytes), Failure::tooLarge};
+  return failure(error);
+}
+
+void CloudSyncManager::bodyAccepted(qint64 bodyBytes) {
+  if (bodyBytes <= largestAccepted_) return;
+  largestAccepted_ = bodyBytes;
+  store_->setLargestAccepted(bodyBytes);
 }
 
 void CloudSyncManager::writeRow(const SyncJob& job, const QString& storagePath, OutcomeHandler done) {
   const double unixSeconds = clock_->now().secondsSinceReferenceDate + Instant::referenceDateUnixSeconds;
   const QString imageURL = backend_->publicStorageURL(mediaBucket, storagePath).toString(QUrl::FullyEncoded) +
                            QStringLiteral("?t=") + QString::number(unixSeconds, 'f', 6);
-  QJsonObject record{{QStringLiteral("id"), CloudNames::photoID(job.fileURLPath, storagePath)},
+  QJsonObject record{{QStringLiteral("id"), names_->photoID(job.fileURLPath, storagePath)},
                      {QStringLiteral("event_id"), job.eventID},
                      {QStringLiteral("storage_path"), storagePath},
                      {QStringLiteral("image_url"), imageURL}};
@@ -377,8 +489,8 @@ void CloudSyncManager::writeRow(const SyncJob& job, const QString& storagePath, 
                      if (reply.error) return done(failure(*reply.error));
                      const QString id = reply.json().toObject().value(QStringLiteral("id")).toString();
                      if (id.isEmpty())
-                       return done({std::nullopt, QStringLiteral("Réponse inattendue du backend (ligne sans id)"), false});
-                     done({self->siteBase_.toString(QUrl::StripTrailingSlash) + QStringLiteral("/p/") + id, {}, false});
+                       return done({std::nullopt, QStringLiteral("Réponse inattendue du backend (ligne sans id)")});
+                     done({self->siteBase_.toString(QUrl::StripTrailingSlash) + QStringLiteral("/p/") + id, {}});
                    });
 }
 
@@ -440,17 +552,19 @@ void CloudSyncManager::syncEvent(const QString& eventID, const QString& eventNam
   options.onConflict = QStringLiteral("id");
   options.ignoreDuplicates = true;
   options.returning = BackendClient::Returning::representation;
-  backend_->upsert(QStringLiteral("events"), record, options,
-                   [self = QPointer(this), eventID, eventName](const BackendClient::Reply& reply) {
-                     if (!self) return;
-                     if (reply.error) {
-                       self->syncedEventIDs_.remove(eventID);
-                       logLine(QStringLiteral("❌ Cloud: Erreur de synchro de l'événement -> ") + reply.error->description);
-                       return;
-                     }
-                     logLine(QStringLiteral("☁️ Cloud: L'événement '%1' est validé (ou existant et protégé) dans Supabase !")
-                                 .arg(eventName));
-                   });
+  backend_->upsert(
+      QStringLiteral("events"), record, options,
+      [self = QPointer(this), eventID, eventName](const BackendClient::Reply& reply) {
+        if (!self) return;
+        if (reply.error) {
+          self->syncedEventIDs_.remove(eventID);
+          logLine(QStringLiteral("❌ Cloud: Erreur de synchro de l'événement -> ") + reply.error->description);
+          return;
+        }
+        logLine(
+            QStringLiteral("☁️ Cloud: L'événement '%1' est validé (ou existant et protégé) dans Supabase !")
+                .arg(eventName));
+      });
 }
 
 void CloudSyncManager::updateEventName(const QString& eventID, const QString& newName, const QString& newFolderName) {
@@ -458,57 +572,66 @@ void CloudSyncManager::updateEventName(const QString& eventID, const QString& ne
   const QJsonObject values{{QStringLiteral("name"), newName},
                            {QStringLiteral("folder_name"), newFolderName},
                            {QStringLiteral("event_slug"), CloudNames::eventSlug(newName, eventID)}};
-  backend_->update(RestQuery(QStringLiteral("events")).eq(QStringLiteral("id"), eventID), values,
-                   {BackendClient::Returning::representation},
-                   [newName, newFolderName](const BackendClient::Reply& reply) {
-                     if (reply.error) {
-                       logLine(QStringLiteral("❌ Cloud: Erreur renommage événement → ") + reply.error->description);
-                       return;
-                     }
-                     logLine(QStringLiteral("☁️ Cloud: Événement renommé → '%1' (dossier: %2)").arg(newName, newFolderName));
-                   });
+  backend_->update(
+      RestQuery(QStringLiteral("events")).eq(QStringLiteral("id"), eventID), values,
+      {BackendClient::Returning::representation}, [newName, newFolderName](const BackendClient::Reply& reply) {
+        if (reply.error) {
+          logLine(QStringLiteral("❌ Cloud: Erreur renommage événement → ") + reply.error->description);
+          return;
+        }
+        logLine(
+            QStringLiteral("☁️ Cloud: Événement renommé → '%1' (dossier: %2)").arg(newName, newFolderName));
+      });
 }
 
 void CloudSyncManager::repointFolder(const QString& oldFolder, const QString& newFolder) {
   const MovedFolder moved{oldFolder, newFolder};
   const QString oldName = QFileInfo(oldFolder).fileName();
   const QString newName = QFileInfo(newFolder).fileName();
-  bool jobsMoved = false;
+  UploadQueueStore::Change change;
   for (SyncJob& job : jobs_) {
     const std::optional<QString> path = moved.follow(job.fileURLPath);
     if (!path) continue;
     job.fileURLPath = *path;
     if (job.eventName == oldName) job.eventName = newName;
-    jobsMoved = true;
+    change.putJobs.append(job);
   }
   // A file being uploaded now records its link under the new path.
   if (uploadingPath_)
     if (const std::optional<QString> path = moved.follow(*uploadingPath_)) uploadingPath_ = *path;
   QVariantMap links;
-  bool linksMoved = false;
   for (auto it = uploadedMedias_.cbegin(); it != uploadedMedias_.cend(); ++it) {
     const std::optional<QString> path = moved.follow(it.key());
-    linksMoved = linksMoved || path.has_value();
     links.insert(path.value_or(it.key()), it.value());
+    if (!path) continue;
+    change.removedLinks.append(it.key());
+    change.putLinks.append({*path, it.value().toString()});
   }
-  if (!jobsMoved && !linksMoved) return;
+  if (change.putJobs.isEmpty() && change.putLinks.isEmpty()) return;
   uploadedMedias_ = std::move(links);
-  saveState();
-  if (jobsMoved) jobsChanged();
-  if (linksMoved) emit uploadedMediasChanged();
+  persist(change);
+  if (!change.putJobs.isEmpty()) jobsChanged();
+  if (!change.putLinks.isEmpty()) emit uploadedMediasChanged();
 }
 
 void CloudSyncManager::deleteMedia(const QString& filePath, const QString& eventName) {
-  const bool hadJob = jobs_.removeIf([&](const SyncJob& job) { return job.fileURLPath == filePath; }) > 0;
+  UploadQueueStore::Change change{.removedLinks = {filePath}};
+  for (const SyncJob& job : jobs_)
+    if (job.fileURLPath == filePath) change.removedJobs.append(job.id);
+  jobs_.removeIf([&](const SyncJob& job) { return job.fileURLPath == filePath; });
   const bool hadLink = uploadedMedias_.remove(filePath) > 0;
-  saveState();
-  if (hadJob) jobsChanged();
+  persist(change);
+  if (!change.removedJobs.isEmpty()) jobsChanged();
   if (hadLink) emit uploadedMediasChanged();
   if (!backend_) return;
 
-  const QString fileName = QFileInfo(filePath).fileName();
-  const QString inEvent = CloudNames::storageFolder(eventName) + u'/' + CloudNames::storageFileName(fileName);
-  const QStringList paths = {userFolder() + u'/' + inEvent, inEvent};
+  // The name it is stored under, and the plain one older versions stored it under.
+  const QString folder = CloudNames::storageFolder(eventName) + u'/';
+  QStringList inEvent = {folder + names_->storedFileName(eventName, filePath),
+                         folder + CloudNames::storageFileName(QFileInfo(filePath).fileName())};
+  inEvent.removeDuplicates();
+  QStringList paths;
+  for (const QString& path : inEvent) paths << userFolder() + u'/' + path << path;
   if (uploadingPath_ == filePath) {
     deletionsAfterUpload_.append(paths);
     return;
@@ -520,15 +643,17 @@ void CloudSyncManager::removeRemote(const QStringList& storagePaths) {
   const auto failed = [](const BackendError& error) {
     logLine(QStringLiteral("❌ Cloud: Erreur lors de la suppression distante -> ") + error.description);
   };
-  backend_->removeObjects(mediaBucket, storagePaths, [self = QPointer(this), storagePaths, failed](const BackendClient::Reply& reply) {
-    if (!self) return;
-    if (reply.error) return failed(*reply.error);
-    self->backend_->remove(RestQuery(QStringLiteral("photos")).in(QStringLiteral("storage_path"), storagePaths),
-                           {BackendClient::Returning::representation}, [failed](const BackendClient::Reply& rows) {
-                             if (rows.error) return failed(*rows.error);
-                             logLine(QStringLiteral("🗑️ Cloud: Fichier supprimé du serveur et de la galerie avec succès."));
-                           });
-  });
+  backend_->removeObjects(
+      mediaBucket, storagePaths, [self = QPointer(this), storagePaths, failed](const BackendClient::Reply& reply) {
+        if (!self) return;
+        if (reply.error) return failed(*reply.error);
+        self->backend_->remove(
+            RestQuery(QStringLiteral("photos")).in(QStringLiteral("storage_path"), storagePaths),
+            {BackendClient::Returning::representation}, [failed](const BackendClient::Reply& rows) {
+              if (rows.error) return failed(*rows.error);
+              logLine(QStringLiteral("🗑️ Cloud: Fichier supprimé du serveur et de la galerie avec succès."));
+            });
+      });
 }
 
 }  // namespace lumora

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "cloud/MediaNames.h"
 #include "cloud/SyncJob.h"
 #include "cloud/SyncJobListModel.h"
+#include "cloud/UploadQueueStore.h"
 
 #include <QHash>
 #include <QList>
@@ -32,8 +34,8 @@ class UserDefaults;
 // The booth's persistent upload queue: every finished media file becomes a
 // job that is uploaded to the account's storage, recorded as a photos row and
 // answered with the public link the QR codes show. The queue and the links
-// survive restarts; jobs wait out network losses and are never uploaded as
-// two rows. It also carries the connectivity flag with its recovery probe, the
+// survive restarts in a file of their own beside the settings; jobs wait out
+// network losses and are never uploaded as two rows. It also carries the connectivity flag with its recovery probe, the
 // publication of events and the remote deletion of media.
 class CloudSyncManager : public QObject {
   Q_OBJECT
@@ -68,8 +70,9 @@ class CloudSyncManager : public QObject {
     std::optional<QUrl> probe;
   };
 
-  // Loads the stored queue and links, follows the connectivity, starts the
-  // recovery timer and drains what the previous run left.
+  // Loads the stored queue and links (taking in those the settings file held
+  // before the queue had a file of its own), follows the connectivity, starts
+  // the recovery timer and drains what the previous run left.
   explicit CloudSyncManager(Collaborators collaborators, QObject* parent = nullptr);
   // A queue with no backend: jobs wait in memory, nothing is sent or saved.
   // Follows `network` when there is one; without it the network counts as usable.
@@ -77,6 +80,8 @@ class CloudSyncManager : public QObject {
   ~CloudSyncManager() override;
 
   static CloudSyncManager& shared();
+  // The queue's file beside the settings file.
+  static QString queueFileBeside(const QString& settingsFile);
 
   bool isOnline() const { return isOnline_; }
   bool isSyncing() const { return isSyncing_; }
@@ -120,10 +125,16 @@ class CloudSyncManager : public QObject {
   void pendingJobsChanged();
 
  private:
+  enum class Failure {
+    network,      // tried again in this drain, then after the next answered probe
+    refused,      // the backend answered 4xx: tried again in this drain, then under the refusal back-off
+    tooLarge,     // set aside at once, under the refusal back-off
+    fileMissing,  // set aside at once until the operator retries
+  };
   struct Outcome {
     std::optional<QString> link;
-    QString reason;        // why the attempt failed
-    bool refused = false;  // the backend answered 4xx
+    QString reason;  // why the attempt failed
+    Failure failure = Failure::network;
   };
   using OutcomeHandler = std::function<void(const Outcome&)>;
 
@@ -134,19 +145,28 @@ class CloudSyncManager : public QObject {
   void probe(std::function<void(bool answered)> done);
   QUrl probeAddress() const;
   static Outcome failure(const BackendError& error);
+  // A failed storage upload of a body of `bodyBytes`: a refusal for its size
+  // when the backend says so, or when the connection broke while a body
+  // larger than any it has taken was being sent.
+  Outcome uploadFailure(const BackendError& error, qint64 bodyBytes) const;
+  void bodyAccepted(qint64 bodyBytes);
   // Unblocks the set-aside jobs (those refused by the backend only once
   // their wait is over, unless `everyJob`) and drains.
   void autoUnblockJobs(bool everyJob);
   void drainStep();
   void attemptEnded(const SyncJob& job, const Outcome& outcome);
+  void setAside(qsizetype index, const Outcome& outcome, const QString& logText);
   void uploadMedia(const SyncJob& job, OutcomeHandler done);
+  void send(const SyncJob& job, const QByteArray& reencoded, const QString& contentType, OutcomeHandler done);
   void writeRow(const SyncJob& job, const QString& storagePath, OutcomeHandler done);
   void removeRemote(const QStringList& storagePaths);
   QString userFolder() const;
   qsizetype indexOf(const QUuid& id) const;
   void jobsChanged();
-  void saveState();
+  void persist(const UploadQueueStore::Change& change);
+  void keepLink(const QString& path, const QString& link, const QList<QUuid>& finishedJobs);
   void loadState();
+  void adoptSettings();
 
   BackendClient* backend_ = nullptr;
   UserDefaults* defaults_ = nullptr;
@@ -157,6 +177,9 @@ class CloudSyncManager : public QObject {
   std::unique_ptr<ConnectivitySource> ownConnectivity_;
   std::unique_ptr<QNetworkAccessManager> probeNetwork_;
   std::unique_ptr<SyncJobListModel> jobsModel_;
+  std::unique_ptr<UploadQueueStore> store_;
+  std::optional<MediaNames> names_;
+  qint64 largestAccepted_ = 0;
 
   QList<SyncJob> jobs_;
   QVariantMap uploadedMedias_;

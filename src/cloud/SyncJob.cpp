@@ -11,15 +11,13 @@ QString rawValue(JobStatus status) {
 }
 
 QJsonObject toJson(const SyncJob& job) {
-  QJsonObject object{{QStringLiteral("id"), uuidText(job.id)},
-                     {QStringLiteral("fileURLPath"), job.fileURLPath},
-                     {QStringLiteral("eventID"), job.eventID},
-                     {QStringLiteral("eventName"), job.eventName},
-                     {QStringLiteral("retryCount"), job.retryCount},
-                     {QStringLiteral("status"), rawValue(job.status)}};
+  QJsonObject object{{QStringLiteral("id"), uuidText(job.id)},       {QStringLiteral("fileURLPath"), job.fileURLPath},
+                     {QStringLiteral("eventID"), job.eventID},       {QStringLiteral("eventName"), job.eventName},
+                     {QStringLiteral("retryCount"), job.retryCount}, {QStringLiteral("status"), rawValue(job.status)}};
   if (job.sessionID) object.insert(QStringLiteral("sessionID"), *job.sessionID);
   if (job.lastError) object.insert(QStringLiteral("lastError"), *job.lastError);
   if (job.refusals > 0) object.insert(QStringLiteral("refusals"), job.refusals);
+  if (job.fileMissing) object.insert(QStringLiteral("fileMissing"), true);
   return object;
 }
 
@@ -60,9 +58,12 @@ std::optional<SyncJob> syncJobFromJson(const QJsonValue& value) {
   if (!retries) return std::nullopt;
   job.retryCount = *retries;
   const QString status = text("status").toString();
-  if (status == QLatin1String("pending")) job.status = JobStatus::pending;
-  else if (status == QLatin1String("failed")) job.status = JobStatus::failed;
-  else return std::nullopt;
+  if (status == QLatin1String("pending"))
+    job.status = JobStatus::pending;
+  else if (status == QLatin1String("failed"))
+    job.status = JobStatus::failed;
+  else
+    return std::nullopt;
   if (!optionalText(object, "sessionID", job.sessionID) || !optionalText(object, "lastError", job.lastError))
     return std::nullopt;
   if (object.contains(QLatin1String("refusals"))) {
@@ -70,6 +71,9 @@ std::optional<SyncJob> syncJobFromJson(const QJsonValue& value) {
     if (!refusals) return std::nullopt;
     job.refusals = *refusals;
   }
+  const QJsonValue missing = object.value(QLatin1String("fileMissing"));
+  if (!missing.isUndefined() && !missing.isBool()) return std::nullopt;
+  job.fileMissing = missing.toBool();
   return job;
 }
 

@@ -26,6 +26,9 @@ struct SyncJob {
   // Set-asides in a row in which the backend refused the file (an answer 4xx):
   // each doubles the wait before the recovery probe unblocks it again.
   int refusals = 0;
+  // Set aside because its local file was gone: only the operator's retry
+  // brings it back, never the recovery probe.
+  bool fileMissing = false;
 
   bool operator==(const SyncJob&) const = default;
 };
@@ -33,7 +36,8 @@ struct SyncJob {
 QString rawValue(JobStatus status);
 
 // The stored form: an object keyed by the field names; `sessionID` and
-// `lastError` are left out when absent and `refusals` when 0.
+// `lastError` are left out when absent, `refusals` when 0 and `fileMissing`
+// when false.
 QJsonObject toJson(const SyncJob& job);
 // None when a required key is missing, a value has the wrong type or the
 // status is not one of the two raw values.

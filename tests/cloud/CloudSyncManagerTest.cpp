@@ -4,9 +4,11 @@
 #include "core/Log.h"
 #include "core/UuidSource.h"
 
-#include <QProcess>
 #include <QJsonDocument>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QThreadPool>
 
 #include <gmock/gmock.h>
 
@@ -25,6 +27,15 @@ qsizetype uploadsSent(const CloudSyncRig& rig) {
   return std::count_if(rig.server.received().cbegin(), rig.server.received().cend(), [](const auto& request) {
     return request.method == "POST" && request.path.startsWith(QLatin1String("/storage/v1/object/events-media/"));
   });
+}
+
+// A stored name: `plain` with the booth's keyed part before its extension.
+bool isKeyedName(const QString& stored, const QString& plain) {
+  const qsizetype dot = plain.lastIndexOf(u'.');
+  const QRegularExpression pattern(
+      QStringLiteral("^%1_[0-9a-f]{16}%2$")
+          .arg(QRegularExpression::escape(plain.left(dot)), QRegularExpression::escape(plain.mid(dot))));
+  return pattern.match(stored).hasMatch();
 }
 
 QStringList linesStartingWith(const LogCapture& log, const QString& prefix) {
@@ -78,7 +89,8 @@ TEST(CloudSyncManagerTest, AQueuedFileIsUploadedRecordedAndLinkedThenSavedAcross
   EXPECT_EQ(sync.uploadedMedias(), (QVariantMap{{path, link}}));
   EXPECT_TRUE(sync.pendingJobs().isEmpty());
   EXPECT_EQ(links.count(), 1);
-  const QString storagePath = rig.folder() + QStringLiteral("/20260714_Gala_3F2504/Digital_%1.jpg").arg(QString(uuid).remove(u'-'));
+  const QString storagePath =
+      rig.folder() + QStringLiteral("/20260714_Gala_3F2504/Digital_%1.jpg").arg(QString(uuid).remove(u'-'));
   ASSERT_EQ(rig.objects().size(), 1);
   EXPECT_EQ(rig.objects().first().name, storagePath);
   EXPECT_EQ(rig.objects().first().contentType, QStringLiteral("image/jpeg"));
@@ -107,18 +119,35 @@ TEST(CloudSyncManagerTest, StoredNamesContentAndRowIdsFollowTheLocalFile) {
     QString file;
     QByteArray bytes;  // empty: a small JPEG image
     bool signedIn;
-    QString storedAs;  // under the account's folder and the event's; empty: nothing uploaded
+    QString storedAs;  // under the account's folder and the event's, before the keyed part of a name without UUID
     QString contentType;
     bool reencoded;
   };
-  const QByteArray movie = QByteArrayLiteral("\x00\x00\x00\x14" "ftypqt  movie bytes");
+  const QByteArray movie = QByteArrayLiteral(
+      "\x00\x00\x00\x14"
+      "ftypqt  movie bytes");
   const Case cases[] = {
-      {"a Digital_ UUID, its dashes dropped from the stored name", QStringLiteral("Digital_%1.jpg").arg(uuid), {}, true,
-       QStringLiteral("Digital_%1.jpg").arg(QString(uuid).remove(u'-')), QStringLiteral("image/jpeg"), true},
-      {"accents and spaces folded", QStringLiteral("Photo été 1.jpg"), {}, true, QStringLiteral("Photo_ete_1.jpg"),
-       QStringLiteral("image/jpeg"), true},
-      {"an upper-case extension is still a JPEG and keeps its letters", QStringLiteral("SHOT.JPG"), {}, true,
-       QStringLiteral("SHOT.JPG"), QStringLiteral("image/jpeg"), true},
+      {"a Digital_ UUID, its dashes dropped from the stored name",
+       QStringLiteral("Digital_%1.jpg").arg(uuid),
+       {},
+       true,
+       QStringLiteral("Digital_%1.jpg").arg(QString(uuid).remove(u'-')),
+       QStringLiteral("image/jpeg"),
+       true},
+      {"accents and spaces folded",
+       QStringLiteral("Photo été 1.jpg"),
+       {},
+       true,
+       QStringLiteral("Photo_ete_1.jpg"),
+       QStringLiteral("image/jpeg"),
+       true},
+      {"an upper-case extension is still a JPEG and keeps its letters",
+       QStringLiteral("SHOT.JPG"),
+       {},
+       true,
+       QStringLiteral("SHOT.JPG"),
+       QStringLiteral("image/jpeg"),
+       true},
       {"a .mov goes unchanged", QStringLiteral("clip.mov"), movie, true, QStringLiteral("clip.mov"),
        QStringLiteral("application/octet-stream"), false},
       {"a gif goes unchanged", QStringLiteral("anim.gif"), QByteArrayLiteral("GIF89a..."), true,
@@ -145,12 +174,20 @@ TEST(CloudSyncManagerTest, StoredNamesContentAndRowIdsFollowTheLocalFile) {
       const auto upload = std::find_if(rig.server.received().cbegin(), rig.server.received().cend(),
                                        [](const auto& r) { return r.path.startsWith(QLatin1String("/storage/")); });
       ASSERT_NE(upload, rig.server.received().cend());
-      EXPECT_EQ(upload->path, QStringLiteral("/storage/v1/object/events-media/anonymous/20260714_Gala_3F2504/") + c.storedAs);
+      const QString folder = QStringLiteral("/storage/v1/object/events-media/anonymous/20260714_Gala_3F2504/");
+      ASSERT_TRUE(upload->path.startsWith(folder));
+      EXPECT_TRUE(isKeyedName(upload->path.mid(folder.size()), c.storedAs)) << upload->path.toStdString();
       continue;
     }
     ASSERT_EQ(rig.objects().size(), 1);
     const auto object = rig.objects().first();
-    EXPECT_EQ(object.name, rig.folder() + QStringLiteral("/20260714_Gala_3F2504/") + c.storedAs);
+    const QString folder = rig.folder() + QStringLiteral("/20260714_Gala_3F2504/");
+    ASSERT_TRUE(object.name.startsWith(folder));
+    const QString storedName = object.name.mid(folder.size());
+    if (MediaNames::holdsUuid(c.file))
+      EXPECT_EQ(storedName, c.storedAs);
+    else
+      EXPECT_TRUE(isKeyedName(storedName, c.storedAs)) << storedName.toStdString();
     EXPECT_EQ(object.contentType, c.contentType);
     QFile local(path);
     ASSERT_TRUE(local.open(QIODevice::ReadOnly));
@@ -165,10 +202,11 @@ TEST(CloudSyncManagerTest, StoredNamesContentAndRowIdsFollowTheLocalFile) {
   }
 }
 
-TEST(CloudSyncManagerTest, AMissingFileFailsThreeTimesTwoSecondsApartAndIsSetAside) {
+TEST(CloudSyncManagerTest, AFailedUploadIsTriedThreeTimesTwoSecondsApartThenSetAside) {
   CloudSyncRig rig;
   LogCapture log;
-  const QString path = rig.dir.filePath(QStringLiteral("media/absent.jpg"));
+  const QString path = rig.media(QStringLiteral("a.gif"), QByteArrayLiteral("GIF89a"));
+  rig.server.failNext(uploads, 500, R"({"message":"boom"})", "application/json", 3);
   CloudSyncManager& sync = rig.start();
   QList<std::chrono::milliseconds> attempts;
   QObject::connect(&sync, &CloudSyncManager::pendingJobsChanged, [&] {
@@ -178,37 +216,68 @@ TEST(CloudSyncManagerTest, AMissingFileFailsThreeTimesTwoSecondsApartAndIsSetAsi
   sync.addToQueue(path, QStringLiteral("E1"), gala, {});
   ASSERT_TRUE(rig.drained());
 
-  const QString reason = QStringLiteral("Impossible de lire le fichier local ou fichier introuvable sur le disque.");
   ASSERT_EQ(sync.pendingJobs().size(), 1);
   const SyncJob job = sync.pendingJobs().first();
   EXPECT_EQ(job.retryCount, 3);
   EXPECT_EQ(job.status, JobStatus::failed);
-  EXPECT_EQ(job.lastError, reason);
+  EXPECT_EQ(job.lastError, QStringLiteral("boom"));
   ASSERT_EQ(attempts.size(), 3);
   for (int i = 1; i < 3; ++i) {
     EXPECT_GE(attempts[i] - attempts[i - 1], 2000ms);
-    EXPECT_LE(attempts[i] - attempts[i - 1], 2300ms);
+    EXPECT_LE(attempts[i] - attempts[i - 1], 3000ms) << "the pause and one round trip";
   }
-  EXPECT_EQ(uploadsSent(rig), 0) << "nothing is uploaded";
   EXPECT_THAT(linesStartingWith(log, QStringLiteral("⚠️")),
-              ElementsAre(QStringLiteral("⚠️ Cloud: Échec de l'envoi (absent.jpg). Tentative 1/3. Erreur : ") + reason,
-                          QStringLiteral("⚠️ Cloud: Échec de l'envoi (absent.jpg). Tentative 2/3. Erreur : ") + reason));
-  EXPECT_THAT(linesStartingWith(log, QStringLiteral("🚫")),
-              ElementsAre(QStringLiteral("🚫 Cloud: Fichier mis de côté après 3 tentatives (absent.jpg). Raison finale : ") +
-                          reason));
+              ElementsAre(QStringLiteral("⚠️ Cloud: Échec de l'envoi (a.gif). Tentative 1/3. Erreur : boom"),
+                          QStringLiteral("⚠️ Cloud: Échec de l'envoi (a.gif). Tentative 2/3. Erreur : boom")));
+  EXPECT_THAT(
+      linesStartingWith(log, QStringLiteral("🚫")),
+      ElementsAre(QStringLiteral("🚫 Cloud: Fichier mis de côté après 3 tentatives (a.gif). Raison finale : boom")));
+}
+
+TEST(CloudSyncManagerTest, AMissingFileIsSetAsideOnceAndOnlyTheOperatorsRetryBringsItBack) {
+  CloudSyncRig rig;
+  LogCapture log;
+  const QString path = rig.dir.filePath(QStringLiteral("media/absent.gif"));
+  CloudSyncManager& sync = rig.start();
+  sync.addToQueue(path, QStringLiteral("E1"), gala, {});
+  ASSERT_TRUE(rig.drained());
+
+  ASSERT_EQ(sync.pendingJobs().size(), 1);
+  SyncJob job = sync.pendingJobs().first();
+  EXPECT_EQ(job.status, JobStatus::failed);
+  EXPECT_TRUE(job.fileMissing);
+  EXPECT_EQ(job.retryCount, 1);
+  EXPECT_EQ(job.lastError, QStringLiteral("Impossible de lire le fichier local ou fichier introuvable sur le disque."));
+  const QStringList setAside = {QStringLiteral(
+      "🚫 Cloud: Fichier introuvable sur le disque (absent.gif) : mis de côté jusqu'à un nouvel essai manuel.")};
+  EXPECT_EQ(linesStartingWith(log, QStringLiteral("🚫")), setAside);
+  EXPECT_TRUE(linesStartingWith(log, QStringLiteral("⚠️")).isEmpty());
+
+  // Answered probes come and go: the job waits, and so does the log.
+  ASSERT_TRUE(rig.runUntil([&] { return rig.probe.asked() >= 3; }, 100s));
+  EXPECT_EQ(sync.pendingJobs().first(), job);
+  EXPECT_EQ(linesStartingWith(log, QStringLiteral("🚫")), setAside);
+  EXPECT_EQ(rig.start().pendingJobs().first(), job) << "and so it stays after a restart";
+
+  rig.media(QStringLiteral("absent.gif"), QByteArrayLiteral("GIF89a"));
+  rig.sync->retryFailedJobs();
+  ASSERT_TRUE(rig.runUntil([&] { return rig.sync->uploadedMedias().contains(path); }, 5s));
+  EXPECT_EQ(uploadsSent(rig), 1);
 }
 
 TEST(CloudSyncManagerTest, AStoredJobAtTwoFailuresIsSetAsideAfterOneMoreAndTheQueueComesBackWhole) {
   CloudSyncRig rig;
-  const QString stored = QStringLiteral(
-      R"([{"id":"0E1A0B8C-1111-4A2B-8C3D-4E5F60718293","fileURLPath":"/nowhere/a.jpg","eventID":"E1",)"
-      R"("eventName":"Gala","retryCount":2,"lastError":"old","status":"pending"},)"
-      R"({"id":"0E1A0B8C-2222-4A2B-8C3D-4E5F60718293","fileURLPath":"/nowhere/b.jpg","eventID":"E1",)"
-      R"("eventName":"Gala","sessionID":"S","retryCount":3,"status":"failed"}])");
+  const QString stored =
+      QStringLiteral(R"([{"id":"0E1A0B8C-1111-4A2B-8C3D-4E5F60718293","fileURLPath":"%1","eventID":"E1",)"
+                     R"("eventName":"Gala","retryCount":2,"lastError":"old","status":"pending"},)"
+                     R"({"id":"0E1A0B8C-2222-4A2B-8C3D-4E5F60718293","fileURLPath":"/nowhere/b.jpg","eventID":"E1",)"
+                     R"("eventName":"Gala","sessionID":"S","retryCount":3,"status":"failed"}])")
+          .arg(rig.media(QStringLiteral("a.gif"), QByteArrayLiteral("GIF89a")));
   {
     UserDefaults defaults(rig.settingsFile());
     defaults.setValue(CloudSyncManager::pendingKey, stored.toUtf8());
   }
+  rig.server.failNext(uploads, 500, R"({"message":"boom"})");
   LogCapture log;
   CloudSyncManager& sync = rig.start();
   ASSERT_EQ(sync.pendingJobs().size(), 2);
@@ -236,11 +305,13 @@ TEST(CloudSyncManagerTest, AnUnreadableStoredJobDropsOnlyItselfAndIsKeptAside) {
   EXPECT_EQ(sync.pendingUploads(), QStringList{QStringLiteral("/nowhere/b.jpg")});
   const QString aside = QStringLiteral("CloudSync_PendingJobs_unreadable_%1").arg(978307200 + 800000000);
   EXPECT_EQ(rig.defaults->data(aside), stored);
-  EXPECT_THAT(log.lines(), ElementsAre(QStringLiteral("⚠️ Cloud: Envoi en attente illisible ignoré (position 1)."),
-                                       QStringLiteral("⚠️ Cloud: File d'envoi enregistrée gardée sous ") + aside));
+  EXPECT_THAT(log.lines(),
+              ElementsAre(QStringLiteral("⚠️ Cloud: Envoi en attente illisible ignoré (position 1)."),
+                          QStringLiteral("⚠️ Cloud: File d'envoi enregistrée gardée sous ") + aside));
+  EXPECT_FALSE(rig.defaults->contains(CloudSyncManager::pendingKey)) << "the queue lives in its own file now";
   sync.deleteJob(uuidText(sync.pendingJobs().first().id));
   EXPECT_EQ(rig.defaults->data(aside), stored) << "the next save leaves the kept copy alone";
-  EXPECT_EQ(rig.defaults->data(CloudSyncManager::pendingKey), QByteArrayLiteral("[]"));
+  EXPECT_TRUE(rig.start().pendingJobs().isEmpty());
 }
 
 TEST(CloudSyncManagerTest, AJobDeletedDuringItsUploadGetsNoLinkAndItsRemoteCopyIsRemovedAfterTheAttempt) {
@@ -262,7 +333,7 @@ TEST(CloudSyncManagerTest, AJobDeletedDuringItsUploadGetsNoLinkAndItsRemoteCopyI
   EXPECT_FALSE(sync.uploadedMedias().contains(first));
   EXPECT_TRUE(sync.uploadedMedias().contains(second)) << "the drain goes on with the next job";
   EXPECT_THAT(rig.objects().size(), 1);
-  EXPECT_TRUE(rig.objects().first().name.endsWith(QLatin1String("second.gif")));
+  EXPECT_TRUE(rig.objects().first().name.contains(QLatin1String("/second_")));
   EXPECT_EQ(linesStartingWith(log, QStringLiteral("🔄")).size(), 1) << "the job added meanwhile joins the same drain";
   EXPECT_EQ(linesStartingWith(log, QStringLiteral("🗑️ Cloud: Fichier annulé")).size(), 1);
 }
@@ -411,10 +482,10 @@ TEST(CloudSyncManagerTest, TheProbeAsksOnlyWhileJobsWaitAndNoDrainRuns) {
 
 TEST(CloudSyncManagerTest, ThePathComingBackStartsADrainForPendingJobsAtOnce) {
   CloudSyncRig rig;
-  const QString stored = QStringLiteral(
-      R"([{"id":"0E1A0B8C-1111-4A2B-8C3D-4E5F60718293","fileURLPath":"%1","eventID":"E1",)"
-      R"("eventName":"Gala","retryCount":0,"status":"pending"}])")
-                             .arg(rig.media(QStringLiteral("a.gif"), QByteArrayLiteral("GIF89a")));
+  const QString stored =
+      QStringLiteral(R"([{"id":"0E1A0B8C-1111-4A2B-8C3D-4E5F60718293","fileURLPath":"%1","eventID":"E1",)"
+                     R"("eventName":"Gala","retryCount":0,"status":"pending"}])")
+          .arg(rig.media(QStringLiteral("a.gif"), QByteArrayLiteral("GIF89a")));
   {
     UserDefaults defaults(rig.settingsFile());
     defaults.setValue(CloudSyncManager::pendingKey, stored.toUtf8());
@@ -442,7 +513,8 @@ TEST(CloudSyncManagerTest, ABoothKilledDuringAnUploadLeavesItsQueueToTheNextRunO
               QStringList{rig.server.baseUrl().toString(), rig.server.settings().anonKey, CloudSyncRig::email,
                           CloudSyncRig::password, rig.settingsFile()} +
                   paths);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return rig.server.countOf("POST", QStringLiteral("/rest/v1/photos")) == 1; }, 20000));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return rig.server.countOf("POST", QStringLiteral("/rest/v1/photos")) == 1; }, 20000));
   booth.kill();
   ASSERT_TRUE(booth.waitForFinished());
 
@@ -482,19 +554,21 @@ TEST(CloudSyncManagerTest, AnEventIsPublishedOncePerRunAndAgainAfterAFailure) {
                                             {QStringLiteral("is_public"), true}}));
 
   // A later run meets the row already there: left as it was, still a success.
-  rig.server.rest().insertRowAs(rig.userID, QStringLiteral("events"),
-                                QJsonObject{{QStringLiteral("id"), QStringLiteral("E-OLD")},
-                                            {QStringLiteral("name"), QStringLiteral("Kept")}});
+  rig.server.rest().insertRowAs(
+      rig.userID, QStringLiteral("events"),
+      QJsonObject{{QStringLiteral("id"), QStringLiteral("E-OLD")}, {QStringLiteral("name"), QStringLiteral("Kept")}});
   sync.syncEvent(QStringLiteral("E-OLD"), QStringLiteral("New name"), QStringLiteral("x"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return log.lines().size() == 3; }));
-  EXPECT_EQ(log.lines().last(),
-            QStringLiteral("☁️ Cloud: L'événement 'New name' est validé (ou existant et protégé) dans Supabase !"));
+  EXPECT_EQ(
+      log.lines().last(),
+      QStringLiteral("☁️ Cloud: L'événement 'New name' est validé (ou existant et protégé) dans Supabase !"));
   EXPECT_EQ(eventRow(rig, QStringLiteral("E-OLD")).value(QStringLiteral("name")).toString(), QStringLiteral("Kept"));
 
   sync.updateEventName(id, QStringLiteral("Bal & Gala"), QStringLiteral("2025-06-14_Bal__Gala_3F2504"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return log.lines().size() == 4; }));
-  EXPECT_EQ(log.lines().last(),
-            QStringLiteral("☁️ Cloud: Événement renommé → 'Bal & Gala' (dossier: 2025-06-14_Bal__Gala_3F2504)"));
+  EXPECT_EQ(
+      log.lines().last(),
+      QStringLiteral("☁️ Cloud: Événement renommé → 'Bal & Gala' (dossier: 2025-06-14_Bal__Gala_3F2504)"));
   EXPECT_EQ(eventRow(rig, id).value(QStringLiteral("event_slug")).toString(), QStringLiteral("bal--gala-3F2504"));
 }
 
@@ -517,7 +591,8 @@ TEST(CloudSyncManagerTest, DeletingAMediaRemovesItsObjectAndRowUnderBothCandidat
   EXPECT_FALSE(sync.uploadedMedias().contains(uploaded)) << "forgotten at once";
   EXPECT_FALSE(rig.defaults->data(CloudSyncManager::uploadedKey).contains("Photo"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !log.lines().isEmpty(); }));
-  EXPECT_EQ(log.lines(), QStringList{QStringLiteral("🗑️ Cloud: Fichier supprimé du serveur et de la galerie avec succès.")});
+  EXPECT_EQ(log.lines(),
+            QStringList{QStringLiteral("🗑️ Cloud: Fichier supprimé du serveur et de la galerie avec succès.")});
   EXPECT_TRUE(rig.objects().isEmpty());
   EXPECT_TRUE(rig.photoRows().isEmpty());
   EXPECT_TRUE(QFile::exists(uploaded)) << "the local file is the caller's";
@@ -537,7 +612,8 @@ TEST(CloudSyncManagerTest, DeletingAMediaRemovesItsObjectAndRowUnderBothCandidat
   ASSERT_TRUE(QTest::qWaitFor([&] { return !log.lines().isEmpty(); }));
   EXPECT_EQ(log.lines(), QStringList{QStringLiteral("❌ Cloud: Erreur lors de la suppression distante -> nope")});
   QTest::qWait(50);
-  EXPECT_EQ(rig.server.countOf("DELETE", QStringLiteral("/rest/v1/photos")), 2) << "no row deletion after a failed removal";
+  EXPECT_EQ(rig.server.countOf("DELETE", QStringLiteral("/rest/v1/photos")), 2)
+      << "no row deletion after a failed removal";
 }
 
 TEST(CloudSyncManagerTest, AFolderMovedDuringAnUploadTakesItsQueueAndLinksAlong) {
@@ -564,7 +640,8 @@ TEST(CloudSyncManagerTest, AFolderMovedDuringAnUploadTakesItsQueueAndLinksAlong)
   QSignalSpy links(&sync, &CloudSyncManager::uploadedMediasChanged);
   sync.repointFolder(from, to);
   EXPECT_EQ(links.count(), 1);
-  EXPECT_EQ(sync.pendingUploads(), (QStringList{to + QStringLiteral("/flight.jpg"), to + QStringLiteral("/waiting.jpg")}));
+  EXPECT_EQ(sync.pendingUploads(),
+            (QStringList{to + QStringLiteral("/flight.jpg"), to + QStringLiteral("/waiting.jpg")}));
   EXPECT_EQ(sync.pendingJobs().last().eventName, QStringLiteral("2026-06-27_Gala_6F1C2A"));
   ASSERT_TRUE(rig.drained());
 
@@ -574,6 +651,143 @@ TEST(CloudSyncManagerTest, AFolderMovedDuringAnUploadTakesItsQueueAndLinksAlong)
   EXPECT_EQ(rig.photoRows().size(), 4) << "the file in flight is recorded once";
   // What a restart reads is the moved state.
   EXPECT_EQ(rig.start().uploadedMedias().keys(), uploaded);
+}
+
+}  // namespace
+}  // namespace lumora::test
+
+namespace lumora::test {
+namespace {
+
+constexpr qint64 mebibyte = 1024 * 1024;
+
+TEST(CloudSyncManagerTest, AFileTooLargeForTheBackendIsRefusedForItsSizeAtTheFirstAttempt) {
+  struct Case {
+    const char* name;
+    std::function<void(CloudSyncRig&)> arrange;
+    qint64 bytes;
+  };
+  const QByteArray storageRefusal =
+      R"({"statusCode":"413","error":"Payload too large","message":"The object exceeded the maximum allowed size"})";
+  const Case cases[] = {
+      {"the backend cuts the connection in the middle of the body",
+       [](CloudSyncRig& rig) { rig.limitBodiesTo(64 * 1024); }, 8 * mebibyte},
+      {"the backend answers 413", [&](CloudSyncRig& rig) { rig.server.failNext(uploads, 413, storageRefusal); },
+       3 * mebibyte},
+      {"the hosted storage answers 400 naming 413",
+       [&](CloudSyncRig& rig) { rig.server.failNext(uploads, 400, storageRefusal); }, 3 * mebibyte + 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CloudSyncRig rig;
+    const QString small = rig.media(QStringLiteral("small.gif"), QByteArray(1024, 'g'));
+    const QString big = rig.media(QStringLiteral("big.mp4"), QByteArray(c.bytes, 'v'));
+    rig.start().addToQueue(small, QStringLiteral("E1"), gala, {});
+    ASSERT_TRUE(rig.drained());
+    c.arrange(rig);
+    CloudSyncManager& sync = rig.start();
+    LogCapture log;
+    sync.addToQueue(big, QStringLiteral("E1"), gala, {});
+    ASSERT_TRUE(rig.drained());
+
+    const QString reason =
+        QStringLiteral("fichier trop volumineux pour le serveur : %1 Mo").arg((c.bytes + mebibyte - 1) / mebibyte);
+    ASSERT_EQ(sync.pendingJobs().size(), 1);
+    const SyncJob job = sync.pendingJobs().first();
+    EXPECT_EQ(job.status, JobStatus::failed);
+    EXPECT_EQ(job.lastError, reason);
+    EXPECT_EQ(job.refusals, 1) << "under the refusal back-off";
+    EXPECT_EQ(job.retryCount, 1) << "one attempt: the same body would be refused again";
+    EXPECT_TRUE(linesStartingWith(log, QStringLiteral("⚠️")).isEmpty());
+    EXPECT_EQ(linesStartingWith(log, QStringLiteral("🚫")),
+              QStringList{QStringLiteral("🚫 Cloud: Fichier refusé par le serveur (big.mp4). Raison : ") + reason});
+  }
+}
+
+TEST(CloudSyncManagerTest, ACutOnABodyNoLargerThanOneTheBackendTookIsANetworkFailure) {
+  CloudSyncRig rig;
+  rig.limitBodiesTo(16 * mebibyte);
+  const QString taken = rig.media(QStringLiteral("taken.mp4"), QByteArray(8 * mebibyte, 't'));
+  rig.start().addToQueue(taken, QStringLiteral("E1"), gala, {});
+  ASSERT_TRUE(rig.drained());
+  ASSERT_TRUE(rig.sync->uploadedMedias().contains(taken));
+
+  // Its limit lowered, the backend cuts a body of a size it took before: no proof of size.
+  rig.limitBodiesTo(64 * 1024);
+  const QString cut = rig.media(QStringLiteral("cut.mp4"), QByteArray(8 * mebibyte, 'c'));
+  CloudSyncManager& sync = rig.start();
+  LogCapture log;
+  sync.addToQueue(cut, QStringLiteral("E1"), gala, {});
+  ASSERT_TRUE(rig.drained());
+  const SyncJob job = sync.pendingJobs().value(0);
+  EXPECT_EQ(job.status, JobStatus::failed);
+  EXPECT_EQ(job.refusals, 0);
+  EXPECT_EQ(job.retryCount, 3);
+  EXPECT_FALSE(job.lastError.value_or(QString()).startsWith(QStringLiteral("fichier trop volumineux")));
+  EXPECT_EQ(linesStartingWith(log, QStringLiteral("⚠️")).size(), 2);
+}
+
+TEST(CloudSyncManagerTest, AManagerDestroyedWhileItReadsAPhotoLetsTheReadEndAlone) {
+  CloudSyncRig rig;
+  QImage photo(4000, 3000, QImage::Format_RGB32);
+  photo.fill(Qt::darkMagenta);
+  const QString path = rig.dir.filePath(QStringLiteral("media/Digital_%1.jpg").arg(uuid));
+  QDir().mkpath(QFileInfo(path).path());
+  ASSERT_TRUE(photo.save(path, "JPEG", 95));
+  rig.start().addToQueue(path, QStringLiteral("E1"), gala, {});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QThreadPool::globalInstance()->activeThreadCount() > 0; }, 5000))
+      << "the photo's read has started";
+  rig.sync.reset();
+  QThreadPool::globalInstance()->waitForDone();
+  QTest::qWait(50);
+  EXPECT_EQ(uploadsSent(rig), 0);
+
+  rig.start();
+  ASSERT_TRUE(rig.drained());
+  EXPECT_TRUE(rig.sync->uploadedMedias().contains(path)) << "the next run uploads it";
+}
+
+}  // namespace
+}  // namespace lumora::test
+
+namespace lumora::test {
+namespace {
+
+TEST(CloudSyncManagerTest, TheQueueAndLinksOfTheSettingsFileMoveToTheQueuesOwnFileOnceBoundedToTheNewest) {
+  CloudSyncRig rig;
+  const QString waiting = rig.media(QStringLiteral("waiting.gif"), QByteArrayLiteral("GIF89a"));
+  const QString stored =
+      QStringLiteral(R"([{"id":"0E1A0B8C-1111-4A2B-8C3D-4E5F60718293","fileURLPath":"%1","eventID":"E1",)"
+                     R"("eventName":"Gala","retryCount":3,"lastError":"old","status":"failed"}])")
+          .arg(waiting);
+  QJsonObject links;
+  const int kept = UploadQueueStore::defaultKeptLinks;
+  for (int i = 0; i < kept + 5; ++i)
+    links.insert(QStringLiteral("/m/%1.jpg").arg(i, 6, 10, QChar(u'0')),
+                 QStringLiteral("https://site.test/p/%1").arg(i));
+  {
+    UserDefaults defaults(rig.settingsFile());
+    defaults.setValue(CloudSyncManager::pendingKey, stored.toUtf8());
+    defaults.setValue(CloudSyncManager::uploadedKey, QJsonDocument(links).toJson(QJsonDocument::Compact));
+    defaults.setValue(QStringLiteral("unrelated"), 7);
+  }
+  CloudSyncManager& sync = rig.start();
+  ASSERT_EQ(sync.pendingUploads(), QStringList{waiting});
+  EXPECT_EQ(sync.pendingJobs().first().lastError, QStringLiteral("old"));
+  EXPECT_EQ(sync.uploadedMedias().size(), kept);
+  EXPECT_TRUE(sync.uploadedMedias().contains(QStringLiteral("/m/%1.jpg").arg(kept + 4, 6, 10, QChar(u'0'))));
+  EXPECT_FALSE(rig.defaults->contains(CloudSyncManager::pendingKey));
+  EXPECT_FALSE(rig.defaults->contains(CloudSyncManager::uploadedKey));
+  EXPECT_EQ(rig.defaults->integer(QStringLiteral("unrelated")), 7);
+
+  sync.retryFailedJobs();
+  ASSERT_TRUE(rig.drained());
+  ASSERT_TRUE(sync.uploadedMedias().contains(waiting));
+  EXPECT_EQ(sync.uploadedMedias().size(), kept) << "the newest link pushes the oldest out";
+
+  const QVariantMap before = sync.uploadedMedias();
+  EXPECT_EQ(rig.start().uploadedMedias(), before) << "a restart reads the queue's own file";
+  EXPECT_TRUE(rig.sync->pendingJobs().isEmpty());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "cloud/CloudSyncManager.h"
 #include "cloud/ConnectivitySource.h"
 #include "core/UserDefaults.h"
+#include "devbackend/DevBodyLimitServer.h"
 #include "support/BackendRig.h"
 #include "support/FixedClock.h"
 #include "support/VirtualScheduler.h"
@@ -61,12 +62,23 @@ struct CloudSyncRig : BackendRig {
 
   QString settingsFile() const { return dir.filePath(QStringLiteral("settings.ini")); }
 
+  // The backend behind a listener that refuses a body past `bytes`, as the
+  // development backend's program does: the booth's client signs in there.
+  void limitBodiesTo(qint64 bytes) {
+    bodyLimit = std::make_unique<dev::DevBodyLimitServer>(bytes);
+    EXPECT_TRUE(bodyLimit->listen(QHostAddress::LocalHost, 0));
+    server.bind(bodyLimit.get());
+    client = std::make_unique<BackendClient>(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(bodyLimit->serverPort())),
+                                             server.settings().anonKey);
+    EXPECT_EQ(signIn(*client), std::nullopt);
+  }
+
   // Builds the queue over what the settings file holds, as a launch does.
   CloudSyncManager& start() {
     sync.reset();
     defaults = std::make_unique<UserDefaults>(settingsFile());
-    sync = std::make_unique<CloudSyncManager>(CloudSyncManager::Collaborators{
-        *client, *defaults, scheduler, connectivity, clock, site, probe.url()});
+    sync = std::make_unique<CloudSyncManager>(
+        CloudSyncManager::Collaborators{*client, *defaults, scheduler, connectivity, clock, site, probe.url()});
     return *sync;
   }
 
@@ -118,6 +130,7 @@ struct CloudSyncRig : BackendRig {
   FixedClock clock{Instant{800'000'000.25}};
   ConnectivitySource connectivity;
   ProbeHost probe;
+  std::unique_ptr<dev::DevBodyLimitServer> bodyLimit;
   std::unique_ptr<BackendClient> client;
   std::unique_ptr<UserDefaults> defaults;
   std::unique_ptr<CloudSyncManager> sync;

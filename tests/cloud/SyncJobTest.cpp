@@ -25,6 +25,9 @@ TEST(SyncJobTest, StoredFormKeysAndValues) {
   job.status = JobStatus::failed;
   job.refusals = 1;
   EXPECT_EQ(syncJobFromJson(toJson(job)), job);
+  job.fileMissing = true;
+  EXPECT_EQ(toJson(job).value(QStringLiteral("fileMissing")), QJsonValue(true));
+  EXPECT_EQ(syncJobFromJson(toJson(job)), job);
 }
 
 TEST(SyncJobTest, UnreadableStoredJobs) {
@@ -34,6 +37,7 @@ TEST(SyncJobTest, UnreadableStoredJobs) {
       R"({"id":"0E1A0B8C-1111-4A2B-8C3D-4E5F60718293","fileURLPath":"/a","eventID":"E","eventName":"G","retryCount":0,"status":"done"})",
       R"({"id":"not-a-uuid","fileURLPath":"/a","eventID":"E","eventName":"G","retryCount":0,"status":"pending"})",
       R"({"id":"0E1A0B8C-1111-4A2B-8C3D-4E5F60718293","fileURLPath":"/a","eventID":"E","eventName":"G","retryCount":0,"status":"pending","lastError":5})",
+      R"({"id":"0E1A0B8C-1111-4A2B-8C3D-4E5F60718293","fileURLPath":"/a","eventID":"E","eventName":"G","retryCount":0,"status":"failed","fileMissing":"yes"})",
   };
   for (const char* json : unreadable) EXPECT_EQ(syncJobFromJson(parsed(json)), std::nullopt) << json;
 }

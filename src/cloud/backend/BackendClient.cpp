@@ -42,6 +42,13 @@ bool isTransportError(QNetworkReply::NetworkError error) {
          error == QNetworkReply::ProtocolFailure;
 }
 
+// A connection that broke while the request's body was leaving: the network
+// library tells a reset in the middle of a body only as an unknown error.
+bool cutWhileSending(QNetworkReply::NetworkError error, qint64 bodySent, qint64 bodyTotal) {
+  return bodySent > 0 && bodySent < bodyTotal &&
+         (error == QNetworkReply::RemoteHostClosedError || error == QNetworkReply::UnknownNetworkError);
+}
+
 // The network library names the address in some of its texts; its query may
 // hold a filter value or a token and never reaches a message.
 QString withoutQuery(QString text, const QUrl& url) {
@@ -67,6 +74,8 @@ struct BackendClient::Call {
   bool renews = true;  // a refusal of its token renews the session and sends it again, once
   qint64 maxAnswer = maxAnswerBytes;
   QString tokenSent;
+  qint64 bodySent = 0;  // request body bytes written so far, of bodyTotal
+  qint64 bodyTotal = 0;
   Completion completion;
 };
 
@@ -157,6 +166,14 @@ void BackendClient::dispatch(std::shared_ptr<Call> call) {
     reply = network_->sendCustomRequest(request, call->verb, call->body);
   }
 
+  call->bodySent = 0;
+  call->bodyTotal = 0;
+  QObject::connect(reply, &QNetworkReply::uploadProgress, context_.get(),
+                   // The network library reports 0 once more as the reply ends.
+                   [call](qint64 sent, qint64 total) {
+                     call->bodySent = std::max(call->bodySent, sent);
+                     call->bodyTotal = std::max(call->bodyTotal, total);
+                   });
   auto tooLarge = std::make_shared<bool>(false);
   QObject::connect(reply, &QNetworkReply::downloadProgress, context_.get(),
                    [reply, tooLarge, limit = call->maxAnswer](qint64 received, qint64 total) {
@@ -178,6 +195,8 @@ void BackendClient::finish(std::shared_ptr<Call> call, QNetworkReply* reply, boo
                                                .arg(call->maxAnswer / (1024 * 1024)));
   } else if (isTransportError(reply->error()) || (answer.status == 0 && reply->error() != QNetworkReply::NoError)) {
     answer.error = BackendError::transport(withoutQuery(reply->errorString(), reply->url()));
+    if (cutWhileSending(reply->error(), call->bodySent, call->bodyTotal))
+      answer.error->code = BackendError::connectionCut;
   } else {
     answer.body = reply->readAll();
     if (answer.status < 200 || answer.status > 299)

@@ -9,6 +9,9 @@ namespace lumora {
 // service's error code when it gave one, and the text shown or logged.
 struct BackendError {
   enum class Service { auth, rest, storage };
+  // The code of a transport error in which the connection broke while the
+  // request's body was still being sent (a gateway refusing a body may do so).
+  static inline const QString connectionCut = QStringLiteral("connection_cut");
 
   int status = 0;
   QString code;
