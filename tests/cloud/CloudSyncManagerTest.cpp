@@ -10,6 +10,13 @@
 #include <QSignalSpy>
 #include <QThreadPool>
 
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer's count of the bytes its allocator hands out now.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
+
 #include <gmock/gmock.h>
 
 namespace lumora::test {
@@ -653,12 +660,6 @@ TEST(CloudSyncManagerTest, AFolderMovedDuringAnUploadTakesItsQueueAndLinksAlong)
   EXPECT_EQ(rig.start().uploadedMedias().keys(), uploaded);
 }
 
-}  // namespace
-}  // namespace lumora::test
-
-namespace lumora::test {
-namespace {
-
 constexpr qint64 mebibyte = 1024 * 1024;
 
 TEST(CloudSyncManagerTest, AFileTooLargeForTheBackendIsRefusedForItsSizeAtTheFirstAttempt) {
@@ -747,12 +748,6 @@ TEST(CloudSyncManagerTest, AManagerDestroyedWhileItReadsAPhotoLetsTheReadEndAlon
   EXPECT_TRUE(rig.sync->uploadedMedias().contains(path)) << "the next run uploads it";
 }
 
-}  // namespace
-}  // namespace lumora::test
-
-namespace lumora::test {
-namespace {
-
 TEST(CloudSyncManagerTest, TheQueueAndLinksOfTheSettingsFileMoveToTheQueuesOwnFileOnceBoundedToTheNewest) {
   CloudSyncRig rig;
   const QString waiting = rig.media(QStringLiteral("waiting.gif"), QByteArrayLiteral("GIF89a"));
@@ -788,6 +783,86 @@ TEST(CloudSyncManagerTest, TheQueueAndLinksOfTheSettingsFileMoveToTheQueuesOwnFi
   const QVariantMap before = sync.uploadedMedias();
   EXPECT_EQ(rig.start().uploadedMedias(), before) << "a restart reads the queue's own file";
   EXPECT_TRUE(rig.sync->pendingJobs().isEmpty());
+}
+
+// The bytes the process's heap holds now (under the address sanitizer, without
+// its quarantine of freed blocks).
+qint64 heapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+  return qint64(__sanitizer_get_current_allocated_bytes());
+#else
+  const struct mallinfo2 info = mallinfo2();
+  return qint64(info.uordblks + info.hblkhd);
+#endif
+}
+
+QString sparseFile(const QTemporaryDir& dir, const QString& name, qint64 bytes) {
+  const QString path = dir.filePath(name);
+  QFile out(path);
+  EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write("head");
+  EXPECT_TRUE(out.resize(bytes));
+  return path;
+}
+
+// The development backend as its own program, with a body limit: a video under
+// it leaves streamed from disk, one over it is refused for its size.
+TEST(CloudSyncManagerProgramTest, VideosLeaveStreamedFromDiskAndOneOverTheBodyLimitIsRefusedForItsSize) {
+  QTemporaryDir dir;
+  const QString email = QStringLiteral("dev@lumora.test"), password = QStringLiteral("Development 1");
+  QProcess program;
+  QByteArray output;
+  QObject::connect(&program, &QProcess::readyReadStandardOutput, [&] { output += program.readAllStandardOutput(); });
+  program.start(QStringLiteral(LUMORA_DEV_BACKEND_PROGRAM),
+                {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--data"),
+                 dir.filePath(QStringLiteral("backend")), QStringLiteral("--pbkdf2-iterations"), QStringLiteral("2"),
+                 QStringLiteral("--body-limit"), QString::number(64 * mebibyte), QStringLiteral("--account-email"),
+                 email, QStringLiteral("--account-password"), password});
+  static const QRegularExpression listening(QStringLiteral("listening on (http://127\\.0\\.0\\.1:\\d+)"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return listening.match(QString::fromUtf8(output)).hasMatch(); }, 20000));
+  const QUrl base(listening.match(QString::fromUtf8(output)).captured(1));
+
+  BackendClient client(base, QStringLiteral("lumora-local-development-key"));
+  ASSERT_EQ(BackendRig::outcome([&](auto done) { client.signIn(email, password, done); }), std::nullopt);
+  UserDefaults defaults(dir.filePath(QStringLiteral("settings.ini")));
+  VirtualScheduler scheduler;
+  FixedClock clock{Instant{800'000'000}};
+  ConnectivitySource connectivity;
+  CloudSyncManager sync(
+      {client, defaults, scheduler, connectivity, clock, QUrl(QStringLiteral("https://site.test")), base});
+  LogCapture log;
+
+  const QString small = sparseFile(dir, QStringLiteral("small.mp4"), 1024);
+  const QString video = sparseFile(dir, QStringLiteral("video.mp4"), 48 * mebibyte);
+  const QString tooLarge = sparseFile(dir, QStringLiteral("too-large.mp4"), 96 * mebibyte);
+  qint64 peakHeap = 0;
+  const auto settled = [&](const QString& path) {
+    return QTest::qWaitFor(
+        [&] {
+          peakHeap = std::max(peakHeap, heapInUse());
+          scheduler.advance(100ms);
+          return sync.uploadedMedias().contains(path) ||
+                 (!sync.pendingJobs().isEmpty() && sync.pendingJobs().last().status == JobStatus::failed);
+        },
+        120000);
+  };
+  sync.addToQueue(small, QStringLiteral("E1"), gala, {});
+  ASSERT_TRUE(settled(small));
+  const qint64 before = heapInUse();
+  peakHeap = before;
+  sync.addToQueue(video, QStringLiteral("E1"), gala, {});
+  ASSERT_TRUE(settled(video));
+  ASSERT_TRUE(sync.uploadedMedias().contains(video));
+  EXPECT_LT(peakHeap - before, 8 * mebibyte) << "the video never sat whole in memory";
+
+  sync.addToQueue(tooLarge, QStringLiteral("E1"), gala, {});
+  ASSERT_TRUE(settled(tooLarge));
+  const SyncJob job = sync.pendingJobs().value(0);
+  EXPECT_EQ(job.status, JobStatus::failed);
+  EXPECT_EQ(job.lastError, QStringLiteral("fichier trop volumineux pour le serveur : 96 Mo"));
+  EXPECT_EQ(job.retryCount, 1);
+  program.kill();
+  program.waitForFinished();
 }
 
 }  // namespace
