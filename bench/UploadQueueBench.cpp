@@ -1,4 +1,5 @@
-#include "PeerTiming.h"
+#include <benchmark/benchmark.h>
+
 #include "cloud/CloudSyncManager.h"
 #include "cloud/ConnectivitySource.h"
 #include "cloud/backend/BackendClient.h"
@@ -10,8 +11,9 @@
 #include "devbackend/InMemoryDevBackendStore.h"
 
 #include <QBuffer>
-#include <QEventLoop>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QImage>
 #include <QJsonObject>
 #include <QRandomGenerator>
@@ -26,17 +28,15 @@ namespace {
 constexpr int photoCount = 200;
 const QString eventName = QStringLiteral("2026-07-14_Gala_3F2504");
 
-// Keeps every row but only counts the bytes of stored objects: the in-memory
-// store would hold 200 photos, and the HTTP server up to three copies of each body.
-class CountingStore final : public dev::InMemoryDevBackendStore {
+// Keeps every row but not the bytes of stored objects: the in-memory store
+// would hold 200 photos, and the HTTP server up to three copies of each body.
+class DatalessStore final : public dev::InMemoryDevBackendStore {
  public:
   void putObject(const StoredObject& object) override {
-    bytes += object.data.size();
     StoredObject kept = object;
     kept.data.clear();
     InMemoryDevBackendStore::putObject(kept);
   }
-  qint64 bytes = 0;
 };
 
 // A photo of about 3 MB: camera-like noise over a gradient, at high quality.
@@ -57,54 +57,66 @@ QByteArray cameraJpeg() {
   return data;
 }
 
+// Sleeps between events, as the booth's event loop does: a loop that spun
+// while a worker thread encodes would take that worker's processor on a busy machine.
 bool waitFor(const std::function<bool()>& done) {
   QEventLoop loop;
-  while (!done()) loop.processEvents(QEventLoop::WaitForMoreEvents, 50);
+  while (!done()) loop.processEvents(QEventLoop::WaitForMoreEvents);
   return true;
 }
 
-struct Rig {
-  Rig() {
+// The photos both sides upload: hard links to one camera-like JPEG.
+struct Photos {
+  Photos() {
+    QFile original(dir.filePath(QStringLiteral("original.jpg")));
+    original.open(QIODevice::WriteOnly);
+    original.write(cameraJpeg());
+    original.close();
+    bytes = original.size();
+    for (int i = 0; i < photoCount; ++i) {
+      const QString path =
+          dir.filePath(QStringLiteral("Digital_%1.jpg").arg(QUuid::createUuid().toString(QUuid::WithoutBraces)));
+      ::link(QFile::encodeName(original.fileName()).constData(), QFile::encodeName(path).constData());
+      paths.append(path);
+    }
+  }
+
+  QTemporaryDir dir;
+  QStringList paths;
+  qint64 bytes = 0;
+};
+
+// A development backend with empty tables and a client signed in to it, so
+// that neither side writes into rows the other left.
+struct FreshBackend {
+  FreshBackend() {
     server.listenOnLoopback();
     client = std::make_unique<BackendClient>(server.baseUrl(), server.settings().anonKey);
     server.auth().addUser(QStringLiteral("bench@booth.test"), QStringLiteral("bench password"));
     bool signedIn = false;
     client->signIn(QStringLiteral("bench@booth.test"), QStringLiteral("bench password"),
-                  [&](const std::optional<BackendError>&) { signedIn = true; });
+                   [&](const std::optional<BackendError>&) { signedIn = true; });
     waitFor([&] { return signedIn; });
-    QFile original(dir.filePath(QStringLiteral("original.jpg")));
-    original.open(QIODevice::WriteOnly);
-    original.write(cameraJpeg());
-    original.close();
-    photoBytes = original.size();
-    for (int i = 0; i < photoCount; ++i) {
-      const QString path =
-          dir.filePath(QStringLiteral("Digital_%1.jpg").arg(QUuid::createUuid().toString(QUuid::WithoutBraces)));
-      ::link(QFile::encodeName(original.fileName()).constData(), QFile::encodeName(path).constData());
-      photos.append(path);
-    }
   }
 
-  QTemporaryDir dir;
-  CountingStore store;
+  DatalessStore store;
   dev::DevBackendServer server{store};
   std::unique_ptr<BackendClient> client;
-  QStringList photos;
-  qint64 photoBytes = 0;
 };
 
 // The same re-encodes, uploads and row writes, one after the other.
-bool plainLoop(Rig& rig, const QString& folder) {
-  for (const QString& path : rig.photos) {
+bool plainLoop(FreshBackend& backend, const QStringList& photos) {
+  const QString folder = backend.client->currentUserID().value_or(QString()).toLower();
+  for (const QString& path : photos) {
     QByteArray encoded;
     QBuffer buffer(&encoded);
     buffer.open(QIODevice::WriteOnly);
     if (!QImage(path).save(&buffer, "JPEG", 80)) return false;
     const QString storagePath = folder + QStringLiteral("/") + QFileInfo(path).fileName();
     std::optional<BackendClient::Reply> uploaded;
-    rig.client->uploadObject(QStringLiteral("events-media"), storagePath, encoded,
-                            {QStringLiteral("3600"), QStringLiteral("image/jpeg"), true},
-                            [&](const BackendClient::Reply& reply) { uploaded = reply; });
+    backend.client->uploadObject(QStringLiteral("events-media"), storagePath, encoded,
+                                 {QStringLiteral("3600"), QStringLiteral("image/jpeg"), true},
+                                 [&](const BackendClient::Reply& reply) { uploaded = reply; });
     waitFor([&] { return uploaded.has_value(); });
     if (!uploaded->ok()) {
       logLine(QStringLiteral("upload refused: ") + uploaded->error->description);
@@ -116,12 +128,12 @@ bool plainLoop(Rig& rig, const QString& folder) {
     options.returning = BackendClient::Returning::representation;
     options.columns = QStringLiteral("id");
     options.single = true;
-    rig.client->upsert(QStringLiteral("photos"),
-                      QJsonObject{{QStringLiteral("id"), QUuid::createUuid().toString(QUuid::WithoutBraces)},
-                                  {QStringLiteral("event_id"), QStringLiteral("E1")},
-                                  {QStringLiteral("storage_path"), storagePath},
-                                  {QStringLiteral("image_url"), storagePath}},
-                      options, [&](const BackendClient::Reply& reply) { written = reply; });
+    backend.client->upsert(QStringLiteral("photos"),
+                           QJsonObject{{QStringLiteral("id"), QUuid::createUuid().toString(QUuid::WithoutBraces)},
+                                       {QStringLiteral("event_id"), QStringLiteral("E1")},
+                                       {QStringLiteral("storage_path"), storagePath},
+                                       {QStringLiteral("image_url"), storagePath}},
+                           options, [&](const BackendClient::Reply& reply) { written = reply; });
     waitFor([&] { return written.has_value(); });
     if (!written->ok()) {
       logLine(QStringLiteral("row refused: ") + written->error->description);
@@ -131,44 +143,69 @@ bool plainLoop(Rig& rig, const QString& folder) {
   return true;
 }
 
-// The queue draining 200 photos of about 3 MB against the development
-// backend, against the same work in a plain loop in the same run. The figure
-// to read is queue_per_plain_loop: the queue's own bookkeeping (its saved
-// state, its list model, its log lines) must add less than a quarter.
-void BM_DrainAgainstPlainLoop(benchmark::State& state) {
-  Rig rig;
-  QTemporaryDir settings;
-  int round = 0;
-  const auto totals = timeAgainstPeer(
-      state,
-      [&] {
-        const QString folder = rig.client->currentUserID().value_or(QString()).toLower();
-        return plainLoop(rig, folder + QStringLiteral("/peer%1").arg(round));
-      },
-      "the plain loop failed",
-      [&] {
-        ++round;
-        UserDefaults defaults(settings.filePath(QStringLiteral("settings-%1.ini").arg(round)));
-        ConnectivitySource connectivity;
-        CloudSyncManager queue({*rig.client, defaults, Scheduler::shared(), connectivity, Clock::system(),
-                                QUrl(QStringLiteral("https://site.test")), rig.server.baseUrl()});
-        LogCapture quiet;
-        for (const QString& path : rig.photos) queue.addToQueue(path, QStringLiteral("E1"), eventName, {});
-        waitFor([&] {
-          return queue.pendingJobs().isEmpty() ||
-                 (!queue.isSyncing() && queue.pendingJobs().first().status == JobStatus::failed);
-        });
-        return queue.uploadedMedias().size() == photoCount;
-      },
-      "the queue did not upload every photo");
-  if (!totals) return;
-  state.counters["photo_MB"] = double(rig.photoBytes) / 1e6;
-  state.counters["queue_s"] = totals->ours / double(state.iterations());
-  state.counters["plain_loop_s"] = totals->peer / double(state.iterations());
-  state.counters["queue_per_plain_loop"] = totals->ours / totals->peer;
-  state.counters["stored_MB"] = double(rig.store.bytes) / 1e6;
+double secondsSince(const QElapsedTimer& timer) {
+  return double(timer.nsecsElapsed()) / 1e9;
 }
-BENCHMARK(BM_DrainAgainstPlainLoop)->Iterations(1)->Unit(benchmark::kSecond)->UseManualTime();
+
+// Seconds of the plain loop over a fresh backend; none when it failed.
+std::optional<double> timedPlainLoop(const Photos& photos) {
+  FreshBackend backend;
+  QElapsedTimer timer;
+  timer.start();
+  if (!plainLoop(backend, photos.paths)) return std::nullopt;
+  return secondsSince(timer);
+}
+
+// Seconds of the queue draining every photo into a fresh backend, from a
+// settings folder of its own (so a fresh queue file); none when a photo stayed.
+std::optional<double> timedQueue(const Photos& photos) {
+  FreshBackend backend;
+  QTemporaryDir settings;
+  UserDefaults defaults(settings.filePath(QStringLiteral("settings.ini")));
+  ConnectivitySource connectivity;
+  QElapsedTimer timer;
+  timer.start();
+  CloudSyncManager queue({*backend.client, defaults, Scheduler::shared(), connectivity, Clock::system(),
+                          QUrl(QStringLiteral("https://site.test")), backend.server.baseUrl()});
+  LogCapture quiet;
+  for (const QString& path : photos.paths) queue.addToQueue(path, QStringLiteral("E1"), eventName, {});
+  waitFor([&] {
+    return queue.pendingJobs().isEmpty() ||
+           (!queue.isSyncing() && queue.pendingJobs().first().status == JobStatus::failed);
+  });
+  if (queue.uploadedMedias().size() != photoCount) return std::nullopt;
+  return secondsSince(timer);
+}
+
+// The queue draining 200 photos of about 3 MB against the development
+// backend, against the same work in a plain loop. The two sides take turns
+// going first, each over a backend of its own. The figure to read is
+// queue_per_plain_loop: the queue's own bookkeeping (its saved state, its
+// list model, its log lines) must add less than a quarter.
+void BM_DrainAgainstPlainLoop(benchmark::State& state) {
+  Photos photos;
+  double queueTotal = 0;
+  double plainTotal = 0;
+  int round = 0;
+  for (auto _ : state) {
+    const bool queueFirst = round++ % 2 == 1;
+    std::optional<double> queue = queueFirst ? timedQueue(photos) : std::nullopt;
+    const std::optional<double> plain = timedPlainLoop(photos);
+    if (!queueFirst) queue = timedQueue(photos);
+    if (!plain || !queue) {
+      state.SkipWithError(plain ? "the queue did not upload every photo" : "the plain loop failed");
+      return;
+    }
+    state.SetIterationTime(*queue);
+    queueTotal += *queue;
+    plainTotal += *plain;
+  }
+  state.counters["photo_MB"] = double(photos.bytes) / 1e6;
+  state.counters["queue_s"] = queueTotal / double(state.iterations());
+  state.counters["plain_loop_s"] = plainTotal / double(state.iterations());
+  state.counters["queue_per_plain_loop"] = queueTotal / plainTotal;
+}
+BENCHMARK(BM_DrainAgainstPlainLoop)->Iterations(4)->Unit(benchmark::kSecond)->UseManualTime();
 
 }  // namespace
 
