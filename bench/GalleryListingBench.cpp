@@ -1,3 +1,4 @@
+#include "OffscreenPlatform.h"
 #include "RatioReporter.h"
 #include "core/Clock.h"
 #include "core/UserDefaults.h"
@@ -6,6 +7,7 @@
 
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QStandardPaths>
@@ -79,13 +81,23 @@ void BM_ListingWarm(benchmark::State& state) {
 }
 BENCHMARK(BM_ListingWarm)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The peer of both: decoding the same 500 files to thumbnails once, on one thread.
-void BM_DecodeEveryDesignOnce(benchmark::State& state) {
+// The peer of both: each design decoded to its thumbnail, encoded and written
+// to a plain file, once, on one thread: the work a cold listing cannot avoid.
+void BM_ThumbnailEveryDesignPlainly(benchmark::State& state) {
   EventOf500& e = event();
-  for (auto _ : state)
-    for (const QString& design : e.designs) benchmark::DoNotOptimize(MediaThumbnailer::stillImage(design).width());
+  QTemporaryDir written;
+  for (auto _ : state) {
+    for (int i = 0; i < e.designs.size(); ++i) {
+      QFile file(written.filePath(QString::number(i)));
+      const bool saved = file.open(QIODevice::WriteOnly) && MediaThumbnailer::stillImage(e.designs[i]).save(&file, "JPG", 85);
+      if (!saved) {
+        state.SkipWithError("a plain thumbnail could not be written");
+        return;
+      }
+    }
+  }
 }
-BENCHMARK(BM_DecodeEveryDesignOnce)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ThumbnailEveryDesignPlainly)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
@@ -93,12 +105,10 @@ int main(int argc, char** argv) {
   // Thumbnails are cached under the cache folder: one of this run's own.
   QTemporaryDir cache;
   qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
+  lumora::useOffscreenUnlessAsked();
   QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  lumora::RatioReporter reporter(
-      {{"Cold listing / decoding every design once", "BM_ListingCold", "BM_DecodeEveryDesignOnce"},
-       {"Warm listing / decoding every design once", "BM_ListingWarm", "BM_DecodeEveryDesignOnce"}});
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  return lumora::runWithFigures(
+      &argc, argv,
+      {{"Cold listing / writing every thumbnail plainly", "BM_ListingCold", "BM_ThumbnailEveryDesignPlainly", 1.1},
+       {"Warm listing / writing every thumbnail plainly", "BM_ListingWarm", "BM_ThumbnailEveryDesignPlainly"}});
 }
