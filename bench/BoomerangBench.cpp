@@ -1,3 +1,4 @@
+#include "RatioReporter.h"
 #include "core/Clock.h"
 #include "core/UserDefaults.h"
 #include "gallery/GalleryManager.h"
@@ -98,9 +99,7 @@ BENCHMARK(BM_BoomerangGifVsFfmpegCommand)->Unit(benchmark::kMillisecond)->UseMan
 int main(int argc, char** argv) {
   // The gallery posts its listings to the main thread's event loop.
   QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return lumora::runWithFigures(
+      &argc, argv, {},
+      {{"Boomerang GIF / ffmpeg command", "BM_BoomerangGifVsFfmpegCommand", "vs_ffmpeg", 1.0}});
 }

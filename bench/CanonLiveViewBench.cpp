@@ -1,3 +1,5 @@
+#include "OffscreenPlatform.h"
+#include "PeerTiming.h"
 #include "RatioReporter.h"
 #include "core/NotificationCenter.h"
 #include "devices/canon/CameraNotifications.h"
@@ -50,49 +52,65 @@ struct LiveViewBody {
   QByteArray jpeg;
 };
 
-// Per frame: download into a memory stream, JPEG decode, hand-over to the display.
-void BM_CanonLiveViewFrame(benchmark::State& state) {
+// Frames through the live-view path (download into a memory stream, JPEG
+// decode, hand-over to the display) against the same JPEG decoded alone, the
+// floor of that path. Each iteration runs a batch of each side, the two taking
+// turns at going first, and counts the CPU both used: wall time taken at two
+// different moments says more about the machine than about the path.
+void BM_LiveViewAgainstPlainDecode(benchmark::State& state) {
+  constexpr int batch = 24;
   LiveViewBody rig;
   NotificationCenter notifications;
   CanonEvfPreviewView view(notifications);
+  const auto livePath = [&] {
+    for (int i = 0; i < batch; ++i) {
+      const CanonEvfFrame frame = readEvfFrame(rig.body, rig.camera);
+      notifications.post(CameraNotification::canonEvfFrame, {{CameraNotification::imageKey, frame.image}});
+      benchmark::DoNotOptimize(view.currentFrame().constBits());
+    }
+  };
+  const auto plainDecode = [&] {
+    for (int i = 0; i < batch; ++i) {
+      const QImage image = QImage::fromData(rig.jpeg, "JPEG");
+      benchmark::DoNotOptimize(image.constBits());
+    }
+  };
+  const auto cpuOf = [](const auto& side) {
+    const double before = processCpuSeconds();
+    side();
+    return processCpuSeconds() - before;
+  };
+  double oursCpu = 0;
+  double peerCpu = 0;
+  bool oursFirst = false;
   for (auto _ : state) {
-    const CanonEvfFrame frame = readEvfFrame(rig.body, rig.camera);
-    notifications.post(CameraNotification::canonEvfFrame, {{CameraNotification::imageKey, frame.image}});
-    benchmark::DoNotOptimize(view.currentFrame().constBits());
+    oursFirst = !oursFirst;
+    if (oursFirst) oursCpu += cpuOf(livePath);
+    peerCpu += cpuOf(plainDecode);
+    if (!oursFirst) oursCpu += cpuOf(livePath);
   }
   if (view.currentFrame().size() != QSize(960, 640)) state.SkipWithError("the display got no 960x640 frame");
-  state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+  const double frames = double(state.iterations()) * batch;
+  state.counters["live_view_cpu_ms"] = oursCpu / frames * 1e3;
+  state.counters["decode_cpu_ms"] = peerCpu / frames * 1e3;
+  state.counters["cpu_vs_decode"] = peerCpu > 0 ? oursCpu / peerCpu : 0;
 }
 // Steady state only: a warm-up absorbs the first frames' page faults and cache
 // misses, and the median of several repetitions is the figure.
-void steadyState(benchmark::internal::Benchmark* bench) {
-  bench->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.5)->Repetitions(7)->ReportAggregatesOnly(true);
-}
-
-BENCHMARK(BM_CanonLiveViewFrame)->Apply(steadyState);
-
-// The same JPEG decoded alone: the floor the path above is compared with.
-void BM_PlainJpegDecode(benchmark::State& state) {
-  LiveViewBody rig;
-  for (auto _ : state) {
-    const QImage image = QImage::fromData(rig.jpeg, "JPEG");
-    benchmark::DoNotOptimize(image.constBits());
-  }
-  state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-}
-BENCHMARK(BM_PlainJpegDecode)->Apply(steadyState);
+BENCHMARK(BM_LiveViewAgainstPlainDecode)
+    ->Unit(benchmark::kMillisecond)
+    ->MinWarmUpTime(0.5)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace lumora
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  lumora::useOffscreenUnlessAsked();
   QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  // The live-view path's median time per frame over the plain decode's median.
-  lumora::RatioReporter reporter({{"Live-view path / plain JPEG decode (medians)", "BM_CanonLiveViewFrame",
-                                   "BM_PlainJpegDecode"}});
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  return lumora::runWithFigures(
+      &argc, argv, {},
+      {{"Live-view path / plain JPEG decode (CPU, median)", "BM_LiveViewAgainstPlainDecode", "cpu_vs_decode"},
+       {"Clip writer / ffmpeg command", "BM_ClipWriterVsFfmpegCommand", "vs_ffmpeg", 1.0}});
 }

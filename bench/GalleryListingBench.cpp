@@ -1,11 +1,15 @@
+#include "OffscreenPlatform.h"
 #include "RatioReporter.h"
 #include "core/Clock.h"
 #include "core/UserDefaults.h"
 #include "gallery/GalleryManager.h"
 #include "gallery/MediaThumbnailer.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QStandardPaths>
@@ -20,42 +24,52 @@ namespace {
 const QString eventName = QStringLiteral("2026-07-14_Gala_3F2504");
 constexpr int designCount = 500;
 
-// One temporary Pictures folder holding an event with 500 designs of a 10x15
-// page, shared by the three benchmarks so they read the same files.
-struct EventOf500 {
+// A temporary Pictures folder holding an event of `count` designs of a 10x15
+// page, one colour each; the hues repeat after 360.
+struct Event {
   QTemporaryDir pictures;
   QTemporaryDir settings;
   UserDefaults defaults{settings.filePath(QStringLiteral("settings.ini"))};
   QStringList designs;
 
-  EventOf500() {
+  explicit Event(int count) {
     const QString folder = pictures.filePath(QStringLiteral("LumoraApp/Events/") + eventName + QStringLiteral("/2_Designs_Digitaux"));
     QDir().mkpath(folder);
+    QList<QByteArray> pages;
     QImage page(1240, 1843, QImage::Format_RGB32);
-    for (int i = 0; i < designCount; ++i) {
-      page.fill(QColor::fromHsv(i % 360, 160, 200));
+    for (int hue = 0; hue < std::min(count, 360); ++hue) {
+      page.fill(QColor::fromHsv(hue, 160, 200));
+      QBuffer buffer(&pages.emplace_back());
+      buffer.open(QIODevice::WriteOnly);
+      page.save(&buffer, "JPG", 90);
+    }
+    for (int i = 0; i < count; ++i) {
       designs.append(folder + QStringLiteral("/Digital_%1.jpg").arg(i));
-      page.save(designs.last(), "JPG", 90);
+      QFile file(designs.last());
+      if (file.open(QIODevice::WriteOnly)) file.write(pages[i % pages.size()]);
     }
   }
 };
 
-EventOf500& event() {
-  static EventOf500 instance;
+// The 500 designs the listings and their peer read, shared so they read the same files.
+Event& event() {
+  static Event instance(designCount);
   return instance;
 }
 
-// Runs `start` and waits for the listing it starts to be published.
+// Runs `start` and waits for the listing it starts to end, every thumbnail made.
 void awaitListing(GalleryManager& gallery, const std::function<void()>& start) {
   QEventLoop loop;
-  QObject::connect(&gallery, &GalleryManager::mediasChanged, &loop, &QEventLoop::quit);
+  QObject::connect(&gallery, &GalleryManager::listingChanged, &loop, [&] {
+    if (!gallery.isListing()) loop.quit();
+  });
   start();
-  loop.exec();
+  if (gallery.isListing()) loop.exec();
 }
 
 // A listing by a store that has never seen the folder: every design decoded.
 void BM_ListingCold(benchmark::State& state) {
-  EventOf500& e = event();
+  Event& e = event();
   for (auto _ : state) {
     state.PauseTiming();
     QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).removeRecursively();
@@ -69,7 +83,7 @@ BENCHMARK(BM_ListingCold)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A reload of the same unchanged folder: thumbnails come from the cache files.
 void BM_ListingWarm(benchmark::State& state) {
-  EventOf500& e = event();
+  Event& e = event();
   GalleryManager gallery(e.pictures.path(), e.defaults, Clock::system());
   awaitListing(gallery, [&] { gallery.setActiveEventFolderName(eventName); });
   for (auto _ : state) {
@@ -79,13 +93,46 @@ void BM_ListingWarm(benchmark::State& state) {
 }
 BENCHMARK(BM_ListingWarm)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The peer of both: decoding the same 500 files to thumbnails once, on one thread.
-void BM_DecodeEveryDesignOnce(benchmark::State& state) {
-  EventOf500& e = event();
-  for (auto _ : state)
-    for (const QString& design : e.designs) benchmark::DoNotOptimize(MediaThumbnailer::stillImage(design).width());
+// A guest's first visit of an event of 3000 designs: from the tap to the
+// first thumbnail made, the whole list known before it.
+void BM_FirstCellOf3000Cold(benchmark::State& state) {
+  static Event large(3000);
+  double totalMs = 0;
+  for (auto _ : state) {
+    QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).removeRecursively();
+    GalleryManager gallery(large.pictures.path(), large.defaults, Clock::system());
+    QEventLoop loop;
+    QObject::connect(&gallery, &GalleryManager::thumbnailsMade, &loop, &QEventLoop::quit);
+    QElapsedTimer sinceTap;
+    sinceTap.start();
+    gallery.setActiveEventFolderName(eventName);
+    loop.exec();
+    const double ms = double(sinceTap.nsecsElapsed()) / 1e6;
+    state.SetIterationTime(ms / 1e3);
+    totalMs += ms;
+    if (gallery.medias().size() != 3000) state.SkipWithError("the list did not hold the 3000 designs");
+  }
+  state.counters["first_cell_ms"] = totalMs / double(state.iterations());
 }
-BENCHMARK(BM_DecodeEveryDesignOnce)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FirstCellOf3000Cold)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// The peer of both: each design decoded to its thumbnail, encoded and written
+// to a plain file, once, on one thread: the work a cold listing cannot avoid.
+void BM_ThumbnailEveryDesignPlainly(benchmark::State& state) {
+  Event& e = event();
+  QTemporaryDir written;
+  for (auto _ : state) {
+    for (int i = 0; i < e.designs.size(); ++i) {
+      QFile file(written.filePath(QString::number(i)));
+      const bool saved = file.open(QIODevice::WriteOnly) && MediaThumbnailer::stillImage(e.designs[i]).save(&file, "JPG", 85);
+      if (!saved) {
+        state.SkipWithError("a plain thumbnail could not be written");
+        return;
+      }
+    }
+  }
+}
+BENCHMARK(BM_ThumbnailEveryDesignPlainly)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
@@ -93,12 +140,11 @@ int main(int argc, char** argv) {
   // Thumbnails are cached under the cache folder: one of this run's own.
   QTemporaryDir cache;
   qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
+  lumora::useOffscreenUnlessAsked();
   QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  lumora::RatioReporter reporter(
-      {{"Cold listing / decoding every design once", "BM_ListingCold", "BM_DecodeEveryDesignOnce"},
-       {"Warm listing / decoding every design once", "BM_ListingWarm", "BM_DecodeEveryDesignOnce"}});
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  return lumora::runWithFigures(
+      &argc, argv,
+      {{"Cold listing / writing every thumbnail plainly", "BM_ListingCold", "BM_ThumbnailEveryDesignPlainly", 1.1},
+       {"Warm listing / writing every thumbnail plainly", "BM_ListingWarm", "BM_ThumbnailEveryDesignPlainly"}},
+      {{"First cell of 3000 designs, cold (ms)", "BM_FirstCellOf3000Cold", "first_cell_ms", 1000.0}});
 }

@@ -1,3 +1,4 @@
+#include "RatioReporter.h"
 // The booth's memory with 5000 designs in its event against the same booth
 // with 3: the store's listing and the gallery's list model, as the grid holds
 // them. Each side runs in a process of its own (this executable started again
@@ -108,8 +109,7 @@ int main(int argc, char** argv) {
   if (!isProbe) qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
   QCoreApplication app(argc, argv);
   if (isProbe) return probe(QString::fromLocal8Bit(argv[2]));
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return lumora::runWithFigures(
+      &argc, argv, {},
+      {{"Resident set, 5000 designs over 3 (MB)", "BM_ResidentSetWith5000DesignsAgainst3", "difference_MB"}});
 }

@@ -1,3 +1,4 @@
+#include "RatioReporter.h"
 #include "core/Clock.h"
 #include "core/UserDefaults.h"
 #include "gallery/GalleryManager.h"
@@ -139,9 +140,9 @@ BENCHMARK(BM_SaveGifVsFfmpegCommand)->Unit(benchmark::kMillisecond)->UseManualTi
 int main(int argc, char** argv) {
   // The gallery posts its listings to the main thread's event loop.
   QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return lumora::runWithFigures(
+      &argc, argv, {},
+      {{"GIF save / ffmpeg command", "BM_SaveGifVsFfmpegCommand", "vs_ffmpeg", 1.0},
+       {"GIF size / ffmpeg command's", "BM_SaveGifVsFfmpegCommand", "size_vs_ffmpeg", 1.0},
+       {"GIF Instagram video / ffmpeg command", "BM_InstagramExportVsFfmpegCommand", "vs_ffmpeg", 1.0}});
 }

@@ -1,3 +1,5 @@
+#include "OffscreenPlatform.h"
+#include "RatioReporter.h"
 #include "photo/ImageFiles.h"
 #include "photo/PrintManager.h"
 #include "support/DesignElements.h"
@@ -86,10 +88,11 @@ BENCHMARK(BM_ComposeAndSaveDesign)->Arg(300)->Arg(600)->Unit(benchmark::kMillise
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  lumora::useOffscreenUnlessAsked();
   QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return lumora::runWithFigures(
+      &argc, argv, {},
+      {{"Composition at 600 dpi / plain JPEG encode", "BM_ComposeAndSaveDesign/600", "composition_per_encode", 1.0},
+       {"Saving both files at 600 dpi / plain JPEG encode", "BM_ComposeAndSaveDesign/600", "save_both_per_encode",
+        2.1}});
 }

@@ -59,11 +59,8 @@ BENCHMARK(BM_LoadStoredEvents)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  lumora::RatioReporter reporter({{"Operator gesture, 50 events / 1 event", "BM_OperatorGesture/50",
-                                   "BM_OperatorGesture/1"},
-                                  {"Loading stored events, 50 / 1", "BM_LoadStoredEvents/50", "BM_LoadStoredEvents/1"}});
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  return lumora::runWithFigures(
+      &argc, argv,
+      {{"Operator gesture, 50 events / 1 event", "BM_OperatorGesture/50", "BM_OperatorGesture/1", 1.2},
+       {"Loading stored events, 50 / 1", "BM_LoadStoredEvents/50", "BM_LoadStoredEvents/1"}});
 }

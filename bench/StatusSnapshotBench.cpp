@@ -1,10 +1,12 @@
 // One status row's snapshot, with the printer and microphone queries it makes
-// at every push, against encoding the same row as it goes out. Ten print
+// at every push, against the same reads made plainly. Ten print
 // queues live on a print server of the benchmark's own, so the printer query
 // asks a real CUPS over its socket. The snapshot runs on the main thread every
 // 5 s: it must stay under 16 ms, one frame of the guests' screen.
 
+#include "OffscreenPlatform.h"
 #include "PeerTiming.h"
+#include "RatioReporter.h"
 
 #include "cloud/backend/BackendClient.h"
 #include "cloud/backend/RealtimeClient.h"
@@ -17,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -128,55 +131,75 @@ struct Booth {
 // One server for the whole run: the print library keeps the first server it reached.
 PrivatePrintServer* printServer = nullptr;
 
-void BM_StatusSnapshotAgainstEncodingTheRow(benchmark::State& state) {
+QJsonObject rowOf(const QJsonObject& payload) {
+  return {{QStringLiteral("user_id"), QStringLiteral("0e5d9c1a-3b7f-4c2e-9a6d-1f2e3d4c5b6a")},
+          {QStringLiteral("device_id"), QStringLiteral("6b1f8a2c-booth-bench")},
+          {QStringLiteral("device_name"), QStringLiteral("Borne du salon")},
+          {QStringLiteral("payload"), payload},
+          {QStringLiteral("updated_at"), QStringLiteral("2026-12-15T03:00:00Z")}};
+}
+
+// The same reads made plainly: the printer and microphone queries, the event
+// list and the active event's figures, then the row built by hand and encoded.
+QByteArray plainRow(const Booth& booth) {
+  QJsonArray printers;
+  for (const QString& name : CupsPrintQueue::printerNames()) printers.append(name);
+  QJsonArray microphones;
+  for (const AudioDeviceRecord& microphone : MicrophoneQuery::available())
+    microphones.append(QJsonObject{{QStringLiteral("id"), microphone.id}, {QStringLiteral("name"), microphone.description}});
+  QJsonArray events;
+  for (const BoothEvent& event : booth.settings.allEvents())
+    events.append(QJsonObject{{QStringLiteral("id"), event.id}, {QStringLiteral("name"), event.name}});
+  const BoothEvent& active = booth.settings.activeEvent();
+  const QJsonObject payload{{QStringLiteral("available_printers"), printers},
+                            {QStringLiteral("mics"), microphones},
+                            {QStringLiteral("available_events"), events},
+                            {QStringLiteral("active_event_name"), active.name},
+                            {QStringLiteral("active_event_id"), active.id},
+                            {QStringLiteral("print_count"), active.config.currentPrintCount},
+                            {QStringLiteral("print_limit"), active.config.printLimit},
+                            {QStringLiteral("pending_sync"), booth.uploaded.size()}};
+  return QJsonDocument(rowOf(payload)).toJson(QJsonDocument::Compact);
+}
+
+// The snapshot encoded as it goes out, against the same reads made plainly.
+void BM_StatusSnapshotAgainstPlainReads(benchmark::State& state) {
   if (!printServer->ready()) {
     state.SkipWithError("the private print server did not start (cupsd, lpadmin and root are needed)");
     return;
   }
   Booth booth;
-  const BoothStatusPayload sample = booth.manager.statusSnapshot();
-  if (sample.available_printers.size() != queueCount) {
+  if (booth.manager.statusSnapshot().available_printers.size() != queueCount) {
     state.SkipWithError("the printer query did not list the ten queues");
     return;
   }
-  const QJsonObject row{{QStringLiteral("user_id"), QStringLiteral("0e5d9c1a-3b7f-4c2e-9a6d-1f2e3d4c5b6a")},
-                        {QStringLiteral("device_id"), QStringLiteral("6b1f8a2c-booth-bench")},
-                        {QStringLiteral("device_name"), QStringLiteral("Borne du salon")},
-                        {QStringLiteral("payload"), toJson(sample)},
-                        {QStringLiteral("updated_at"), QStringLiteral("2026-12-15T03:00:00Z")}};
-  qsizetype encodedBytes = 0;
+  qsizetype rowBytes = 0;
   const auto totals = timeAgainstPeer(
-      state,
-      [&] {
-        encodedBytes = QJsonDocument(row).toJson(QJsonDocument::Compact).size();
-        return encodedBytes > 0;
-      },
-      "the row did not encode",
+      state, [&] { return !plainRow(booth).isEmpty(); }, "the plain reads gave no row",
       [&] {
         const BoothStatusPayload payload = booth.manager.statusSnapshot();
-        benchmark::DoNotOptimize(payload);
+        rowBytes = QJsonDocument(rowOf(toJson(payload))).toJson(QJsonDocument::Compact).size();
         return payload.available_printers.size() == queueCount;
       },
       "the snapshot lost the printers");
   if (!totals) return;
-  const double perSnapshotMs = totals->ours / double(state.iterations()) * 1e3;
-  state.counters["snapshot_ms"] = perSnapshotMs;
-  state.counters["encode_ms"] = totals->peer / double(state.iterations()) * 1e3;
-  state.counters["snapshot_per_encode"] = totals->ours / totals->peer;
-  state.counters["row_bytes"] = double(encodedBytes);
-  state.counters["under_one_frame"] = perSnapshotMs < 16.0 ? 1 : 0;
+  state.counters["snapshot_ms"] = totals->ours / double(state.iterations()) * 1e3;
+  state.counters["plain_reads_ms"] = totals->peer / double(state.iterations()) * 1e3;
+  state.counters["snapshot_per_plain_reads"] = totals->ours / totals->peer;
+  state.counters["row_bytes"] = double(rowBytes);
 }
-BENCHMARK(BM_StatusSnapshotAgainstEncodingTheRow)->Iterations(50)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_StatusSnapshotAgainstPlainReads)->Iterations(50)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  lumora::useOffscreenUnlessAsked();
   QGuiApplication app(argc, argv);
   PrivatePrintServer server;
   printServer = &server;
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return lumora::runWithFigures(
+      &argc, argv, {},
+      {{"Status snapshot / the same reads made plainly", "BM_StatusSnapshotAgainstPlainReads",
+        "snapshot_per_plain_reads"},
+       {"Status snapshot, ms (one frame: 16)", "BM_StatusSnapshotAgainstPlainReads", "snapshot_ms", 16.0}});
 }

@@ -1,3 +1,5 @@
+#include "OffscreenPlatform.h"
+#include "RatioReporter.h"
 #include "PeerTiming.h"
 #include "devices/audio/WavFileWriter.h"
 #include "modes/video/VideoExportGeometry.h"
@@ -147,9 +149,10 @@ BENCHMARK(BM_GuestbookExportVsFfmpegCommand)->Unit(benchmark::kMillisecond)->Use
 }  // namespace lumora
 
 int main(int argc, char** argv) {
+  lumora::useOffscreenUnlessAsked();
   QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return lumora::runWithFigures(
+      &argc, argv, {},
+      {{"Video message crop / ffmpeg command", "BM_VideoMessageCropVsFfmpegCommand", "vs_ffmpeg", 1.0},
+       {"Guestbook export / ffmpeg command", "BM_GuestbookExportVsFfmpegCommand", "vs_ffmpeg", 1.0}});
 }

@@ -85,7 +85,7 @@ Rectangle {
                 objectName: "emptyState"
                 anchors.centerIn: parent
                 spacing: 20
-                visible: grid.count === 0
+                visible: grid.count === 0 && !Gallery.listing
                 Rectangle {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 96
@@ -133,7 +133,10 @@ Rectangle {
                         required property bool isUploaded
                         required property url thumbnail
                         required property var animatedThumbnail
+                        required property bool thumbnailPending
                         objectName: "mediaCell" + index
+                        // A cell on screen without its thumbnail has it made next.
+                        Component.onCompleted: if (thumbnailPending) Gallery.preferThumbnail(index)
                         width: grid.cellWidth
                         height: grid.cellHeight
 

@@ -3,13 +3,16 @@
 #include "core/Clock.h"
 #include "core/Log.h"
 #include "core/UserDefaults.h"
+#include "gallery/ThumbnailOrder.h"
 #include "photo/EventFolders.h"
 #include "platform/ffmpeg/GifEncoder.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <algorithm>
 #include <cerrno>
@@ -100,7 +103,11 @@ GalleryManager::GalleryManager(QString picturesFolder, UserDefaults& defaults, c
       clock_(clock),
       thumbnailer_(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/thumbnails")) {}
 
-GalleryManager::~GalleryManager() = default;
+GalleryManager::~GalleryManager() {
+  // A listing still making thumbnails stops at the next one: the queue waits
+  // for it, and nobody will show them.
+  ++listingGeneration_;
+}
 
 QString GalleryManager::activeEventFolderName() const {
   std::lock_guard lock(nameMutex_);
@@ -154,36 +161,121 @@ void GalleryManager::loadMedias() {
   const QString root = eventDirectoryFor(folderName);
   const bool animatedGifs = defaults_.boolValue(QStringLiteral("enableAnimatedGallery"));
   const QDateTime now = clock_.now().toDateTime();
-  queue_.async([this, folderName, root, animatedGifs, now] {
-    QList<GalleryMedia> medias;
-    thumbnailer_.startListing(root);
-    for (const Listed& file : listFolders(root)) {
-      GalleryMedia media;
-      media.id = QUuid::createUuid();
-      media.url = file.path;
-      const QString extension = QFileInfo(file.path).suffix().toLower();
-      media.isGif = extension == u"gif";
-      media.isVideo = extension == u"mp4";
-      media.date = file.date.isValid() ? file.date : now;
-      const auto kind = media.isVideo                  ? MediaThumbnailer::Kind::video
-                        : media.isGif && animatedGifs ? MediaThumbnailer::Kind::animatedGif
-                                                      : MediaThumbnailer::Kind::image;
-      const MediaThumbnailer::Thumbnails made = thumbnailer_.thumbnails(file.path, kind);
-      media.thumbnailFile = made.stillFile;
-      media.animatedThumbnailData = made.animated;
-      medias.append(std::move(media));
-    }
-    thumbnailer_.dropUnused();
-    QMetaObject::invokeMethod(
-        this, [this, folderName, medias = std::move(medias)]() mutable { publish(folderName, std::move(medias)); },
-        Qt::QueuedConnection);
+  const quint64 generation = ++listingGeneration_;
+  if (pendingListings_++ == 0) {
+    // Said at once on the main thread, so the grid never reads "no photo" for
+    // an event whose files are still being listed.
+    if (QThread::currentThread() == thread())
+      emit listingChanged();
+    else
+      QMetaObject::invokeMethod(this, &GalleryManager::listingChanged, Qt::QueuedConnection);
+  }
+  queue_.async([this, generation, folderName, root, animatedGifs, now] {
+    list(generation, folderName, root, animatedGifs, now);
+    QMetaObject::invokeMethod(this, &GalleryManager::listingEnded, Qt::QueuedConnection);
   });
 }
 
-void GalleryManager::publish(const QString& folderName, QList<GalleryMedia> medias) {
+void GalleryManager::list(quint64 generation, const QString& folderName, const QString& root, bool animatedGifs,
+                          const QDateTime& now) {
+  QList<GalleryMedia> medias;
+  QList<MediaThumbnailer::Kind> kinds;
+  QList<int> missing;
+  thumbnailer_.startListing(root);
+  {
+    std::lock_guard lock(preferredMutex_);
+    preferred_.clear();
+  }
+  for (const Listed& file : listFolders(root)) {
+    GalleryMedia media;
+    media.id = QUuid::createUuid();
+    media.url = file.path;
+    const QString extension = QFileInfo(file.path).suffix().toLower();
+    media.isGif = extension == u"gif";
+    media.isVideo = extension == u"mp4";
+    media.date = file.date.isValid() ? file.date : now;
+    const auto kind = media.isVideo                  ? MediaThumbnailer::Kind::video
+                      : media.isGif && animatedGifs ? MediaThumbnailer::Kind::animatedGif
+                                                    : MediaThumbnailer::Kind::image;
+    if (const auto cached = thumbnailer_.cached(file.path, kind)) {
+      media.thumbnailFile = cached->stillFile;
+      media.animatedThumbnailData = cached->animated;
+    } else {
+      media.thumbnailPending = true;
+      missing.append(int(medias.size()));
+    }
+    kinds.append(kind);
+    medias.append(std::move(media));
+  }
+  QMetaObject::invokeMethod(
+      this, [this, generation, folderName, medias]() mutable { publish(generation, folderName, std::move(medias)); },
+      Qt::QueuedConnection);
+  makeMissing(generation, medias, kinds, missing);
+}
+
+void GalleryManager::makeMissing(quint64 generation, const QList<GalleryMedia>& medias,
+                                 const QList<MediaThumbnailer::Kind>& kinds, const QList<int>& missing) {
+  // Made thumbnails go out together at most this often, or at once for a
+  // cell on screen, so a cold listing of thousands of files does not post an
+  // update per file.
+  constexpr qint64 batchMs = 50;
+  ThumbnailOrder order(missing);
+  QList<Made> batch;
+  QElapsedTimer sinceSent;
+  sinceSent.start();
+  const auto send = [&] {
+    if (batch.isEmpty()) return;
+    QMetaObject::invokeMethod(
+        this, [this, generation, made = std::move(batch)] { publishThumbnails(generation, made); },
+        Qt::QueuedConnection);
+    batch.clear();
+    sinceSent.restart();
+  };
+  for (;;) {
+    QList<int> asked;
+    {
+      std::lock_guard lock(preferredMutex_);
+      asked.swap(preferred_);
+    }
+    order.prefer(asked);
+    const std::optional<int> row = order.next();
+    if (!row) break;
+    if (listingGeneration_ != generation) return;
+    batch.append({*row, thumbnailer_.make(medias[*row].url, kinds[*row])});
+    if (!asked.isEmpty() || sinceSent.elapsed() >= batchMs) send();
+  }
+  send();
+  thumbnailer_.dropUnused();
+}
+
+void GalleryManager::preferThumbnail(int row) {
+  std::lock_guard lock(preferredMutex_);
+  preferred_.append(row);
+}
+
+void GalleryManager::publish(quint64 generation, const QString& folderName, QList<GalleryMedia> medias) {
   if (folderName != activeEventFolderName()) return;
+  publishedGeneration_ = generation;
   medias_ = std::move(medias);
   emit mediasChanged();
+}
+
+void GalleryManager::publishThumbnails(quint64 generation, const QList<Made>& made) {
+  if (generation != publishedGeneration_) return;
+  QList<int> rows;
+  for (const Made& one : made) {
+    if (one.row >= medias_.size()) continue;
+    GalleryMedia& media = medias_[one.row];
+    media.thumbnailFile = one.thumbnails.stillFile;
+    media.animatedThumbnailData = one.thumbnails.animated;
+    media.thumbnailPending = false;
+    rows.append(one.row);
+  }
+  emit thumbnailsMade(rows);
+}
+
+void GalleryManager::listingEnded() {
+  if (--pendingListings_ == 0) emit listingChanged();
 }
 
 QString GalleryManager::newFilePath(const QString& folder, const QString& prefix, const QString& extension) const {

@@ -5,10 +5,12 @@
 #include "gallery/MediaThumbnailer.h"
 
 #include <QImage>
+#include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <mutex>
 
 namespace lumora {
@@ -46,8 +48,11 @@ class GalleryManager : public QObject {
 
   // The event's designs (.jpg), GIFs (.gif) and video messages (.mp4), newest
   // first; equal dates keep designs, GIFs, videos. Replaced whole by every
-  // finished listing.
+  // listing as soon as its files are known; the thumbnails still to be made
+  // follow one by one (thumbnailsMade).
   const QList<GalleryMedia>& medias() const { return medias_; }
+  // From a listing's start until its last thumbnail is made.
+  bool isListing() const { return pendingListings_ > 0; }
 
   // The active event's folder, recomputed from the current name.
   QString eventDirectory() const;
@@ -57,6 +62,9 @@ class GalleryManager : public QObject {
   // callable from any thread. A listing that finishes after the event changed
   // is dropped: its files belong to another event.
   Q_INVOKABLE void loadMedias();
+  // A cell on screen shows the file at `row` of medias() without its
+  // thumbnail: that one is made before the others not yet asked for.
+  Q_INVOKABLE void preferThumbnail(int row);
 
   // Writes `images` as a GIF looping forever, every frame shown `delaySeconds`,
   // into the event's GIF folder; its path, or empty when nothing was written.
@@ -68,13 +76,25 @@ class GalleryManager : public QObject {
 
  signals:
   void activeEventFolderNameChanged();
-  // Every finished listing, changed or not: readers react to each reload.
+  // Every published listing, changed or not: readers react to each reload.
   void mediasChanged();
+  // The thumbnails of these rows of medias() were made (or found impossible).
+  void thumbnailsMade(const QList<int>& rows);
+  void listingChanged();
 
  private:
   QString eventDirectoryFor(const QString& folderName) const;
   QString newFilePath(const QString& folder, const QString& prefix, const QString& extension) const;
-  void publish(const QString& folderName, QList<GalleryMedia> medias);
+  struct Made {
+    int row;
+    MediaThumbnailer::Thumbnails thumbnails;
+  };
+  void list(quint64 generation, const QString& folderName, const QString& root, bool animatedGifs, const QDateTime& now);
+  void makeMissing(quint64 generation, const QList<GalleryMedia>& medias, const QList<MediaThumbnailer::Kind>& kinds,
+                   const QList<int>& missing);
+  void publish(quint64 generation, const QString& folderName, QList<GalleryMedia> medias);
+  void publishThumbnails(quint64 generation, const QList<Made>& made);
+  void listingEnded();
 
   QString picturesFolder_;
   UserDefaults& defaults_;
@@ -82,6 +102,13 @@ class GalleryManager : public QObject {
   mutable std::mutex nameMutex_;
   QString activeEventFolderName_ = QStringLiteral("Default_Event");
   QList<GalleryMedia> medias_;
+  quint64 publishedGeneration_ = 0;
+  // Each listing's number: a listing that sees a newer one started stops
+  // making thumbnails, which the newer one makes in its turn.
+  std::atomic<quint64> listingGeneration_{0};
+  std::atomic<int> pendingListings_{0};
+  std::mutex preferredMutex_;
+  QList<int> preferred_;
   // Touched only on the listing queue.
   MediaThumbnailer thumbnailer_;
   // Last member: destroyed first, so queued listings finish while the rest stands.

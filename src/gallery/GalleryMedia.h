@@ -16,6 +16,7 @@ struct GalleryMedia {
   QDateTime date;  // when the file was made; the listing's moment when that cannot be read
   QString thumbnailFile;  // a JPEG of at most 300 pixels on the longer side in the cache folder; empty when none
   QByteArray animatedThumbnailData;  // a small looping GIF, for GIFs when animated thumbnails are on
+  bool thumbnailPending = false;     // listed before its thumbnail was made: it comes later
 
   bool operator==(const GalleryMedia&) const = default;
 };

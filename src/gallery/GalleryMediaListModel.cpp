@@ -14,6 +14,14 @@ void GalleryMediaListModel::setMedias(const QList<GalleryMedia>& medias) {
   if (before != medias_.size()) emit countChanged();
 }
 
+void GalleryMediaListModel::updateThumbnails(const QList<GalleryMedia>& medias, const QList<int>& rows) {
+  for (const int row : rows) {
+    if (row >= medias_.size() || row >= medias.size() || medias_[row].id != medias[row].id) continue;
+    medias_[row] = medias[row];
+    emit dataChanged(index(row), index(row), {thumbnailRole, animatedThumbnailRole, thumbnailPendingRole});
+  }
+}
+
 void GalleryMediaListModel::setUploadedMedias(const QVariantMap& uploaded) {
   if (uploaded == uploaded_) return;
   uploaded_ = uploaded;
@@ -34,6 +42,7 @@ QVariant GalleryMediaListModel::data(const QModelIndex& index, int role) const {
     case isUploadedRole: return uploaded_.contains(media.url);
     case thumbnailRole: return media.thumbnailFile.isEmpty() ? QUrl() : QUrl::fromLocalFile(media.thumbnailFile);
     case animatedThumbnailRole: return media.animatedThumbnailData;
+    case thumbnailPendingRole: return media.thumbnailPending;
     default: return {};
   }
 }
@@ -44,7 +53,8 @@ QHash<int, QByteArray> GalleryMediaListModel::roleNames() const {
           {isVideoRole, "isVideo"},
           {isUploadedRole, "isUploaded"},
           {thumbnailRole, "thumbnail"},
-          {animatedThumbnailRole, "animatedThumbnail"}};
+          {animatedThumbnailRole, "animatedThumbnail"},
+          {thumbnailPendingRole, "thumbnailPending"}};
 }
 
 }  // namespace lumora

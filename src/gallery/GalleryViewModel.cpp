@@ -18,12 +18,26 @@ GalleryViewModel::GalleryViewModel(GalleryManager& gallery, AppSettings& setting
   items_.setMedias(gallery_.medias());
   items_.setUploadedMedias(cloud_.uploadedMedias());
   connect(&gallery_, &GalleryManager::mediasChanged, this, &GalleryViewModel::listingPublished);
+  connect(&gallery_, &GalleryManager::thumbnailsMade, this,
+          [this](const QList<int>& rows) { items_.updateThumbnails(gallery_.medias(), rows); });
+  connect(&gallery_, &GalleryManager::listingChanged, this, &GalleryViewModel::listingStateChanged);
   // An upload finishing while the grid shows puts its cloud badge on at once.
   connect(&cloud_, &CloudSyncManager::uploadedMediasChanged, this,
           [this] { items_.setUploadedMedias(cloud_.uploadedMedias()); });
 }
 
 GalleryViewModel::~GalleryViewModel() { stopIdleTimer(); }
+
+bool GalleryViewModel::listing() const { return gallery_.isListing(); }
+
+void GalleryViewModel::preferThumbnail(int index) { gallery_.preferThumbnail(index); }
+
+void GalleryViewModel::listingStateChanged() {
+  emit listingChanged();
+  // The wait for the listing counted as activity: the guest gets the whole
+  // countdown from its end.
+  if (!gallery_.isListing() && idleTimer_ != 0) resetIdleTimer();
+}
 
 bool GalleryViewModel::animatedGallery() const { return settings_.activeEvent().config.enableAnimatedGallery; }
 
@@ -73,6 +87,7 @@ void GalleryViewModel::resetIdleTimer() {
 }
 
 void GalleryViewModel::tick() {
+  if (gallery_.isListing()) return;
   --idleTimeRemaining_;
   emit idleTimeRemainingChanged();
   if (idleTimeRemaining_ == warningAt) setWarning(true);

@@ -22,6 +22,7 @@ class GalleryViewModel : public QObject {
   Q_PROPERTY(GalleryMediaListModel* items READ items CONSTANT)
   Q_PROPERTY(bool showsScrollbar READ showsScrollbar NOTIFY itemsChanged)
   Q_PROPERTY(bool animatedGallery READ animatedGallery NOTIFY itemsChanged)
+  Q_PROPERTY(bool listing READ listing NOTIFY listingChanged)
   Q_PROPERTY(int idleTimeRemaining READ idleTimeRemaining NOTIFY idleTimeRemainingChanged)
   Q_PROPERTY(bool showTimeoutWarning READ showTimeoutWarning NOTIFY showTimeoutWarningChanged)
   Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectedIndexChanged)
@@ -45,6 +46,9 @@ class GalleryViewModel : public QObject {
   GalleryMediaListModel* items() { return &items_; }
   bool showsScrollbar() const { return items_.rowCount() > scrollbarThreshold; }
   bool animatedGallery() const;
+  // The event's files or thumbnails are still being read: no "no photo" yet,
+  // and the idle countdown waits, as it would for a guest's touch.
+  bool listing() const;
   int idleTimeRemaining() const { return idleTimeRemaining_; }
   bool showTimeoutWarning() const { return showTimeoutWarning_; }
   int selectedIndex() const { return selectedIndex_; }
@@ -57,6 +61,8 @@ class GalleryViewModel : public QObject {
   // The screen went away: the countdown stops.
   Q_INVOKABLE void hidden();
   Q_INVOKABLE void resetIdleTimer();
+  // A cell on screen waits for its thumbnail: it is made next.
+  Q_INVOKABLE void preferThumbnail(int index);
   // A cell was touched: the countdown restarts, then the item opens and the
   // grid's countdown stops while it is open.
   Q_INVOKABLE void select(int index);
@@ -74,6 +80,7 @@ class GalleryViewModel : public QObject {
 
  signals:
   void itemsChanged();
+  void listingChanged();
   void idleTimeRemainingChanged();
   void showTimeoutWarningChanged();
   void selectedIndexChanged();
@@ -83,6 +90,7 @@ class GalleryViewModel : public QObject {
 
  private:
   void listingPublished();
+  void listingStateChanged();
   void tick();
   void stopIdleTimer();
   void setWarning(bool shown);

@@ -12,7 +12,9 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QList>
-#include <QSaveFile>
+
+#include <filesystem>
+#include <system_error>
 
 namespace lumora {
 
@@ -30,11 +32,20 @@ QString cacheName(const QFileInfo& info, MediaThumbnailer::Kind kind) {
   return QString::fromLatin1(QCryptographicHash::hash(identity, QCryptographicHash::Sha1).toHex());
 }
 
+// Written beside its place and renamed over it, so a reader never sees half a
+// file; not synced to the disk: a cache file lost to a power cut is only made
+// again, and one left empty is not taken for a thumbnail.
 bool writeFile(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  file.write(bytes);
-  return file.commit();
+  const QString part = path + QStringLiteral(".part");
+  QFile file(part);
+  const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+  file.close();
+  std::error_code error;
+  if (written)
+    std::filesystem::rename(QFile::encodeName(part).toStdString(), QFile::encodeName(path).toStdString(), error);
+  if (written && !error) return true;
+  QFile::remove(part);
+  return false;
 }
 
 QByteArray readFile(const QString& path) {
@@ -60,26 +71,39 @@ void MediaThumbnailer::startListing(const QString& eventFolder) {
   used_.clear();
 }
 
-MediaThumbnailer::Thumbnails MediaThumbnailer::thumbnails(const QString& path, Kind kind) {
+MediaThumbnailer::Entry MediaThumbnailer::entry(const QString& path, Kind kind) {
   const QFileInfo info(path);
   if (!info.exists()) return {};
   const QString name = cacheName(info, kind);
-  const QString made =
-      QDir(listingFolder_).filePath(name + (kind == Kind::animatedGif ? QStringLiteral(".gif") : QStringLiteral(".jpg")));
-  const QString none = QDir(listingFolder_).filePath(name + noThumbnailSuffix);
-  used_.insert(QFileInfo(made).fileName());
-  used_.insert(QFileInfo(none).fileName());
-  auto result = [&] {
-    Thumbnails thumbnails;
-    if (kind == Kind::animatedGif)
-      thumbnails.animated = readFile(made);
-    else
-      thumbnails.stillFile = made;
-    return thumbnails;
-  };
-  if (QFileInfo::exists(made)) return result();
-  if (QFileInfo::exists(none)) return {};
+  Entry entry;
+  entry.made = QDir(listingFolder_)
+                   .filePath(name + (kind == Kind::animatedGif ? QStringLiteral(".gif") : QStringLiteral(".jpg")));
+  entry.none = QDir(listingFolder_).filePath(name + noThumbnailSuffix);
+  used_.insert(QFileInfo(entry.made).fileName());
+  used_.insert(QFileInfo(entry.none).fileName());
+  return entry;
+}
 
+MediaThumbnailer::Thumbnails MediaThumbnailer::fromFile(const QString& made, Kind kind) {
+  Thumbnails thumbnails;
+  if (kind == Kind::animatedGif)
+    thumbnails.animated = readFile(made);
+  else
+    thumbnails.stillFile = made;
+  return thumbnails;
+}
+
+std::optional<MediaThumbnailer::Thumbnails> MediaThumbnailer::cached(const QString& path, Kind kind) {
+  const Entry found = entry(path, kind);
+  if (found.made.isEmpty()) return Thumbnails{};
+  if (QFileInfo(found.made).size() > 0) return fromFile(found.made, kind);
+  if (QFileInfo::exists(found.none)) return Thumbnails{};
+  return std::nullopt;
+}
+
+MediaThumbnailer::Thumbnails MediaThumbnailer::make(const QString& path, Kind kind) {
+  const Entry found = entry(path, kind);
+  if (found.made.isEmpty()) return {};
   QByteArray bytes;
   switch (kind) {
     case Kind::image: bytes = jpegBytes(stillImage(path)); break;
@@ -88,14 +112,14 @@ MediaThumbnailer::Thumbnails MediaThumbnailer::thumbnails(const QString& path, K
   }
   if (!QDir().mkpath(listingFolder_)) return {};
   if (bytes.isEmpty()) {
-    writeFile(none, {});
+    writeFile(found.none, {});
     return {};
   }
-  if (!writeFile(made, bytes)) {
+  if (!writeFile(found.made, bytes)) {
     logLine(QStringLiteral("⚠️ Galerie : vignette impossible à écrire dans ") + listingFolder_);
     return {};
   }
-  return result();
+  return fromFile(found.made, kind);
 }
 
 void MediaThumbnailer::dropUnused() {

@@ -5,6 +5,8 @@
 #include <QSet>
 #include <QString>
 
+#include <optional>
+
 namespace lumora {
 
 // Makes the gallery's thumbnails and keeps them as small files in a cache
@@ -28,10 +30,13 @@ class MediaThumbnailer {
 
   // Starts a listing of `eventFolder`: what follows is cached in its own folder.
   void startListing(const QString& eventFolder);
-  // The thumbnails of `path`, made once per size and modification time. A
-  // file that yields none gives empty thumbnails, and is not tried again
-  // until it changes.
-  Thumbnails thumbnails(const QString& path, Kind kind);
+  // The thumbnails of `path` made earlier for its size and modification time,
+  // without decoding anything; none when they are still to be made. A file
+  // that yielded none, or that is gone, gives empty thumbnails.
+  std::optional<Thumbnails> cached(const QString& path, Kind kind);
+  // Makes the thumbnails of `path` and keeps them in the cache. A file that
+  // yields none gives empty thumbnails, and is not tried again until it changes.
+  Thumbnails make(const QString& path, Kind kind);
   // Removes every cached thumbnail of the listing's folder not named since it
   // started, so the cache follows the folder instead of growing with every
   // file ever listed.
@@ -42,6 +47,15 @@ class MediaThumbnailer {
   static QByteArray animatedGif(const QString& path);
 
  private:
+  // A file's two possible cache files: its thumbnail, and the mark of a file
+  // that yielded none. Both empty when the file is gone.
+  struct Entry {
+    QString made;
+    QString none;
+  };
+  Entry entry(const QString& path, Kind kind);
+  static Thumbnails fromFile(const QString& made, Kind kind);
+
   QString cacheFolder_;
   QString listingFolder_;
   QSet<QString> used_;

@@ -14,11 +14,14 @@
 #include <QSignalSpy>
 #include <QStorageInfo>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <numeric>
 #include <vector>
 
 #include <sys/socket.h>
@@ -75,11 +78,13 @@ struct Rig {
                      QFileDevice::FileModificationTime);
   }
 
-  // Runs `action` and waits for the listing it starts to be published.
+  // Runs `action` and waits for the listing it starts to be published with
+  // all its thumbnails.
   QList<GalleryMedia> listAfter(const std::function<void()>& action) {
     QSignalSpy published(&gallery, &GalleryManager::mediasChanged);
     action();
     EXPECT_TRUE(published.wait(10000)) << "no listing was published";
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !gallery.isListing(); }, 10000)) << "the thumbnails never came";
     return gallery.medias();
   }
   QList<GalleryMedia> open(const QString& event = eventName) {
@@ -483,6 +488,52 @@ TEST(GalleryManagerTest, ThumbnailsAreCachedFilesMadeOncePerVersionOfTheirFile) 
   EXPECT_NE(redone, first);
   EXPECT_EQ(QImage(redone).size(), QSize(300, 200));
   EXPECT_FALSE(QFileInfo::exists(first)) << "the old version's thumbnail is removed";
+}
+
+TEST(GalleryManagerTest, EveryFileIsListedAtOnceAndEachThumbnailFollowsOnce) {
+  Rig rig;
+  for (int i = 0; i < 12; ++i)
+    rig.write(QStringLiteral("2_Designs_Digitaux/Digital_%1.jpg").arg(i), i, jpeg(QSize(400, 600), Qt::darkBlue));
+  const QString cacheFolder = QFileInfo(rig.open().value(0).thumbnailFile).path();
+  ASSERT_FALSE(cacheFolder.isEmpty());
+
+  QSignalSpy published(&rig.gallery, &GalleryManager::mediasChanged);
+  QSignalSpy made(&rig.gallery, &GalleryManager::thumbnailsMade);
+  // A first visit: nothing in the cache.
+  ASSERT_TRUE(QDir(cacheFolder).removeRecursively());
+  rig.gallery.loadMedias();
+  EXPECT_TRUE(rig.gallery.isListing()) << "said at the call, before any file is read";
+  ASSERT_TRUE(published.wait(10000));
+  QList<GalleryMedia> listed = rig.gallery.medias();
+  ASSERT_EQ(listed.size(), 12) << "the whole list, before the thumbnails";
+  for (const GalleryMedia& media : listed) EXPECT_TRUE(media.thumbnailPending) << media.url.toStdString();
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.gallery.isListing(); }, 10000));
+  QList<int> rows;
+  for (const QList<QVariant>& signal : made) rows += signal.at(0).value<QList<int>>();
+  std::sort(rows.begin(), rows.end());
+  QList<int> everyRow(12);
+  std::iota(everyRow.begin(), everyRow.end(), 0);
+  EXPECT_EQ(rows, everyRow);
+  listed = rig.gallery.medias();
+  for (const GalleryMedia& media : listed) {
+    EXPECT_FALSE(media.thumbnailPending);
+    EXPECT_EQ(QImage(media.thumbnailFile).size(), QSize(200, 300));
+  }
+  EXPECT_EQ(published.count(), 1) << "the list is not published again for its thumbnails";
+}
+
+TEST(GalleryManagerTest, AnEmptyCacheFileIsMadeAgainAndNoPartialFileStays) {
+  Rig rig;
+  rig.write(QStringLiteral("2_Designs_Digitaux/Digital_1.jpg"), 2, jpeg(QSize(600, 900), Qt::darkGreen));
+  const QString thumbnail = rig.open().value(0).thumbnailFile;
+  ASSERT_FALSE(thumbnail.isEmpty());
+  // What a power cut can leave of a file renamed before it reached the disk.
+  QFile(thumbnail).resize(0);
+  EXPECT_EQ(rig.reload().value(0).thumbnailFile, thumbnail);
+  EXPECT_EQ(QImage(thumbnail).size(), QSize(200, 300));
+  const QStringList cacheFiles = QDir(QFileInfo(thumbnail).path()).entryList(QDir::Files | QDir::Hidden);
+  EXPECT_TRUE(cacheFiles.filter(QStringLiteral(".part")).isEmpty()) << cacheFiles.join(u' ').toStdString();
 }
 
 }  // namespace

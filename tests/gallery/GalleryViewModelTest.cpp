@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,7 @@ struct Rig {
     QSignalSpy listed(&gallery, &GalleryManager::mediasChanged);
     model.shown();
     while (listed.count() < 3) ASSERT_TRUE(listed.wait(10000));  // naming, the screen's own, and the first above
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !model.listing(); }, 10000));
     offers.clear();
   }
 };
@@ -90,6 +92,26 @@ TEST(GalleryViewModelTest, AnUntouchedGuestIsWarnedAtTenSecondsAndSentHomeAtTwen
   EXPECT_EQ(rig.home.count(), 1);
   EXPECT_TRUE(rig.model.showTimeoutWarning()) << "the screen is left with its warning";
   rig.scheduler.advance(seconds(60));
+  EXPECT_EQ(rig.home.count(), 1);
+}
+
+TEST(GalleryViewModelTest, AListingInProgressHoldsTheCountdownAndItsEndGivesTheWholeTime) {
+  Rig rig;
+  rig.show(3);
+  rig.scheduler.advance(seconds(8));
+  QSignalSpy listingChanged(&rig.model, &GalleryViewModel::listingChanged);
+  rig.gallery.loadMedias();
+  EXPECT_TRUE(rig.model.listing());
+  // The listing's end reaches the screen only through the event loop, which
+  // does not turn while the virtual clock runs: the countdown sees it going on.
+  rig.scheduler.advance(seconds(60));
+  EXPECT_EQ(rig.home.count(), 0);
+  EXPECT_FALSE(rig.model.showTimeoutWarning());
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.model.listing(); }, 10000));
+  EXPECT_GE(listingChanged.count(), 2);
+  EXPECT_EQ(rig.model.idleTimeRemaining(), 20);
+  rig.scheduler.advance(seconds(20));
   EXPECT_EQ(rig.home.count(), 1);
 }
 

@@ -95,7 +95,7 @@ class GalleryViewScreenTest : public ::testing::Test {
     options.size = size;
     const int before = listings;
     options.afterLoad = [this, before, then, tap](QQuickView& view) {
-      EXPECT_TRUE(QTest::qWaitFor([&] { return listings >= before + 2; }, 10000));
+      EXPECT_TRUE(QTest::qWaitFor([&] { return listings >= before + 2 && !gallery.isListing(); }, 10000));
       if (then) then();
       if (tap) tap(view);
     };
@@ -131,9 +131,9 @@ class GalleryViewScreenTest : public ::testing::Test {
   int listings = 0;
 };
 
-TEST_F(GalleryViewScreenTest, AnEmptyGallerySaysSo) {
+TEST_F(GalleryViewScreenTest, AnEmptyGallerySaysSoOnlyOnceItsListingEnded) {
   test::ScreenOptions options = settledOptions();
-  options.inspect = [](QQuickView& view, const QImage& shot) {
+  options.inspect = [this](QQuickView& view, const QImage& shot) {
     QQuickItem* root = view.rootObject();
     EXPECT_EQ(test::textOf(root, QStringLiteral("screenTitle")), QStringLiteral("Galerie de l'Événement"));
     EXPECT_EQ(test::textOf(root, QStringLiteral("emptyMessage")), QStringLiteral("Aucune photo pour le moment."));
@@ -142,6 +142,12 @@ TEST_F(GalleryViewScreenTest, AnEmptyGallerySaysSo) {
     EXPECT_TRUE(test::isShown(test::findItem(root, QStringLiteral("homeButton"))));
     EXPECT_FALSE(test::isShown(test::findItem(root, QStringLiteral("touchScrollbar"))));
     EXPECT_FALSE(test::isShown(test::findItem(root, QStringLiteral("timeoutWarning"))));
+
+    // A listing in progress may still find files: no "no photo" until it ends.
+    gallery.loadMedias();
+    EXPECT_FALSE(test::isShown(test::findItem(root, QStringLiteral("emptyMessage"))));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !gallery.isListing(); }, 10000));
+    EXPECT_TRUE(test::isShown(test::findItem(root, QStringLiteral("emptyMessage"))));
   };
   const test::ScreenShot shot = test::captureScreen(QStringLiteral("gallery/GalleryView.qml"),
                                                     QStringLiteral("gallery-empty"), options);
