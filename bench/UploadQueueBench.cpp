@@ -1,5 +1,4 @@
-#include <benchmark/benchmark.h>
-
+#include "RatioReporter.h"
 #include "cloud/CloudSyncManager.h"
 #include "cloud/ConnectivitySource.h"
 #include "cloud/backend/BackendClient.h"
@@ -18,6 +17,8 @@
 #include <QJsonObject>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
@@ -211,8 +212,7 @@ BENCHMARK(BM_DrainAgainstPlainLoop)->Iterations(4)->Unit(benchmark::kSecond)->Us
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return lumora::runWithFigures(
+      &argc, argv, {},
+      {{"Upload queue draining / plain upload loop", "BM_DrainAgainstPlainLoop", "queue_per_plain_loop", 1.25}});
 }
