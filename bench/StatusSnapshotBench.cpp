@@ -40,7 +40,8 @@ class PrivatePrintServer {
  public:
   PrivatePrintServer() {
     const QString root = folder_.path();
-    for (const char* sub : {"etc/ppd", "spool/tmp", "state", "cache", "log"}) QDir().mkpath(root + u'/' + QLatin1String(sub));
+    for (const char* sub : {"etc/ppd", "spool/tmp", "state", "cache", "log"})
+      QDir().mkpath(root + u'/' + QLatin1String(sub));
     socket_ = root + QStringLiteral("/cups.sock");
     write(root + QStringLiteral("/etc/cupsd.conf"),
           QStringLiteral("Listen %1\nBrowsing No\nWebInterface No\nLogLevel warn\nDefaultAuthType None\n"
@@ -52,16 +53,18 @@ class PrivatePrintServer {
                          "PageLog %1/log/page_log\nServerBin /usr/lib/cups\nDataDir /usr/share/cups\n"
                          "User lp\nGroup lp\nSystemGroup root\n")
               .arg(root));
-    server_.start(QStringLiteral("cupsd"), {QStringLiteral("-f"), QStringLiteral("-c"), root + QStringLiteral("/etc/cupsd.conf"),
-                                           QStringLiteral("-s"), root + QStringLiteral("/etc/cups-files.conf")});
+    server_.start(QStringLiteral("cupsd"),
+                  {QStringLiteral("-f"), QStringLiteral("-c"), root + QStringLiteral("/etc/cupsd.conf"),
+                   QStringLiteral("-s"), root + QStringLiteral("/etc/cups-files.conf")});
     if (!server_.waitForStarted()) return;
     for (int tries = 0; tries < 100 && !QFile::exists(socket_); ++tries) QThread::msleep(50);
     qputenv("CUPS_SERVER", socket_.toLocal8Bit());
     for (int i = 0; i < queueCount; ++i) {
-      const int status = QProcess::execute(
-          QStringLiteral("lpadmin"), {QStringLiteral("-p"), QStringLiteral("LumoraBench_%1").arg(i), QStringLiteral("-E"),
-                                      QStringLiteral("-v"), QStringLiteral("socket://127.0.0.1:9"), QStringLiteral("-P"),
-                                      QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd")});
+      const int status =
+          QProcess::execute(QStringLiteral("lpadmin"),
+                            {QStringLiteral("-p"), QStringLiteral("LumoraBench_%1").arg(i), QStringLiteral("-E"),
+                             QStringLiteral("-v"), QStringLiteral("socket://127.0.0.1:9"), QStringLiteral("-P"),
+                             QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd")});
       if (status != 0) return;
     }
     ready_ = true;
@@ -108,7 +111,9 @@ struct Booth {
        {settings, [] { return QStringLiteral("Borne du salon"); }, [] { return 41.5f; }, [] { return false; },
         [] { return true; }, [this] { return uploaded; }, [] { return true; },
         [] { return CupsPrintQueue::printerNames(); },
-        [] { return QList<DeviceItem>{{QStringLiteral("usb-cam-1"), QStringLiteral("Cam Link 4K")}}; },
+        [] {
+          return QList<DeviceItem>{{QStringLiteral("usb-cam-1"), QStringLiteral("Cam Link 4K")}};
+        },
         [] {
           QList<DeviceItem> items;
           for (const AudioDeviceRecord& microphone : MicrophoneQuery::available())
@@ -116,8 +121,8 @@ struct Booth {
           return items;
         },
         [] {
-          return RemoteCommandManager::CameraLabels{QStringLiteral("400"), QStringLiteral("1/125"), QStringLiteral("5.6"),
-                                                    QStringLiteral("Auto")};
+          return RemoteCommandManager::CameraLabels{QStringLiteral("400"), QStringLiteral("1/125"),
+                                                    QStringLiteral("5.6"), QStringLiteral("Auto")};
         }},
        {},
        realtime,
@@ -125,7 +130,7 @@ struct Booth {
        [] { return std::optional<QString>(); },
        [] { return QStringLiteral("6b1f8a2c-booth-bench"); },
        [](const QString&) {},
-       [](const QString&, const std::optional<QJsonValue>&) {}}};
+       [](const QString&, const std::optional<QJsonValue>&) { return CommandOutcome{}; }}};
 };
 
 // One server for the whole run: the print library keeps the first server it reached.

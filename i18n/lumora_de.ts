@@ -4048,5 +4048,13 @@ im digitalen Gästebuch abgelegt.</translation>
         <source>⚠️ Page test %1 non imprimée : %2</source>
         <translation>⚠️ Testseite %1 nicht gedruckt: %2</translation>
     </message>
+    <message>
+        <source>Appareil photo en cours de redémarrage…</source>
+        <translation>Kamera wird neu gestartet…</translation>
+    </message>
+    <message>
+        <source>L&apos;app a redémarré sans fermeture propre · %1 redémarrages inattendus en %2 min · Événement : </source>
+        <translation>Die App wurde ohne ordnungsgemäßes Beenden neu gestartet · %1 unerwartete Neustarts in %2 Min. · Veranstaltung: </translation>
+    </message>
 </context>
 </TS>

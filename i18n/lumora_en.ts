@@ -4048,5 +4048,13 @@ privately to the digital guestbook.</translation>
         <source>⚠️ Page test %1 non imprimée : %2</source>
         <translation>⚠️ %1 test page not printed: %2</translation>
     </message>
+    <message>
+        <source>Appareil photo en cours de redémarrage…</source>
+        <translation>Camera restarting…</translation>
+    </message>
+    <message>
+        <source>L&apos;app a redémarré sans fermeture propre · %1 redémarrages inattendus en %2 min · Événement : </source>
+        <translation>The app restarted without a clean shutdown · %1 unexpected restarts in %2 min · Event: </translation>
+    </message>
 </context>
 </TS>

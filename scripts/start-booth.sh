@@ -16,10 +16,20 @@
 # of its own and gnome-keyring on it, with the booth's login keyring (see the
 # README for the choice of an empty password). SIGTERM, SIGHUP and SIGINT are
 # passed on to the booth and the script waits for it to quit; with
-# LUMORA_BOOTH_PID_FILE set, the booth's process id is written there.
+# LUMORA_BOOTH_PID_FILE set, the booth's process id is written there at each
+# start.
+#
+# A booth that ends with the status named in LUMORA_RELAUNCH_STATUS asks for a
+# new run (a remote restart, a change of language): it is started again with
+# the same bus, keyring and development backend, and under cage in the same
+# kiosk. LUMORA_START_SCRIPT tells the booth which script to name when it
+# installs its watchdog, so the watchdog starts it the same way.
 set -euo pipefail
 binary=${1:?usage: start-booth.sh BINARY [ARGS...]}
 shift
+say() { echo "start-booth.sh: $*" >&2; }
+LUMORA_START_SCRIPT=$(realpath -- "$0")
+export LUMORA_START_SCRIPT
 
 backend_file=${LUMORA_BACKEND_CONFIG:-${XDG_CONFIG_HOME:-$HOME/.config}/Lumora/Lumora/backend.ini}
 named() { grep -qs "^[[:space:]]*$1[[:space:]]*=" "$backend_file"; }
@@ -74,6 +84,7 @@ if is_loopback; then
       "$dev_backend" --listen "$host_name" --port "$host_port" --anon-key "$backend_key" \
         --account-email "$dev_account_email" --account-password "$dev_account_password" &
       dev_backend_pid=$!
+      say "started the development backend on $backend_host"
       for _ in $(seq 300); do
         answers && break
         kill -0 "$dev_backend_pid" 2>/dev/null || break
@@ -112,6 +123,7 @@ if ! bus_answers; then
   bus_info=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
   export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus_info")
   bus_pid=$(sed -n 2p <<<"$bus_info")
+  say "started a session bus of its own"
 fi
 
 if ! name_owned org.freedesktop.secrets; then
@@ -127,8 +139,10 @@ if ! name_owned org.freedesktop.secrets; then
         >"$keyrings/login.keyring"
       [ -e "$keyrings/default" ] || printf 'login' >"$keyrings/default"
     )
+    say "created the login keyring in $keyrings"
   fi
   gnome-keyring-daemon --start --components=secrets >/dev/null 2>&1 || true
+  say "started the keyring daemon"
   for _ in $(seq 50); do
     name_owned org.freedesktop.secrets && break
     sleep 0.1
@@ -137,13 +151,26 @@ if ! name_owned org.freedesktop.secrets; then
     echo "start-booth.sh: no keyring answers; the booth cannot keep its tokens" >&2
 fi
 
-"$binary" "$@" &
-booth=$!
-[ -z "${LUMORA_BOOTH_PID_FILE:-}" ] || printf '%s\n' "$booth" >"$LUMORA_BOOTH_PID_FILE"
-to_booth() { kill -"$1" "$booth" 2>/dev/null || true; }
+# Not a status a shell or a crash gives (126 and up), nor a quit's 0 or the
+# watchdog's 1.
+relaunch_status=75
+export LUMORA_RELAUNCH_STATUS=$relaunch_status
+# A stop asked while a booth relaunches is not undone by the relaunch.
+stopping=""
+to_booth() {
+  stopping=yes
+  kill -"$1" "$booth" 2>/dev/null || true
+}
 # shellcheck source=signal-forwarding.sh
 . "$(dirname "$0")/signal-forwarding.sh"
-status=0
-wait_forwarding "$booth" to_booth || status=$?
+while :; do
+  "$binary" "$@" &
+  booth=$!
+  [ -z "${LUMORA_BOOTH_PID_FILE:-}" ] || printf '%s\n' "$booth" >"$LUMORA_BOOTH_PID_FILE"
+  status=0
+  wait_forwarding "$booth" to_booth || status=$?
+  if [ "$status" -ne "$relaunch_status" ] || [ -n "$stopping" ]; then break; fi
+  say "the booth asked for a new run; starting it again"
+done
 stop_dev_backend
 exit "$status"

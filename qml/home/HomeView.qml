@@ -72,7 +72,9 @@ Item {
         anchors.topMargin: 20
         anchors.horizontalCenter: parent.horizontalCenter
         z: 1000
-        visible: Home.showsRecoveryButton
+        // A running recovery shows whatever the button's setting: the guests
+        // must see why the camera is away.
+        visible: Home.showsRecoveryButton || Home.isRecovering
         width: Home.isRecovering ? pill.width : button.width
         height: Home.isRecovering ? pill.height : button.height
 
@@ -117,6 +119,31 @@ Item {
                     font.bold: true
                 }
             }
+        }
+    }
+
+    // A dock tap held while the camera restarts says so above the dock, below
+    // the recovery's status; it takes no touch.
+    Rectangle {
+        objectName: "dockHoldMessage"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height * 0.2 - height / 2
+        z: 1000
+        enabled: false
+        visible: Home.dockHoldMessage !== ""
+        width: holdText.implicitWidth + 60
+        height: holdText.implicitHeight + 36
+        radius: height / 2
+        color: Qt.rgba(0.1, 0.1, 0.1, 0.9)
+        border.color: Qt.rgba(1, 1, 1, 0.25)
+        Text {
+            id: holdText
+            objectName: "dockHoldText"
+            anchors.centerIn: parent
+            text: Home.dockHoldMessage
+            color: "white"
+            font.pixelSize: 28
+            font.bold: true
         }
     }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/KioskWindow.h"
-#include "shell/ShellServices.h"
 #include "core/Scheduler.h"
 #include "core/UserDefaults.h"
+#include "shell/ShellServices.h"
 
 #include <QObject>
 
@@ -41,6 +41,7 @@ class AppDelegate : public QObject {
   void prepareForRelaunch();
   // The new instance did not start: this run is unclean again and ends as usual.
   void cancelRelaunch();
+  bool isRelaunching() const { return relaunching_; }
 
   // "<name>: <reason>", with "raison inconnue" for a missing reason.
   static QString crashReportText(const QString& name, const QString& reason);

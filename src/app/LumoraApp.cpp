@@ -25,6 +25,7 @@
 #include "photo/PrintManager.h"
 #include "photo/PrintTracker.h"
 #include "settings/AppSettings.h"
+#include "shell/RelaunchSteps.h"
 #include "supervision/AutoShutdownManager.h"
 #include "supervision/MonitoringManager.h"
 #include "supervision/RecoveryManager.h"
@@ -201,7 +202,10 @@ LumoraApp::LumoraApp(Options options)
     CrashGuard::reportPreviousCrash(previousCrash, report);
   };
   loadScreens(previousCrash.kind != CrashGuard::PreviousCrash::Kind::none);
-  connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { delegate_.applicationWillTerminate(); });
+  connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+    if (!delegate_.isRelaunching()) router_.forgetResume();
+    delegate_.applicationWillTerminate();
+  });
 }
 
 LumoraApp::~LumoraApp() {
@@ -356,14 +360,29 @@ bool LumoraApp::toggleWindowFullScreen() {
 }
 
 RelaunchSteps LumoraApp::relaunchSteps() {
+  // Exactly one party starts the next run: the watchdog's loop when its
+  // service is active, else the start script's loop when it started this
+  // run (it keeps the session bus, the keyring and the kiosk), else this run.
+  auto exitStatus = std::make_shared<int>(0);
   return {.markSessionClean = [this] { delegate_.prepareForRelaunch(); },
           .startNewInstance =
-              [] {
+              [exitStatus] {
+                const std::optional<int> byLoop = WatchdogManager::shared().isActive()
+                                                      ? std::optional<int>(WatchdogManager::relaunchStatus)
+                                                      : startScriptRelaunchStatus();
+                if (byLoop) {
+                  *exitStatus = *byLoop;
+                  return true;
+                }
                 return QProcess::startDetached(QCoreApplication::applicationFilePath(),
                                                QCoreApplication::arguments().mid(1));
               },
           .keepRunning = [this] { delegate_.cancelRelaunch(); },
-          .quit = [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); }};
+          .quit =
+              [exitStatus] {
+                QMetaObject::invokeMethod(
+                    qApp, [status = *exitStatus] { QCoreApplication::exit(status); }, Qt::QueuedConnection);
+              }};
 }
 
 bool LumoraApp::relaunchApplication() {

@@ -27,10 +27,16 @@ namespace lumora {
 RemoteCommandExecutor& RemoteCommandExecutor::shared() {
   static power::LogindPowerControl computer(QDBusConnection::systemBus());
   static RemoteCommandExecutor executor({
-      Scheduler::shared(), NotificationCenter::shared(), AppSettings::shared(), UserDefaults::shared(),
-      LeadSessionManager::shared(), ArduinoController::shared(),
-      [] { return SystemPauseManager::shared().isPaused(); }, [] { SystemPauseManager::shared().endPause(); },
-      Clock::system(), computer,
+      Scheduler::shared(),
+      NotificationCenter::shared(),
+      AppSettings::shared(),
+      UserDefaults::shared(),
+      LeadSessionManager::shared(),
+      ArduinoController::shared(),
+      [] { return SystemPauseManager::shared().isPaused(); },
+      [] { SystemPauseManager::shared().endPause(); },
+      Clock::system(),
+      computer,
       [](const QString& eventID, qint64 printCount, qint64 printLimit) {
         PrintManager::shared().syncPrintCountToCloud(eventID, printCount, printLimit);
       },
@@ -92,7 +98,7 @@ RemoteCommandManager& RemoteCommandManager::shared() {
       [] { return DeviceManager::shared().deviceUUID(); },
       [](const QString& userID) { MonitoringManager::shared().autoConfigureIfNeeded(userID); },
       [](const QString& action, const std::optional<QJsonValue>& payload) {
-        RemoteCommandExecutor::shared().execute(action, payload);
+        return RemoteCommandExecutor::shared().execute(action, payload);
       },
   });
   return manager;

@@ -1,11 +1,14 @@
 #include "home/HomeController.h"
 
+#include "core/Localization.h"
 #include "core/Log.h"
 #include "devices/canon/CameraNotifications.h"
 #include "home/HomeMedia.h"
 #include "home/ModeDock.h"
 #include "photo/QRCode.h"
 #include "supervision/RemoteCommandNotifications.h"
+
+#include <QPointer>
 
 namespace lumora {
 
@@ -58,7 +61,10 @@ HomeController::HomeController(Collaborators collaborators, QObject* parent)
   connect(&c_.settings, &AppSettings::monitoringConfigChanged, this, &HomeController::recoveryChanged);
   connect(&c_.leads, &LeadSessionManager::isUnlockedChanged, this, &HomeController::gateChanged);
   connect(&c_.leads, &LeadSessionManager::currentSessionIDChanged, this, &HomeController::gateChanged);
-  connect(&c_.recovery, &RecoveryManager::isRecoveringChanged, this, &HomeController::recoveryChanged);
+  connect(&c_.recovery, &RecoveryManager::isRecoveringChanged, this, [this] {
+    if (!c_.recovery.isRecovering()) setDockHoldMessage({});
+    emit recoveryChanged();
+  });
   connect(&c_.recovery, &RecoveryManager::currentMessageChanged, this, &HomeController::recoveryChanged);
   observeRemoteCommands();
 }
@@ -159,7 +165,27 @@ void HomeController::openLockscreenPad() {
 void HomeController::tapDockButton(int index) {
   const QList<DockButton> buttons = lumora::dockButtons(config());
   if (index < 0 || index >= buttons.size() || !dockEnabled()) return;
-  c_.router.navigate(buttons.at(index).mode);
+  const AppMode mode = buttons.at(index).mode;
+  if (mode != AppMode::gallery && c_.recovery.isRecovering()) {
+    holdDockTap();
+    return;
+  }
+  c_.router.navigate(mode);
+}
+
+void HomeController::holdDockTap() {
+  logLine(QStringLiteral("🛠️ Capture refusée : récupération de l'appareil photo en cours"));
+  setDockHoldMessage(Lumora::tr("Appareil photo en cours de redémarrage…"));
+  c_.scheduler.cancel(dockHoldTimer_);
+  dockHoldTimer_ = c_.scheduler.after(dockHoldShownFor, [self = QPointer<HomeController>(this)] {
+    if (self) self->setDockHoldMessage({});
+  });
+}
+
+void HomeController::setDockHoldMessage(const QString& message) {
+  if (dockHoldMessage_ == message) return;
+  dockHoldMessage_ = message;
+  emit dockHoldChanged();
 }
 
 void HomeController::observeRemoteCommands() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "shell/AppRouter.h"
 #include "cloud/LeadSessionManager.h"
 #include "core/NotificationCenter.h"
 #include "core/Scheduler.h"
@@ -8,6 +7,7 @@
 #include "home/PinPadModel.h"
 #include "home/RecoveryMenuModel.h"
 #include "settings/AppSettings.h"
+#include "shell/AppRouter.h"
 #include "supervision/RecoveryManager.h"
 
 #include <QImage>
@@ -54,6 +54,8 @@ class HomeController : public QObject {
   Q_PROPERTY(bool showsRecoveryButton READ showsRecoveryButton NOTIFY recoveryChanged)
   Q_PROPERTY(bool isRecovering READ isRecovering NOTIFY recoveryChanged)
   Q_PROPERTY(QString recoveryMessage READ recoveryMessage NOTIFY recoveryChanged)
+  // Why a dock tap started nothing; empty when no tap is held.
+  Q_PROPERTY(QString dockHoldMessage READ dockHoldMessage NOTIFY dockHoldChanged)
 
   Q_PROPERTY(bool showsAdminPad READ showsAdminPad NOTIFY padsChanged)
   Q_PROPERTY(bool showsBypassPad READ showsBypassPad NOTIFY padsChanged)
@@ -82,6 +84,7 @@ class HomeController : public QObject {
   static inline const QString defaultBypassPinCode = QStringLiteral("8574");
   static inline const QString lockscreenDefaultPinKey = QStringLiteral("lockscreenDefaultPinCode");
   static constexpr Scheduler::Duration liveViewRestartAfterUnlock{1500};
+  static constexpr Scheduler::Duration dockHoldShownFor{3000};
 
   explicit HomeController(Collaborators collaborators, QObject* parent = nullptr);
 
@@ -112,6 +115,7 @@ class HomeController : public QObject {
   bool showsRecoveryButton() const;
   bool isRecovering() const { return c_.recovery.isRecovering(); }
   QString recoveryMessage() const { return c_.recovery.currentMessage(); }
+  QString dockHoldMessage() const { return dockHoldMessage_; }
 
   bool showsAdminPad() const { return showsAdminPad_; }
   bool showsBypassPad() const { return showsBypassPad_; }
@@ -129,6 +133,8 @@ class HomeController : public QObject {
   Q_INVOKABLE void openBypassPad();
   Q_INVOKABLE void openLockscreenPad();
   Q_INVOKABLE void openRecoveryMenu() { recoveryMenu_.open(); }
+  // Starts the button's mode, except a capture while a recovery runs: the
+  // camera may be without power then, so the tap is held with a short message.
   Q_INVOKABLE void tapDockButton(int index);
 
  signals:
@@ -136,6 +142,7 @@ class HomeController : public QObject {
   void cameraConnectedChanged();
   void gateChanged();
   void recoveryChanged();
+  void dockHoldChanged();
   void padsChanged();
 
  private:
@@ -148,6 +155,8 @@ class HomeController : public QObject {
   void followLockFlag();
   void unlockBooth();
   void setPad(bool& flag, bool shown);
+  void holdDockTap();
+  void setDockHoldMessage(const QString& message);
 
   Collaborators c_;
   PinPadModel adminPad_;
@@ -159,6 +168,8 @@ class HomeController : public QObject {
   bool showsBypassPad_ = false;
   bool showsLockscreenPad_ = false;
   bool lastLocked_ = false;
+  QString dockHoldMessage_;
+  Scheduler::TaskId dockHoldTimer_ = 0;
 };
 
 }  // namespace lumora

@@ -7,10 +7,19 @@ namespace lumora {
 namespace {
 
 const QString autoLaunchKey = QStringLiteral("autoLaunchEventID");
+// Set while the booth is past its event selection; a clean quit clears it.
+const QString resumeOnHomeKey = QStringLiteral("resumeOnHome");
 
 }  // namespace
 
-AppRouter::AppRouter(UserDefaults& defaults, const AppSettings& settings, QObject* parent) : QObject(parent) {
+AppRouter::AppRouter(UserDefaults& defaults, const AppSettings& settings, QObject* parent)
+    : QObject(parent), defaults_(defaults) {
+  // A relaunch, asked or after a crash, comes back where the guests were
+  // rather than on the operator's screen.
+  if (defaults.boolValue(resumeOnHomeKey)) {
+    currentMode_ = AppMode::home;
+    return;
+  }
   const QString autoLaunchID = defaults.string(autoLaunchKey);
   if (autoLaunchID.isEmpty()) return;
   const QList<BoothEvent>& events = settings.allEvents();
@@ -23,8 +32,14 @@ AppRouter::AppRouter(UserDefaults& defaults, const AppSettings& settings, QObjec
 
 void AppRouter::navigate(AppMode mode) {
   if (mode == currentMode_) return;
+  const bool pastSelection = mode != AppMode::eventSelection;
+  if (pastSelection != (currentMode_ != AppMode::eventSelection)) defaults_.setValue(resumeOnHomeKey, pastSelection);
   currentMode_ = mode;
   emit currentModeChanged();
+}
+
+void AppRouter::forgetResume() {
+  defaults_.remove(resumeOnHomeKey);
 }
 
 void AppRouter::setIsAdmin(bool isAdmin) {

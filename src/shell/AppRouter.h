@@ -21,15 +21,18 @@ class AppRouter : public QObject {
   enum class AppMode { eventSelection, home, photo, gif, boomerang, video, videoGuestbook, admin, gallery };
   Q_ENUM(AppMode)
 
-  // Starts on home when the auto-launch event is among the loaded events,
-  // otherwise on event selection; a stale auto-launch identifier is removed,
-  // unless the stored list could not be read (its event may come back from
-  // the copy kept aside).
+  // Starts on home when the previous run had left the event selection and did
+  // not end with a clean quit (a relaunch or a crash), or when the auto-launch
+  // event is among the loaded events; otherwise on event selection. A stale
+  // auto-launch identifier is removed, unless the stored list could not be
+  // read (its event may come back from the copy kept aside).
   AppRouter(UserDefaults& defaults, const AppSettings& settings, QObject* parent = nullptr);
 
   AppMode currentMode() const { return currentMode_; }
   // The screen change itself is animated by the root view.
   Q_INVOKABLE void navigate(AppMode mode);
+  // A clean quit: the next start follows the auto-launch choice alone.
+  void forgetResume();
 
   bool isAdmin() const { return isAdmin_; }
   void setIsAdmin(bool isAdmin);
@@ -44,6 +47,8 @@ class AppRouter : public QObject {
 
  private:
   QVariant forcedDesignIndexValue() const;
+
+  UserDefaults& defaults_;
 
   AppMode currentMode_ = AppMode::eventSelection;
   bool isAdmin_ = false;

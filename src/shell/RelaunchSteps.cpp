@@ -1,5 +1,7 @@
 #include "shell/RelaunchSteps.h"
 
+#include <QtGlobal>
+
 namespace lumora {
 
 bool relaunch(const RelaunchSteps& steps) {
@@ -10,6 +12,13 @@ bool relaunch(const RelaunchSteps& steps) {
   }
   steps.quit();
   return true;
+}
+
+std::optional<int> startScriptRelaunchStatus() {
+  bool ok = false;
+  const int status = qEnvironmentVariableIntValue("LUMORA_RELAUNCH_STATUS", &ok);
+  if (!ok || status < 2 || status > 125) return std::nullopt;
+  return status;
 }
 
 }  // namespace lumora

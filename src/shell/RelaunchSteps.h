@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 namespace lumora {
 
@@ -17,5 +18,11 @@ struct RelaunchSteps {
 // than going dark. Returns whether it quits. The new instance waits for this
 // one to let go of the devices before it opens them.
 bool relaunch(const RelaunchSteps& steps);
+
+// scripts/start-booth.sh names, in LUMORA_RELAUNCH_STATUS, the exit status
+// with which a booth it started asks for a new run; none when the booth was
+// started otherwise (or the value is no status of its own: 0 and 1 mean a quit
+// and a crash).
+std::optional<int> startScriptRelaunchStatus();
 
 }  // namespace lumora

@@ -1,9 +1,9 @@
 #include "supervision/MonitoringManager.h"
 
-#include "core/Localization.h"
 #include "cloud/backend/CloudAddresses.h"
 #include "cloud/backend/DeviceManager.h"
 #include "cloud/backend/SupabaseManager.h"
+#include "core/Localization.h"
 #include "core/Log.h"
 #include "settings/AppSettings.h"
 
@@ -91,6 +91,7 @@ MonitoringManager& MonitoringManager::shared() {
         const std::optional<QUrl> pushServer = CloudAddresses::shared().pushServer;
         return pushServer ? pushServer->toString() : QString();
       }(),
+      &Clock::system(),
   });
   [[maybe_unused]] static const QMetaObject::Connection follow = connect(
       &AppSettings::shared(), &AppSettings::monitoringConfigChanged, &manager, &MonitoringManager::refreshConfig);
@@ -111,10 +112,39 @@ void MonitoringManager::reportCapture(CaptureType type, const QString& eventName
 }
 
 void MonitoringManager::reportDirtyLaunch(const QString& eventName) {
-  postWhenOn(
-      &MonitoringConfig::alertOnCrash,
-      {Lumora::tr("🔴 Lumora – Redémarrage inattendu"),
-       Lumora::tr("L'app a redémarré sans fermeture propre · Événement : ") + eventName, 4, QStringLiteral("warning")});
+  const MonitoringConfig config = c_.config();
+  if (!config.isEnabled || !config.alertOnCrash) return;
+  const std::optional<DirtyLaunches> launches = dirtyLaunchesToReport();
+  if (!launches) return;
+  const QString body =
+      launches->count == 1
+          ? Lumora::tr("L'app a redémarré sans fermeture propre · Événement : ")
+          : Lumora::tr("L'app a redémarré sans fermeture propre · %1 redémarrages inattendus en %2 min · Événement : ")
+                .arg(launches->count)
+                .arg(launches->minutes);
+  postWhenOn(&MonitoringConfig::alertOnCrash,
+             {Lumora::tr("🔴 Lumora – Redémarrage inattendu"), body + eventName, 4, QStringLiteral("warning")});
+}
+
+std::optional<MonitoringManager::DirtyLaunches> MonitoringManager::dirtyLaunchesToReport() {
+  if (!c_.defaults) return DirtyLaunches{};
+  UserDefaults& defaults = *c_.defaults;
+  const double now = (c_.clock ? *c_.clock : Clock::system()).now().secondsSinceReferenceDate;
+  const std::optional<double> last = defaults.contains(dirtyLaunchReportedAtKey)
+                                         ? std::optional<double>(defaults.value(dirtyLaunchReportedAtKey).toDouble())
+                                         : std::nullopt;
+  const qint64 held = defaults.value(dirtyLaunchesHeldKey).toLongLong();
+  // A clock set back ends the quiet period.
+  if (last && now >= *last && now - *last < double(dirtyLaunchQuiet.count())) {
+    defaults.setValue(dirtyLaunchesHeldKey, held + 1);
+    defaults.sync();
+    return std::nullopt;
+  }
+  defaults.setValue(dirtyLaunchReportedAtKey, now);
+  defaults.setValue(dirtyLaunchesHeldKey, 0);
+  defaults.sync();
+  if (!last) return DirtyLaunches{};
+  return DirtyLaunches{held + 1, qRound64((now - *last) / 60.0)};
 }
 
 void MonitoringManager::reportCameraDisconnect(const QString& eventName) {
@@ -151,8 +181,8 @@ void MonitoringManager::reportOrganizerAlert(const QString& eventName) {
   // The master switch alone: a guest asking for help is always worth a push.
   postWhenOn(&MonitoringConfig::isEnabled,
              {Lumora::tr("🚨 Lumora – Problème signalé"),
-              Lumora::tr("Un utilisateur signale que le photobooth ne fonctionne pas · Borne : ") +
-                  hostName() + Lumora::tr(" · Événement : ") + eventName,
+              Lumora::tr("Un utilisateur signale que le photobooth ne fonctionne pas · Borne : ") + hostName() +
+                  Lumora::tr(" · Événement : ") + eventName,
               5, QStringLiteral("rotating_light")});
 }
 
@@ -192,7 +222,8 @@ QString MonitoringManager::hostName() const {
 void MonitoringManager::autoConfigureIfNeeded(const QString& userID) {
   if (!c_.backend || !c_.defaults || !c_.storeConfig) return;
   if (c_.defaultServerURL.isEmpty()) {
-    logLine(QStringLiteral("⚠️ [Monitoring] Auto-configuration ntfy impossible : aucun serveur de push par défaut"));
+    logLine(
+        QStringLiteral("⚠️ [Monitoring] Auto-configuration ntfy impossible : aucun serveur de push par défaut"));
     return;
   }
   if (c_.defaults->string(configuredUserKey) == userID && c_.config().ntfyServerURL == c_.defaultServerURL) return;
@@ -203,7 +234,8 @@ void MonitoringManager::autoConfigureIfNeeded(const QString& userID) {
       [self, userID](const BackendClient::Reply& reply) {
         if (!self) return;
         if (reply.error) {
-          logLine(QStringLiteral("⚠️ [Monitoring] Auto-configuration ntfy échouée : ") + reply.error->description);
+          logLine(QStringLiteral("⚠️ [Monitoring] Auto-configuration ntfy échouée : ") +
+                  reply.error->description);
           return;
         }
         const QString stored = reply.json().toArray().at(0).toObject().value(QLatin1String("ntfy_topic")).toString();
@@ -264,8 +296,12 @@ bool MonitoringManager::postNow(const Push& push, std::function<void(const Serve
   connect(reply, &QNetworkReply::finished, reply, [reply, done = std::move(done)] {
     reply->deleteLater();
     if (!done) return;
-    ServerAnswer answer{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll(), {}};
-    if (reply->error() != QNetworkReply::NoError) answer.error = reply->errorString();
+    ServerAnswer answer{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), {}, {}};
+    // A reply that failed may be closed already: reading it would only warn.
+    if (reply->error() == QNetworkReply::NoError)
+      answer.body = reply->readAll();
+    else
+      answer.error = reply->errorString();
     done(answer);
   });
   return true;
@@ -291,7 +327,9 @@ void MonitoringManager::startHeartbeat() {
   stopHeartbeat();
   const MonitoringConfig config = currentConfig();
   if (!config.isEnabled || !config.heartbeatEnabled) return;
-  const std::chrono::minutes interval(std::max<qint64>(config.heartbeatIntervalMinutes, 1));
+  // Stored as a remote command sent it; used within the admin slider's range.
+  const std::chrono::minutes interval(
+      std::clamp<qint64>(config.heartbeatIntervalMinutes, 1, maximumHeartbeatInterval.count()));
   c_.sendHeartbeat();
   heartbeatTimer_ = c_.scheduler.every(interval, [send = c_.sendHeartbeat] { send(); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cloud/backend/BackendClient.h"
+#include "core/Clock.h"
 #include "core/Scheduler.h"
 #include "core/UserDefaults.h"
 #include "devices/canon/CameraAlerts.h"
@@ -46,13 +47,15 @@ class MonitoringManager : public QObject, public CameraAlerts {
     std::function<void(const MonitoringConfig&)> storeConfig = {};
     UserDefaults* defaults = nullptr;
     QString defaultServerURL = {};
+    // When an unexpected restart was last reported; the system's clock when none.
+    Clock* clock = nullptr;
   };
 
   // The push server's answer to a test notification.
   struct ServerAnswer {
-    int status = 0;  // 0 when no HTTP answer came
-    QByteArray body;
-    QString error;  // the transport's or the server's error, empty on success
+    int status = 0;   // 0 when no HTTP answer came
+    QByteArray body;  // only from a reply without error
+    QString error;    // the transport's or the server's error, empty on success
   };
 
   static inline const QString configuredUserKey = QStringLiteral("ntfyConfiguredForUserID");
@@ -66,7 +69,14 @@ class MonitoringManager : public QObject, public CameraAlerts {
 
   // Any thread; the asynchronous reports hop to this object's thread.
   void reportCapture(CaptureType type, const QString& eventName);
+  // At most one push per dirtyLaunchQuiet: a booth that crashes at start would
+  // otherwise push at every relaunch. The next push counts the restarts since
+  // the last one. Without the settings store each restart pushes.
   void reportDirtyLaunch(const QString& eventName);
+  static constexpr std::chrono::seconds dirtyLaunchQuiet{600};
+  static constexpr std::chrono::minutes maximumHeartbeatInterval{30};
+  static inline const QString dirtyLaunchReportedAtKey = QStringLiteral("dirtyLaunchReportedAt");
+  static inline const QString dirtyLaunchesHeldKey = QStringLiteral("dirtyLaunchesHeld");
   void reportCameraDisconnect(const QString& eventName) override;
   void reportCameraRepairFailed(const QString& eventName) override;
   // `scenario` and `action` are the display names the guests saw.
@@ -92,7 +102,7 @@ class MonitoringManager : public QObject, public CameraAlerts {
   static QString maskedTopic(const QString& topic);
 
   // Replaces the heartbeat: when monitoring and the heartbeat are on, one is
-  // sent now and then every max(heartbeatIntervalMinutes, 1) minutes.
+  // sent now and then every heartbeatIntervalMinutes brought into 1 to 30.
   void startHeartbeat();
   void stopHeartbeat();
 
@@ -126,6 +136,12 @@ class MonitoringManager : public QObject, public CameraAlerts {
 
   // Posts when monitoring and the report's own switch are both on.
   void postWhenOn(bool MonitoringConfig::*alertSwitch, const Push& push);
+  struct DirtyLaunches {
+    qint64 count = 1;    // this one and those held back since the last push
+    qint64 minutes = 0;  // since the last push
+  };
+  // None when this restart is held back.
+  std::optional<DirtyLaunches> dirtyLaunchesToReport();
   void post(const Push& push);
   // Posts now, on this thread, and hands the answer to `done`; false when
   // there is no valid server address.

@@ -1,6 +1,7 @@
 #include "supervision/RemoteCommandExecutor.h"
 
 #include "cloud/LeadSessionManager.h"
+#include "cloud/backend/CloudAddresses.h"
 #include "core/Log.h"
 #include "devices/canon/CameraNotifications.h"
 #include "devices/serial/ArduinoController.h"
@@ -59,22 +60,30 @@ std::optional<QString> RemoteCommandExecutor::Payload::string(const QString& key
 }
 
 template <class T>
-std::optional<T> RemoteCommandExecutor::Call::require(std::optional<T> value, const QString& key) const {
-  // The values are the operator's: only the command and the key are named.
-  if (!value) logLine(QStringLiteral("⚠️ [Remote] %1 ignorée : clé « %2 » absente ou invalide").arg(action, key));
+std::optional<T> RemoteCommandExecutor::Call::require(std::optional<T> value, const QString& key) {
+  if (!value) refuse(QStringLiteral("clé « %1 » absente ou invalide").arg(key));
   return value;
+}
+
+void RemoteCommandExecutor::Call::refuse(const QString& reason) {
+  if (!outcome.refusal) outcome.refusal = reason;
 }
 
 RemoteCommandExecutor::RemoteCommandExecutor(Collaborators collaborators, QObject* parent)
     : QObject(parent), c_(std::move(collaborators)) {}
 
-void RemoteCommandExecutor::execute(const QString& action, const std::optional<QJsonValue>& payload) {
+CommandOutcome RemoteCommandExecutor::execute(const QString& action, const std::optional<QJsonValue>& payload) {
   const auto handler = commands().constFind(action);
   if (handler == commands().cend()) {
     logLine(QStringLiteral("❓ [Remote] Commande inconnue : ") + action);
-    return;
+    return {QStringLiteral("commande inconnue"), {}};
   }
-  (*handler)(*this, Call{action, Payload(payload)});
+  Call call{action, Payload(payload), {}};
+  (*handler)(*this, call);
+  // The reasons never quote the operator's values: only the command and what it lacked.
+  if (call.outcome.refusal)
+    logLine(QStringLiteral("⚠️ [Remote] %1 refusée : %2").arg(action, *call.outcome.refusal));
+  return call.outcome;
 }
 
 QStringList RemoteCommandExecutor::commandNames() {
@@ -88,73 +97,83 @@ const QHash<QString, RemoteCommandExecutor::Handler>& RemoteCommandExecutor::com
   static const QHash<QString, Handler> table{
       // Recovery: the home screen runs the scenario named by its case name.
       {QStringLiteral("RECOVERY_BLACK_SCREEN"),
-       [](E& e, const Call&) { e.post(N::remoteRunRecovery, {{N::scenarioKey, QStringLiteral("blackLivePreview")}}); }},
+       [](E& e, Call&) {
+         e.post(N::remoteRunRecovery, {{N::scenarioKey, QStringLiteral("blackLivePreview")}});
+       }},
       {QStringLiteral("RECOVERY_CAMERA_STUCK"),
-       [](E& e, const Call&) { e.post(N::remoteRunRecovery, {{N::scenarioKey, QStringLiteral("cameraStuck")}}); }},
+       [](E& e, Call&) {
+         e.post(N::remoteRunRecovery, {{N::scenarioKey, QStringLiteral("cameraStuck")}});
+       }},
       {QStringLiteral("RECOVERY_REBOOT_APN"),
-       [](E& e, const Call&) { e.post(N::remoteRunRecovery, {{N::scenarioKey, QStringLiteral("rebootAPN")}}); }},
+       [](E& e, Call&) {
+         e.post(N::remoteRunRecovery, {{N::scenarioKey, QStringLiteral("rebootAPN")}});
+       }},
       {QStringLiteral("RECOVERY_BUG_LIVEPREVIEW"),
-       [](E& e, const Call&) { e.post(N::remoteRunRecovery, {{N::scenarioKey, QStringLiteral("bugLivePreview")}}); }},
+       [](E& e, Call&) {
+         e.post(N::remoteRunRecovery, {{N::scenarioKey, QStringLiteral("bugLivePreview")}});
+       }},
 
       // Navigation.
-      {QStringLiteral("UNLOCK_SCREEN"), [](E& e, const Call&) { e.c_.leads.setIsUnlocked(true); }},
-      {QStringLiteral("GO_HOME"), [](E& e, const Call&) { e.post(N::remoteGoHome); }},
-      {QStringLiteral("OPEN_ADMIN"), [](E& e, const Call&) { e.post(N::remoteOpenAdmin); }},
-      {QStringLiteral("OPEN_DIAGNOSTIC"), [](E& e, const Call&) { e.post(N::remoteOpenDiagnostic); }},
+      {QStringLiteral("UNLOCK_SCREEN"), [](E& e, Call&) { e.c_.leads.setIsUnlocked(true); }},
+      {QStringLiteral("GO_HOME"), [](E& e, Call&) { e.post(N::remoteGoHome); }},
+      {QStringLiteral("OPEN_ADMIN"), [](E& e, Call&) { e.post(N::remoteOpenAdmin); }},
+      {QStringLiteral("OPEN_DIAGNOSTIC"), [](E& e, Call&) { e.post(N::remoteOpenDiagnostic); }},
       {QStringLiteral("START_SESSION"),
-       [](E& e, const Call& call) {
+       [](E& e, Call& call) {
          const std::optional<int> index = call.payload.integer(QStringLiteral("design_index"));
-         e.post(N::remoteStartSession,
-                {{N::designIndexKey, index ? QVariant(*index) : QVariant::fromValue(nullptr)}});
+         e.post(N::remoteStartSession, {{N::designIndexKey, index ? QVariant(*index) : QVariant::fromValue(nullptr)}});
        }},
 
       // Camera.
-      {QStringLiteral("CONNECT_CAMERA"), [](E& e, const Call&) { e.post(N::remoteConnectCamera); }},
-      {QStringLiteral("RECONNECT_CAMERA"), [](E& e, const Call&) { e.post(N::remoteReconnectCamera); }},
-      {QStringLiteral("TAKE_TEST_PHOTO"), [](E& e, const Call&) { e.post(N::remoteTakeTestPhoto); }},
-      {QStringLiteral("WAKE_CANON_MIRROR"), [](E& e, const Call&) { e.post(Camera::cameraShouldWake); }},
-      {QStringLiteral("CLOSE_CANON_MIRROR"), [](E& e, const Call&) { e.post(Camera::cameraShouldSleep); }},
+      {QStringLiteral("CONNECT_CAMERA"), [](E& e, Call&) { e.post(N::remoteConnectCamera); }},
+      {QStringLiteral("RECONNECT_CAMERA"), [](E& e, Call&) { e.post(N::remoteReconnectCamera); }},
+      {QStringLiteral("TAKE_TEST_PHOTO"), [](E& e, Call&) { e.post(N::remoteTakeTestPhoto); }},
+      {QStringLiteral("WAKE_CANON_MIRROR"), [](E& e, Call&) { e.post(Camera::cameraShouldWake); }},
+      {QStringLiteral("CLOSE_CANON_MIRROR"), [](E& e, Call&) { e.post(Camera::cameraShouldSleep); }},
       {QStringLiteral("RELOAD_CANON_MIRROR"),
-       [](E& e, const Call&) {
+       [](E& e, Call&) {
          e.post(Camera::cameraShouldSleep);
          // Runs even if another command came in between: the mirror must not stay down.
          e.c_.scheduler.after(1s, [self = QPointer<E>(&e)] {
            if (self) self->post(Camera::cameraShouldWake);
          });
        }},
-      {QStringLiteral("RESTART_LIVEVIEW"), [](E& e, const Call&) { e.post(Camera::liveViewShouldRestart); }},
+      {QStringLiteral("RESTART_LIVEVIEW"), [](E& e, Call&) { e.post(Camera::liveViewShouldRestart); }},
       {QStringLiteral("SET_LIVEVIEW_ROTATION"),
-       [](E& e, const Call& call) {
+       [](E& e, Call& call) {
          const std::optional<int> degrees = call.require(call.payload.integer(QStringLiteral("degrees")), "degrees");
          if (!degrees) return;
-         e.deferred([&e, degrees = *degrees] {
-           std::optional<std::pair<bool, bool>> pose;  // portrait, inverted
-           if (degrees == 0) pose = {false, false};
-           if (degrees == 90) pose = {true, false};
-           if (degrees == 270 || degrees == -90) pose = {true, true};
-           if (!pose) return;
-           e.changeConfig([&](EventConfig& config) { config.isPortrait = pose->first; });
-           e.changeConfig([&](EventConfig& config) { config.isCameraInverted = pose->second; });
+         std::optional<std::pair<bool, bool>> pose;  // portrait, inverted
+         if (*degrees == 0) pose = {false, false};
+         if (*degrees == 90) pose = {true, false};
+         if (*degrees == 270 || *degrees == -90) pose = {true, true};
+         if (!pose) {
+           call.refuse(QStringLiteral("angle de %1° non pris en charge (0, 90, 270 ou -90)").arg(*degrees));
+           return;
+         }
+         e.deferred([&e, pose = *pose] {
+           e.changeConfig([&](EventConfig& config) { config.isPortrait = pose.first; });
+           e.changeConfig([&](EventConfig& config) { config.isCameraInverted = pose.second; });
          });
        }},
       {QStringLiteral("SET_LIVEVIEW_ZOOM"),
-       [](E& e, const Call& call) {
+       [](E& e, Call& call) {
          const std::optional<double> zoom = call.require(call.payload.floating(QStringLiteral("zoom")), "zoom");
          if (!zoom) return;
          e.deferred([&e, zoom = *zoom] { e.changeConfig([&](EventConfig& config) { config.liveViewZoom = zoom; }); });
        }},
       {QStringLiteral("SET_CAMERA_ISO"),
-       [](E& e, const Call& call) { e.setCameraSetting(call, isoSpeedProperty, CanonSettingMapper::isoValues()); }},
+       [](E& e, Call& call) { e.setCameraSetting(call, isoSpeedProperty, CanonSettingMapper::isoValues()); }},
       {QStringLiteral("SET_CAMERA_SHUTTER"),
-       [](E& e, const Call& call) { e.setCameraSetting(call, shutterSpeedProperty, CanonSettingMapper::tvValues()); }},
+       [](E& e, Call& call) { e.setCameraSetting(call, shutterSpeedProperty, CanonSettingMapper::tvValues()); }},
       {QStringLiteral("SET_CAMERA_APERTURE"),
-       [](E& e, const Call& call) { e.setCameraSetting(call, apertureProperty, CanonSettingMapper::avValues()); }},
+       [](E& e, Call& call) { e.setCameraSetting(call, apertureProperty, CanonSettingMapper::avValues()); }},
       {QStringLiteral("SET_CAMERA_WB"),
-       [](E& e, const Call& call) { e.setCameraSetting(call, whiteBalanceProperty, CanonSettingMapper::wbValues()); }},
+       [](E& e, Call& call) { e.setCameraSetting(call, whiteBalanceProperty, CanonSettingMapper::wbValues()); }},
 
       // Hardware.
       {QStringLiteral("TOGGLE_PAUSE"),
-       [](E& e, const Call&) {
+       [](E& e, Call&) {
          e.deferred([&e] {
            if (e.c_.isPaused())
              e.c_.endPause();
@@ -163,57 +182,66 @@ const QHash<QString, RemoteCommandExecutor::Handler>& RemoteCommandExecutor::com
          });
        }},
       {QStringLiteral("POWER_ON_APN"),
-       [](E& e, const Call&) {
+       [](E& e, Call&) {
          e.c_.arduino.turnOn();
          e.c_.scheduler.after(5s, [self = QPointer<E>(&e)] {
            if (self) self->post(Camera::cameraShouldWake);
          });
        }},
-      {QStringLiteral("POWER_OFF_APN"), [](E& e, const Call&) { e.c_.arduino.turnOff(); }},
+      {QStringLiteral("POWER_OFF_APN"), [](E& e, Call&) { e.c_.arduino.turnOff(); }},
       {QStringLiteral("TOGGLE_ARDUINO"),
-       [](E& e, const Call& call) {
+       [](E& e, Call& call) {
          const std::optional<bool> enabled = call.require(call.payload.boolean(QStringLiteral("enabled")), "enabled");
          if (enabled) e.c_.defaults.setValue(ArduinoController::enableArduinoPowerKey, *enabled);
        }},
       {QStringLiteral("SET_FAN_SPEED"),
-       [](E& e, const Call& call) {
+       [](E& e, Call& call) {
          const std::optional<int> speed = call.require(call.payload.integer(QStringLiteral("speed")), "speed");
-         if (speed && e.c_.arduino.serialManager()) e.c_.arduino.serialManager()->setFanManualSpeed(*speed);
+         if (speed && e.linkedController(call)) e.c_.arduino.serialManager()->setFanManualSpeed(*speed);
        }},
       {QStringLiteral("SET_FAN_AUTO"),
-       [](E& e, const Call&) {
-         if (e.c_.arduino.serialManager()) e.c_.arduino.serialManager()->setFanAutoMode();
+       [](E& e, Call& call) {
+         if (e.linkedController(call)) e.c_.arduino.serialManager()->setFanAutoMode();
        }},
 
       // Booth.
       {QStringLiteral("RESET_PRINTS"),
-       [](E& e, const Call&) {
+       [](E& e, Call&) {
          e.changeConfig([](EventConfig& config) { config.currentPrintCount = 0; });
          const BoothEvent& event = e.c_.settings.activeEvent();
          e.c_.syncPrintCount(event.id, 0, event.config.printLimit);
        }},
-      {QStringLiteral("FORCE_SYNC"), [](E& e, const Call&) { e.c_.retryFailedUploads(); }},
-      {QStringLiteral("RESTART_APP"), [](E& e, const Call&) { e.restartApp(); }},
+      {QStringLiteral("FORCE_SYNC"), [](E& e, Call&) { e.c_.retryFailedUploads(); }},
+      {QStringLiteral("RESTART_APP"),
+       [](E& e, Call& call) {
+         call.outcome.afterReport = [self = QPointer<E>(&e)] {
+           if (self) self->restartApp();
+         };
+       }},
       {QStringLiteral("REBOOT_MAC"),
-       [](E& e, const Call&) {
-         if (!e.c_.computer.reboot()) logLine(QStringLiteral("❌ [Remote] Le système a refusé de redémarrer l'ordinateur"));
+       [](E& e, Call& call) {
+         if (!e.c_.computer.reboot()) call.refuse(QStringLiteral("le système a refusé de redémarrer l'ordinateur"));
        }},
       {QStringLiteral("SHUTDOWN_MAC"),
-       [](E& e, const Call&) {
-         if (!e.c_.computer.powerOff()) logLine(QStringLiteral("❌ [Remote] Le système a refusé d'éteindre l'ordinateur"));
+       [](E& e, Call& call) {
+         if (!e.c_.computer.powerOff()) call.refuse(QStringLiteral("le système a refusé d'éteindre l'ordinateur"));
        }},
-      {QStringLiteral("EXECUTE_FULL_SHUTDOWN"), [](E& e, const Call&) { e.deferred([&e] { e.c_.executeFullShutdown(); }); }},
-      {QStringLiteral("SET_SCHEDULED_SHUTDOWN"),
-       [](E& e, const Call& call) { e.deferred([&e, call] { e.scheduleShutdown(call); }); }},
-      {QStringLiteral("LOCK_BOOTH"), [](E& e, const Call&) { e.post(N::remoteToggleLockscreen, {{N::isLockedKey, true}}); }},
+      {QStringLiteral("EXECUTE_FULL_SHUTDOWN"), [](E& e, Call&) { e.deferred([&e] { e.c_.executeFullShutdown(); }); }},
+      {QStringLiteral("SET_SCHEDULED_SHUTDOWN"), [](E& e, Call& call) { e.scheduleShutdown(call); }},
+      {QStringLiteral("LOCK_BOOTH"),
+       [](E& e, Call&) {
+         e.post(N::remoteToggleLockscreen, {{N::isLockedKey, true}});
+       }},
       {QStringLiteral("UNLOCK_BOOTH"),
-       [](E& e, const Call&) { e.post(N::remoteToggleLockscreen, {{N::isLockedKey, false}}); }},
-      {QStringLiteral("TAKE_MAC_SCREENSHOT"), [](E& e, const Call&) { e.c_.captureScreen(); }},
-      {QStringLiteral("TAKE_SNAPSHOT"), [](E& e, const Call&) { e.post(N::takeSupervisionSnapshot); }},
+       [](E& e, Call&) {
+         e.post(N::remoteToggleLockscreen, {{N::isLockedKey, false}});
+       }},
+      {QStringLiteral("TAKE_MAC_SCREENSHOT"), [](E& e, Call&) { e.c_.captureScreen(); }},
+      {QStringLiteral("TAKE_SNAPSHOT"), [](E& e, Call&) { e.post(N::takeSupervisionSnapshot); }},
 
       // Settings: taken as they come, whatever this booth has installed.
       {QStringLiteral("SET_ACTIVE_EVENT"),
-       [](E& e, const Call& call) {
+       [](E& e, Call& call) {
          const std::optional<QString> id = call.require(call.payload.string(QStringLiteral("event_id")), "event_id");
          if (!id) return;
          for (const BoothEvent& event : e.c_.settings.allEvents()) {
@@ -221,55 +249,59 @@ const QHash<QString, RemoteCommandExecutor::Handler>& RemoteCommandExecutor::com
            e.c_.settings.setActiveEvent(BoothEvent(event));
            return;
          }
+         call.refuse(QStringLiteral("aucun événement de cet identifiant sur cette borne"));
        }},
       {QStringLiteral("SET_PHOTO_SOURCE"),
-       [](E& e, const Call& call) { e.setConfigText(call, QStringLiteral("source"), &EventConfig::photoSource); }},
+       [](E& e, Call& call) { e.setConfigText(call, QStringLiteral("source"), &EventConfig::photoSource); }},
       {QStringLiteral("SET_PRINTER_1"),
-       [](E& e, const Call& call) { e.setConfigText(call, QStringLiteral("printer"), &EventConfig::printer10x15); }},
+       [](E& e, Call& call) { e.setConfigText(call, QStringLiteral("printer"), &EventConfig::printer10x15); }},
       {QStringLiteral("SET_PRINTER_2"),
-       [](E& e, const Call& call) { e.setConfigText(call, QStringLiteral("printer"), &EventConfig::printer5x15); }},
+       [](E& e, Call& call) { e.setConfigText(call, QStringLiteral("printer"), &EventConfig::printer5x15); }},
       {QStringLiteral("SET_WEBCAM"),
-       [](E& e, const Call& call) { e.setConfigText(call, QStringLiteral("id"), &EventConfig::photoWebcamID); }},
+       [](E& e, Call& call) { e.setConfigText(call, QStringLiteral("id"), &EventConfig::photoWebcamID); }},
       {QStringLiteral("SET_MIC"),
-       [](E& e, const Call& call) { e.setConfigText(call, QStringLiteral("id"), &EventConfig::audioInputDeviceID); }},
+       [](E& e, Call& call) { e.setConfigText(call, QStringLiteral("id"), &EventConfig::audioInputDeviceID); }},
 
       // Monitoring.
       {QStringLiteral("MONITORING_ENABLE"),
-       [](E& e, const Call&) {
+       [](E& e, Call&) {
          e.changeMonitoring([](MonitoringConfig& config) { config.isEnabled = true; });
          e.c_.startHeartbeat();
        }},
       {QStringLiteral("MONITORING_DISABLE"),
-       [](E& e, const Call&) {
+       [](E& e, Call&) {
          e.changeMonitoring([](MonitoringConfig& config) { config.isEnabled = false; });
          e.c_.stopHeartbeat();
        }},
-      {QStringLiteral("MONITORING_SET_SERVER"), [](E& e, const Call& call) { e.setMonitoringServer(call); }},
+      {QStringLiteral("MONITORING_SET_SERVER"), [](E& e, Call& call) { e.setMonitoringServer(call); }},
       {QStringLiteral("MONITORING_TOGGLE_ALERT"),
-       [](E& e, const Call& call) {
+       [](E& e, Call& call) {
          e.toggleMonitoring(call, {{QStringLiteral("crash"), &MonitoringConfig::alertOnCrash},
                                    {QStringLiteral("camera"), &MonitoringConfig::alertOnCameraDisconnect},
                                    {QStringLiteral("recovery"), &MonitoringConfig::alertOnRecovery}});
        }},
       {QStringLiteral("MONITORING_TOGGLE_CAPTURE"),
-       [](E& e, const Call& call) {
+       [](E& e, Call& call) {
          e.toggleMonitoring(call, {{QStringLiteral("photo"), &MonitoringConfig::notifyOnPhoto},
                                    {QStringLiteral("gif"), &MonitoringConfig::notifyOnGif},
                                    {QStringLiteral("boomerang"), &MonitoringConfig::notifyOnBoomerang},
                                    {QStringLiteral("video"), &MonitoringConfig::notifyOnVideo},
                                    {QStringLiteral("guestbook"), &MonitoringConfig::notifyOnGuestbook}});
        }},
-      {QStringLiteral("MONITORING_SET_HEARTBEAT"), [](E& e, const Call& call) { e.setHeartbeat(call); }},
-      {QStringLiteral("MONITORING_TEST"), [](E& e, const Call&) { e.c_.sendTestNotification(); }},
+      {QStringLiteral("MONITORING_SET_HEARTBEAT"), [](E& e, Call& call) { e.setHeartbeat(call); }},
+      {QStringLiteral("MONITORING_TEST"), [](E& e, Call&) { e.c_.sendTestNotification(); }},
   };
   return table;
 }
 
-void RemoteCommandExecutor::setCameraSetting(const Call& call, int propID, const QList<CanonSetting>& table) {
+void RemoteCommandExecutor::setCameraSetting(Call& call, int propID, const QList<CanonSetting>& table) {
   const std::optional<QString> label = call.require(call.payload.string(QStringLiteral("value")), "value");
   if (!label) return;
   const std::optional<quint32> value = CanonSettingMapper::hex(*label, table);
-  if (!value) return;
+  if (!value) {
+    call.refuse(QStringLiteral("valeur absente des réglages de l'appareil"));
+    return;
+  }
   post(CameraNotification::remoteChangeCameraSetting,
        {{CameraNotification::propIdKey, propID}, {CameraNotification::valueKey, QVariant::fromValue(*value)}});
 }
@@ -288,41 +320,61 @@ void RemoteCommandExecutor::restartApp() {
   logLine(QStringLiteral("❌ [Remote] Redémarrage impossible : la borne reste en service"));
 }
 
-void RemoteCommandExecutor::scheduleShutdown(const Call& call) {
-  if (const std::optional<bool> enabled = call.payload.boolean(QStringLiteral("enabled")))
-    changeConfig([&](EventConfig& config) { config.enableScheduledShutdown = *enabled; });
+void RemoteCommandExecutor::scheduleShutdown(Call& call) {
+  const std::optional<bool> enabled = call.payload.boolean(QStringLiteral("enabled"));
   const std::optional<QString> text = call.payload.string(QStringLiteral("time"));
-  if (!text) return;
-  // A fixed 24-hour pattern, read the same whatever the booth's language.
-  const QTime time = QTime::fromString(*text, QStringLiteral("HH:mm"));
-  if (!time.isValid()) return;
-  const QDate today = c_.clock.now().toDateTime().toLocalTime().date();
-  const QDateTime at(today, QTime(time.hour(), time.minute()), Qt::LocalTime);
-  if (!at.isValid()) return;
-  changeConfig([&](EventConfig& config) { config.scheduledShutdownTime = Instant::fromDateTime(at); });
+  std::optional<Instant> at;
+  if (text) {
+    at = todayAt(*text);
+    // A time that cannot be read refuses the whole command: half a schedule
+    // reported as failed would still have changed the booth.
+    if (!at) {
+      call.refuse(QStringLiteral("heure illisible, HH:mm attendu"));
+      return;
+    }
+  }
+  deferred([this, enabled, at] {
+    if (enabled) changeConfig([&](EventConfig& config) { config.enableScheduledShutdown = *enabled; });
+    if (at) changeConfig([&](EventConfig& config) { config.scheduledShutdownTime = *at; });
+  });
 }
 
-void RemoteCommandExecutor::setConfigText(const Call& call, const QString& key, QString EventConfig::*field) {
+std::optional<Instant> RemoteCommandExecutor::todayAt(const QString& text) const {
+  // A fixed 24-hour pattern, read the same whatever the booth's language.
+  const QTime time = QTime::fromString(text, QStringLiteral("HH:mm"));
+  if (!time.isValid()) return std::nullopt;
+  const QDate today = c_.clock.now().toDateTime().toLocalTime().date();
+  const QDateTime at(today, QTime(time.hour(), time.minute()), Qt::LocalTime);
+  if (!at.isValid()) return std::nullopt;
+  return Instant::fromDateTime(at);
+}
+
+bool RemoteCommandExecutor::linkedController(Call& call) {
+  if (c_.arduino.serialManager()) return true;
+  call.refuse(QStringLiteral("aucun microcontrôleur relié"));
+  return false;
+}
+
+void RemoteCommandExecutor::setConfigText(Call& call, const QString& key, QString EventConfig::*field) {
   const std::optional<QString> value = call.require(call.payload.string(key), key);
   if (value) changeConfig([&](EventConfig& config) { config.*field = *value; });
 }
 
-void RemoteCommandExecutor::setMonitoringServer(const Call& call) {
-  if (const std::optional<QString> url = call.payload.string(QStringLiteral("url"))) {
-    // The alerts are posted to this address: only the web's own schemes, never
-    // a local file or another protocol a remote row could point them at.
-    const QString scheme = QUrl(*url).scheme().toLower();
-    if (scheme.isEmpty() || scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-      changeMonitoring([&](MonitoringConfig& config) { config.ntfyServerURL = *url; });
-    else
-      logLine(QStringLiteral("⚠️ [Remote] MONITORING_SET_SERVER : adresse refusée, schéma « %1 » non pris en charge")
-                  .arg(scheme));
+void RemoteCommandExecutor::setMonitoringServer(Call& call) {
+  const std::optional<QString> url = call.payload.string(QStringLiteral("url"));
+  // The alerts are posted to this address, so it passes the default push
+  // server's own check; an empty one switches the alerts off. A refused
+  // address refuses the topic with it: the operator sees nothing half-done.
+  if (url && !url->isEmpty() && !CloudAddresses::pushServerAddress(*url)) {
+    call.refuse(QStringLiteral("adresse refusée : https, ou http sur cette machine seulement"));
+    return;
   }
+  if (url) changeMonitoring([&](MonitoringConfig& config) { config.ntfyServerURL = *url; });
   if (const std::optional<QString> topic = call.payload.string(QStringLiteral("topic")))
     changeMonitoring([&](MonitoringConfig& config) { config.ntfyTopic = *topic; });
 }
 
-void RemoteCommandExecutor::toggleMonitoring(const Call& call,
+void RemoteCommandExecutor::toggleMonitoring(Call& call,
                                              const QList<std::pair<QString, bool MonitoringConfig::*>>& switches) {
   const std::optional<QString> type = call.require(call.payload.string(QStringLiteral("type")), "type");
   const std::optional<bool> enabled = call.require(call.payload.boolean(QStringLiteral("enabled")), "enabled");
@@ -332,13 +384,15 @@ void RemoteCommandExecutor::toggleMonitoring(const Call& call,
     changeMonitoring([&, field = field](MonitoringConfig& config) { config.*field = *enabled; });
     return;
   }
+  call.refuse(QStringLiteral("type inconnu"));
 }
 
-void RemoteCommandExecutor::setHeartbeat(const Call& call) {
+void RemoteCommandExecutor::setHeartbeat(Call& call) {
   if (const std::optional<bool> enabled = call.payload.boolean(QStringLiteral("enabled")))
     changeMonitoring([&](MonitoringConfig& config) { config.heartbeatEnabled = *enabled; });
   if (const std::optional<int> interval = call.payload.integer(QStringLiteral("interval")))
-    changeMonitoring([&](MonitoringConfig& config) { config.heartbeatIntervalMinutes = *interval >= 2 ? *interval : 1; });
+    changeMonitoring(
+        [&](MonitoringConfig& config) { config.heartbeatIntervalMinutes = *interval >= 2 ? *interval : 1; });
   c_.startHeartbeat();
 }
 

@@ -7,6 +7,7 @@
 #include "devices/canon/CanonSetting.h"
 #include "platform/power/PowerControl.h"
 #include "settings/AppSettings.h"
+#include "supervision/CommandOutcome.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -25,8 +26,8 @@ class LeadSessionManager;
 // Turns one operator command into an action on this booth. Most commands only
 // post a notification that the root view, the home screen or the Canon
 // controller carries out; the others change one field of the active event per
-// write or call the hardware directly. Nothing is reported back: the channel
-// marks the row executed whatever the command did.
+// write or call the hardware directly. Each says whether it was carried out,
+// or why not, for the channel to write on the command's row.
 class RemoteCommandExecutor : public QObject {
   Q_OBJECT
 
@@ -69,8 +70,10 @@ class RemoteCommandExecutor : public QObject {
   static RemoteCommandExecutor& shared();
 
   // `payload` is the row's payload as received (a JSON null stays null), none
-  // when the row had no payload. Names match exactly; an unknown one is logged.
-  void execute(const QString& action, const std::optional<QJsonValue>& payload);
+  // when the row had no payload. Names match exactly; an unknown one is logged
+  // and refused, as is a command missing a key it needs or given a value it
+  // cannot use.
+  CommandOutcome execute(const QString& action, const std::optional<QJsonValue>& payload);
 
   // The payload's keys read loosely: a key that is missing or of another kind
   // reads as absent.
@@ -96,23 +99,30 @@ class RemoteCommandExecutor : public QObject {
   struct Call {
     QString action;
     Payload payload;
+    CommandOutcome outcome;
     // The value of a key the command cannot do without; when it is absent the
-    // command does nothing and one line names the command and the key.
+    // command does nothing, is refused, and one line names the command and the key.
     template <class T>
-    std::optional<T> require(std::optional<T> value, const QString& key) const;
+    std::optional<T> require(std::optional<T> value, const QString& key);
+    // The first reason given stands.
+    void refuse(const QString& reason);
   };
-  using Handler = void (*)(RemoteCommandExecutor&, const Call&);
+  using Handler = void (*)(RemoteCommandExecutor&, Call&);
   static const QHash<QString, Handler>& commands();
 
-  void setCameraSetting(const Call& call, int propID, const QList<CanonSetting>& table);
+  void setCameraSetting(Call& call, int propID, const QList<CanonSetting>& table);
   void restartApp();
-  void scheduleShutdown(const Call& call);
+  void scheduleShutdown(Call& call);
+  // Today at the "HH:mm" in `text`, local time; none when it does not read.
+  std::optional<Instant> todayAt(const QString& text) const;
+  // Whether the controller's serial link is there; the command is refused otherwise.
+  bool linkedController(Call& call);
   // Stores one text field of the active event from the command's single key.
-  void setConfigText(const Call& call, const QString& key, QString EventConfig::*field);
-  void setMonitoringServer(const Call& call);
+  void setConfigText(Call& call, const QString& key, QString EventConfig::*field);
+  void setMonitoringServer(Call& call);
   // Sets the switch that `type` names in `switches` to the payload's "enabled".
-  void toggleMonitoring(const Call& call, const QList<std::pair<QString, bool MonitoringConfig::*>>& switches);
-  void setHeartbeat(const Call& call);
+  void toggleMonitoring(Call& call, const QList<std::pair<QString, bool MonitoringConfig::*>>& switches);
+  void setHeartbeat(Call& call);
 
   // Runs `step` after the current turn of the main loop.
   void deferred(std::function<void()> step);

@@ -105,24 +105,34 @@ void RemoteCommandManager::handleNext() {
     const QString id = row.value(QLatin1String("id")).toString();
     handledRowIDs_.insert(id);
     const QString action = row.value(QLatin1String("command")).toString();
-    const std::optional<QJsonValue> payload =
-        row.contains(QLatin1String("payload")) ? std::optional<QJsonValue>(row.value(QLatin1String("payload")))
-                                               : std::nullopt;
-    c_.scheduler.after(Scheduler::Duration(0), [self = QPointer<RemoteCommandManager>(this), action, payload] {
-      if (self) self->c_.executeCommand(action, payload);
-    });
-    // The next row waits for this one's mark, so rows run in insert order. A
-    // failed mark leaves the row pending: the command has run all the same.
+    const std::optional<QJsonValue> payload = row.contains(QLatin1String("payload"))
+                                                  ? std::optional<QJsonValue>(row.value(QLatin1String("payload")))
+                                                  : std::nullopt;
+    // The next row waits for this one's report, so rows run in insert order.
     marking_ = true;
-    c_.backend.update(RestQuery(commandsTable).eq(QStringLiteral("id"), id),
-                      {{QStringLiteral("status"), QStringLiteral("executed")}}, {},
-                      [self = QPointer<RemoteCommandManager>(this), generation = generation_](const BackendClient::Reply&) {
-                        if (!self || generation != self->generation_) return;
-                        self->marking_ = false;
-                        self->handleNext();
-                      });
+    c_.scheduler.after(Scheduler::Duration(0),
+                       [self = QPointer<RemoteCommandManager>(this), generation = generation_, id, action, payload] {
+                         if (!self) return;
+                         const CommandOutcome outcome = self->c_.executeCommand(action, payload);
+                         self->report(generation, id, outcome);
+                       });
     return;
   }
+}
+
+void RemoteCommandManager::report(quint64 generation, const QString& id, const CommandOutcome& outcome) {
+  const QJsonObject update{
+      {QStringLiteral("status"), outcome.accepted() ? QStringLiteral("executed") : QStringLiteral("failed")},
+      {QStringLiteral("reason"), outcome.refusal ? QJsonValue(*outcome.refusal) : QJsonValue(QJsonValue::Null)}};
+  // A failed mark leaves the row pending: the command has run all the same.
+  c_.backend.update(RestQuery(commandsTable).eq(QStringLiteral("id"), id), update, {},
+                    [self = QPointer<RemoteCommandManager>(this), generation,
+                     after = outcome.afterReport](const BackendClient::Reply&) {
+                      if (after) after();
+                      if (!self || generation != self->generation_) return;
+                      self->marking_ = false;
+                      self->handleNext();
+                    });
 }
 
 bool RemoteCommandManager::accepts(const QJsonObject& row) const {
@@ -185,7 +195,8 @@ BoothStatusPayload RemoteCommandManager::statusSnapshot() const {
   payload.selected_webcam = config.photoWebcamID;
   payload.selected_mic = config.audioInputDeviceID;
   payload.scheduled_shutdown_enabled = config.enableScheduledShutdown;
-  payload.scheduled_shutdown_time = config.scheduledShutdownTime.toDateTime().toLocalTime().toString(QStringLiteral("HH:mm"));
+  payload.scheduled_shutdown_time =
+      config.scheduledShutdownTime.toDateTime().toLocalTime().toString(QStringLiteral("HH:mm"));
   payload.camera_iso = camera.iso;
   payload.camera_shutter = camera.shutter;
   payload.camera_aperture = camera.aperture;
@@ -205,8 +216,12 @@ void RemoteCommandManager::pushStatus() {
 void RemoteCommandManager::sendStatus() {
   const BoothStatusPayload payload = statusSnapshot();
   const std::optional<QString> userID = currentUserID();
+  // Once per change: a guest or offline booth would otherwise log it every tick.
+  if (loggedNoUser_ != !userID) {
+    loggedNoUser_ = !userID;
+    if (!userID) logLine(QStringLiteral("🚀 [Remote] pushStatus() annulé — currentUserID est nil"));
+  }
   if (!userID) {
-    logLine(QStringLiteral("🚀 [Remote] pushStatus() annulé — currentUserID est nil"));
     pushing_ = false;
     return;
   }
@@ -217,12 +232,14 @@ void RemoteCommandManager::sendStatus() {
                         {QStringLiteral("updated_at"), isoTime(c_.clock.now().toDateTime())}};
   BackendClient::UpsertOptions options;
   options.onConflict = QStringLiteral("user_id,device_id");
-  c_.backend.upsert(statusTable, row, options, [self = QPointer<RemoteCommandManager>(this)](const BackendClient::Reply& reply) {
-    if (!self) return;
-    if (reply.error) logLine(QStringLiteral("☁️ [Remote] Erreur d'envoi du statut : ") + reply.error->description);
-    self->pushing_ = false;
-    emit self->statusSent();
-  });
+  c_.backend.upsert(
+      statusTable, row, options, [self = QPointer<RemoteCommandManager>(this)](const BackendClient::Reply& reply) {
+        if (!self) return;
+        if (reply.error)
+          logLine(QStringLiteral("☁️ [Remote] Erreur d'envoi du statut : ") + reply.error->description);
+        self->pushing_ = false;
+        emit self->statusSent();
+      });
 }
 
 void RemoteCommandManager::refreshPublicIPIfNeeded(std::function<void()> done) {
@@ -241,33 +258,35 @@ void RemoteCommandManager::askPublicIP(qsizetype index, std::function<void()> do
   const QUrl service = c_.publicIPServices[index];
   QNetworkReply* reply = network_.get(QNetworkRequest(service));
   auto timedOut = std::make_shared<bool>(false);
-  const Scheduler::TaskId timeout = c_.scheduler.after(publicIPTimeout, [reply = QPointer<QNetworkReply>(reply), timedOut] {
-    if (!reply || reply->isFinished()) return;
-    *timedOut = true;
-    reply->abort();
-  });
-  connect(reply, &QNetworkReply::finished, this, [this, reply, service, index, timeout, timedOut, done = std::move(done)] {
-    reply->deleteLater();
-    c_.scheduler.cancel(timeout);
-    // Any answer counts, whatever its status; only a request that got none fails.
-    if (!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()) {
-      const QString reason = *timedOut ? QStringLiteral("délai de %1 s dépassé").arg(publicIPTimeout.count() / 1000)
-                                       : reply->errorString();
-      logLine(QStringLiteral("☁️ [Remote] Erreur recuperation IP publique via %1 : %2")
-                  .arg(service.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo), reason));
-      askPublicIP(index + 1, done);
-      return;
-    }
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = QString(utf8(reply->readAll())).trimmed();
-    if (utf8.hasError() || text.isEmpty() || text.size() > 63) {
-      askPublicIP(index + 1, done);
-      return;
-    }
-    cachedPublicIP_ = text;
-    lastPublicIPFetch_ = c_.scheduler.elapsed();
-    done();
-  });
+  const Scheduler::TaskId timeout =
+      c_.scheduler.after(publicIPTimeout, [reply = QPointer<QNetworkReply>(reply), timedOut] {
+        if (!reply || reply->isFinished()) return;
+        *timedOut = true;
+        reply->abort();
+      });
+  connect(
+      reply, &QNetworkReply::finished, this, [this, reply, service, index, timeout, timedOut, done = std::move(done)] {
+        reply->deleteLater();
+        c_.scheduler.cancel(timeout);
+        // Any answer counts, whatever its status; only a request that got none fails.
+        if (!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()) {
+          const QString reason = *timedOut ? QStringLiteral("délai de %1 s dépassé").arg(publicIPTimeout.count() / 1000)
+                                           : reply->errorString();
+          logLine(QStringLiteral("☁️ [Remote] Erreur recuperation IP publique via %1 : %2")
+                      .arg(service.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo), reason));
+          askPublicIP(index + 1, done);
+          return;
+        }
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString text = QString(utf8(reply->readAll())).trimmed();
+        if (utf8.hasError() || text.isEmpty() || text.size() > 63) {
+          askPublicIP(index + 1, done);
+          return;
+        }
+        cachedPublicIP_ = text;
+        lastPublicIPFetch_ = c_.scheduler.elapsed();
+        done();
+      });
 }
 
 void RemoteCommandManager::captureAndUploadScreen() {
@@ -287,8 +306,8 @@ void RemoteCommandManager::captureAndUploadScreen() {
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "jpeg");
     writer.setQuality(60);
-    const bool written = !half.isEmpty() &&
-                         writer.write(grabbed.scaled(half, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    const bool written =
+        !half.isEmpty() && writer.write(grabbed.scaled(half, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     SerialQueue::toMain([self, path, jpeg = written ? jpeg : QByteArray()] {
       if (self && !jpeg.isEmpty()) self->uploadScreen(path, jpeg);
     });

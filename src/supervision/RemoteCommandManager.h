@@ -4,6 +4,7 @@
 #include "core/Scheduler.h"
 #include "core/SerialQueue.h"
 #include "supervision/BoothStatusPayload.h"
+#include "supervision/CommandOutcome.h"
 #include "supervision/SystemMonitor.h"
 
 #include <QDateTime>
@@ -32,7 +33,8 @@ class RealtimeClient;
 // session, pushes the booth's status every 5 s and listens, for the signed-in
 // account, to the commands the operator's dashboard inserts. A command runs
 // only when its row is pending, belongs to this account and addresses this
-// booth or every booth; each one handed to the executor is marked "executed".
+// booth or every booth; each one handed to the executor is marked "executed",
+// or "failed" with the executor's reason.
 // On request it photographs the kiosk window into supervision storage.
 class RemoteCommandManager : public QObject {
   Q_OBJECT
@@ -83,7 +85,7 @@ class RemoteCommandManager : public QObject {
     // Points the push alerts at the account's topic; not awaited.
     std::function<void(const QString& userID)> configureMonitoring;
     // Runs one command; always called on the main thread, one at a time.
-    std::function<void(const QString& action, const std::optional<QJsonValue>& payload)> executeCommand;
+    std::function<CommandOutcome(const QString& action, const std::optional<QJsonValue>& payload)> executeCommand;
   };
 
   explicit RemoteCommandManager(Collaborators collaborators, QObject* parent = nullptr);
@@ -128,6 +130,8 @@ class RemoteCommandManager : public QObject {
   void received(quint64 generation, const QJsonObject& row);
   // Takes the next waiting row once the previous row's mark has come back.
   void handleNext();
+  // Writes what became of the row's command, then takes the next row.
+  void report(quint64 generation, const QString& id, const CommandOutcome& outcome);
   // Whether `row` is a pending command of this account for this booth.
   bool accepts(const QJsonObject& row) const;
 
@@ -149,6 +153,8 @@ class RemoteCommandManager : public QObject {
   // A push waits on the network; a tick that finds one running is skipped, so
   // an older snapshot never overwrites a newer row.
   bool pushing_ = false;
+  // Whether the last tick found no account, which it logged.
+  bool loggedNoUser_ = false;
   QPointer<QQuickWindow> window_;
   SerialQueue encoder_{QStringLiteral("com.lumora.screenshotQueue")};
   QPointer<RealtimeChannel> realtimeChannel_;

@@ -62,10 +62,33 @@ QString kernelProcessName(const QString& programPath) {
 }
 
 // A service started by the user's service manager has none of the login
-// session's display variables: the ones this booth runs with go into the unit.
-QList<QPair<QString, QString>> displayEnvironment() {
+// session's variables: the display and the backend and cloud addresses this
+// booth runs with go into the unit, so a relaunched booth reaches the same
+// screen and the same backend (one whose keys came from the environment would
+// otherwise start without them and stop at once, again and again).
+QList<QPair<QString, QString>> unitEnvironment() {
   QList<QPair<QString, QString>> variables;
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY"}) {
+  for (const char* name : {"DISPLAY",
+                           "WAYLAND_DISPLAY",
+                           "XAUTHORITY",
+                           "QT_QPA_PLATFORM",
+                           "XDG_CONFIG_HOME",
+                           "XDG_DATA_HOME",
+                           "XDG_STATE_HOME",
+                           "SUPABASE_HOST",
+                           "SUPABASE_ANON_KEY",
+                           "SITE_HOST",
+                           "PROBE_HOST",
+                           "IP_ECHO_HOST_1",
+                           "IP_ECHO_HOST_2",
+                           "IP_ECHO_HOST_3",
+                           "PUSH_SERVER_URL",
+                           "LUMORA_BACKEND_CONFIG",
+                           "LUMORA_SETTINGS_FILE",
+                           "LUMORA_DEV_BACKEND",
+                           "LUMORA_UPDATE_FEED",
+                           "LUMORA_GRAPH_API_BASE",
+                           "LUMORA_CANON_BODY"}) {
     const QString value = qEnvironmentVariable(name);
     if (!value.isEmpty()) variables.append({QString::fromLatin1(name), value});
   }
@@ -106,7 +129,18 @@ QString WatchdogManager::defaultLogPath() {
 QStringList WatchdogManager::defaultLaunchCommand() {
   const QStringList configured = UserDefaults::shared().value(launchCommandKey).toStringList();
   if (!configured.isEmpty()) return configured;
-  return {QCoreApplication::applicationFilePath()};
+  return launchCommandFor(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1),
+                          qEnvironmentVariable("LUMORA_START_SCRIPT"));
+}
+
+QStringList WatchdogManager::launchCommandFor(const QString& program, const QStringList& arguments,
+                                              const QString& startScript) {
+  // Started by the start script, the booth comes back through it: its bus,
+  // its keyring and its backend come back with it.
+  const QFileInfo script(startScript);
+  if (script.isAbsolute() && script.isFile())
+    return QStringList{QStringLiteral("/bin/bash"), script.filePath(), program} + arguments;
+  return QStringList{program} + arguments;
 }
 
 WatchdogManager& WatchdogManager::shared() {
@@ -190,7 +224,7 @@ void WatchdogManager::uninstall() {
 
 void WatchdogManager::triggerRestart() {
   if (c_.prepareForRelaunch) c_.prepareForRelaunch();
-  std::_Exit(1);
+  std::_Exit(relaunchStatus);
 }
 
 void WatchdogManager::setRelaunchPreparation(std::function<void()> prepare) {
@@ -210,7 +244,7 @@ std::optional<QString> WatchdogManager::writeFiles() {
   loop.processName = c_.processName;
   loop.launchCommand = c_.launchCommand;
   const launchagent::SystemdUserUnit unit{QStringLiteral("Lumora watchdog"), c_.scriptPath, c_.logPath,
-                                          displayEnvironment()};
+                                          unitEnvironment()};
   if (auto error = writeFile(c_.scriptPath, launchagent::watchdogLoopScript(loop).toUtf8(),
                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
     return error;

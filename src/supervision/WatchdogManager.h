@@ -29,6 +29,8 @@ class WatchdogManager : public QObject {
   static inline const QString label = QStringLiteral("ch.lumora.app.watchdog");
   static constexpr std::chrono::seconds freezeThreshold{30};
   static constexpr std::chrono::milliseconds heartbeatInterval{5'000};
+  // The exit status of a run that ends for the loop to relaunch it.
+  static constexpr int relaunchStatus = 1;
 
   struct Collaborators {
     Scheduler& scheduler;
@@ -91,8 +93,12 @@ class WatchdogManager : public QObject {
   static QString defaultScriptPath();
   static QString defaultLogPath();
   // The launcher named by the "watchdogLaunchCommand" setting (a kiosk
-  // session's, say), else the booth's own program.
+  // session's, say), else the start script that started this booth, else the
+  // booth's own program; the booth's arguments follow.
   static QStringList defaultLaunchCommand();
+  // `program` with its `arguments`, through `startScript` when that names the
+  // start script that started this booth.
+  static QStringList launchCommandFor(const QString& program, const QStringList& arguments, const QString& startScript);
   static inline const QString launchCommandKey = QStringLiteral("watchdogLaunchCommand");
 
  signals:

@@ -1,5 +1,5 @@
-#include "shell/AppRouter.h"
 #include "settings/BoothEvent.h"
+#include "shell/AppRouter.h"
 #include "support/InMemorySecureStore.h"
 
 #include <QJsonArray>
@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace lumora {
 namespace {
@@ -74,6 +76,48 @@ TEST(AppRouterTest, NavigateChangesOnlyTheMode) {
   EXPECT_EQ(modeChanges.count(), 1);
   EXPECT_TRUE(router.isAdmin());
   EXPECT_EQ(router.forcedDesignIndex(), 1);
+}
+
+// A run that had left the event selection and ended without a clean quit (a
+// relaunch, a crash) comes back on the active event's home; a clean quit, or a
+// run that went back to the selection, leaves the first screen to the
+// auto-launch choice.
+TEST(AppRouterTest, ARelaunchComesBackWhereTheGuestsWere) {
+  struct Case {
+    const char* what;
+    std::vector<AppMode> visits;
+    bool cleanQuit;
+    AppMode next;
+  };
+  const Case cases[] = {
+      {"relaunched from home", {AppMode::home}, false, AppMode::home},
+      {"crashed in a session", {AppMode::home, AppMode::photo}, false, AppMode::home},
+      {"relaunched from the admin panel", {AppMode::home, AppMode::admin}, false, AppMode::home},
+      {"back on the selection before the relaunch",
+       {AppMode::home, AppMode::eventSelection},
+       false,
+       AppMode::eventSelection},
+      {"quit cleanly from home", {AppMode::home}, true, AppMode::eventSelection},
+      {"never left the selection", {}, false, AppMode::eventSelection},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir dir;
+    UserDefaults defaults(dir.filePath(QStringLiteral("settings.ini")));
+    defaults.setValue(QStringLiteral("savedAllEvents"), storedList("A"));
+    test::InMemorySecureStore keyring;
+    const AppSettings settings(defaults, keyring);
+    {
+      AppRouter run(defaults, settings);
+      ASSERT_EQ(run.currentMode(), AppMode::eventSelection);
+      for (AppMode mode : c.visits) run.navigate(mode);
+      if (c.cleanQuit) run.forgetResume();
+    }
+    defaults.sync();
+    UserDefaults reread(dir.filePath(QStringLiteral("settings.ini")));
+    const AppRouter next(reread, settings);
+    EXPECT_EQ(next.currentMode(), c.next);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -189,11 +190,8 @@ TEST_F(HomeControllerTest, LockscreenCodeTable) {
     const char* stays;  // a code that leaves the booth locked
   };
   const Case cases[] = {
-      {"", "4321", "4321", "7518"},
-      {"7518", "4321", "4321", "7518"},
-      {"7518", nullptr, "7518", "4321"},
-      {"", nullptr, "7518", "1234"},
-      {"2580", "4321", "2580", "4321"},
+      {"", "4321", "4321", "7518"},  {"7518", "4321", "4321", "7518"}, {"7518", nullptr, "7518", "4321"},
+      {"", nullptr, "7518", "1234"}, {"2580", "4321", "2580", "4321"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.eventCode) + " / " + (c.defaultSetting ? c.defaultSetting : "-"));
@@ -209,7 +207,8 @@ TEST_F(HomeControllerTest, LockscreenCodeTable) {
     const auto type = [this](const char* code) {
       home.openLockscreenPad();
       EXPECT_EQ(home.lockscreenPad()->dotCount(), 4);
-      for (const char* digit = code; *digit; ++digit) home.lockscreenPad()->addDigit(QString(QChar::fromLatin1(*digit)));
+      for (const char* digit = code; *digit; ++digit)
+        home.lockscreenPad()->addDigit(QString(QChar::fromLatin1(*digit)));
       scheduler.advance(Scheduler::Duration(300));
     };
     type(c.stays);
@@ -315,12 +314,12 @@ TEST_F(HomeControllerTest, DockFitsTheWindowWithinTheTouchMinimum) {
     double face;
   };
   const Case cases[] = {
-      {1920, 1080, 6, 180, 180},            // the event's size where it fits
+      {1920, 1080, 6, 180, 180},  // the event's size where it fits
       {1920, 1080, 4, 240, 240},
       {1280, 800, 6, 180, 180 * 1177.6 / 1728},  // six buttons cut off before
-      {1080, 1920, 6, 180, 103.5},          // and off-screen in portrait
+      {1080, 1920, 6, 180, 103.5},               // and off-screen in portrait
       {1080, 1920, 6, 240, 240 * 993.6 / 2160},
-      {1080, 1920, 2, 40, 60},              // a size under the minimum grows to it
+      {1080, 1920, 2, 40, 60},  // a size under the minimum grows to it
       {1280, 800, 1, 20, 60 * 800.0 / 1080},
   };
   for (const Case& c : cases) {
@@ -346,6 +345,34 @@ TEST_F(HomeControllerTest, DockTapsNavigateOnlyWhileTheGateIsOpen) {
   leads.setIsUnlocked(true);
   home.tapDockButton(3);
   EXPECT_EQ(router.currentMode(), AppMode::gallery);
+}
+
+// While the camera restarts a capture would start without it: the tap is held
+// with a message, the gallery still opens, and the dock works again once the
+// recovery's result has gone.
+TEST_F(HomeControllerTest, DockHoldsCapturesWhileARecoveryRuns) {
+  showHome();
+  notifications.post(RemoteCommandNotification::remoteRunRecovery,
+                     {{RemoteCommandNotification::scenarioKey, QStringLiteral("rebootAPN")}});
+  ASSERT_TRUE(recovery.isRecovering());
+  QSignalSpy held(&home, &HomeController::dockHoldChanged);
+  home.tapDockButton(0);
+  EXPECT_EQ(router.currentMode(), AppMode::home) << "no capture during the recovery";
+  EXPECT_EQ(home.dockHoldMessage(), QStringLiteral("Appareil photo en cours de redémarrage…"));
+  EXPECT_EQ(held.count(), 1);
+  scheduler.advance(HomeController::dockHoldShownFor);
+  EXPECT_EQ(home.dockHoldMessage(), QString()) << "the message is short";
+
+  home.tapDockButton(3);
+  EXPECT_EQ(router.currentMode(), AppMode::gallery) << "the gallery needs no camera";
+  showHome();
+  home.tapDockButton(1);
+  EXPECT_FALSE(home.dockHoldMessage().isEmpty());
+  scheduler.advance(Scheduler::Duration(60'000));
+  ASSERT_FALSE(recovery.isRecovering());
+  EXPECT_EQ(home.dockHoldMessage(), QString()) << "gone with the recovery";
+  home.tapDockButton(1);
+  EXPECT_EQ(router.currentMode(), AppMode::gif);
 }
 
 TEST_F(HomeControllerTest, MediaPathsOpenOnlyRegularFiles) {

@@ -1,7 +1,8 @@
 #include "QmlInstances.h"
-#include "shell/AppLanguage.h"
 #include "home/HomeRig.h"
 #include "photo/PrintedPdf.h"
+#include "shell/AppLanguage.h"
+#include "supervision/RemoteCommandNotifications.h"
 #include "support/ScreenTest.h"
 
 #include <QQmlContext>
@@ -404,6 +405,44 @@ bool shownSoon(QQuickView& view, const QString& objectName) {
   return QTest::qWaitFor([&] { return test::isShown(test::findItem(view.rootObject(), objectName)); }, 5000);
 }
 
+// A remote recovery on a booth whose recovery button is off: the guests see
+// its status, and a finger on a capture starts nothing but says why.
+TEST_F(HomeViewScreenTest, RemoteRecoveryShowsItsStatusAndHoldsTheDock) {
+  editConfig([](EventConfig& c) {
+    c.showRecoveryButton = false;
+    c.showLiveViewOnHome = false;
+  });
+  for (const QSize size : {QSize(1920, 1080), QSize(1280, 800), QSize(1080, 1920)}) {
+    SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+    showHome();
+    notifications.post(RemoteCommandNotification::remoteRunRecovery,
+                       {{RemoteCommandNotification::scenarioKey, QStringLiteral("rebootAPN")}});
+    ASSERT_TRUE(recovery.isRecovering());
+    capture(
+        QStringLiteral("home-recovery-held-%1x%2").arg(size.width()).arg(size.height()),
+        [this](QQuickView& view) {
+          EXPECT_TRUE(shownSoon(view, QStringLiteral("dockTouch:PHOTO")));
+          EXPECT_TRUE(test::fingerTapItem(view, QStringLiteral("dockTouch:PHOTO")));
+          EXPECT_EQ(router.currentMode(), AppMode::home) << "no capture while the camera restarts";
+        },
+        [this](QQuickItem* root, const QImage&) {
+          QQuickItem* status = test::findItem(root, QStringLiteral("recoveryStatus"));
+          EXPECT_TRUE(test::isShown(status));
+          EXPECT_EQ(test::textOf(root, QStringLiteral("recoveryStatusText")), home.recoveryMessage());
+          EXPECT_FALSE(test::isShown(test::findItem(root, QStringLiteral("recoveryButton"))));
+          expectText(root, QStringLiteral("dockHoldText"), QStringLiteral("Appareil photo en cours de redémarrage…"));
+          const QRectF window(0, 0, root->width(), root->height());
+          for (const char* name : {"recoveryStatus", "dockHoldMessage"}) {
+            QQuickItem* item = test::findItem(root, QString::fromLatin1(name));
+            EXPECT_TRUE(window.contains(item->mapRectToScene(QRectF(0, 0, item->width(), item->height())))) << name;
+          }
+        },
+        size);
+    scheduler.advance(Scheduler::Duration(60'000));
+    ASSERT_FALSE(recovery.isRecovering());
+  }
+}
+
 // A key of the open pad that lies over a dock face, digits first: the tap a
 // guest's finger must keep from the mode beneath. The cancel key is left out:
 // it closes the pad, which shows nothing about the layers.
@@ -419,8 +458,8 @@ QString keyOverAFace(QQuickItem* root) {
 // The overlays below, one test each with either finger, so they spread over
 // the suite's pieces: each walks a whole screen in real time.
 const char* const overlayCases[] = {"admin pad key over a face", "recovery pad's delete key over a face",
-                                     "admin pad over the lock screen", "tap beside the admin pad",
-                                     "lock screen over a face"};
+                                    "admin pad over the lock screen", "tap beside the admin pad",
+                                    "lock screen over a face"};
 
 class HomeOverlayTest : public HomeViewScreenTest,
                         public ::testing::WithParamInterface<std::tuple<test::Finger, int>> {};
@@ -449,8 +488,8 @@ TEST_P(HomeOverlayTest, OverlaysTakeEveryTouchTheyCover) {
       QTest::qWaitFor(
           [&] {
             key = wanted.isEmpty() ? keyOverAFace(view.rootObject()) : wanted;
-            return !key.isEmpty() && faceUnder(view.rootObject(),
-                                               test::sceneCentre(test::findItem(view.rootObject(), key)));
+            return !key.isEmpty() &&
+                   faceUnder(view.rootObject(), test::sceneCentre(test::findItem(view.rootObject(), key)));
           },
           5000);
       const QPointF centre = test::sceneCentre(test::findItem(view.rootObject(), key));
@@ -473,7 +512,8 @@ TEST_P(HomeOverlayTest, OverlaysTakeEveryTouchTheyCover) {
   };
   const auto onFace = [](const char* title) {
     return [title](QQuickView& view) {
-      return test::sceneCentre(test::findItem(view.rootObject(), QStringLiteral("dockFace:") + QString::fromUtf8(title)));
+      return test::sceneCentre(
+          test::findItem(view.rootObject(), QStringLiteral("dockFace:") + QString::fromUtf8(title)));
     };
   };
   const Case cases[] = {
@@ -488,7 +528,8 @@ TEST_P(HomeOverlayTest, OverlaysTakeEveryTouchTheyCover) {
          c.islivredorEnabled = false;
          c.homeButtonSize = 300;
        },
-       tapControl("recoveryButton", &HomeController::openRecoveryMenu), padKey(home.recoveryMenu()->pad(), QStringLiteral("pinKeyDelete"))},
+       tapControl("recoveryButton", &HomeController::openRecoveryMenu),
+       padKey(home.recoveryMenu()->pad(), QStringLiteral("pinKeyDelete"))},
       // The gear lies under the lock screen: its operator opens the pad with Ctrl+A.
       {"admin pad over the lock screen",
        [](EventConfig& c) {

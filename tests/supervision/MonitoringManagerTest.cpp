@@ -1,10 +1,11 @@
 #include "supervision/MonitoringManager.h"
 
+#include "core/Log.h"
 #include "devbackend/DevBackendServer.h"
 #include "devbackend/DevNtfyService.h"
 #include "devbackend/InMemoryDevBackendStore.h"
-#include "core/Log.h"
 #include "support/BackendRig.h"
+#include "support/FixedClock.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/VirtualScheduler.h"
 
@@ -14,9 +15,9 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QSignalSpy>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -175,6 +176,61 @@ TEST(MonitoringManagerTest, SwitchesDecideWhetherAReportIsSent) {
   }
 }
 
+// A booth that crashes at start is relaunched every 15 s: one push per ten
+// minutes, the next one counting the restarts since the last. Each restart is a
+// new process that reads the store afresh.
+TEST(MonitoringManagerTest, UnexpectedRestartsPushAtMostOncePerTenMinutesWithTheirCount) {
+  LoopbackHttpServer server;
+  QTemporaryDir folder;
+  const QString file = folder.filePath(QStringLiteral("settings.ini"));
+  MonitoringConfig config = everythingOn(server.baseUrl());
+  test::FixedClock clock;
+  QNetworkAccessManager network;
+  const auto launch = [&](double atSeconds) {
+    clock.set(Instant{1'000'000 + atSeconds});
+    VirtualScheduler scheduler;
+    UserDefaults defaults(file);
+    MonitoringManager manager({scheduler,
+                               network,
+                               [&] { return config; },
+                               [] {},
+                               [] { return QString(); },
+                               nullptr,
+                               {},
+                               &defaults,
+                               {},
+                               &clock});
+    manager.reportDirtyLaunch(QStringLiteral("Gala"));
+    QCoreApplication::processEvents();
+  };
+  const auto bodies = [&] {
+    QStringList all;
+    for (const auto& request : server.requests()) all << QString::fromUtf8(request.body);
+    return all;
+  };
+  const QString plain = QStringLiteral("L'app a redémarré sans fermeture propre · Événement : Gala");
+
+  for (int relaunch = 0; relaunch < 40; ++relaunch) launch(relaunch * 15.2);
+  ASSERT_TRUE(server.waitForRequests(1));
+  QTest::qWait(200);
+  EXPECT_EQ(bodies(), QStringList{plain}) << "39 restarts within ten minutes held back";
+
+  launch(600);
+  ASSERT_TRUE(server.waitForRequests(2));
+  EXPECT_EQ(bodies().last(),
+            QStringLiteral("L'app a redémarré sans fermeture propre · 40 redémarrages inattendus en 10 min · "
+                           "Événement : Gala"));
+
+  config.alertOnCrash = false;
+  launch(700);
+  config.alertOnCrash = true;
+  launch(1300);
+  launch(5000);
+  ASSERT_TRUE(server.waitForRequests(4));
+  EXPECT_EQ(bodies().mid(2), (QStringList{plain, plain}))
+      << "a restart with the alerts off is not counted; a lone one after a quiet spell reads as one";
+}
+
 TEST(MonitoringManagerTest, SlashesAroundTheServerURLDoNotChangeTheAddress) {
   struct Case {
     QString server;
@@ -206,7 +262,8 @@ TEST(MonitoringManagerTest, ReportsFromAnotherThreadUseTheConfigurationLastReadO
   std::atomic<int> readsOffTheMainThread = 0;
   MonitoringManager manager({rig.scheduler, rig.network,
                              [&] {
-                               if (QThread::currentThread() != QCoreApplication::instance()->thread()) ++readsOffTheMainThread;
+                               if (QThread::currentThread() != QCoreApplication::instance()->thread())
+                                 ++readsOffTheMainThread;
                                return rig.config;
                              },
                              [] {}, [] { return QString(); }});
@@ -257,6 +314,7 @@ TEST(MonitoringManagerTest, HeartbeatLeavesAtOnceThenEveryIntervalOfAtLeastAMinu
     const char* name;
     std::function<void(MonitoringConfig&)> configure;
     std::vector<Scheduler::Duration> sends;
+    Scheduler::Duration watched = 5min;
   };
   const std::vector<Case> cases = {
       {"two minutes", [](auto& c) { c.heartbeatIntervalMinutes = 2; }, {0min, 2min, 4min}},
@@ -266,6 +324,11 @@ TEST(MonitoringManagerTest, HeartbeatLeavesAtOnceThenEveryIntervalOfAtLeastAMinu
       {"negative counts as one minute",
        [](auto& c) { c.heartbeatIntervalMinutes = -4; },
        {0min, 1min, 2min, 3min, 4min, 5min}},
+      // A remote command stores what it was sent; the heartbeat keeps to the admin slider's 30 minutes.
+      {"two billion minutes count as thirty",
+       [](auto& c) { c.heartbeatIntervalMinutes = 2'000'000'000; },
+       {0min, 30min, 60min},
+       60min},
       {"heartbeat off", [](auto& c) { c.heartbeatEnabled = false; }, {}},
       {"monitoring off", [](auto& c) { c.isEnabled = false; }, {}},
   };
@@ -274,7 +337,7 @@ TEST(MonitoringManagerTest, HeartbeatLeavesAtOnceThenEveryIntervalOfAtLeastAMinu
     Rig rig;
     c.configure(rig.config);
     rig.manager.startHeartbeat();
-    rig.scheduler.advance(5min);
+    rig.scheduler.advance(c.watched);
     EXPECT_EQ(rig.heartbeats, c.sends);
   }
 }
@@ -428,7 +491,8 @@ TEST(MonitoringManagerTest, ReportsNameTheBoothByItsReadableNameOrInconnu) {
 
 TEST(MonitoringManagerTest, NewTopicsAreNineSecureBytesInHexAndShowOnlyTheirEnds) {
   const QString first = MonitoringManager::generateNtfyTopic();
-  EXPECT_TRUE(QRegularExpression(QStringLiteral("^lumora-[0-9a-f]{18}$")).match(first).hasMatch()) << first.toStdString();
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^lumora-[0-9a-f]{18}$")).match(first).hasMatch())
+      << first.toStdString();
   EXPECT_NE(MonitoringManager::generateNtfyTopic(), first);
   EXPECT_EQ(MonitoringManager::maskedTopic(QStringLiteral("lumora-0123456789abcdef01")), QStringLiteral("lumora-0…01"));
   EXPECT_EQ(MonitoringManager::maskedTopic(QStringLiteral("alerts")), QStringLiteral("al…ts"));
@@ -439,7 +503,9 @@ TEST(MonitoringManagerTest, NewTopicsAreNineSecureBytesInHexAndShowOnlyTheirEnds
 struct TopicRig {
   static inline const QString defaultServer = QStringLiteral("https://push.lumora.test");
 
-  explicit TopicRig(BackendClient& backend) : backend(backend) { config.ntfyServerURL = QStringLiteral("https://mine.test"); }
+  explicit TopicRig(BackendClient& backend) : backend(backend) {
+    config.ntfyServerURL = QStringLiteral("https://mine.test");
+  }
 
   // Runs the set-up for `userID` and lets its requests finish.
   void configure(const QString& userID) {
@@ -514,9 +580,8 @@ TEST(MonitoringManagerTest, TheAccountsTopicIsSetUpOnceForEachUserAndSharedThrou
   EXPECT_EQ(rig.stores, 2);
 
   // Ben signs in on this booth: his topic is read from his row.
-  ASSERT_EQ(test::BackendRig::outcome([&](auto done) {
-              client->signIn(QStringLiteral("ben@booth.test"), test::BackendRig::password, done);
-            }),
+  ASSERT_EQ(test::BackendRig::outcome(
+                [&](auto done) { client->signIn(QStringLiteral("ben@booth.test"), test::BackendRig::password, done); }),
             std::nullopt);
   rig.configure(benID);
   EXPECT_EQ(usersReads(), reads + 1);
@@ -533,8 +598,9 @@ TEST(MonitoringManagerTest, AFailedReadChangesNothingAndAFailedWriteStillUsesThe
     TopicRig rig(client);
     server.queueResponse(500, R"({"message":"relation users is unavailable"})");
     rig.configure(userID);
-    EXPECT_EQ(rig.log.lines(), QStringList{QStringLiteral(
-                                   "⚠️ [Monitoring] Auto-configuration ntfy échouée : relation users is unavailable")});
+    EXPECT_EQ(rig.log.lines(),
+              QStringList{QStringLiteral(
+                  "⚠️ [Monitoring] Auto-configuration ntfy échouée : relation users is unavailable")});
     EXPECT_EQ(rig.stores, 0);
     EXPECT_EQ(rig.config.ntfyServerURL, QStringLiteral("https://mine.test"));
     EXPECT_TRUE(rig.configuredUser().isEmpty()) << "tried again at the next start";

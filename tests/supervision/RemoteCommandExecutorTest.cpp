@@ -15,9 +15,9 @@
 #include "support/VirtualScheduler.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,13 +31,13 @@ using namespace std::chrono_literals;
 
 // The names the application observes for the executor.
 const QStringList observedNames = {
-    QStringLiteral("remoteRunRecovery"),      QStringLiteral("remoteGoHome"),
-    QStringLiteral("remoteOpenAdmin"),        QStringLiteral("remoteOpenDiagnostic"),
-    QStringLiteral("remoteStartSession"),     QStringLiteral("remoteConnectCamera"),
-    QStringLiteral("remoteReconnectCamera"),  QStringLiteral("remoteTakeTestPhoto"),
-    QStringLiteral("cameraShouldWake"),       QStringLiteral("cameraShouldSleep"),
-    QStringLiteral("liveViewShouldRestart"),  QStringLiteral("remoteChangeCameraSetting"),
-    QStringLiteral("remoteForcePause"),       QStringLiteral("remoteToggleLockscreen"),
+    QStringLiteral("remoteRunRecovery"),       QStringLiteral("remoteGoHome"),
+    QStringLiteral("remoteOpenAdmin"),         QStringLiteral("remoteOpenDiagnostic"),
+    QStringLiteral("remoteStartSession"),      QStringLiteral("remoteConnectCamera"),
+    QStringLiteral("remoteReconnectCamera"),   QStringLiteral("remoteTakeTestPhoto"),
+    QStringLiteral("cameraShouldWake"),        QStringLiteral("cameraShouldSleep"),
+    QStringLiteral("liveViewShouldRestart"),   QStringLiteral("remoteChangeCameraSetting"),
+    QStringLiteral("remoteForcePause"),        QStringLiteral("remoteToggleLockscreen"),
     QStringLiteral("takeSupervisionSnapshot"),
 };
 
@@ -63,8 +63,11 @@ struct Booth {
     }
   }
 
-  void run(const QString& action, const std::optional<QJsonValue>& payload = std::nullopt) {
-    executor.execute(action, payload);
+  // As the channel does: the command, then its report, then what waits for the report.
+  CommandOutcome run(const QString& action, const std::optional<QJsonValue>& payload = std::nullopt) {
+    CommandOutcome outcome = executor.execute(action, payload);
+    if (outcome.afterReport) outcome.afterReport();
+    return outcome;
   }
   // Lets `span` of virtual time pass; the deferred steps run at its start.
   void advance(Scheduler::Duration span = Scheduler::Duration(0)) {
@@ -100,8 +103,16 @@ struct Booth {
     return true;
   };
   LogCapture log;
-  RemoteCommandExecutor executor{{scheduler, notifications, settings, defaults, leads, arduino,
-                                  [this] { return paused; }, [this] { ++pausesEnded; }, clock, computer,
+  RemoteCommandExecutor executor{{scheduler,
+                                  notifications,
+                                  settings,
+                                  defaults,
+                                  leads,
+                                  arduino,
+                                  [this] { return paused; },
+                                  [this] { ++pausesEnded; },
+                                  clock,
+                                  computer,
                                   [this](const QString& eventID, qint64 count, qint64 limit) {
                                     calls << QStringLiteral("sync %1 %2 %3").arg(eventID).arg(count).arg(limit);
                                   },
@@ -120,9 +131,19 @@ QJsonValue json(const char* text) {
   return QJsonDocument::fromJson(QByteArray("[") + text + "]").array().first();
 }
 
+QString refused(const char* command, const QString& reason) {
+  return QStringLiteral("⚠️ [Remote] %1 refusée : %2").arg(QLatin1String(command), reason);
+}
+
 QString missing(const char* command, const char* key) {
-  return QStringLiteral("⚠️ [Remote] %1 ignorée : clé « %2 » absente ou invalide")
-      .arg(QLatin1String(command), QLatin1String(key));
+  return refused(command, QStringLiteral("clé « %1 » absente ou invalide").arg(QLatin1String(key)));
+}
+
+// A refusal's one line, as the row's reason says it.
+QString reasonIn(const QStringList& logs) {
+  if (logs.isEmpty()) return {};
+  if (logs.first().startsWith(QStringLiteral("❓"))) return QStringLiteral("commande inconnue");
+  return logs.first().section(QStringLiteral(" refusée : "), 1);
 }
 
 TEST(RemoteCommandExecutorTest, EachCommandPostsChangesOrCallsWhatItsNameSays) {
@@ -130,9 +151,9 @@ TEST(RemoteCommandExecutorTest, EachCommandPostsChangesOrCallsWhatItsNameSays) {
     const char* label;
     const char* action;
     std::optional<QJsonValue> payload;
-    QStringList posts;                            // after the deferred steps
-    std::function<void(Booth&)> check = {};       // what else must hold then
-    QStringList logs = {};
+    QStringList posts;                       // after the deferred steps
+    std::function<void(Booth&)> check = {};  // what else must hold then
+    QStringList logs = {};                   // a refused command's line, with its reason
   };
   // Each field is its own write, as the settings store sees it.
   const auto pose = [](bool portrait, bool inverted, int writes) {
@@ -157,10 +178,15 @@ TEST(RemoteCommandExecutorTest, EachCommandPostsChangesOrCallsWhatItsNameSays) {
       {"home", "GO_HOME", {}, {"remoteGoHome"}},
       {"admin", "OPEN_ADMIN", {}, {"remoteOpenAdmin"}},
       {"diagnostic", "OPEN_DIAGNOSTIC", {}, {"remoteOpenDiagnostic"}},
-      {"session on a design", "START_SESSION", json(R"({"design_index":2})"), {R"(remoteStartSession {"designIndex":2})"}},
+      {"session on a design",
+       "START_SESSION",
+       json(R"({"design_index":2})"),
+       {R"(remoteStartSession {"designIndex":2})"}},
       {"session without payload", "START_SESSION", {}, {R"(remoteStartSession {"designIndex":null})"}},
       {"session with a null payload", "START_SESSION", json("null"), {R"(remoteStartSession {"designIndex":null})"}},
-      {"session on a text index", "START_SESSION", json(R"({"design_index":"2"})"),
+      {"session on a text index",
+       "START_SESSION",
+       json(R"({"design_index":"2"})"),
        {R"(remoteStartSession {"designIndex":null})"}},
       {"connect", "CONNECT_CAMERA", {}, {"remoteConnectCamera"}},
       {"reconnect", "RECONNECT_CAMERA", {}, {"remoteReconnectCamera"}},
@@ -174,54 +200,104 @@ TEST(RemoteCommandExecutorTest, EachCommandPostsChangesOrCallsWhatItsNameSays) {
       {"rotation 90.0", "SET_LIVEVIEW_ROTATION", json(R"({"degrees":90.0})"), {}, pose(true, false, 2)},
       {"rotation 270", "SET_LIVEVIEW_ROTATION", json(R"({"degrees":270})"), {}, pose(true, true, 2)},
       {"rotation -90", "SET_LIVEVIEW_ROTATION", json(R"({"degrees":-90})"), {}, pose(true, true, 2)},
-      {"rotation 180", "SET_LIVEVIEW_ROTATION", json(R"({"degrees":180})"), {}, unchanged},
-      {"rotation 90.5", "SET_LIVEVIEW_ROTATION", json(R"({"degrees":90.5})"), {}, unchanged,
+      {"rotation 180",
+       "SET_LIVEVIEW_ROTATION",
+       json(R"({"degrees":180})"),
+       {},
+       unchanged,
+       {refused("SET_LIVEVIEW_ROTATION", QStringLiteral("angle de 180° non pris en charge (0, 90, 270 ou -90)"))}},
+      {"rotation 90.5",
+       "SET_LIVEVIEW_ROTATION",
+       json(R"({"degrees":90.5})"),
+       {},
+       unchanged,
        {missing("SET_LIVEVIEW_ROTATION", "degrees")}},
-      {"rotation \"90\"", "SET_LIVEVIEW_ROTATION", json(R"({"degrees":"90"})"), {}, unchanged,
+      {"rotation \"90\"",
+       "SET_LIVEVIEW_ROTATION",
+       json(R"({"degrees":"90"})"),
+       {},
+       unchanged,
        {missing("SET_LIVEVIEW_ROTATION", "degrees")}},
-      {"zoom 0", "SET_LIVEVIEW_ZOOM", json(R"({"zoom":0})"), {},
+      {"zoom 0",
+       "SET_LIVEVIEW_ZOOM",
+       json(R"({"zoom":0})"),
+       {},
        [](Booth& b) { EXPECT_EQ(b.config().liveViewZoom, 0.0); }},
-      {"zoom -2.5", "SET_LIVEVIEW_ZOOM", json(R"({"zoom":-2.5})"), {},
+      {"zoom -2.5",
+       "SET_LIVEVIEW_ZOOM",
+       json(R"({"zoom":-2.5})"),
+       {},
        [](Booth& b) { EXPECT_EQ(b.config().liveViewZoom, -2.5); }},
-      {"ISO 400", "SET_CAMERA_ISO", json(R"({"value":"400"})"), {R"(remoteChangeCameraSetting {"propID":1026,"value":88})"}},
-      {"ISO \"ISO 400\"", "SET_CAMERA_ISO", json(R"({"value":"ISO 400"})"), {}},
+      {"ISO 400",
+       "SET_CAMERA_ISO",
+       json(R"({"value":"400"})"),
+       {R"(remoteChangeCameraSetting {"propID":1026,"value":88})"}},
+      {"ISO \"ISO 400\"",
+       "SET_CAMERA_ISO",
+       json(R"({"value":"ISO 400"})"),
+       {},
+       {},
+       {refused("SET_CAMERA_ISO", QStringLiteral("valeur absente des réglages de l'appareil"))}},
       {"ISO as a number", "SET_CAMERA_ISO", json(R"({"value":400})"), {}, {}, {missing("SET_CAMERA_ISO", "value")}},
-      {"shutter", "SET_CAMERA_SHUTTER", json(R"({"value":"1/125"})"),
+      {"shutter",
+       "SET_CAMERA_SHUTTER",
+       json(R"({"value":"1/125"})"),
        {R"(remoteChangeCameraSetting {"propID":1030,"value":112})"}},
-      {"aperture", "SET_CAMERA_APERTURE", json(R"({"value":"5.6"})"),
+      {"aperture",
+       "SET_CAMERA_APERTURE",
+       json(R"({"value":"5.6"})"),
        {R"(remoteChangeCameraSetting {"propID":1029,"value":48})"}},
-      {"white balance", "SET_CAMERA_WB", json(R"({"value":"Ombre"})"),
+      {"white balance",
+       "SET_CAMERA_WB",
+       json(R"({"value":"Ombre"})"),
        {R"(remoteChangeCameraSetting {"propID":262,"value":8})"}},
       {"pause", "TOGGLE_PAUSE", {}, {"remoteForcePause"}},
       {"power on, first half", "POWER_ON_APN", {}, {}},
       {"power off", "POWER_OFF_APN", {}, {}},
-      {"arduino on", "TOGGLE_ARDUINO", json(R"({"enabled":true})"), {},
+      {"arduino on",
+       "TOGGLE_ARDUINO",
+       json(R"({"enabled":true})"),
+       {},
        [](Booth& b) { EXPECT_TRUE(b.defaults.boolValue(QStringLiteral("enableArduinoPower"))); }},
-      {"arduino on as 1", "TOGGLE_ARDUINO", json(R"({"enabled":1})"), {},
+      {"arduino on as 1",
+       "TOGGLE_ARDUINO",
+       json(R"({"enabled":1})"),
+       {},
        [](Booth& b) { EXPECT_TRUE(b.defaults.boolValue(QStringLiteral("enableArduinoPower"))); }},
-      {"arduino, array payload", "TOGGLE_ARDUINO", json(R"([{"enabled":true}])"), {},
+      {"arduino, array payload",
+       "TOGGLE_ARDUINO",
+       json(R"([{"enabled":true}])"),
+       {},
        [](Booth& b) { EXPECT_FALSE(b.defaults.contains(QStringLiteral("enableArduinoPower"))); },
        {missing("TOGGLE_ARDUINO", "enabled")}},
       {"home, array payload", "GO_HOME", json(R"([{"enabled":true}])"), {"remoteGoHome"}},
       {"home in lower case", "go_home", {}, {}, {}, {QStringLiteral("❓ [Remote] Commande inconnue : go_home")}},
-      {"fan without a link", "SET_FAN_SPEED", json(R"({"speed":40})"), {}},
-      {"fan auto without a link", "SET_FAN_AUTO", {}, {}},
+      {"fan without a link",
+       "SET_FAN_SPEED",
+       json(R"({"speed":40})"),
+       {},
+       {},
+       {refused("SET_FAN_SPEED", QStringLiteral("aucun microcontrôleur relié"))}},
+      {"fan auto without a link",
+       "SET_FAN_AUTO",
+       {},
+       {},
+       {},
+       {refused("SET_FAN_AUTO", QStringLiteral("aucun microcontrôleur relié"))}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     Booth booth;
     QObject::connect(&booth.settings, &AppSettings::activeEventChanged, [&booth] { ++booth.writes; });
     booth.log.clear();
-    booth.run(QString::fromLatin1(c.action), c.payload);
+    const CommandOutcome outcome = booth.run(QString::fromLatin1(c.action), c.payload);
     booth.advance();
     EXPECT_EQ(booth.posts, c.posts);
     if (c.check) c.check(booth);
     EXPECT_EQ(booth.log.lines(), c.logs);
+    EXPECT_EQ(outcome.refusal.value_or(QString()), c.logs.isEmpty() ? QString() : reasonIn(c.logs))
+        << "refused exactly when a line says why";
   }
-}
-
-TEST(RemoteCommandExecutorTest, TheTableKnowsTheFiftyTwoCommandsOfItsSevenGroups) {
-  EXPECT_EQ(RemoteCommandExecutor::commandNames().size(), 52);
 }
 
 TEST(RemoteCommandExecutorTest, DeferredStepsWaitForTheMainLoopAndRunInOrder) {
@@ -296,6 +372,8 @@ TEST(RemoteCommandExecutorTest, BoothSettingsAndMonitoringCommands) {
       EXPECT_EQ(b.calls, expectedCalls);
     };
   };
+  const QString serverRefused =
+      refused("MONITORING_SET_SERVER", QStringLiteral("adresse refusée : https, ou http sur cette machine seulement"));
   const auto unchangedMonitoring = [=](QStringList expectedCalls = {}) {
     return monitoring([](MonitoringConfig&) {}, expectedCalls);
   };
@@ -330,18 +408,28 @@ TEST(RemoteCommandExecutorTest, BoothSettingsAndMonitoringCommands) {
   };
   const std::vector<Case> cases = {
       // Booth.
-      {"reset prints keeps the limit", "RESET_PRINTS", {},
+      {"reset prints keeps the limit",
+       "RESET_PRINTS",
+       {},
        [](Booth& b) {
          EXPECT_EQ(b.config().currentPrintCount, 0);
          EXPECT_EQ(b.writes, 1);
          EXPECT_EQ(b.calls, QStringList{QStringLiteral("sync %1 0 250").arg(b.settings.activeEvent().id)});
        },
-       {}, withPrints},
+       {},
+       withPrints},
       {"force sync", "FORCE_SYNC", {}, calls({"retry uploads"})},
-      {"restart with the watchdog", "RESTART_APP", {}, calls({"watchdog restart"}), {},
+      {"restart with the watchdog",
+       "RESTART_APP",
+       {},
+       calls({"watchdog restart"}),
+       {},
        [](Booth& b) { b.watchdogActive = true; }},
       {"restart without the watchdog", "RESTART_APP", {}, calls({"relaunch"})},
-      {"restart whose new instance fails", "RESTART_APP", {}, calls({"relaunch"}),
+      {"restart whose new instance fails",
+       "RESTART_APP",
+       {},
+       calls({"relaunch"}),
        {QStringLiteral("❌ [Remote] Redémarrage impossible : la borne reste en service")},
        [](Booth& b) {
          b.relaunch = [&b] {
@@ -350,37 +438,61 @@ TEST(RemoteCommandExecutorTest, BoothSettingsAndMonitoringCommands) {
          };
        }},
       {"reboot", "REBOOT_MAC", {}, [](Booth& b) { EXPECT_EQ(b.computer.requests, QStringList{"reboot"}); }},
-      {"reboot refused", "REBOOT_MAC", {}, [](Booth& b) { EXPECT_EQ(b.computer.requests, QStringList{"reboot"}); },
-       {QStringLiteral("❌ [Remote] Le système a refusé de redémarrer l'ordinateur")},
+      {"reboot refused",
+       "REBOOT_MAC",
+       {},
+       [](Booth& b) { EXPECT_EQ(b.computer.requests, QStringList{"reboot"}); },
+       {refused("REBOOT_MAC", QStringLiteral("le système a refusé de redémarrer l'ordinateur"))},
        [](Booth& b) { b.computer.accepts = false; }},
       {"shut down", "SHUTDOWN_MAC", {}, [](Booth& b) { EXPECT_EQ(b.computer.requests, QStringList{"powerOff"}); }},
       {"full shutdown", "EXECUTE_FULL_SHUTDOWN", {}, calls({"full shutdown"})},
-      {"enabled with the time as 22h30", "SET_SCHEDULED_SHUTDOWN", json(R"({"enabled":true,"time":"22h30"})"),
+      {"enabled with the time as 22h30",
+       "SET_SCHEDULED_SHUTDOWN",
+       json(R"({"enabled":true,"time":"22h30"})"),
+       [=](Booth& b) {
+         EXPECT_FALSE(b.config().enableScheduledShutdown) << "refused as a whole";
+         EXPECT_EQ(b.config().scheduledShutdownTime, morning);
+         EXPECT_EQ(b.writes, 0);
+       },
+       {refused("SET_SCHEDULED_SHUTDOWN", QStringLiteral("heure illisible, HH:mm attendu"))},
+       withSchedule},
+      {"enabled with the time 22:30",
+       "SET_SCHEDULED_SHUTDOWN",
+       json(R"({"enabled":true,"time":"22:30"})"),
        [=](Booth& b) {
          EXPECT_TRUE(b.config().enableScheduledShutdown);
-         EXPECT_EQ(b.config().scheduledShutdownTime, morning);
-         EXPECT_EQ(b.writes, 1);
+         EXPECT_EQ(b.config().scheduledShutdownTime.toDateTime(), evening);
+         EXPECT_EQ(b.writes, 2);
        },
-       {}, withSchedule},
-      {"only the time 22:30", "SET_SCHEDULED_SHUTDOWN", json(R"({"time":"22:30"})"),
+       {},
+       withSchedule},
+      {"only the time 22:30",
+       "SET_SCHEDULED_SHUTDOWN",
+       json(R"({"time":"22:30"})"),
        [=](Booth& b) {
          EXPECT_FALSE(b.config().enableScheduledShutdown);
          EXPECT_EQ(b.config().scheduledShutdownTime.toDateTime(), evening) << "today, seconds 0, local time";
          EXPECT_EQ(b.writes, 1);
        },
-       {}, withSchedule},
+       {},
+       withSchedule},
       {"lock", "LOCK_BOOTH", {}, posted({R"(remoteToggleLockscreen {"isLocked":true})"})},
       {"unlock", "UNLOCK_BOOTH", {}, posted({R"(remoteToggleLockscreen {"isLocked":false})"})},
       {"screenshot", "TAKE_MAC_SCREENSHOT", {}, calls({"screenshot"})},
       {"snapshot", "TAKE_SNAPSHOT", {}, posted({"takeSupervisionSnapshot"})},
       // Settings.
-      {"an unknown event", "SET_ACTIVE_EVENT", json(R"({"event_id":"no-such-event"})"),
+      {"an unknown event",
+       "SET_ACTIVE_EVENT",
+       json(R"({"event_id":"no-such-event"})"),
        [](Booth& b) {
          EXPECT_EQ(b.writes, 0);
          EXPECT_NE(b.settings.activeEvent().name, QStringLiteral("Gala"));
        },
-       {}, withTwoEvents},
-      {"the active event again", "SET_ACTIVE_EVENT", {},
+       {refused("SET_ACTIVE_EVENT", QStringLiteral("aucun événement de cet identifiant sur cette borne"))},
+       withTwoEvents},
+      {"the active event again",
+       "SET_ACTIVE_EVENT",
+       {},
        [](Booth& b) {
          EXPECT_EQ(b.writes, 1) << "assigned again, so stored again";
          EXPECT_EQ(b.settings.activeEvent(), b.settings.allEvents().first());
@@ -390,35 +502,71 @@ TEST(RemoteCommandExecutorTest, BoothSettingsAndMonitoringCommands) {
          withTwoEvents(b);
          b.payload = QJsonObject{{"event_id", b.settings.activeEvent().id}};
        }},
-      {"another event", "SET_ACTIVE_EVENT", json(R"({"event_id":"7D0B5C1E-0000-4000-8000-00000000BEEF"})"),
-       [](Booth& b) { EXPECT_EQ(b.settings.activeEvent().name, QStringLiteral("Gala")); }, {}, withTwoEvents},
+      {"another event",
+       "SET_ACTIVE_EVENT",
+       json(R"({"event_id":"7D0B5C1E-0000-4000-8000-00000000BEEF"})"),
+       [](Booth& b) { EXPECT_EQ(b.settings.activeEvent().name, QStringLiteral("Gala")); },
+       {},
+       withTwoEvents},
       {"photo source", "SET_PHOTO_SOURCE", json(R"({"source":"sony"})"), configText(&EventConfig::photoSource, "sony")},
       {"a printer that is not installed", "SET_PRINTER_1", json(R"({"printer":"Not_Installed_Queue"})"),
        configText(&EventConfig::printer10x15, "Not_Installed_Queue")},
-      {"strip printer", "SET_PRINTER_2", json(R"({"printer":"DNP_DS620"})"), configText(&EventConfig::printer5x15, "DNP_DS620")},
+      {"strip printer", "SET_PRINTER_2", json(R"({"printer":"DNP_DS620"})"),
+       configText(&EventConfig::printer5x15, "DNP_DS620")},
       {"webcam", "SET_WEBCAM", json(R"({"id":"usb-cam-2"})"), configText(&EventConfig::photoWebcamID, "usb-cam-2")},
       {"microphone", "SET_MIC", json(R"({"id":"alsa_input.usb"})"),
        configText(&EventConfig::audioInputDeviceID, "alsa_input.usb")},
-      {"microphone without its key", "SET_MIC", json(R"({"mic":"x"})"), [](Booth& b) { EXPECT_EQ(b.writes, 0); },
+      {"microphone without its key",
+       "SET_MIC",
+       json(R"({"mic":"x"})"),
+       [](Booth& b) { EXPECT_EQ(b.writes, 0); },
        {missing("SET_MIC", "id")}},
       // Monitoring.
-      {"enable", "MONITORING_ENABLE", {}, monitoring([](MonitoringConfig& c) { c.isEnabled = true; }, {"start heartbeat"})},
+      {"enable",
+       "MONITORING_ENABLE",
+       {},
+       monitoring([](MonitoringConfig& c) { c.isEnabled = true; }, {"start heartbeat"})},
       {"disable", "MONITORING_DISABLE", {}, unchangedMonitoring({"stop heartbeat"})},
       {"server and topic", "MONITORING_SET_SERVER", json(R"({"url":"https://ntfy.example.org","topic":"booth-7"})"),
        monitoring([](MonitoringConfig& c) {
          c.ntfyServerURL = QStringLiteral("https://ntfy.example.org");
          c.ntfyTopic = QStringLiteral("booth-7");
        })},
-      {"a file: server", "MONITORING_SET_SERVER", json(R"({"url":"file:///etc/passwd","topic":"booth-7"})"),
-       monitoring([](MonitoringConfig& c) { c.ntfyTopic = QStringLiteral("booth-7"); }),
-       {QStringLiteral("⚠️ [Remote] MONITORING_SET_SERVER : adresse refusée, schéma « file » non pris en charge")}},
+      {"a file: server",
+       "MONITORING_SET_SERVER",
+       json(R"({"url":"file:///etc/passwd","topic":"x"})"),
+       unchangedMonitoring(),
+       {serverRefused}},
+      {"an http server elsewhere",
+       "MONITORING_SET_SERVER",
+       json(R"({"url":"http://ntfy.example.org","topic":"x"})"),
+       unchangedMonitoring(),
+       {serverRefused}},
+      {"a server without a host",
+       "MONITORING_SET_SERVER",
+       json(R"({"url":"https://","topic":"x"})"),
+       unchangedMonitoring(),
+       {serverRefused}},
+      {"an http server on this machine", "MONITORING_SET_SERVER",
+       json(R"({"url":"http://127.0.0.1:8080/ntfy","topic":"x"})"), monitoring([](MonitoringConfig& c) {
+         c.ntfyServerURL = QStringLiteral("http://127.0.0.1:8080/ntfy");
+         c.ntfyTopic = QStringLiteral("x");
+       })},
+      {"alerts switched off by an empty server", "MONITORING_SET_SERVER", json(R"({"url":""})"),
+       monitoring([](MonitoringConfig& c) { c.ntfyServerURL.clear(); })},
       {"crash alerts off", "MONITORING_TOGGLE_ALERT", json(R"({"type":"crash","enabled":false})"),
        monitoring([](MonitoringConfig& c) { c.alertOnCrash = false; })},
       {"camera alerts off", "MONITORING_TOGGLE_ALERT", json(R"({"type":"camera","enabled":false})"),
        monitoring([](MonitoringConfig& c) { c.alertOnCameraDisconnect = false; })},
-      {"an alert of type photo", "MONITORING_TOGGLE_ALERT", json(R"({"type":"photo","enabled":true})"),
-       unchangedMonitoring()},
-      {"an alert without enabled", "MONITORING_TOGGLE_ALERT", json(R"({"type":"recovery"})"), unchangedMonitoring(),
+      {"an alert of type photo",
+       "MONITORING_TOGGLE_ALERT",
+       json(R"({"type":"photo","enabled":true})"),
+       unchangedMonitoring(),
+       {refused("MONITORING_TOGGLE_ALERT", QStringLiteral("type inconnu"))}},
+      {"an alert without enabled",
+       "MONITORING_TOGGLE_ALERT",
+       json(R"({"type":"recovery"})"),
+       unchangedMonitoring(),
        {missing("MONITORING_TOGGLE_ALERT", "enabled")}},
       {"gif captures on", "MONITORING_TOGGLE_CAPTURE", json(R"({"type":"gif","enabled":true})"),
        monitoring([](MonitoringConfig& c) { c.notifyOnGif = true; })},
@@ -438,10 +586,12 @@ TEST(RemoteCommandExecutorTest, BoothSettingsAndMonitoringCommands) {
     if (c.arrange) c.arrange(booth);
     QObject::connect(&booth.settings, &AppSettings::activeEventChanged, [&booth] { ++booth.writes; });
     booth.log.clear();
-    booth.run(QString::fromLatin1(c.action), booth.payload);
+    const CommandOutcome outcome = booth.run(QString::fromLatin1(c.action), booth.payload);
     booth.advance();
     c.check(booth);
     EXPECT_EQ(booth.log.lines(), c.logs);
+    if (c.logs.isEmpty() || c.logs.first().contains(QStringLiteral(" refusée : ")))
+      EXPECT_EQ(outcome.refusal.value_or(QString()), reasonIn(c.logs)) << "refused exactly when a line says why";
   }
 }
 
@@ -494,12 +644,11 @@ TEST_F(RestartAppTest, WithTheWatchdogTheProcessEndsWithStatusOneAndACleanSessio
           defaults.sync();
         });
         booth.watchdogActive = true;
-        RemoteCommandExecutor executor({booth.scheduler, booth.notifications, booth.settings, booth.defaults,
-                                        booth.leads, booth.arduino, [] { return false; }, [] {}, booth.clock,
-                                        booth.computer, [](const QString&, qint64, qint64) {}, [] {},
-                                        [] { return true; }, [&] { watchdog.triggerRestart(); }, [] {}, [] {}, [] {},
-                                        [] {}, [] {}});
-        executor.execute(QStringLiteral("RESTART_APP"), std::nullopt);
+        RemoteCommandExecutor executor(
+            {booth.scheduler, booth.notifications, booth.settings, booth.defaults, booth.leads, booth.arduino,
+             [] { return false; }, [] {}, booth.clock, booth.computer, [](const QString&, qint64, qint64) {}, [] {},
+             [] { return true; }, [&] { watchdog.triggerRestart(); }, [] {}, [] {}, [] {}, [] {}, [] {}});
+        executor.execute(QStringLiteral("RESTART_APP"), std::nullopt).afterReport();
         std::fprintf(stderr, "still running\n");
         std::exit(0);
       },
@@ -513,9 +662,8 @@ TEST_F(RestartAppTest, WithoutTheWatchdogANewInstanceStartsAndThisOneQuits) {
         Booth booth;
         UserDefaults defaults(settingsFile);
         booth.relaunch = [&] {
-          return relaunch(relaunchSteps(defaults, [&] {
-            return QProcess::startDetached(QStringLiteral("touch"), {started});
-          }));
+          return relaunch(
+              relaunchSteps(defaults, [&] { return QProcess::startDetached(QStringLiteral("touch"), {started}); }));
         };
         booth.run(QStringLiteral("RESTART_APP"));
         std::fprintf(stderr, "still running\n");

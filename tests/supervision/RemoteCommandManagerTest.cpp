@@ -65,9 +65,9 @@ struct Booth : test::RealtimeRig {
     return insert(more);
   }
 
-  QJsonValue statusOf(const QJsonValue& id) {
+  QJsonValue statusOf(const QJsonValue& id, QLatin1String column = QLatin1String("status")) {
     for (const auto& row : store.rows(QStringLiteral("booth_commands")))
-      if (row.values.value(QLatin1String("id")) == id) return row.values.value(QLatin1String("status"));
+      if (row.values.value(QLatin1String("id")) == id) return row.values.value(column);
     return QJsonValue::Undefined;
   }
   QStringList statuses() {
@@ -99,9 +99,15 @@ struct Booth : test::RealtimeRig {
             [] { return false; },
             [this] { return uploaded; },
             [] { return true; },
-            [] { return QStringList{QStringLiteral("DNP_DS620"), QStringLiteral("PDF")}; },
-            [] { return QList<DeviceItem>{{QStringLiteral("usb-cam-1"), QStringLiteral("Cam Link 4K")}}; },
-            [] { return QList<DeviceItem>{{QStringLiteral("alsa_input.usb"), QStringLiteral("NT-USB")}}; },
+            [] {
+              return QStringList{QStringLiteral("DNP_DS620"), QStringLiteral("PDF")};
+            },
+            [] {
+              return QList<DeviceItem>{{QStringLiteral("usb-cam-1"), QStringLiteral("Cam Link 4K")}};
+            },
+            [] {
+              return QList<DeviceItem>{{QStringLiteral("alsa_input.usb"), QStringLiteral("NT-USB")}};
+            },
             [] {
               return RemoteCommandManager::CameraLabels{QStringLiteral("400"), QStringLiteral("1/125"),
                                                         QStringLiteral("5.6"), QStringLiteral("Auto")};
@@ -112,10 +118,10 @@ struct Booth : test::RealtimeRig {
   std::unique_ptr<RemoteCommandManager> makeManager(QList<QUrl> echoes = {}, std::optional<QString> deviceID = {}) {
     return std::make_unique<RemoteCommandManager>(RemoteCommandManager::Collaborators{
         scheduler, clock, sources(), std::move(echoes), realtime, *backend, [this] { return account; },
-        [this, deviceID] { return deviceID.value_or(device); },
-        [this](const QString& userID) { configured << userID; },
+        [this, deviceID] { return deviceID.value_or(device); }, [this](const QString& userID) { configured << userID; },
         [this](const QString& action, const std::optional<QJsonValue>& payload) {
           runs.append({action, payload, statuses()});
+          return outcomes.value(action);
         }});
   }
 
@@ -124,6 +130,8 @@ struct Booth : test::RealtimeRig {
   std::optional<QString> account;
   QString device = ourBooth;
   QList<Run> runs;
+  // What the executor says of each command; carried out when not named.
+  QHash<QString, CommandOutcome> outcomes;
   QStringList configured;
   QTemporaryDir folder;
   UserDefaults defaults{folder.filePath(QStringLiteral("settings.ini"))};
@@ -138,7 +146,7 @@ struct Booth : test::RealtimeRig {
 const QString statusNilLine = QStringLiteral("🚀 [Remote] pushStatus() annulé — currentUserID est nil");
 
 TEST(RemoteCommandManagerTest, StartListeningRecordsTheSessionStartAndPushesStatusEveryFiveSeconds) {
-  Booth booth(/*signedIn=*/false);
+  Booth booth;
   QSignalSpy started(&booth.manager, &RemoteCommandManager::sessionStartedAtChanged);
   booth.clock.set(Instant{800'000'100});
 
@@ -146,22 +154,24 @@ TEST(RemoteCommandManagerTest, StartListeningRecordsTheSessionStartAndPushesStat
   EXPECT_EQ(booth.manager.sessionStartedAt(), Instant{800'000'100}.toDateTime());
   EXPECT_EQ(started.count(), 1);
 
-  const auto pushes = [&] { return booth.log.lines().count(statusNilLine); };
-  booth.scheduler.advance(4999ms);
-  EXPECT_EQ(pushes(), 0) << "no push at the start";
-  booth.scheduler.advance(1ms);
-  EXPECT_EQ(pushes(), 1);
-  booth.scheduler.advance(7s);
-  EXPECT_EQ(pushes(), 2);
+  // Answered pushes: a tick while one is under way would be skipped.
+  QSignalSpy sent(&booth.manager, &RemoteCommandManager::statusSent);
+  const auto pushes = [&] { return sent.count(); };
+  const auto pushesAfter = [&](Scheduler::Duration span, qsizetype expected) {
+    booth.scheduler.advance(span);
+    booth.settle([&] { return pushes() > expected; }, 300);
+    return pushes();
+  };
+  EXPECT_EQ(pushesAfter(4999ms, 0), 0) << "no push at the start";
+  EXPECT_EQ(pushesAfter(1ms, 1), 1);
+  EXPECT_EQ(pushesAfter(5s, 2), 2);
 
-  booth.scheduler.advance(1s);
+  booth.scheduler.advance(3s);
   booth.clock.set(Instant{800'000'113});
   booth.manager.startListening();
-  booth.scheduler.advance(4999ms);
-  EXPECT_EQ(pushes(), 2) << "the first timer stops";
-  booth.scheduler.advance(1ms);
+  EXPECT_EQ(pushesAfter(4999ms, 2), 2) << "the first timer stops";
   EXPECT_EQ(booth.manager.sessionStartedAt(), Instant{800'000'113}.toDateTime());
-  EXPECT_EQ(pushes(), 3);
+  EXPECT_EQ(pushesAfter(1ms, 3), 3);
 }
 
 TEST(RemoteCommandManagerTest, GuestAndOfflineSessionsLogOneLineAndJoinNothing) {
@@ -191,8 +201,14 @@ TEST(RemoteCommandManagerTest, OnlyPendingRowsOfThisAccountForThisBoothRunAndAre
     return frame.event == QLatin1String("phx_join") && frame.topic == commandsTopic;
   });
   ASSERT_NE(join, joins.cend());
-  EXPECT_EQ(join->payload.value(QLatin1String("config")).toObject().value(QLatin1String("postgres_changes"))
-                .toArray().first().toObject().value(QLatin1String("filter")).toString(),
+  EXPECT_EQ(join->payload.value(QLatin1String("config"))
+                .toObject()
+                .value(QLatin1String("postgres_changes"))
+                .toArray()
+                .first()
+                .toObject()
+                .value(QLatin1String("filter"))
+                .toString(),
             QStringLiteral("user_id=eq.") + booth.userID);
 
   struct Case {
@@ -228,9 +244,10 @@ TEST(RemoteCommandManagerTest, OnlyPendingRowsOfThisAccountForThisBoothRunAndAre
   EXPECT_EQ(booth.actions(), expectedRuns);
   for (qsizetype i = 0; i < ids.size(); ++i) {
     SCOPED_TRACE(cases[i].label);
-    const QJsonValue untouched = !cases[i].withStatus                            ? QJsonValue(QJsonValue::Undefined)
-                                 : cases[i].row.contains(QLatin1String("status")) ? cases[i].row.value(QLatin1String("status"))
-                                                                                  : QJsonValue(QStringLiteral("pending"));
+    const QJsonValue untouched = !cases[i].withStatus ? QJsonValue(QJsonValue::Undefined)
+                                 : cases[i].row.contains(QLatin1String("status"))
+                                     ? cases[i].row.value(QLatin1String("status"))
+                                     : QJsonValue(QStringLiteral("pending"));
     EXPECT_EQ(booth.statusOf(ids[i]), cases[i].runs ? QJsonValue(QStringLiteral("executed")) : untouched);
   }
   EXPECT_EQ(booth.statusOf(4242), QStringLiteral("pending")) << "an id given as a number is never marked";
@@ -250,9 +267,8 @@ TEST(RemoteCommandManagerTest, ARowOfAnotherAccountPastTheFilterIsRefused) {
                           {"user_id", 17},
                           {"command", "OPEN_ADMIN"},
                           {"status", "pending"}});
-  emit channel->inserted({{"id", "4d3c2b1a-0000-4000-8000-000000000003"},
-                          {"command", "OPEN_ADMIN"},
-                          {"status", "pending"}});
+  emit channel->inserted(
+      {{"id", "4d3c2b1a-0000-4000-8000-000000000003"}, {"command", "OPEN_ADMIN"}, {"status", "pending"}});
   booth.command(QStringLiteral("GO_HOME"));
   ASSERT_TRUE(booth.settle([&] { return !booth.runs.isEmpty(); }));
   booth.drain();
@@ -285,6 +301,39 @@ TEST(RemoteCommandManagerTest, RowsRunInInsertOrderEachTakenAfterThePreviousMark
   EXPECT_EQ(booth.runs[1].statuses.first(), QStringLiteral("executed")) << "taken once the first was marked";
   EXPECT_EQ(booth.statuses(), (QStringList{QStringLiteral("executed"), QStringLiteral("executed")}));
   EXPECT_EQ(booth.statusOf(first), QStringLiteral("executed"));
+}
+
+// The dashboard tells done from refused: the row says "executed" or "failed"
+// with the executor's reason, and a step that ends this process waits until
+// the row says so.
+TEST(RemoteCommandManagerTest, EachRowSaysWhetherItsCommandWasCarriedOutAndWhyNot) {
+  Booth booth;
+  QJsonValue restart;
+  QJsonValue statusWhenRestarting;
+  booth.outcomes.insert(QStringLiteral("NO_SUCH_COMMAND"), {QStringLiteral("commande inconnue"), {}});
+  booth.outcomes.insert(QStringLiteral("RESTART_APP"),
+                        {std::nullopt, [&] { statusWhenRestarting = booth.statusOf(restart); }});
+  booth.listen();
+  const QJsonValue done = booth.command(QStringLiteral("GO_HOME")).value(QLatin1String("id"));
+  const QJsonValue refused = booth.command(QStringLiteral("NO_SUCH_COMMAND")).value(QLatin1String("id"));
+  restart = booth.command(QStringLiteral("RESTART_APP")).value(QLatin1String("id"));
+  ASSERT_TRUE(booth.settle([&] { return booth.runs.size() == 3; }));
+  booth.drain();
+  ASSERT_TRUE(booth.settle([&] { return !statusWhenRestarting.isUndefined(); }));
+
+  struct Expected {
+    QJsonValue id;
+    const char* status;
+    QJsonValue reason;
+  };
+  for (const Expected& row :
+       {Expected{done, "executed", QJsonValue::Null}, Expected{refused, "failed", QStringLiteral("commande inconnue")},
+        Expected{restart, "executed", QJsonValue::Null}}) {
+    SCOPED_TRACE(row.status);
+    EXPECT_EQ(booth.statusOf(row.id), QString::fromLatin1(row.status));
+    EXPECT_EQ(booth.statusOf(row.id, QLatin1String("reason")), row.reason);
+  }
+  EXPECT_EQ(statusWhenRestarting, QStringLiteral("executed")) << "the restart came after its report";
 }
 
 TEST(RemoteCommandManagerTest, TheSameRowDeliveredTwiceRunsOnce) {
@@ -414,7 +463,8 @@ TEST(RemoteCommandManagerTest, TheFirstRowComesFiveSecondsAfterTheStartWithTheBo
   Booth booth;
   const BoothEvent active = booth.settings.activeEvent();
   const QString folder = active.safeFolderName();
-  booth.uploaded = {QStringLiteral("/media/%1/photo_1.jpg").arg(folder), QStringLiteral("/media/%1/anim_2.gif").arg(folder),
+  booth.uploaded = {QStringLiteral("/media/%1/photo_1.jpg").arg(folder),
+                    QStringLiteral("/media/%1/anim_2.gif").arg(folder),
                     QStringLiteral("/media/2026-01-01_Autre_abcdef/photo_9.jpg")};
   const QDateTime evening(QDate::currentDate(), QTime(22, 30), Qt::LocalTime);
   booth.settings.updateActiveEvent([&](BoothEvent& event) {
@@ -440,13 +490,38 @@ TEST(RemoteCommandManagerTest, TheFirstRowComesFiveSecondsAfterTheStartWithTheBo
   EXPECT_EQ(row.value("updated_at"), QStringLiteral("2026-05-09T06:13:25Z")) << "whole seconds, UTC";
 
   const QJsonObject payload = row.value("payload").toObject();
-  EXPECT_EQ(keysOf(payload),
-            sorted({"cpu_usage", "ram_used", "temperature", "is_paused", "is_locked", "cloud_online", "pending_sync",
-                    "last_ping", "public_ip", "session_started_at", "active_event_name", "active_event_id",
-                    "active_event_folder", "available_events", "print_count", "print_limit", "printer_1", "printer_2",
-                    "available_printers", "photo_source", "arduino_enabled", "webcams", "mics", "selected_webcam",
-                    "selected_mic", "scheduled_shutdown_enabled", "scheduled_shutdown_time", "camera_iso",
-                    "camera_shutter", "camera_aperture", "camera_wb", "monitoring"}));
+  EXPECT_EQ(keysOf(payload), sorted({"cpu_usage",
+                                     "ram_used",
+                                     "temperature",
+                                     "is_paused",
+                                     "is_locked",
+                                     "cloud_online",
+                                     "pending_sync",
+                                     "last_ping",
+                                     "public_ip",
+                                     "session_started_at",
+                                     "active_event_name",
+                                     "active_event_id",
+                                     "active_event_folder",
+                                     "available_events",
+                                     "print_count",
+                                     "print_limit",
+                                     "printer_1",
+                                     "printer_2",
+                                     "available_printers",
+                                     "photo_source",
+                                     "arduino_enabled",
+                                     "webcams",
+                                     "mics",
+                                     "selected_webcam",
+                                     "selected_mic",
+                                     "scheduled_shutdown_enabled",
+                                     "scheduled_shutdown_time",
+                                     "camera_iso",
+                                     "camera_shutter",
+                                     "camera_aperture",
+                                     "camera_wb",
+                                     "monitoring"}));
   EXPECT_EQ(keysOf(payload.value("monitoring").toObject()),
             sorted({"enabled", "ntfy_url", "ntfy_topic", "alert_crash", "alert_camera_disconnect", "alert_recovery",
                     "notify_photo", "notify_gif", "notify_boomerang", "notify_video", "notify_guestbook",
@@ -475,16 +550,29 @@ TEST(RemoteCommandManagerTest, TheFirstRowComesFiveSecondsAfterTheStartWithTheBo
   EXPECT_GT(payload.value("ram_used").toDouble(), 0.0);
 }
 
-TEST(RemoteCommandManagerTest, WithoutAnAccountEachTickLogsTheCancelLineAndWritesNoRow) {
+// A guest or offline booth ticks every 5 s all day: its cancel line comes once
+// per change of state, not at every tick.
+TEST(RemoteCommandManagerTest, WithoutAnAccountTheCancelLineComesOncePerChangeAndNoRowIsWritten) {
   for (const std::optional<QString>& session :
        {std::optional<QString>(), std::optional<QString>(QStringLiteral("guest"))}) {
     Booth booth;
+    const std::optional<QString> signedIn = booth.account;
     booth.account = session;
     booth.manager.startListening();
-    booth.scheduler.advance(10s);
+    booth.scheduler.advance(30s);
     booth.settle([] { return false; }, 200);
-    EXPECT_EQ(booth.log.lines().count(statusNilLine), 2);
+    EXPECT_EQ(booth.log.lines().count(statusNilLine), 1);
     EXPECT_EQ(statusPosts(booth), 0);
+
+    QSignalSpy sent(&booth.manager, &RemoteCommandManager::statusSent);
+    booth.account = signedIn;
+    booth.scheduler.advance(5s);
+    ASSERT_TRUE(booth.settle([&] { return sent.count() == 1; }));
+    booth.account = session;
+    booth.scheduler.advance(30s);
+    booth.settle([] { return false; }, 200);
+    EXPECT_EQ(booth.log.lines().count(statusNilLine), 2) << "signed out again";
+    EXPECT_EQ(statusPosts(booth), 1);
   }
 }
 
@@ -494,7 +582,7 @@ TEST(RemoteCommandManagerTest, ThePublicAddressIsTheFirstUsableEchoAnswer) {
     QList<QByteArray> answers;  // of the echoes that listen, in order
     int refusing;               // echoes in front of them where nothing listens
     QString address;
-    QList<qsizetype> asked;     // requests each listening echo got over two pushes
+    QList<qsizetype> asked;  // requests each listening echo got over two pushes
   };
   const std::vector<Case> cases = {
       {"an address and a newline", {"1.2.3.4\n", "9.9.9.9"}, 0, QStringLiteral("1.2.3.4"), {1, 0}},
@@ -522,7 +610,8 @@ TEST(RemoteCommandManagerTest, ThePublicAddressIsTheFirstUsableEchoAnswer) {
     const QJsonObject payload = statusRows(booth).value(0).value("payload").toObject();
     EXPECT_EQ(payload.value("public_ip"), c.address);
     for (std::size_t i = 0; i < echoes.size(); ++i) EXPECT_EQ(echoes[i]->requests().size(), c.asked[qsizetype(i)]);
-    const QStringList failures = booth.log.lines().filter(QStringLiteral("☁️ [Remote] Erreur recuperation IP publique via "));
+    const QStringList failures =
+        booth.log.lines().filter(QStringLiteral("☁️ [Remote] Erreur recuperation IP publique via "));
     EXPECT_EQ(failures.size(), c.refusing * 2) << "one line per refused echo and push";
     if (c.refusing > 0) {
       EXPECT_TRUE(failures.first().startsWith(QStringLiteral("☁️ [Remote] Erreur recuperation IP publique via ") +
@@ -547,9 +636,10 @@ TEST(RemoteCommandManagerTest, AnEchoThatNeverAnswersIsDroppedAfterEightSeconds)
   booth.scheduler.advance(1ms);
   ASSERT_TRUE(sent.wait(10'000));
   EXPECT_EQ(statusRows(booth).value(0).value("payload").toObject().value("public_ip"), QStringLiteral("7.7.7.7"));
-  EXPECT_EQ(booth.log.lines().filter(QStringLiteral("IP publique")),
-            QStringList{QStringLiteral("☁️ [Remote] Erreur recuperation IP publique via %1/ : délai de 8 s dépassé")
-                            .arg(silent.baseUrl())});
+  EXPECT_EQ(
+      booth.log.lines().filter(QStringLiteral("IP publique")),
+      QStringList{QStringLiteral("☁️ [Remote] Erreur recuperation IP publique via %1/ : délai de 8 s dépassé")
+                      .arg(silent.baseUrl())});
   EXPECT_EQ(statusPosts(booth), 1) << "the ticks during the wait were skipped";
 }
 
@@ -587,7 +677,8 @@ TEST(RemoteCommandManagerTest, EachBoothKeepsOneRowOfItsOwnAcrossRestarts) {
   const QList<QJsonObject> rows = statusRows(booth);
   ASSERT_EQ(rows.size(), 2) << "the restarted booth rewrote its row";
   for (const QJsonObject& row : rows)
-    EXPECT_EQ(row.value("updated_at"), QStringLiteral("2026-05-09T06:23:20Z")) << row.value("device_id").toString().toStdString();
+    EXPECT_EQ(row.value("updated_at"), QStringLiteral("2026-05-09T06:23:20Z"))
+        << row.value("device_id").toString().toStdString();
 }
 
 TEST(RemoteCommandManagerTest, ASlowBackendSkipsTicksAndRowsNeverGoBackInTime) {

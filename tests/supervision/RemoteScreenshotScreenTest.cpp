@@ -58,10 +58,10 @@ struct ScreenBooth : test::RealtimeRig {
   // Asks for a picture and waits until the backend has answered its upload.
   void capture() {
     int answers = 0;
-    const auto counter = QObject::connect(&server, &dev::DevBackendServer::answered,
-                                          [&](const QByteArray&, const QString& path, int) {
-                                            if (path.startsWith(QLatin1String("/storage/v1/object/supervision"))) ++answers;
-                                          });
+    const auto counter =
+        QObject::connect(&server, &dev::DevBackendServer::answered, [&](const QByteArray&, const QString& path, int) {
+          if (path.startsWith(QLatin1String("/storage/v1/object/supervision"))) ++answers;
+        });
     manager.captureAndUploadScreen();
     EXPECT_TRUE(QTest::qWaitFor([&] { return answers == 1; }, 10'000)) << "nothing was uploaded";
     QObject::disconnect(counter);
@@ -77,19 +77,20 @@ struct ScreenBooth : test::RealtimeRig {
   UserDefaults defaults{folder.filePath(QStringLiteral("settings.ini"))};
   test::InMemorySecureStore keyring;
   AppSettings settings{defaults, keyring};
-  RemoteCommandManager manager{{scheduler,
-                                clock,
-                                {settings, [] { return QString(); }, [] { return 0.0f; }, [] { return false; },
-                                 [] { return true; }, [] { return QStringList(); }, [] { return false; },
-                                 [] { return QStringList(); }, [] { return QList<DeviceItem>(); },
-                                 [] { return QList<DeviceItem>(); }, [] { return RemoteCommandManager::CameraLabels{}; }},
-                                {},
-                                realtime,
-                                *backend,
-                                [this] { return account; },
-                                [] { return ourBooth; },
-                                [](const QString&) {},
-                                [](const QString&, const std::optional<QJsonValue>&) {}}};
+  RemoteCommandManager manager{
+      {scheduler,
+       clock,
+       {settings, [] { return QString(); }, [] { return 0.0f; }, [] { return false; }, [] { return true; },
+        [] { return QStringList(); }, [] { return false; }, [] { return QStringList(); },
+        [] { return QList<DeviceItem>(); }, [] { return QList<DeviceItem>(); },
+        [] { return RemoteCommandManager::CameraLabels{}; }},
+       {},
+       realtime,
+       *backend,
+       [this] { return account; },
+       [] { return ourBooth; },
+       [](const QString&) {},
+       [](const QString&, const std::optional<QJsonValue>&) { return CommandOutcome{}; }}};
 };
 
 void save(const QByteArray& jpeg, const QString& name) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <thread>
 #include <vector>
 
 namespace lumora {
@@ -75,8 +76,6 @@ TEST(SystemMonitorTest, LoadIsTheBusyShareOfTheTicksSinceThePreviousSample) {
     SystemMonitor monitor(host.scheduler, host.statPath(), host.meminfoPath());
     host.nextSample(c.after);
     EXPECT_DOUBLE_EQ(monitor.cpuUsage(), c.usage);
-    EXPECT_GE(monitor.cpuUsage(), 0.0);
-    EXPECT_LE(monitor.cpuUsage(), 100.0);
   }
 }
 
@@ -100,7 +99,7 @@ TEST(SystemMonitorTest, MemoryIsTotalLessAvailableAndAnUnreadableFileKeepsTheLas
   SystemMonitor monitor(host.scheduler, host.statPath(), host.meminfoPath());
   EXPECT_NEAR(monitor.usedRAM(), 4.578, 0.0005);
   EXPECT_NEAR(monitor.totalRAM(), 7.629, 0.0005);
-  EXPECT_GE(monitor.coreCount(), 1);
+  EXPECT_EQ(monitor.coreCount(), int(std::thread::hardware_concurrency())) << "the processors online";
 
   QFile::remove(host.meminfoPath());
   host.nextSample({1000, 0, 500, 9000, 0, 0, 0, 0});
@@ -117,12 +116,32 @@ TEST(SystemMonitorTest, MemoryUnreadableFromTheStartStaysZeroWhileTheLoadUpdates
   EXPECT_DOUBLE_EQ(monitor.cpuUsage(), 20.0);
 }
 
-TEST(SystemMonitorTest, ADestroyedMonitorStopsSampling) {
+// One sample per interval while the monitor lives; none once it is gone (a
+// sample then would read freed memory, which the sanitizer reports).
+TEST(SystemMonitorTest, OneSamplePerIntervalAndNoneAfterDestruction) {
   Host host(Host::stat({1000, 0, 500, 8000, 0, 0, 0, 0}));
   auto monitor = std::make_unique<SystemMonitor>(host.scheduler, host.statPath(), host.meminfoPath());
-  EXPECT_EQ(host.scheduler.pendingCount(), 1u);
+  QSignalSpy samples(monitor.get(), &SystemMonitor::cpuUsageChanged);
+  quint64 idle = 8000;
+  const auto busier = [&] {
+    idle += 100;
+    Host::write(host.statPath(), Host::stat({1000 + (idle - 8000), 0, 500, idle, 0, 0, 0, 0}));
+  };
+  busier();
+  host.scheduler.advance(SystemMonitor::samplingInterval - 1ms);
+  EXPECT_EQ(samples.count(), 0);
+  host.scheduler.advance(1ms);
+  EXPECT_EQ(samples.count(), 1) << "after one interval, one sample";
+  busier();
+  host.scheduler.advance(SystemMonitor::samplingInterval);
+  EXPECT_EQ(samples.count(), 1) << "the same load again changes nothing";
+  Host::write(host.statPath(), Host::stat({1200, 0, 500, idle + 100, 0, 0, 0, 0}));
+  host.scheduler.advance(SystemMonitor::samplingInterval);
+  EXPECT_EQ(samples.count(), 2);
+
   monitor.reset();
-  EXPECT_EQ(host.scheduler.pendingCount(), 0u);
+  Host::write(host.statPath(), Host::stat({2000, 0, 500, 9000, 0, 0, 0, 0}));
+  host.scheduler.advance(SystemMonitor::samplingInterval * 3);
 }
 
 }  // namespace

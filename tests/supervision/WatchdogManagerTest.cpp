@@ -62,15 +62,21 @@ TEST(WatchdogManagerTest, HeartbeatWritesWholeUnixSecondsNowAndEveryFiveSeconds)
   rig.watchdog.stopHeartbeat();
   rig.clock.set(unixTime(1'760'000'060));
   rig.scheduler.advance(1min);
-  EXPECT_EQ(contents(rig.heartbeatPath), "1760000004");
-  EXPECT_EQ(rig.scheduler.pendingCount(), 0u);
+  EXPECT_EQ(contents(rig.heartbeatPath), "1760000004") << "no heartbeat after the stop";
 }
 
-TEST(WatchdogManagerTest, StartingTwiceKeepsOneTimer) {
+// A second start replaces the timer and its phase: the first one's beats stop.
+TEST(WatchdogManagerTest, StartingAgainReplacesTheTimer) {
   Rig rig;
   rig.watchdog.startHeartbeat();
+  rig.scheduler.advance(2s);
   rig.watchdog.startHeartbeat();
-  EXPECT_EQ(rig.scheduler.pendingCount(), 1u);
+  QFile::remove(rig.heartbeatPath);
+  rig.clock.set(unixTime(1'760'000'007));
+  rig.scheduler.advance(3s);
+  EXPECT_FALSE(QFile::exists(rig.heartbeatPath)) << "the first timer's beat is gone";
+  rig.scheduler.advance(2s);
+  EXPECT_EQ(contents(rig.heartbeatPath), "1760000007") << "one interval after the second start, one heartbeat";
 }
 
 TEST(WatchdogManagerTest, PreventRestartLeavesAnEmptyStopMarker) {
@@ -131,9 +137,10 @@ struct InstallRig {
     QDir().mkpath(bin);
     QFile fake(bin + QStringLiteral("/systemctl"));
     fake.open(QIODevice::WriteOnly);
-    fake.write("#!/bin/bash\n"
-               "echo \"$*\" >> \"$(dirname \"$0\")/calls\"\n"
-               "if [ \"$2\" = is-active ]; then cat \"$(dirname \"$0\")/state\" 2>/dev/null || echo inactive; fi\n");
+    fake.write(
+        "#!/bin/bash\n"
+        "echo \"$*\" >> \"$(dirname \"$0\")/calls\"\n"
+        "if [ \"$2\" = is-active ]; then cat \"$(dirname \"$0\")/state\" 2>/dev/null || echo inactive; fi\n");
     fake.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     fake.close();
     qputenv("PATH", (bin + u':' + savedPath).toUtf8());
@@ -177,6 +184,7 @@ struct InstallRig {
 TEST(WatchdogManagerTest, InstallWritesTheUnitAndLoopThenEnablesAndRefreshes) {
   InstallRig rig;
   qputenv("DISPLAY", ":7");
+  qputenv("SUPABASE_HOST", "backend.example.org");
   const QString unitFolder = rig.dir.filePath(QStringLiteral("config/systemd/user"));
   WatchdogManager watchdog(rig.collaborators(unitFolder));
   rig.answer("active");
@@ -191,6 +199,8 @@ TEST(WatchdogManagerTest, InstallWritesTheUnitAndLoopThenEnablesAndRefreshes) {
        {QStringLiteral("ExecStart=/bin/bash \"%1\"").arg(rig.dir.filePath(QStringLiteral("share/lumora/loop.sh"))),
         QStringLiteral("Restart=always"), QStringLiteral("RestartSec=5"), QStringLiteral("KillMode=process"),
         QStringLiteral("Environment=\"DISPLAY=:7\""),
+        // A booth whose backend came from its environment finds it again after a relaunch.
+        QStringLiteral("Environment=\"SUPABASE_HOST=backend.example.org\""),
         QStringLiteral("StandardOutput=append:") + watchdog.logPath(),
         QStringLiteral("StandardError=append:") + watchdog.logPath(), QStringLiteral("WantedBy=default.target")})
     EXPECT_TRUE(unit.split(u'\n').contains(line)) << line.toStdString() << "\n" << unit.toStdString();
@@ -218,6 +228,24 @@ TEST(WatchdogManagerTest, InstallWritesTheUnitAndLoopThenEnablesAndRefreshes) {
   EXPECT_FALSE(watchdog.isInstalled());
   EXPECT_FALSE(watchdog.isActive());
   qunsetenv("DISPLAY");
+  qunsetenv("SUPABASE_HOST");
+}
+
+// A booth the start script started comes back through it, with its arguments.
+TEST(WatchdogManagerTest, TheLoopStartsTheBoothTheWayItWasStarted) {
+  QTemporaryDir dir;
+  const QString script = dir.filePath(QStringLiteral("start-booth.sh"));
+  QFile(script).open(QIODevice::WriteOnly);
+  const QString booth = QStringLiteral("/opt/lumora/bin/lumora");
+  const QStringList windowed{QStringLiteral("--windowed")};
+  EXPECT_EQ(WatchdogManager::launchCommandFor(booth, windowed, script),
+            (QStringList{QStringLiteral("/bin/bash"), script, booth, QStringLiteral("--windowed")}));
+  EXPECT_EQ(WatchdogManager::launchCommandFor(booth, windowed, QString()),
+            (QStringList{booth, QStringLiteral("--windowed")}))
+      << "started otherwise";
+  EXPECT_EQ(WatchdogManager::launchCommandFor(booth, {}, QStringLiteral("start-booth.sh")), QStringList{booth})
+      << "a relative path names no script the service would find";
+  EXPECT_EQ(WatchdogManager::launchCommandFor(booth, {}, dir.filePath(QStringLiteral("gone.sh"))), QStringList{booth});
 }
 
 TEST(WatchdogManagerTest, RefreshTellsAPresentUnitFromARunningOne) {

@@ -12,8 +12,9 @@ void logMissing(const QString& key, const QString& feature) {
   logLine(QStringLiteral("☁️ %1 absent de la configuration : pas de %2.").arg(key, feature));
 }
 
-// A push server carries the topic in its path: https, or http on this machine only.
-std::optional<QUrl> pushServerAddress(const QString& text) {
+}  // namespace
+
+std::optional<QUrl> CloudAddresses::pushServerAddress(const QString& text) {
   const QUrl url(text, QUrl::StrictMode);
   if (!url.isValid() || url.host().isEmpty()) return std::nullopt;
   if (url.scheme() == QLatin1String("https")) return url;
@@ -21,8 +22,6 @@ std::optional<QUrl> pushServerAddress(const QString& text) {
   if (url.scheme() == QLatin1String("http") && isLoopbackHost(authority)) return url;
   return std::nullopt;
 }
-
-}  // namespace
 
 CloudAddresses CloudAddresses::load(const QProcessEnvironment& environment, const QString& settingsFile) {
   const auto value = [&](const char* key) {
@@ -57,7 +56,8 @@ CloudAddresses CloudAddresses::load(const QProcessEnvironment& environment, cons
   if (const auto push = value("PUSH_SERVER_URL")) {
     addresses.pushServer = pushServerAddress(*push);
     if (!addresses.pushServer)
-      logLine(QStringLiteral("☁️ PUSH_SERVER_URL ignoré : une adresse https, ou http sur cette machine seulement."));
+      logLine(
+          QStringLiteral("☁️ PUSH_SERVER_URL ignoré : une adresse https, ou http sur cette machine seulement."));
   } else {
     logMissing(QStringLiteral("PUSH_SERVER_URL"), QStringLiteral("serveur de notifications par défaut"));
   }

@@ -25,6 +25,9 @@ struct CloudAddresses {
   QList<QUrl> ipEchoServices;  // those named, in the order they are tried
   std::optional<QUrl> pushServer;
 
+  // A push server carries the topic in its path: https, or http on this machine only.
+  static std::optional<QUrl> pushServerAddress(const QString& text);
+
   static CloudAddresses load(const QProcessEnvironment& environment, const QString& settingsFile);
   // Loaded once, at first use, from the process environment and the backend settings file.
   static const CloudAddresses& shared();

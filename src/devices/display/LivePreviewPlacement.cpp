@@ -1,6 +1,7 @@
 #include "devices/display/LivePreviewPlacement.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace lumora {
 
@@ -19,10 +20,15 @@ LivePreviewPlacement placePreviewFrame(const QSizeF& bounds, const QSizeF& frame
   // a camera mounted upside down turns it the other way. Landscape never turns.
   if (settings.isPortrait) placement.rotationDegrees = settings.isCameraInverted ? 90 : 270;
 
+  // The zoom is stored as a remote command sent it: drawn, it stays within the
+  // admin slider's range, as the exports keep it.
+  const double zoom = std::isfinite(settings.zoom) && settings.zoom > 0
+                          ? std::clamp(settings.zoom, minimumPreviewZoom, maximumPreviewZoom)
+                          : 1.0;
   const QPointF centre(bounds.width() / 2, bounds.height() / 2);
   placement.transform.translate(centre.x(), centre.y());
   placement.transform.rotate(placement.rotationDegrees);
-  placement.transform.scale(settings.isMirrorEffectEnabled ? -settings.zoom : settings.zoom, settings.zoom);
+  placement.transform.scale(settings.isMirrorEffectEnabled ? -zoom : zoom, zoom);
   placement.transform.translate(-centre.x(), -centre.y());
   return placement;
 }

@@ -47,7 +47,13 @@ void ArduinoController::connect(const QString& path) {
     dropLink();
     logLine(QStringLiteral("⚠️ Arduino: débranché — isConnected = false"));
   };
+  if (!link->openFailure().isEmpty())
+    logLine(QStringLiteral("❌ Arduino: port série non ouvert — ") + link->openFailure());
   emit serialManagerChanged();
+}
+
+QString ArduinoController::openFailure() const {
+  return serialManager_ ? serialManager_->openFailure() : QString();
 }
 
 void ArduinoController::disconnect() {

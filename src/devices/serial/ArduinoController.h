@@ -35,6 +35,8 @@ class ArduinoController : public QObject {
 
   SerialManager* serialManager() const { return serialManager_; }
   bool isConnected() const { return isConnected_; }
+  // Why the last connect() could not open its port; empty when it did or none was tried.
+  QString openFailure() const;
   float currentTemperature() const { return currentTemperature_; }
   // The port stored under "arduinoPort", or the default one.
   QString configuredPort() const;

@@ -18,6 +18,9 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr Scheduler::Duration kModemLinesDelay = 100ms;
+// The range a booth's temperature sensor can report, in °C.
+constexpr float minimumTemperature = -40.0f;
+constexpr float maximumTemperature = 150.0f;
 
 bool isNewline(QChar c) {
   return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar(0x0085) || c == QChar(0x2028) ||
@@ -28,15 +31,15 @@ bool isNewline(QChar c) {
 // after it nothing but white space and a unit ("C", "°C"). Anything else
 // means the line was damaged on the way (a corrupted byte, a lost line
 // break), and reading a number out of the remains would report a wrong
-// temperature.
+// temperature. So would a number outside what the board's sensor can
+// measure (a corrupted digit making 1000000 of 10).
 std::optional<float> temperatureIn(const QString& line) {
-  static const QRegularExpression report(
-      QStringLiteral(R"(^TEMP:\s*([+-]?(?:\d+(?:[.,]\d*)?|[.,]\d+))\s*(?:°?C)?$)"));
+  static const QRegularExpression report(QStringLiteral(R"(^TEMP:\s*([+-]?(?:\d+(?:[.,]\d*)?|[.,]\d+))\s*(?:°?C)?$)"));
   const QRegularExpressionMatch match = report.match(line);
   if (!match.hasMatch()) return std::nullopt;
   bool ok = false;
   const float value = match.captured(1).replace(QLatin1Char(','), QLatin1Char('.')).toFloat(&ok);
-  if (!ok || !qIsFinite(value)) return std::nullopt;
+  if (!ok || !qIsFinite(value) || value < minimumTemperature || value > maximumTemperature) return std::nullopt;
   return value;
 }
 
@@ -56,7 +59,10 @@ void SerialManager::PortDeleter::operator()(QSerialPort* port) const {
 
 SerialManager::SerialManager(const QString& path, Scheduler& scheduler, QObject* parent)
     : QObject(parent), scheduler_(scheduler) {
-  if (!isSerialTerminal(path)) return;
+  if (!isSerialTerminal(path)) {
+    openFailure_ = serialOpenFailure(path, {});
+    return;
+  }
   serialPort_.reset(new QSerialPort(path));
   QSerialPort& port = *serialPort_;
   port.setBaudRate(QSerialPort::Baud9600);
@@ -73,6 +79,8 @@ SerialManager::SerialManager(const QString& path, Scheduler& scheduler, QObject*
           if (onConnect) onConnect();
         },
         Qt::QueuedConnection);
+  } else {
+    openFailure_ = serialOpenFailure(path, port.errorString());
   }
   scheduler_.after(kModemLinesDelay, [self = QPointer(this)] {
     if (self) self->raiseModemLines();

@@ -32,6 +32,8 @@ class SerialManager : public QObject {
   float currentTemperature() const { return currentTemperature_; }
   // Whether the manager still holds a port (none after the device was removed).
   bool hasPort() const { return serialPort_ != nullptr; }
+  // Why the port did not open; empty when it did.
+  const QString& openFailure() const { return openFailure_; }
 
   std::function<void(float)> onTemperatureUpdate;
   std::function<void()> onConnect;
@@ -74,6 +76,7 @@ class SerialManager : public QObject {
   float currentTemperature_ = 0;
   QString incomingBuffer_;
   bool discardingLine_ = false;
+  QString openFailure_;
   QStringDecoder decoder_{QStringDecoder::Utf8};
 };
 

@@ -3,8 +3,13 @@
 #include <QFile>
 #include <QTextStream>
 
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <vector>
 
 namespace lumora {
 
@@ -24,6 +29,18 @@ bool driverServes(const QString& line, unsigned major, unsigned minor) {
   return firstOk && lastOk && minor >= first && minor <= last;
 }
 
+// The name of the group that owns `path`, or its number when it has no name.
+QString owningGroup(const QString& path) {
+  struct stat status {};
+  if (::stat(QFile::encodeName(path).constData(), &status) != 0) return {};
+  group entry{};
+  group* found = nullptr;
+  std::vector<char> buffer(16384);
+  if (::getgrgid_r(status.st_gid, &entry, buffer.data(), buffer.size(), &found) == 0 && found)
+    return QString::fromLocal8Bit(found->gr_name);
+  return QString::number(status.st_gid);
+}
+
 }  // namespace
 
 bool isSerialTerminal(const QString& path) {
@@ -37,6 +54,21 @@ bool isSerialTerminal(const QString& path) {
   while (lines.readLineInto(&line))
     if (driverServes(line, ::major(status.st_rdev), ::minor(status.st_rdev))) return true;
   return false;
+}
+
+QString serialOpenFailure(const QString& path, const QString& driverError) {
+  const QByteArray name = QFile::encodeName(path);
+  if (path.isEmpty() || !QFile::exists(path))
+    return QStringLiteral("%1 n'existe pas : microcontrôleur débranché, ou un autre nom de port").arg(path);
+  if (!isSerialTerminal(path)) return QStringLiteral("%1 n'est pas un port série").arg(path);
+  if (::access(name.constData(), R_OK | W_OK) != 0 && errno == EACCES) {
+    const QString group = owningGroup(path);
+    return QStringLiteral(
+               "accès refusé à %1 : ajoutez l'utilisateur au groupe « %2 » (sudo usermod -aG %2 $USER), "
+               "puis ouvrez une nouvelle session")
+        .arg(path, group);
+  }
+  return QStringLiteral("%1 : %2").arg(path, driverError);
 }
 
 }  // namespace lumora

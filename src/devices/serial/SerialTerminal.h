@@ -10,4 +10,9 @@ namespace lumora {
 // path typed in the admin panel must never happen.
 bool isSerialTerminal(const QString& path);
 
+// Why `path` could not be opened, for a technician: it does not exist, it is
+// no serial device, this user may not open it (and the group to join), or
+// else the driver's own `driverError`.
+QString serialOpenFailure(const QString& path, const QString& driverError);
+
 }  // namespace lumora

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace lumora {
 namespace {
 
@@ -24,6 +26,12 @@ TEST(LivePreviewPlacementTest, TurnsMirrorsAndZoomsAboutTheCentre) {
       {"portrait with an inverted camera turns the other way", {1.0, true, true, false, true}, 90, {400, 750}},
       {"portrait mirrored: the mirror applies before the turn", {1.0, true, false, true, true}, 270, {400, 750}},
       {"zoom 1.5 on a fitted frame scales about the centre", {1.5, false, false, false, false}, 0, {1000, 300}},
+      // A remote command stores what it was sent; the picture stays whole and upright.
+      {"zoom 15 is drawn at the slider's 1.5", {15, false, false, false, false}, 0, {1000, 300}},
+      {"zoom 0 is drawn at 1", {0, false, false, false, false}, 0, {800, 300}},
+      {"zoom -1 is drawn at 1, not upside down", {-1, false, false, false, false}, 0, {800, 300}},
+      {"zoom not a number is drawn at 1", {std::nan(""), false, false, false, false}, 0, {800, 300}},
+      {"zoom 0.5 is drawn at the slider's 1", {0.5, false, false, false, false}, 0, {800, 300}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shows);

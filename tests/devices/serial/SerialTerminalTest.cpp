@@ -7,6 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
 namespace lumora::test {
 namespace {
 
@@ -40,6 +47,48 @@ TEST(SerialTerminalTest, OnlySerialLinesAndTerminalSlavesAreAccepted) {
     SCOPED_TRACE(c.shows);
     EXPECT_EQ(isSerialTerminal(c.path), c.accepted);
   }
+}
+
+// What a technician reads when a port will not open: the reason, not only
+// that it failed.
+TEST(SerialTerminalTest, AFailedOpenSaysWhy) {
+  PseudoTerminal device;
+  struct Case {
+    QString path;
+    QString reason;
+  };
+  const Case cases[] = {
+      {QStringLiteral("/dev/ttyUSB97"),
+       QStringLiteral("/dev/ttyUSB97 n'existe pas : microcontrôleur débranché, ou un autre nom de port")},
+      {QStringLiteral("/dev/null"), QStringLiteral("/dev/null n'est pas un port série")},
+      {device.slavePath(), device.slavePath() + QStringLiteral(" : Device or resource busy")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
+    EXPECT_EQ(serialOpenFailure(c.path, QStringLiteral("Device or resource busy")), c.reason);
+  }
+}
+
+// A user outside the port's group is told which group to join.
+TEST(SerialTerminalTest, APortThisUserMayNotOpenNamesItsGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can become another user to try the port";
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  PseudoTerminal device;
+  const QByteArray path = QFile::encodeName(device.slavePath());
+  ASSERT_EQ(::chmod(path.constData(), 0660), 0);
+  struct stat status {};
+  ASSERT_EQ(::stat(path.constData(), &status), 0);
+  const group* owner = ::getgrgid(status.st_gid);
+  const std::string name = owner ? owner->gr_name : std::to_string(status.st_gid);
+  EXPECT_EXIT(
+      {
+        // Nobody, whatever user runs the tests.
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) std::exit(3);
+        std::fputs(qPrintable(serialOpenFailure(device.slavePath(), {})), stderr);
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0),
+      "accès refusé à .* : ajoutez l'utilisateur au groupe « " + name + " » \\(sudo usermod -aG " + name);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -61,6 +62,21 @@ class WatchdogLoopScriptTest : public ::testing::Test {
     loop.kill();
     loop.waitForFinished();
     QProcess::execute(QStringLiteral("pkill"), {QStringLiteral("-KILL"), QStringLiteral("-x"), processName});
+  }
+
+  // `pgrep` as the loop finds it first on its PATH: the real one, after `before`.
+  void putPgrepFirst(const QByteArray& before) {
+    const QString bin = folder + QStringLiteral("/bin");
+    ASSERT_TRUE(QDir().mkpath(bin));
+    QFile stand(bin + QStringLiteral("/pgrep"));
+    ASSERT_TRUE(stand.open(QIODevice::WriteOnly));
+    stand.write("#!/bin/bash\n" + before + "\nexec " +
+                QStandardPaths::findExecutable(QStringLiteral("pgrep")).toUtf8() + " \"$@\"\n");
+    stand.close();
+    stand.setPermissions(stand.permissions() | QFileDevice::ExeOwner);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PATH"), bin + u':' + env.value(QStringLiteral("PATH")));
+    loop.setProcessEnvironment(env);
   }
 
   void startLoop() {
@@ -122,7 +138,8 @@ class WatchdogLoopScriptTest : public ::testing::Test {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("1");
     ASSERT_TRUE(file.flush());
-    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-age.count()), QFileDevice::FileModificationTime));
+    ASSERT_TRUE(
+        file.setFileTime(QDateTime::currentDateTime().addSecs(-age.count()), QFileDevice::FileModificationTime));
   }
 
   QTemporaryDir root;
@@ -167,7 +184,8 @@ TEST_F(WatchdogLoopScriptTest, AStaleHeartbeatKillsAndRelaunchesOnlyABoothOlderT
   ASSERT_TRUE(within(4s, [&] { return !running().isEmpty() && !running().contains(frozen); }));
   const QStringList lines = logLines();
   ASSERT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
-  EXPECT_TRUE(lines.first().contains(QRegularExpression(QStringLiteral(": freeze detecte \\(10[0-9]s sans heartbeat\\) - SIGKILL$"))))
+  EXPECT_TRUE(lines.first().contains(
+      QRegularExpression(QStringLiteral(": freeze detecte \\(10[0-9]s sans heartbeat\\) - SIGKILL$"))))
       << lines.first().toStdString();
 }
 
@@ -184,6 +202,26 @@ TEST_F(WatchdogLoopScriptTest, AStopMarkerIsConsumedAndTheLoopStandsBackBeforeRe
   const QStringList lines = logLines();
   ASSERT_EQ(lines.size(), 1);
   EXPECT_TRUE(lines.first().endsWith(QStringLiteral(": crash detecte - relance")));
+}
+
+// A clean quit that lands after the loop looked for the marker and before it
+// looked for the booth: the booth is not relaunched, and the marker is taken
+// as a stop at once rather than blinding the loop after a relaunch.
+TEST_F(WatchdogLoopScriptTest, AQuitBetweenTheMarkerAndTheProcessLooksIsNoCrash) {
+  // The booth's clean quit lands just before the first look for it: the
+  // marker appears then, and the look finds nothing.
+  const QByteArray marker = shellQuoted(parameters.sentinelPath).toUtf8();
+  const QByteArray done = shellQuoted(folder + QStringLiteral("/quit done")).toUtf8();
+  putPgrepFirst("if [ \"$1\" = -u ] && [ \"$3\" = -x ] && [ ! -e " + done + " ]; then touch " + marker + " " + done +
+                "; fi");
+  startLoop();
+  ASSERT_TRUE(within(1500ms, [&] { return QFile::exists(folder + QStringLiteral("/quit done")); }));
+  ASSERT_TRUE(within(1s, [&] { return !QFile::exists(parameters.sentinelPath); })) << "the marker is taken";
+  QThread::msleep(1500);
+  EXPECT_TRUE(running().isEmpty()) << "a clean quit is not relaunched";
+  EXPECT_TRUE(logLines().isEmpty()) << logLines().join(u'\n').toStdString();
+
+  ASSERT_TRUE(within(2500ms, [&] { return running().size() == 1; })) << "the loop looks again after its pause";
 }
 
 }  // namespace

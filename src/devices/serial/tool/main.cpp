@@ -64,7 +64,11 @@ int main(int argc, char** argv) {
   });
   QTimer::singleShot(kOpenTimeoutMs, &app, [&] {
     if (controller.isConnected()) return;
-    std::fprintf(stderr, "❌ Impossible d'ouvrir %s.\n", qPrintable(port));
+    const QString reason = controller.openFailure();
+    if (reason.isEmpty())
+      std::fprintf(stderr, "❌ Impossible d'ouvrir %s : le port ne répond pas.\n", qPrintable(port));
+    else
+      std::fprintf(stderr, "❌ Impossible d'ouvrir %s : %s.\n", qPrintable(port), qPrintable(reason));
     status = 1;
     app.quit();
   });
