@@ -233,8 +233,34 @@ Item {
                         }
                     }
                 }
+                Rectangle {
+                    objectName: "qrRefusedPanel"
+                    visible: MediaDetail.qrPanel === "refused"
+                    Layout.alignment: Qt.AlignHCenter
+                    implicitWidth: 400
+                    implicitHeight: 400
+                    radius: 20
+                    color: "#1affffff"
+                    Column {
+                        anchors.centerIn: parent
+                        width: parent.width - 40
+                        spacing: 15
+                        SystemSymbol { anchors.horizontalCenter: parent.horizontalCenter; name: "xmark.circle.fill"; size: 40; color: "orange" }
+                        Text {
+                            objectName: "qrRefusedText"
+                            width: parent.width
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.Wrap
+                            text: qsTranslate("Lumora", "Partage indisponible pour ce fichier")
+                            color: "white"
+                            font.pixelSize: 22
+                            font.bold: true
+                        }
+                    }
+                }
                 Text {
                     objectName: "qrScanHint"
+                    visible: MediaDetail.qrPanel !== "refused"
                     Layout.alignment: Qt.AlignHCenter
                     text: qsTranslate("Lumora", "Scannez ce code avec votre smartphone")
                     color: "#ccffffff"

@@ -268,7 +268,34 @@ Item {
                         }
                     }
                 }
+                Rectangle {
+                    objectName: "qrRefusedPanel"
+                    visible: result.model.qrPanel === "refused"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 250
+                    height: 250
+                    radius: 20
+                    color: "#1affffff"
+                    Column {
+                        anchors.centerIn: parent
+                        width: parent.width - 30
+                        spacing: 15
+                        SystemSymbol { anchors.horizontalCenter: parent.horizontalCenter; name: "xmark.circle.fill"; size: 40; color: "orange" }
+                        Text {
+                            objectName: "qrRefusedText"
+                            width: parent.width
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.Wrap
+                            text: qsTranslate("Lumora", "Partage indisponible pour ce fichier")
+                            color: "white"
+                            font.pixelSize: 22
+                            font.bold: true
+                        }
+                    }
+                }
                 Text {
+                    objectName: "qrScanHint"
+                    visible: result.model.qrPanel !== "refused"
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: qsTranslate("Lumora", "Scannez ce code avec votre smartphone")
                     color: "#ccffffff"

@@ -3,13 +3,14 @@ import QtQuick.Controls
 import Lumora
 
 // The QR code of a result's public page, or, until the upload has given its
-// link, the upload under way (online) or the reassurance that the file is
-// kept and will be sent later (offline).
+// link, the upload under way (online), the reassurance that the file is kept
+// and will be sent later (offline), or, for a file that will not come, that
+// sharing is unavailable, without a spinner.
 ResultPopup {
     id: popup
     objectName: "qrPopup"
     property string title
-    // "code", "uploading" or "offline".
+    // "link", "uploading", "offline" or "refused".
     property string qrState
     property var image
     property real offlineSymbolSize: 70
@@ -26,7 +27,7 @@ ResultPopup {
     }
     Rectangle {
         objectName: "qrCodeTile"
-        visible: popup.qrState === "code"
+        visible: popup.qrState === "link"
         anchors.horizontalCenter: parent.horizontalCenter
         width: 460; height: 460
         radius: 30
@@ -94,7 +95,33 @@ ResultPopup {
             }
         }
     }
+    Rectangle {
+        objectName: "qrRefusedTile"
+        visible: popup.qrState === "refused"
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 400; height: 400
+        radius: 30
+        color: "#1affffff"
+        Column {
+            anchors.centerIn: parent
+            width: parent.width - 40
+            spacing: 20
+            SystemSymbol { anchors.horizontalCenter: parent.horizontalCenter; name: "xmark.circle.fill"; size: popup.offlineSymbolSize; color: "orange" }
+            Text {
+                objectName: "qrRefusedText"
+                width: parent.width
+                text: qsTranslate("Lumora", "Partage indisponible pour ce fichier")
+                color: "white"
+                font.pixelSize: 26
+                font.bold: true
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+            }
+        }
+    }
     Text {
+        objectName: "qrScanHint"
+        visible: popup.qrState !== "refused"
         anchors.horizontalCenter: parent.horizontalCenter
         text: qsTranslate("Lumora", "Scannez ce code avec votre smartphone")
         color: "#ccffffff"

@@ -134,6 +134,10 @@ Item {
         }
     }
     Loader {
+        anchors.fill: parent; z: 8; active: screen.session.instagramError !== ""
+        sourceComponent: InstagramFailurePopup { message: screen.session.instagramError; onClosed: screen.session.closeInstagramError() }
+    }
+    Loader {
         anchors.fill: parent; z: 2000; active: screen.session.showB2BSessionPopup
         sourceComponent: LeadSessionEndPopup {
             message: qsTranslate("Lumora", "Voulez-vous reprendre une autre photo avec les mêmes informations ou quitter la session ?")

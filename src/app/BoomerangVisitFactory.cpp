@@ -3,6 +3,7 @@
 #include "shell/AppRouter.h"
 #include "app/GifVisitFactory.h"
 #include "cloud/CloudSyncManager.h"
+#include "cloud/MediaSharing.h"
 #include "core/NotificationCenter.h"
 #include "devices/canon/CanonCameraManager.h"
 #include "devices/canon/CanonEvfRecorder.h"
@@ -36,6 +37,7 @@ std::function<std::unique_ptr<BoomerangViewModel>()> boomerangVisitFactory(AppRo
         .airDrop = nullptr,
         .instagram = sharedInstagramVideoPublisher(),
         .temporaryFolder = QDir::tempPath(),
+        .hasAccount = &MediaSharing::sessionHasAccount,
     });
   };
 }

@@ -3,6 +3,7 @@
 #include "shell/AppRouter.h"
 #include "app/PhotoSessionFactory.h"
 #include "cloud/CloudSyncManager.h"
+#include "cloud/MediaSharing.h"
 #include "cloud/backend/SupabaseManager.h"
 #include "devices/canon/CanonCameraManager.h"
 #include "devices/serial/ArduinoController.h"
@@ -43,6 +44,7 @@ std::function<std::unique_ptr<GifViewModel>()> gifVisitFactory(AppRouter& router
         .navigateHome = [&router] { router.navigate(AppMode::home); },
         .airDrop = sharing::SharingService::named(sharing::sendViaAirDrop),
         .instagram = sharedInstagramVideoPublisher(),
+        .hasAccount = &MediaSharing::sessionHasAccount,
     });
   };
 }

@@ -7,6 +7,7 @@
 #include "app/PhotoSessionFactory.h"
 #include "cloud/AuthManager.h"
 #include "cloud/CloudSyncManager.h"
+#include "cloud/MediaSharing.h"
 #include "cloud/LeadSessionManager.h"
 #include "cloud/backend/SupabaseManager.h"
 #include "core/Log.h"
@@ -109,7 +110,7 @@ std::unique_ptr<VideoViewModel> newVideoVisit(AppSettings& settings, AppRouter& 
       [](const QString& eventName) {
         MonitoringManager::shared().reportCapture(MonitoringManager::CaptureType::video, eventName);
       },
-      [&router] { router.navigate(AppMode::home); }, UuidSource::random()});
+      [&router] { router.navigate(AppMode::home); }, UuidSource::random(), &MediaSharing::sessionHasAccount});
 }
 
 // A visit of the video guestbook on the booth's own devices and services.
@@ -163,7 +164,7 @@ LumoraApp::LumoraApp(Options options)
                }),
       // This platform has no AirDrop service: the detail screen hides the action.
       mediaDetail_(appSettings_, CloudSyncManager::shared(), PrintTracker::shared(), Scheduler::shared(),
-                   galleryReprint(), false),
+                   galleryReprint(), false, &MediaSharing::sessionHasAccount),
       eventSelection_({appSettings_, router_, services_, AuthManager::shared(), Scheduler::shared(),
                        ValueSources::system(), [this] { return toggleWindowFullScreen(); },
                        [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); }}),

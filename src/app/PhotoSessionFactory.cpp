@@ -2,6 +2,7 @@
 
 #include "shell/AppRouter.h"
 #include "cloud/CloudSyncManager.h"
+#include "cloud/MediaSharing.h"
 #include "cloud/LeadSessionManager.h"
 #include "cloud/backend/SupabaseManager.h"
 #include "devices/canon/CanonCameraManager.h"
@@ -60,6 +61,7 @@ PhotoSessions::Factory photoSessionFactory(AppRouter& router) {
               router.setForcedDesignIndex(std::nullopt);
               return index;
             },
+        .hasAccount = &MediaSharing::sessionHasAccount,
     });
   };
 }

@@ -10,8 +10,8 @@ namespace lumora {
 namespace {
 
 // Visits the asset values in their fixed order: the numbering of colliding
-// names depends on it. The lock screen's logo is not among them and travels
-// untouched. Works on a const or a mutable configuration.
+// names depends on it. The lock screen's logo comes last, so it numbers no
+// other name. Works on a const or a mutable configuration.
 template <class Config, class Visit>
 void visitAssetPaths(Config& config, Visit visit) {
   visit(config.instagramOverlayPath);
@@ -40,11 +40,22 @@ void visitAssetPaths(Config& config, Visit visit) {
       }
     }
   }
+  visit(config.lockscreen.logoPath);
 }
 
 bool isStorageSafe(char32_t scalar) {
   return (scalar >= 'a' && scalar <= 'z') || (scalar >= 'A' && scalar <= 'Z') || (scalar >= '0' && scalar <= '9') ||
          scalar == '.' || scalar == '_' || scalar == '-';
+}
+
+// The path with every link resolved; empty when nothing exists there.
+QString realPath(const QString& path) {
+  return QFileInfo(path).canonicalFilePath();
+}
+
+bool isInside(const QString& real, const QString& folder) {
+  const QString root = realPath(folder);
+  return !root.isEmpty() && real.startsWith(root + u'/');
 }
 
 }  // namespace
@@ -58,6 +69,19 @@ QStringList collectAssetPaths(const EventConfig& config) {
     paths.append(path);
   });
   return paths;
+}
+
+bool isPublishable(const QString& path, const BoothEvent& event, const QString& picturesFolder) {
+  const QString real = realPath(path);
+  if (real.isEmpty() || !QFileInfo(real).isFile()) return false;
+  // The import folders lie inside the data folder: they are asked first.
+  if (isInside(real, importFoldersRoot())) return true;
+  for (const auto location : {QStandardPaths::GenericConfigLocation, QStandardPaths::GenericDataLocation})
+    if (isInside(real, QStandardPaths::writableLocation(location))) return false;
+  const QDir media(QDir(picturesFolder).filePath(QStringLiteral("LumoraApp")));
+  const QDir events(media.filePath(QStringLiteral("Events")));
+  if (isInside(real, events.path())) return isInside(real, events.filePath(event.safeFolderName()));
+  return isInside(real, media.path());
 }
 
 QString storageSafeName(const QString& fileName) {
@@ -109,12 +133,9 @@ EventConfig rewriteToAbsolute(const EventConfig& config, const QString& localAss
   EventConfig copy = config;
   const QDir folder(localAssetsDir);
   visitAssetPaths(copy, [&](QString& path) {
-    if (!path.startsWith(bundleAssetsPrefix)) return;
-    const QString name = path.sliced(bundleAssetsPrefix.size());
-    // A document from the cloud must not point this booth outside the folder.
-    if (!isPlainAssetName(name)) return;
+    const QString name = path.startsWith(bundleAssetsPrefix) ? path.sliced(bundleAssetsPrefix.size()) : QString();
     const QString local = folder.filePath(name);
-    if (QFileInfo::exists(local)) path = local;
+    path = isPlainAssetName(name) && QFileInfo(local).isFile() ? local : QString();
   });
   return copy;
 }
@@ -125,10 +146,14 @@ bool isPlainAssetName(const QString& name) {
   return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') && !name.contains(QChar(0));
 }
 
+QString importFoldersRoot() {
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+      .filePath(QStringLiteral("LumoraApp/SyncedAssets"));
+}
+
 std::optional<QString> localImportDirectory(const QString& eventID) {
   if (QUuid::fromString(eventID).isNull()) return std::nullopt;
-  const QString folder = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-                             .filePath(QStringLiteral("LumoraApp/SyncedAssets/") + eventID);
+  const QString folder = QDir(importFoldersRoot()).filePath(eventID);
   if (!QDir().mkpath(folder)) return std::nullopt;
   return folder;
 }

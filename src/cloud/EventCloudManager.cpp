@@ -18,6 +18,7 @@
 #include <QMimeDatabase>
 #include <QSaveFile>
 #include <QSet>
+#include <QStandardPaths>
 #include <QUuid>
 
 namespace lumora {
@@ -109,17 +110,23 @@ QString EventCloudManager::describe(const Failure& failure) {
 }
 
 EventCloudManager::EventCloudManager(BackendClient& backend, std::function<std::optional<QString>()> accountID,
-                                     QObject* parent)
-    : QObject(parent), backend_(backend), accountID_(std::move(accountID)) {}
+                                     QString picturesFolder, QObject* parent)
+    : QObject(parent),
+      backend_(backend),
+      accountID_(std::move(accountID)),
+      picturesFolder_(std::move(picturesFolder)) {}
 
 EventCloudManager::~EventCloudManager() = default;
 
 EventCloudManager& EventCloudManager::shared() {
-  static EventCloudManager manager(SupabaseManager::shared().client(), []() -> std::optional<QString> {
-    const auto& user = AuthManager::shared().currentUser();
-    if (!user) return std::nullopt;
-    return user->id;
-  });
+  static EventCloudManager manager(
+      SupabaseManager::shared().client(),
+      []() -> std::optional<QString> {
+        const auto& user = AuthManager::shared().currentUser();
+        if (!user) return std::nullopt;
+        return user->id;
+      },
+      QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
   return manager;
 }
 
@@ -206,7 +213,7 @@ void EventCloudManager::upload(const BoothEvent& event, Done done) {
   publication->event = event;
   publication->user = *user;
   publication->base = bundlePath(*user, event.id);
-  const QStringList paths = collectAssetPaths(event.config);
+  const QStringList paths = publishableAssets(event);
   publication->mapping = buildAssetMapping(paths);
   // Sizes from the file system alone: nothing is sent when one file is too big.
   for (const QString& path : paths) {
@@ -223,6 +230,16 @@ void EventCloudManager::upload(const BoothEvent& event, Done done) {
     done(failure);
   };
   publishAssets(publication);
+}
+
+QStringList EventCloudManager::publishableAssets(const BoothEvent& event) const {
+  QStringList paths = collectAssetPaths(event.config);
+  paths.removeIf([&](const QString& path) {
+    if (isPublishable(path, event, picturesFolder_)) return false;
+    logLine(QStringLiteral("☁️ Fichier hors des dossiers de l'événement, non publié : ") + path);
+    return true;
+  });
+  return paths;
 }
 
 void EventCloudManager::publishAssets(std::shared_ptr<Publication> publication) {

@@ -64,8 +64,10 @@ class EventCloudManager : public QObject {
   using Done = std::function<void(const std::optional<Failure>&)>;
   using Imported = std::function<void(const std::optional<BoothEvent>&, const std::optional<Failure>&)>;
 
-  // `accountID` gives the signed-in account's id, if any.
-  EventCloudManager(BackendClient& backend, std::function<std::optional<QString>()> accountID,
+  // `accountID` gives the signed-in account's id, if any; `picturesFolder`
+  // holds the booth's media folders, whose files alone a bundle may carry
+  // besides the imported ones.
+  EventCloudManager(BackendClient& backend, std::function<std::optional<QString>()> accountID, QString picturesFolder,
                     QObject* parent = nullptr);
   ~EventCloudManager() override;
   static EventCloudManager& shared();
@@ -103,6 +105,7 @@ class EventCloudManager : public QObject {
   std::optional<QString> userID() const;
   void listFiles(const QString& folder, std::function<void(const QStringList&, const std::optional<BackendError>&)> done);
   void removeBundle(const QString& user, const QString& eventID, Done done);
+  QStringList publishableAssets(const BoothEvent& event) const;
   void publishAssets(std::shared_ptr<Publication> publication);
   void publishDocument(std::shared_ptr<Publication> publication);
   void downloadAssets(std::shared_ptr<Import> import);
@@ -112,6 +115,7 @@ class EventCloudManager : public QObject {
 
   BackendClient& backend_;
   std::function<std::optional<QString>()> accountID_;
+  QString picturesFolder_;
   bool isAvailable_ = false;
   QList<CloudBoothEvent> cloudEvents_;
   bool isSyncing_ = false;

@@ -33,17 +33,18 @@ double longOverShort(QSizeF size) {
 }  // namespace
 
 MediaDetailModel::MediaDetailModel(AppSettings& settings, CloudSyncManager& cloud, PrintTracker& tracker,
-                                   Scheduler& scheduler, Reprint reprint, bool airDropAvailable, QObject* parent)
+                                   Scheduler& scheduler, Reprint reprint, bool airDropAvailable,
+                                   std::function<bool()> hasAccount, QObject* parent)
     : QObject(parent),
       settings_(settings),
       cloud_(cloud),
+      sharing_(cloud, std::move(hasAccount)),
       tracker_(tracker),
       scheduler_(scheduler),
       reprint_(std::move(reprint)),
       airDropAvailable_(airDropAvailable) {
   // Links and connectivity switch the QR panel by themselves; quotas follow the live counts.
-  connect(&cloud_, &CloudSyncManager::isOnlineChanged, this, &MediaDetailModel::stateChanged);
-  connect(&cloud_, &CloudSyncManager::uploadedMediasChanged, this, &MediaDetailModel::stateChanged);
+  connect(&sharing_, &MediaSharing::changed, this, &MediaDetailModel::stateChanged);
   connect(&settings_, &AppSettings::activeEventChanged, this, &MediaDetailModel::stateChanged);
   connect(&tracker_, &PrintTracker::countsChanged, this, &MediaDetailModel::stateChanged);
 }
@@ -106,18 +107,17 @@ bool MediaDetailModel::showsAirDrop() const {
   return airDropAvailable_ && settings_.activeEvent().config.enableAirdrop;
 }
 
-bool MediaDetailModel::showsQRCode() const { return settings_.activeEvent().config.enableQRCode; }
+bool MediaDetailModel::showsQRCode() const {
+  return settings_.activeEvent().config.enableQRCode && sharing_.isOffered();
+}
 
 QImage MediaDetailModel::qrImage() const {
-  const QString link = cloud_.uploadedMedias().value(url_).toString();
+  const QString link = sharing_.linkOf(url_);
   if (link.isEmpty()) return {};
   return generateQRCode(link).value_or(QImage());
 }
 
-QString MediaDetailModel::qrPanel() const {
-  if (!qrImage().isNull()) return QStringLiteral("link");
-  return cloud_.isOnline() ? QStringLiteral("uploading") : QStringLiteral("offline");
-}
+QString MediaDetailModel::qrPanel() const { return MediaSharing::rawValue(sharing_.stateOf(url_)); }
 
 bool MediaDetailModel::canDecrease() const {
   return printCopiesWanted_ - copiesPerSheet(currentPrintFormat_) >= copiesPerSheet(currentPrintFormat_);

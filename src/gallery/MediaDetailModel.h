@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cloud/MediaSharing.h"
 #include "core/Scheduler.h"
 #include "photo/PrintOutcomeView.h"
 #include "settings/PrintFormat.h"
@@ -63,8 +64,10 @@ class MediaDetailModel : public QObject {
     std::function<void(const QImage& picture, PrintFormat, int sheets, ReprintDone)> image;
   };
 
-  MediaDetailModel(AppSettings& settings, CloudSyncManager& cloud, PrintTracker& tracker, Scheduler& scheduler,
-                   Reprint reprint, bool airDropAvailable, QObject* parent = nullptr);
+  // `hasAccount` tells whether the session belongs to an account (a guest's files are not shared).
+  MediaDetailModel(
+      AppSettings& settings, CloudSyncManager& cloud, PrintTracker& tracker, Scheduler& scheduler, Reprint reprint,
+      bool airDropAvailable, std::function<bool()> hasAccount = [] { return true; }, QObject* parent = nullptr);
   ~MediaDetailModel() override;
 
   // The print format whose page shape is closest to a picture of `size`, among
@@ -137,6 +140,7 @@ class MediaDetailModel : public QObject {
 
   AppSettings& settings_;
   CloudSyncManager& cloud_;
+  MediaSharing sharing_;
   PrintTracker& tracker_;
   Scheduler& scheduler_;
   Reprint reprint_;

@@ -37,8 +37,7 @@ PhotoSessionModel::PhotoSessionModel(Collaborators collaborators, QObject* paren
   connect(&c_.settings, &AppSettings::activeEventChanged, this, &PhotoSessionModel::stateChanged);
   connect(&c_.printTracker, &PrintTracker::countsChanged, this, &PhotoSessionModel::stateChanged);
   connect(&c_.camera, &CanonCameraManager::isTakingPhotoChanged, this, &PhotoSessionModel::stateChanged);
-  connect(&c_.cloudSync, &CloudSyncManager::uploadedMediasChanged, this, &PhotoSessionModel::stateChanged);
-  connect(&c_.cloudSync, &CloudSyncManager::isOnlineChanged, this, &PhotoSessionModel::stateChanged);
+  connect(&sharing_, &MediaSharing::changed, this, &PhotoSessionModel::stateChanged);
 }
 
 PhotoSessionModel::~PhotoSessionModel() {
@@ -261,6 +260,7 @@ void PhotoSessionModel::resetAndGoHome() {
   set(showFilterPopup_, false);
   set(showIGConfirmation_, false);
   set(showIGSuccessPopup_, false);
+  set(instagramError_, QString());
   set(showQRCode_, false);
   set(showDeleteConfirmation_, false);
   set(savedLocalURL_, QString());
@@ -385,7 +385,7 @@ void PhotoSessionModel::triggerDirectAirDrop() {
 }
 
 QImage PhotoSessionModel::qrCodeImage() const {
-  const QString link = c_.cloudSync.uploadedMedias().value(savedLocalURL_).toString();
+  const QString link = sharing_.linkOf(savedLocalURL_);
   if (savedLocalURL_.isEmpty() || link.isEmpty()) return {};
   const auto known = qrCodes_.constFind(link);
   if (known != qrCodes_.constEnd()) return *known;
@@ -462,7 +462,7 @@ void PhotoSessionModel::shareToInstagram() {
   const InstagramSettings settings{event.instagramAccountID, event.instagramAccessToken, event.instagramShareType,
                                    event.instagramOverlayPath};
   if (settings.accountID.isEmpty() || settings.accessToken.isEmpty()) {
-    triggerError(Lumora::tr("Identifiants Instagram manquants dans la configuration."), errorDismissDelay);
+    instagramFailed(Lumora::tr("Identifiants Instagram manquants dans la configuration."));
     return;
   }
   set(isSharingToIG_, true);
@@ -477,13 +477,17 @@ void PhotoSessionModel::shareToInstagram() {
 void PhotoSessionModel::instagramFinished(const std::optional<IGError>& error) {
   if (finalGeneratedImage_.isNull()) return;
   set(isSharingToIG_, false);
+  if (error) return instagramFailed(Lumora::tr("Erreur Instagram : ") + error->description);
   set(showIGConfirmation_, false);
-  if (error) {
-    triggerError(Lumora::tr("Erreur Instagram : ") + error->description, errorDismissDelay);
-    return;
-  }
   set(showIGSuccess_, true);
   set(showIGSuccessPopup_, true);
+  resetIdleTimer();
+}
+
+// Over the result, not in its place: the guest keeps the design's print and QR code.
+void PhotoSessionModel::instagramFailed(const QString& message) {
+  set(showIGConfirmation_, false);
+  set(instagramError_, message);
   resetIdleTimer();
 }
 
@@ -498,6 +502,7 @@ void PhotoSessionModel::resetForNewSession() {
   set(showIGConfirmation_, false);
   set(showIGSuccess_, false);
   set(showIGSuccessPopup_, false);
+  set(instagramError_, QString());
   leadIn_.reset();
   set(showDeleteConfirmation_, false);
   set(showPrintPopup_, false);
@@ -552,6 +557,11 @@ void PhotoSessionModel::closeInstagramConfirmation() {
 
 void PhotoSessionModel::closeInstagramSuccess() {
   set(showIGSuccessPopup_, false);
+  resetIdleTimer();
+}
+
+void PhotoSessionModel::closeInstagramError() {
+  set(instagramError_, QString());
   resetIdleTimer();
 }
 
@@ -628,6 +638,7 @@ QVariantMap PhotoSessionModel::screenConfig() const { return templateScreenConfi
 QVariantMap PhotoSessionModel::dock() const {
   const EventConfig& event = config();
   const bool airDrop = event.enableAirdrop && isAirDropAvailable();
+  const bool qrOffered = event.enableQRCode && sharing_.isOffered();
   return {{QStringLiteral("portrait"), event.dockPortraitMode},
           {QStringLiteral("buttonSize"), event.dockButtonSize},
           {QStringLiteral("autoPrintBadge"), event.isAutoPrintEnabled},
@@ -635,10 +646,10 @@ QVariantMap PhotoSessionModel::dock() const {
           {QStringLiteral("printAvailable"), sheetsAllowed(event, printedOfDesign()) >= 1},
           {QStringLiteral("filterButton"), event.enablePreCaptureFilterSelection && !event.isCaptureBlackAndWhite},
           {QStringLiteral("airDropButton"), airDrop},
-          {QStringLiteral("qrButton"), event.enableQRCode},
+          {QStringLiteral("qrButton"), qrOffered},
           {QStringLiteral("instagramButton"), event.enableInstagramShare},
           {QStringLiteral("separator"),
-           event.isAutoPrintEnabled || event.enableManualPrint || airDrop || event.enableQRCode}};
+           event.isAutoPrintEnabled || event.enableManualPrint || airDrop || qrOffered}};
 }
 
 QVariantMap PhotoSessionModel::printPopup() const {
@@ -674,10 +685,7 @@ QVariantMap PhotoSessionModel::printPopup() const {
           {QStringLiteral("noteTone"), tone}};
 }
 
-QString PhotoSessionModel::qrState() const {
-  if (!qrCodeImage().isNull()) return QStringLiteral("code");
-  return c_.cloudSync.isOnline() ? QStringLiteral("uploading") : QStringLiteral("offline");
-}
+QString PhotoSessionModel::qrState() const { return MediaSharing::rawValue(sharing_.stateOf(savedLocalURL_)); }
 
 QString PhotoSessionModel::instagramAccountText() const {
   const QString handle = config().instagramAccountHandle;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cloud/CloudSyncManager.h"
+#include "cloud/MediaSharing.h"
 #include "core/Scheduler.h"
 #include "core/SerialQueue.h"
 #include "core/StepGenerations.h"
@@ -64,6 +65,7 @@ class PhotoSessionModel : public QObject {
   Q_PROPERTY(bool showIGConfirmation READ showIGConfirmation WRITE setShowIGConfirmation NOTIFY stateChanged)
   Q_PROPERTY(bool showIGSuccessPopup READ showIGSuccessPopup NOTIFY stateChanged)
   Q_PROPERTY(bool showIGSuccess READ showIGSuccess NOTIFY stateChanged)
+  Q_PROPERTY(QString instagramError READ instagramError NOTIFY stateChanged)
   Q_PROPERTY(bool showQRCode READ showQRCode NOTIFY stateChanged)
   Q_PROPERTY(bool showDeleteConfirmation READ showDeleteConfirmation NOTIFY stateChanged)
   Q_PROPERTY(bool showB2BSessionPopup READ showB2BSessionPopup NOTIFY stateChanged)
@@ -114,6 +116,8 @@ class PhotoSessionModel : public QObject {
     InstagramPublisher& instagram;
     // Reads the template a remote start imposes on this visit and clears it.
     std::function<std::optional<int>()> takeForcedDesignIndex = [] { return std::optional<int>(); };
+    // Whether the session belongs to an account (a guest's designs are not shared).
+    std::function<bool()> hasAccount = [] { return true; };
   };
 
   explicit PhotoSessionModel(Collaborators collaborators, QObject* parent = nullptr);
@@ -157,6 +161,8 @@ class PhotoSessionModel : public QObject {
   void setShowIGConfirmation(bool shown);
   bool showIGSuccessPopup() const { return showIGSuccessPopup_; }
   bool showIGSuccess() const { return showIGSuccess_; }
+  // Why the last publication failed, shown over the result; empty for none.
+  QString instagramError() const { return instagramError_; }
   bool showQRCode() const { return showQRCode_; }
   bool showDeleteConfirmation() const { return showDeleteConfirmation_; }
   bool showB2BSessionPopup() const { return showB2BSessionPopup_; }
@@ -174,7 +180,7 @@ class PhotoSessionModel : public QObject {
   QVariantMap printPopup() const;
   // The engine's answer to the last print, as the confirmation card shows it (PrintOutcomeView).
   QVariantMap printOutcome() const { return lastPrintView_.toMap(); }
-  // "code" once the design has a public link, else "uploading" online and "offline" offline.
+  // Where the design's upload stands: "link", "uploading", "offline" or "refused".
   QString qrState() const;
   QString instagramAccountText() const;
   QString instagramConsentText() const;
@@ -214,6 +220,8 @@ class PhotoSessionModel : public QObject {
   // Refused, or the dimming layer tapped, which does nothing while publishing.
   Q_INVOKABLE void closeInstagramConfirmation();
   Q_INVOKABLE void closeInstagramSuccess();
+  // "OK" under a failed publication: the result stays, with its print and QR code.
+  Q_INVOKABLE void closeInstagramError();
   // "Nouvelle photo": back to the template choice with the same template.
   Q_INVOKABLE void startNewPhoto();
   // "Terminer": the lead-session end popup when the event collects leads, else home.
@@ -263,12 +271,14 @@ class PhotoSessionModel : public QObject {
   void awaitResultScreen();
   void idleTick();
   void instagramFinished(const std::optional<IGError>& error);
+  void instagramFailed(const QString& message);
   void resetForNewSession();
   void setCapturedPhotos(const QList<QImage>& photos);
   QList<PrintDesign> enabledDesigns() const;
   qint64 printedOfDesign() const;
 
   Collaborators c_;
+  MediaSharing sharing_{c_.cloudSync, c_.hasAccount};
   // Checked by every hand-back: the model may be gone when one arrives.
   StepGenerations steps_;
   ShotLeadIn leadIn_;
@@ -299,6 +309,7 @@ class PhotoSessionModel : public QObject {
   bool showIGConfirmation_ = false;
   bool showIGSuccessPopup_ = false;
   bool showIGSuccess_ = false;
+  QString instagramError_;
   bool showQRCode_ = false;
   bool showDeleteConfirmation_ = false;
   bool showB2BSessionPopup_ = false;

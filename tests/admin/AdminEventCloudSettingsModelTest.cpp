@@ -68,8 +68,8 @@ class AdminEventCloudSettingsModelTest : public ::testing::Test, protected test:
   std::unique_ptr<BackendClient> officeClient = makeClient();
   std::unique_ptr<BackendClient> boothClient = makeClient();
   std::optional<QString> account = userID.toUpper();
-  EventCloudManager office{*officeClient, [this] { return account; }};
-  EventCloudManager library{*boothClient, [this] { return account; }};
+  EventCloudManager office{*officeClient, [this] { return account; }, dir.path()};
+  EventCloudManager library{*boothClient, [this] { return account; }, dir.path()};
   test::VirtualScheduler scheduler;
   test::SequentialUuidSource uuids;
   AdminEventCloudSettingsModel model{{library, settings, scheduler, uuids}};
@@ -95,7 +95,8 @@ TEST(AdminEventCloudStorageTest, ByteCountsReadInPowersOf1024WithAPoint) {
 
 TEST_F(AdminEventCloudSettingsModelTest, UploadAllStopsAtTheFirstFailure) {
   BoothEvent tooLarge = fair;
-  const QString path = dir.filePath(QStringLiteral("huge.mp4"));
+  const QString path = dir.filePath(QStringLiteral("LumoraApp/MonitorAssets/huge.mp4"));
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
   QFile huge(path);
   ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
   ASSERT_TRUE(huge.resize(EventCloudManager::maxAssetBytes + 1));  // sparse: nothing written

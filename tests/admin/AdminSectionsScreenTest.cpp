@@ -12,6 +12,9 @@
 #include "support/ScreenTest.h"
 #include "support/SequentialUuidSource.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
@@ -89,8 +92,8 @@ class AdminSectionsScreenTest : public ::testing::Test, protected test::AdminRig
   test::CloudSyncRig cloud;
   std::unique_ptr<BackendClient> officeClient = cloud.makeClient();
   std::optional<QString> account = cloud.userID.toUpper();
-  EventCloudManager office{*officeClient, [this] { return account; }};
-  EventCloudManager library{*cloud.client, [this] { return account; }};
+  EventCloudManager office{*officeClient, [this] { return account; }, cloud.dir.path()};
+  EventCloudManager library{*cloud.client, [this] { return account; }, cloud.dir.path()};
   test::SequentialUuidSource uuids;
   AdminEventCloudSettingsModel bundleSettings{{library, settings, cloud.scheduler, uuids}};
   std::unique_ptr<AdminEventSettingsModel> eventSettings;
@@ -223,7 +226,10 @@ TEST_F(AdminSectionsScreenTest, BundlesSignedOut) {
 
 TEST_F(AdminSectionsScreenTest, ThreeBundlesAndTheConflictAlert) {
   BoothEvent withAsset = makeEvent(QStringLiteral("33333333-4444-4555-8666-777777777777"), QStringLiteral("Salon Pro"), 9);
-  const QString logo = cloud.media(QStringLiteral("logo.jpg"));
+  // A logo the home settings brought into the booth's own folder.
+  const QString logo = cloud.dir.filePath(QStringLiteral("LumoraApp/HomeAssets/logo.jpg"));
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(logo).path()));
+  ASSERT_TRUE(QFile::copy(cloud.media(QStringLiteral("logo.jpg")), logo));
   withAsset.config.homeLogoPath = logo;
   publish(wedding);
   publish(withAsset);

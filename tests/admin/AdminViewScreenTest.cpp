@@ -97,7 +97,7 @@ class AdminViewScreenTest : public ::testing::Test, protected test::AdminRig {
   AdminEventSettingsModel eventSettings{{settings, defaults, cloudSync, dir.filePath(QStringLiteral("Pictures")),
                                          [](const QString&) {}, [](const QString&, const QString&) {}}};
   AdminCloudSettingsModel cloudSettings{cloudSync, settings};
-  EventCloudManager bundles{backend, [] { return std::optional<QString>(); }};
+  EventCloudManager bundles{backend, [] { return std::optional<QString>(); }, QString()};
   test::SequentialUuidSource uuids;
   AdminEventCloudSettingsModel eventCloudSettings{{bundles, settings, scheduler, uuids}};
   // Monitoring in virtual time; the test pushes go to a loopback server.

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -99,6 +100,14 @@ TEST_F(EventBundleAssetsTest, CollectsMapsAndRewritesInVisitOrder) {
          return config;
        },
        {u"logo.png"_qs, u"form.png"_qs, u"logo_2.png"_qs, u"bg.jpg"_qs}},
+      {"the lock screen's logo travels too, after the designs",
+       [](auto& t) {
+         EventConfig config;
+         config.lockscreen.logoPath = t.file("k/logo.png");
+         config.designs = {design({ElementType::image(t.file("t/logo.png"))})};
+         return config;
+       },
+       {u"logo.png"_qs, u"logo_2.png"_qs}},
   };
   for (const auto& c : cases) {
     const EventConfig config = c.config(*this);
@@ -133,7 +142,7 @@ TEST_F(EventBundleAssetsTest, RoundTripIntoAFolderHoldingEveryAsset) {
   EXPECT_EQ(relative.btnGalleryPath, config.btnGalleryPath) << "missing file left alone";
   EXPECT_EQ(relative.btnVideoPath, config.btnVideoPath);
   EXPECT_EQ(relative.btnGifPath, QString()) << "empty value left alone";
-  EXPECT_EQ(relative.lockscreen.logoPath, config.lockscreen.logoPath) << "lock-screen logo never rewritten";
+  EXPECT_EQ(relative.lockscreen.logoPath, u"assets/lock.png"_qs);
   const auto& elements = relative.designs[0].elements;
   EXPECT_EQ(elements[0].type, ElementType::image(u"assets/frame.png"_qs));
   EXPECT_EQ(elements[1].type, ElementType::background(u"#123456"_qs, u"assets/back.jpg"_qs));
@@ -145,6 +154,9 @@ TEST_F(EventBundleAssetsTest, RoundTripIntoAFolderHoldingEveryAsset) {
   EventConfig expected = config;
   expected.homeLogoPath = expected.btnPhotoPath = imported + u"/Logo_e.png"_qs;
   expected.customScreensaverPath = imported + u"/loop.mp4"_qs;
+  expected.lockscreen.logoPath = imported + u"/lock.png"_qs;
+  expected.btnGalleryPath.clear();  // what the bundle did not bring names nothing here
+  expected.btnVideoPath.clear();
   expected.designs[0].elements[0].type = ElementType::image(imported + u"/frame.png"_qs);
   expected.designs[0].elements[1].type = ElementType::background(u"#123456"_qs, imported + u"/back.jpg"_qs);
   EXPECT_EQ(absolute, expected);
@@ -153,6 +165,7 @@ TEST_F(EventBundleAssetsTest, RoundTripIntoAFolderHoldingEveryAsset) {
 TEST_F(EventBundleAssetsTest, RewriteToAbsoluteOnlyPointsIntoTheImportFolder) {
   const QString imported = dir.filePath(u"imported"_qs);
   file(u"imported/here.png"_qs);
+  file(u"imported/sub/inner.png"_qs);
   file(u"outside.png"_qs);
   struct Case {
     QString stored;
@@ -161,20 +174,67 @@ TEST_F(EventBundleAssetsTest, RewriteToAbsoluteOnlyPointsIntoTheImportFolder) {
   };
   const Case cases[] = {
       {u"assets/here.png"_qs, imported + u"/here.png"_qs, "downloaded file"},
-      {u"assets/absent.png"_qs, u"assets/absent.png"_qs, "file not downloaded stays relative"},
-      {u"/nowhere/x.png"_qs, u"/nowhere/x.png"_qs, "absolute path untouched even when missing"},
+      {u"assets/absent.png"_qs, u""_qs, "file not downloaded: cleared"},
+      {u"/etc/hostname"_qs, u""_qs, "an absolute path, existing: cleared"},
+      {u"/nowhere/x.png"_qs, u""_qs, "an absolute path, missing: cleared"},
+      {dir.filePath(u"outside.png"_qs), u""_qs, "a file beside the import folder: cleared"},
       {u""_qs, u""_qs, "empty value"},
-      {u"assets/../outside.png"_qs, u"assets/../outside.png"_qs, "a name climbing out is not followed"},
-      {u"assets/"_qs, u"assets/"_qs, "no name"},
+      {u"assets/../outside.png"_qs, u""_qs, "a name climbing out: cleared"},
+      {u"assets/sub/inner.png"_qs, u""_qs, "a name with a folder: cleared"},
+      {u"assets/sub"_qs, u""_qs, "a folder, not a file: cleared"},
+      {u"assets/"_qs, u""_qs, "no name"},
   };
   for (const auto& c : cases) {
     EventConfig config;
     config.homeOverlayPath = c.stored;
-    config.lockscreen.logoPath = u"assets/here.png"_qs;
+    config.lockscreen.logoPath = c.stored;
+    config.designs = {design({ElementType::image(c.stored), ElementType::background(u"#FFFFFF"_qs, c.stored)})};
     const EventConfig result = rewriteToAbsolute(config, imported);
     EXPECT_EQ(result.homeOverlayPath, c.expected) << c.shows;
-    EXPECT_EQ(result.lockscreen.logoPath, u"assets/here.png"_qs) << c.shows;
+    EXPECT_EQ(result.lockscreen.logoPath, c.expected) << c.shows;
+    EXPECT_EQ(result.designs[0].elements[0].type, ElementType::image(c.expected)) << c.shows;
+    EXPECT_EQ(result.designs[0].elements[1].type, ElementType::background(u"#FFFFFF"_qs, c.expected)) << c.shows;
   }
+}
+
+TEST_F(EventBundleAssetsTest, OnlyTheEventsOwnFilesArePublishable) {
+  const QByteArray previousData = qgetenv("XDG_DATA_HOME"), previousConfig = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_DATA_HOME", dir.filePath(u"data"_qs).toUtf8());
+  qputenv("XDG_CONFIG_HOME", dir.filePath(u"config"_qs).toUtf8());
+  const QString pictures = dir.filePath(u"Pictures"_qs);
+  BoothEvent event{u"6F1C2A3B-0D4E-4F56-8A9B-0C1D2E3F4A5B"_qs, u"Mariage"_qs, Instant{}, EventConfig{}};
+  BoothEvent other = event;
+  other.id = u"0A1B2C3D-0000-4000-8000-000000000001"_qs;
+  other.name = u"Gala"_qs;
+  const QString keyring = file(u"data/keyrings/login.keyring"_qs);
+  const QString linked = dir.filePath(u"Pictures/LumoraApp/HomeAssets/innocent.png"_qs);
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(linked).path()));
+  ASSERT_TRUE(QFile::link(keyring, linked));
+  struct Case {
+    QString path;
+    bool publishable;
+    const char* shows;
+  };
+  const Case cases[] = {
+      {file(u"Pictures/LumoraApp/HomeAssets/logo.png"_qs), true, "an imported home picture"},
+      {file(u"Pictures/LumoraApp/Events/"_qs + event.safeFolderName() + u"/0_Screensaver/Images/a.jpg"_qs), true,
+       "the event's own folder"},
+      {file(u"data/LumoraApp/SyncedAssets/"_qs + other.id + u"/frame.png"_qs), true,
+       "an import folder, another id's too (an event imported as a copy)"},
+      {file(u"Pictures/LumoraApp/Events/"_qs + other.safeFolderName() + u"/1_Photos_Originales/g.jpg"_qs), false,
+       "another event's guest photo"},
+      {file(u"Pictures/holiday.jpg"_qs), false, "a picture outside the booth's folders"},
+      {keyring, false, "the keyring, in the data folder"},
+      {file(u"config/lumora/settings.ini"_qs), false, "the configuration folder"},
+      {file(u"data/lumora-dev-backend/store.json"_qs), false, "the data folder"},
+      {linked, false, "a link in the booth's folder to the keyring"},
+      {u"/etc/hostname"_qs, false, "a system file"},
+      {dir.filePath(u"Pictures/LumoraApp/HomeAssets"_qs), false, "a folder"},
+      {dir.filePath(u"Pictures/LumoraApp/HomeAssets/../../holiday.jpg"_qs), false, "a path climbing out"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(isPublishable(c.path, event, pictures), c.publishable) << c.shows;
+  qputenv("XDG_DATA_HOME", previousData);
+  qputenv("XDG_CONFIG_HOME", previousConfig);
 }
 
 TEST_F(EventBundleAssetsTest, PlainNamesAndPaths) {

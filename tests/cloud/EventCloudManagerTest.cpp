@@ -36,8 +36,8 @@ class EventCloudManagerTest : public ::testing::Test, public BackendRig {
   std::unique_ptr<BackendClient> office = makeClient();
   std::unique_ptr<BackendClient> booth = makeClient();
   std::optional<QString> account = userID.toUpper();
-  EventCloudManager officeLibrary{*office, [this] { return account; }};
-  EventCloudManager boothLibrary{*booth, [this] { return account; }};
+  EventCloudManager officeLibrary{*office, [this] { return account; }, dir.path()};
+  EventCloudManager boothLibrary{*booth, [this] { return account; }, dir.path()};
 
   void SetUp() override {
     ASSERT_EQ(signIn(*office), std::nullopt);
@@ -46,8 +46,9 @@ class EventCloudManagerTest : public ::testing::Test, public BackendRig {
   }
   void TearDown() override { qputenv("XDG_DATA_HOME", previousDataHome); }
 
+  // A file among the booth's media, which a bundle may carry.
   QString file(const QString& relative, const QByteArray& content) {
-    const QString path = dir.filePath(relative);
+    const QString path = dir.filePath(u"LumoraApp/"_qs + relative);
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile out(path);
     EXPECT_TRUE(out.open(QIODevice::WriteOnly));
@@ -339,6 +340,65 @@ TEST_F(EventCloudManagerTest, ListedNamesThatLeaveTheImportFolderAreSkipped) {
   EXPECT_EQ(QDir(root).entryList(QDir::Files), QStringList());
 }
 
+// A document written elsewhere names this booth's own files: importing it
+// keeps none of them, and publishing it again sends only what it brought.
+TEST_F(EventCloudManagerTest, AHostileDocumentCanOnlyBringItsOwnPictures) {
+  const QByteArray previousConfigHome = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", dir.filePath(u"booth-config"_qs).toUtf8());
+  const auto secret = [&](const QString& relative) {
+    const QString path = dir.filePath(relative);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile out(path);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("SECRET " + relative.toUtf8());
+    return path;
+  };
+  const QString keyring = secret(u"booth-data/keyrings/login.keyring"_qs);
+  const QString settings = secret(u"booth-config/lumora/settings.ini"_qs);
+  BoothEvent hostile = event();
+  hostile.config.homeLogoPath = u"/etc/hostname"_qs;
+  hostile.config.lockscreen.logoPath = keyring;
+  hostile.config.btnPhotoPath = settings;
+  hostile.config.btnGifPath = u"assets/../../../keyrings/login.keyring"_qs;
+  hostile.config.btnVideoPath = u"assets/absent.png"_qs;
+  hostile.config.homeOverlayPath = u"assets/overlay.png"_qs;
+  hostile.config.designs = {PrintDesign{}};
+  CanvasElement frame;
+  frame.type = ElementType::image(u"/etc/hostname"_qs);
+  hostile.config.designs[0].elements = {frame};
+  const QString base = bundlePath(userID.toLower(), hostile.id);
+  const BackendClient::StorageUploadOptions options{u"3600"_qs, u"application/json"_qs, true};
+  ASSERT_TRUE(reply([&](auto done) {
+                office->uploadObject(EventCloudManager::bucket, base + u"/event.json"_qs,
+                                     EventCloudManager::encodeDocument(hostile, {}, Instant{}), options, done);
+              }).ok());
+  ASSERT_TRUE(reply([&](auto done) {
+                office->uploadObject(EventCloudManager::bucket, base + u"/assets/overlay.png"_qs, "overlay", options,
+                                     done);
+              }).ok());
+
+  const auto [imported, failure] = import(boothLibrary, hostile.id);
+  ASSERT_EQ(describe(failure), u"none"_qs);
+  const QString folder = dir.filePath(u"booth-data/LumoraApp/SyncedAssets/"_qs + hostile.id);
+  EXPECT_EQ(imported->config.homeOverlayPath, folder + u"/overlay.png"_qs);
+  for (const QString& cleared :
+       {imported->config.homeLogoPath, imported->config.lockscreen.logoPath, imported->config.btnPhotoPath,
+        imported->config.btnGifPath, imported->config.btnVideoPath})
+    EXPECT_EQ(cleared, QString());
+  EXPECT_EQ(imported->config.designs[0].elements[0].type, ElementType::image(QString()));
+
+  // Published again from the booth, with a path slipped in after the import.
+  BoothEvent republished = *imported;
+  republished.config.btnGalleryPath = keyring;
+  ASSERT_EQ(describe(publish(boothLibrary, republished)), u"none"_qs);
+  EXPECT_EQ(storedAssets(republished), QStringList{u"overlay.png"_qs});
+  const QByteArray document = storedDocument(republished);
+  EXPECT_FALSE(document.contains("SECRET"));
+  ASSERT_EQ(boothLibrary.cloudEvents().size(), 1);
+  EXPECT_EQ(boothLibrary.cloudEvents()[0].assetCount, 1);
+  qputenv("XDG_CONFIG_HOME", previousConfigHome);
+}
+
 // A wait in a running event loop until finish(). The upload's bytes reach
 // the network thread through this thread's loop, which a polling wait serves
 // only between its sleeps: 100 MB took a minute that way.
@@ -380,11 +440,12 @@ TEST(EventCloudManagerProgramTest, AFileOfExactlyTheLimitTravelsThroughTheDevelo
   for (BackendClient* client : {&office, &booth})
     ASSERT_EQ(BackendRig::outcome([&](auto done) { client->signIn(email, password, done); }), std::nullopt);
   const auto account = [&] { return office.currentUserID(); };
-  EventCloudManager officeLibrary(office, account);
-  EventCloudManager boothLibrary(booth, account);
+  EventCloudManager officeLibrary(office, account, dir.path());
+  EventCloudManager boothLibrary(booth, account, dir.path());
 
   BoothEvent published{u"6F1C2A3B-0D4E-4F56-8A9B-0C1D2E3F4A5B"_qs, u"Salon"_qs, Instant{}, EventConfig{}};
-  const QString film = dir.filePath(u"film.mp4"_qs);
+  const QString film = dir.filePath(u"LumoraApp/MonitorAssets/film.mp4"_qs);
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(film).path()));
   {
     QFile out(film);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));

@@ -111,7 +111,11 @@ class GalleryViewScreenTest : public ::testing::Test {
   GalleryManager gallery{dir.filePath(QStringLiteral("Pictures")), defaults, clock};
   CloudSyncManager cloud{nullptr};
   test::VirtualScheduler scheduler;
-  GalleryViewModel model{gallery, settings, cloud, scheduler, {}};
+  // The listed files go to the queue as on the booth.
+  GalleryViewModel model{gallery, settings, cloud, scheduler,
+                         [this](const QString& path, const QString& eventID, const QString& eventName) {
+                           cloud.addToQueue(path, eventID, eventName, {});
+                         }};
   PrintTracker tracker{defaults};
   int sheetsSent = 0;
   // The print engine's answer; none: every sheet asked went out.
@@ -307,6 +311,36 @@ TEST_F(GalleryViewScreenTest, TheQRCodeWaitsForTheUploadWhileOnline) {
   const test::ScreenShot shot =
       test::captureScreen(QStringLiteral("gallery/GalleryView.qml"), QStringLiteral("gallery-qr-uploading"), options);
   EXPECT_EQ(test::screenWarnings(shot), QStringList{});
+}
+
+TEST_F(GalleryViewScreenTest, TheQRCodeSaysWhenAFileWillNotCome) {
+  fillEvent();
+  for (const QSize size : {QSize(1920, 1080), QSize(1280, 800), QSize(1080, 1920)}) {
+    const QString suffix = QStringLiteral("-%1x%2").arg(size.width()).arg(size.height());
+    SCOPED_TRACE(suffix.toStdString());
+    test::ScreenOptions options = settledOptions(
+        [&] {
+          model.select(3);
+          const QList<SyncJob> jobs = cloud.pendingJobs();
+          for (const SyncJob& job : jobs)
+            if (job.fileURLPath == detail.url()) cloud.deleteJob(job.id.toString());  // its link will never come
+        },
+        [](QQuickView& view) { EXPECT_TRUE(test::fingerTapItem(view, QStringLiteral("qrButton"))); }, size);
+    options.inspect = [&](QQuickView& view, const QImage& shot) {
+      QQuickItem* root = view.rootObject();
+      EXPECT_TRUE(test::isShown(test::findItem(root, QStringLiteral("qrPopup"))));
+      EXPECT_EQ(test::textOf(root, QStringLiteral("qrRefusedText")),
+                QStringLiteral("Partage indisponible pour ce fichier"));
+      EXPECT_TRUE(test::drawsOver(shot, test::findItem(root, QStringLiteral("qrRefusedText"))));
+      for (const char* hidden : {"qrUploadingPanel", "qrOfflinePanel", "qrLinkPanel", "qrScanHint"})
+        EXPECT_FALSE(test::isShown(test::findItem(root, QString::fromLatin1(hidden)))) << hidden;
+      EXPECT_TRUE(test::fingerTapItem(view, QStringLiteral("qrCloseButton")));
+      EXPECT_FALSE(detail.showQRCode());
+    };
+    const test::ScreenShot shot = test::captureScreen(QStringLiteral("gallery/GalleryView.qml"),
+                                                      QStringLiteral("gallery-qr-refused") + suffix, options);
+    EXPECT_EQ(test::screenWarnings(shot), QStringList{});
+  }
 }
 
 TEST_F(GalleryViewScreenTest, TheReprintPopupAsksHowManyCopies) {

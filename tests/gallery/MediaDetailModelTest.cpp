@@ -34,6 +34,7 @@ struct Rig {
   test::InMemorySecureStore keyring;
   AppSettings settings{defaults, keyring};
   CloudSyncManager cloud{nullptr};
+  bool guest = false;  // the session of the guest entry, with no account
   PrintTracker tracker{defaults};
   test::VirtualScheduler scheduler;
   QList<Job> jobs;
@@ -56,7 +57,8 @@ struct Rig {
             jobs.append({{}, picture.size(), format, sheets});
             answer(sheets, std::move(done));
           }},
-      false};
+      false,
+      [this] { return !guest; }};
   QSignalSpy closed{&model, &MediaDetailModel::closed};
 
   void answer(int sheets, MediaDetailModel::ReprintDone done) {
@@ -348,7 +350,9 @@ TEST(MediaDetailModelTest, AnEarlierConfirmationsCloseLeavesANewPopupOpen) {
 
 TEST(MediaDetailModelTest, TheCountdownWarnsAtTenAndClosesAtTwentyEvenOverAPopup) {
   Rig rig;
-  rig.model.show(rig.design(QSize(1240, 1843)));
+  const QString path = rig.design(QSize(1240, 1843));
+  rig.cloud.addToQueue(path, QStringLiteral("E1"), QStringLiteral("Gala"), {});
+  rig.model.show(path);
   rig.model.openQRCode();
   EXPECT_EQ(rig.model.qrPanel(), QStringLiteral("uploading")) << "online, no link yet";
   rig.scheduler.advance(seconds(10));
@@ -362,6 +366,19 @@ TEST(MediaDetailModelTest, TheCountdownWarnsAtTenAndClosesAtTwentyEvenOverAPopup
   EXPECT_EQ(rig.closed.count(), 1);
   rig.scheduler.advance(seconds(30));
   EXPECT_EQ(rig.closed.count(), 1);
+}
+
+TEST(MediaDetailModelTest, TheQRCodeNeverSpinsForAFileThatWillNotCome) {
+  Rig rig;
+  const QString path = rig.design(QSize(1240, 1843));
+  rig.model.show(path);
+  EXPECT_TRUE(rig.model.showsQRCode());
+  EXPECT_EQ(rig.model.qrPanel(), QStringLiteral("refused")) << "no job and no link: nothing will come";
+  rig.cloud.addToQueue(path, QStringLiteral("E1"), QStringLiteral("Gala"), {});
+  EXPECT_EQ(rig.model.qrPanel(), QStringLiteral("uploading"));
+  rig.guest = true;
+  EXPECT_FALSE(rig.model.showsQRCode()) << "a guest's files have nowhere to go";
+  EXPECT_EQ(rig.model.qrPanel(), QStringLiteral("refused"));
 }
 
 TEST(MediaDetailModelTest, TheOpenQRCodeShowsTheLinkWhenTheUploadFinishes) {

@@ -64,7 +64,7 @@ class PhotoSessionTest : public PhotoSessionRig {
         printManager, tracker, cloud, [this] { ++recoveries; }, [] { return QStringLiteral("S1"); },
         [this](const QString& name) { reports << name; }, [this] { homes << scheduler.elapsed(); },
         sharing::SharingService::named(sharing::sendViaAirDrop), instagram,
-        [this] { return std::exchange(forcedIndex, std::nullopt); }});
+        [this] { return std::exchange(forcedIndex, std::nullopt); }, [this] { return !guest; }});
     model->setSelectedDesignID(QStringLiteral("D1"));
     QObject::connect(model.get(), &PhotoSessionModel::stateChanged, &observer, [this] {
       if (model->showFlash() && !flashOn) flashes << scheduler.elapsed();
@@ -112,6 +112,7 @@ class PhotoSessionTest : public PhotoSessionRig {
   QStringList reports;
   QList<Duration> homes, flashes, shutters, stills, errors;
   std::optional<int> forcedIndex;
+  bool guest = false;  // the session of the guest entry, with no account
   bool flashOn = false;
 };
 
@@ -521,7 +522,7 @@ TEST_F(PhotoSessionTest, ASavedFilterRewritesTheDesignAndQueuesItAgain) {
   EXPECT_THAT(cloud.pendingUploads(), ElementsAre(path)) << "queued once, waiting for its upload";
 }
 
-TEST_F(PhotoSessionTest, InstagramFailuresShowTheirErrorAndGoHome) {
+TEST_F(PhotoSessionTest, InstagramFailuresAreToldOverTheResultWhichStays) {
   struct Case {
     const char* shows;
     QString accountID, token;
@@ -535,18 +536,33 @@ TEST_F(PhotoSessionTest, InstagramFailuresShowTheirErrorAndGoHome) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shows);
+    homes.clear();
     configure([&](EventConfig& config) {
       config.instagramAccountID = c.accountID;
       config.instagramAccessToken = c.token;
     });
     reachResult();
+    const QString design = model->savedLocalURL();
+    model->openInstagramConfirmation();
     model->shareToInstagram();
-    EXPECT_EQ(model->currentStep(), Step::error);
-    EXPECT_EQ(model->errorMessage(), c.message);
+    EXPECT_EQ(model->currentStep(), Step::result);
+    EXPECT_EQ(model->instagramError(), c.message);
     EXPECT_FALSE(model->isSharingToIG());
-    const Duration failed = scheduler.elapsed();
+    EXPECT_FALSE(model->showIGConfirmation());
     runFor(5s);
-    EXPECT_THAT(homes, ElementsAre(failed + 5s));
+    EXPECT_THAT(homes, IsEmpty()) << "the guest reads it at their pace";
+
+    model->closeInstagramError();
+    EXPECT_EQ(model->instagramError(), QString());
+    EXPECT_EQ(model->savedLocalURL(), design);
+    model->openQRCode();
+    EXPECT_TRUE(model->showQRCode()) << "the design's QR code is still there";
+    model->closeQRCode();
+    EXPECT_TRUE(model->dock().value(QStringLiteral("printAvailable")).toBool());
+    const Duration closed = scheduler.elapsed();
+    runFor(Duration(PhotoSessionModel::resultTimeoutSeconds * 1000));
+    EXPECT_THAT(homes, ElementsAre(closed + Duration(PhotoSessionModel::resultTimeoutSeconds * 1000)))
+        << "the idle countdown still ends the visit";
   }
   for (const QString& line : log.lines()) EXPECT_FALSE(line.contains(QStringLiteral("EAAGsecret")));
 }
@@ -716,6 +732,18 @@ TEST_F(PhotoSessionTest, PrintAvailabilityAndThePopupsNote) {
   model->printTapped();
   EXPECT_FALSE(model->showPrintPopup());
   EXPECT_EQ(model->idleTimeRemaining(), PhotoSessionModel::resultTimeoutSeconds) << "the tap still restarts the countdown";
+}
+
+TEST_F(PhotoSessionTest, TheQRCodeNeverSpinsForADesignThatWillNotCome) {
+  reachResult();
+  ASSERT_EQ(cloud.pendingJobs().size(), 1);
+  EXPECT_TRUE(model->dock().value(QStringLiteral("qrButton")).toBool());
+  cloud.deleteJob(cloud.pendingJobs()[0].id.toString());
+  EXPECT_EQ(model->qrState(), QStringLiteral("refused")) << "taken off the queue: no link will come";
+
+  guest = true;
+  EXPECT_FALSE(model->dock().value(QStringLiteral("qrButton")).toBool()) << "a guest's design has nowhere to go";
+  EXPECT_EQ(model->qrState(), QStringLiteral("refused"));
 }
 
 TEST_F(PhotoSessionTest, TheQRCodeWaitsForTheUploadWhileOnline) {

@@ -511,5 +511,82 @@ TEST_F(PhotoViewScreenTest, ControlsFitEveryScreen) {
   }
 }
 
+const QSize everyScreen[] = {QSize(1920, 1080), QSize(1280, 800), QSize(1080, 1920)};
+
+QString sizeSuffix(QSize size) {
+  return QStringLiteral("-%1x%2").arg(size.width()).arg(size.height());
+}
+
+// The dock's control of that name in whichever dock the screen shows.
+const char* dockControl(QQuickView& view, const char* standard, const char* portrait) {
+  return isShown(findItem(view.rootObject(), QString::fromLatin1(portrait))) ? portrait : standard;
+}
+
+TEST_F(PhotoViewScreenTest, TheQRPopupSaysWhenTheDesignWillNotCome) {
+  for (const QSize size : everyScreen) {
+    SCOPED_TRACE(sizeSuffix(size).toStdString());
+    PhotoSessionModel* model = handOver(sessionAtResult());
+    ASSERT_EQ(cloud.pendingJobs().size(), 1);
+    cloud.deleteJob(cloud.pendingJobs()[0].id.toString());  // its link will never come
+    const ScreenShot shot = capture(
+        QStringLiteral("photo-popup-qr-refused") + sizeSuffix(size),
+        [&](QQuickView& view, const QImage& image) {
+          QQuickItem* root = view.rootObject();
+          EXPECT_EQ(textOf(root, QStringLiteral("qrRefusedText")),
+                    QStringLiteral("Partage indisponible pour ce fichier"));
+          EXPECT_TRUE(drawsOver(image, findItem(root, QStringLiteral("qrRefusedText"))));
+          for (const char* hidden : {"qrUploadingTile", "qrOfflineTile", "qrCodeTile", "qrScanHint"})
+            EXPECT_FALSE(isShown(findItem(root, QString::fromLatin1(hidden)))) << hidden;
+          EXPECT_TRUE(isTouchable(findItem(root, QStringLiteral("qrCloseButton"))));
+          fingerTapControl(view, "qrCloseButton");
+          EXPECT_FALSE(model->showQRCode());
+        },
+        [&](QQuickView& view) { fingerTapControl(view, dockControl(view, "qrButton", "portraitQRButton")); }, size);
+    EXPECT_THAT(screenWarnings(shot), ::testing::IsEmpty());
+  }
+}
+
+TEST_F(PhotoViewScreenTest, AFailedPublicationIsToldOverTheResultWhichStays) {
+  configure([](EventConfig& config) {
+    config.enableInstagramShare = true;
+    config.instagramAccountID = QStringLiteral("1784");
+  });
+  const QString message = QStringLiteral("Identifiants Instagram manquants dans la configuration.");
+  for (const QSize size : everyScreen) {
+    SCOPED_TRACE(sizeSuffix(size).toStdString());
+    PhotoSessionModel* model = handOver(sessionAtResult());
+    const auto publish = [&](QQuickView& view) {
+      fingerTapControl(view, dockControl(view, "instagramButton", "portraitInstagramButton"));
+      fingerTapControl(view, "instagramPublishButton");
+      EXPECT_EQ(model->currentStep(), Step::result);
+    };
+    const ScreenShot shot = capture(
+        QStringLiteral("photo-instagram-failed") + sizeSuffix(size),
+        [&](QQuickView& view, const QImage& image) {
+          QQuickItem* root = view.rootObject();
+          EXPECT_EQ(textOf(root, QStringLiteral("instagramErrorMessage")), message);
+          EXPECT_TRUE(drawsOver(image, findItem(root, QStringLiteral("instagramErrorMessage"))));
+          EXPECT_TRUE(isTouchable(findItem(root, QStringLiteral("instagramErrorOK"))));
+          EXPECT_FALSE(isShown(findItem(root, QStringLiteral("errorMessage")))) << "not in place of the result";
+          EXPECT_TRUE(isShown(findItem(root, QStringLiteral("resultScreen"))));
+
+          // The dock beneath takes no touch while the message covers it: the
+          // tap lands on the dimming, which closes the message alone.
+          fingerTapControl(view, dockControl(view, "qrButton", "portraitQRButton"));
+          EXPECT_FALSE(model->showQRCode());
+          EXPECT_EQ(model->instagramError(), QString());
+          publish(view);
+          ASSERT_EQ(model->instagramError(), message);
+          fingerTapControl(view, "instagramErrorOK");
+          EXPECT_EQ(model->instagramError(), QString());
+          EXPECT_FALSE(isShown(findItem(root, QStringLiteral("instagramErrorPopup"))));
+          fingerTapControl(view, dockControl(view, "qrButton", "portraitQRButton"));
+          EXPECT_TRUE(model->showQRCode()) << "the design's QR code is still the guest's";
+        },
+        publish, size);
+    EXPECT_THAT(screenWarnings(shot), ::testing::IsEmpty());
+  }
+}
+
 }  // namespace
 }  // namespace lumora::test

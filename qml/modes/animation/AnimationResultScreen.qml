@@ -115,6 +115,10 @@ Item {
     Loader { anchors.fill: parent; z: 5; active: screen.model.showDeleteConfirmation; sourceComponent: screen.deleteConfirmation }
     Loader { anchors.fill: parent; z: 6; active: screen.model.showIGConfirmation; sourceComponent: AnimationInstagramPopup { model: screen.model } }
     Loader { anchors.fill: parent; z: 7; active: screen.model.showIGSuccessPopup; sourceComponent: AnimationInstagramSuccessPopup { model: screen.model } }
+    Loader {
+        anchors.fill: parent; z: 8; active: screen.model.instagramError !== ""
+        sourceComponent: InstagramFailurePopup { message: screen.model.instagramError; onClosed: screen.model.closeInstagramError() }
+    }
     Loader { anchors.fill: parent; z: 2000; active: screen.model.showB2BSessionPopup; sourceComponent: AnimationLeadSessionEndPopup { model: screen.model } }
     Loader { anchors.fill: parent; z: 4000; active: screen.model.showTimeoutWarning; sourceComponent: AnimationIdleWarning { model: screen.model } }
 }

@@ -37,8 +37,7 @@ BoomerangViewModel::BoomerangViewModel(Collaborators collaborators, QObject* par
                [this] { return config().firstPhotoCountdown; }, [this] { return config().nextPhotoCountdown; },
                [this] { startRecording(); }}),
       result_(c_.scheduler, resultTimeoutSeconds, {[this] { emit stateChanged(); }, [this] { resetAndGoHome(); }}) {
-  connect(&c_.cloudSync, &CloudSyncManager::uploadedMediasChanged, this, &BoomerangViewModel::stateChanged);
-  connect(&c_.cloudSync, &CloudSyncManager::isOnlineChanged, this, &BoomerangViewModel::stateChanged);
+  connect(&sharing_, &MediaSharing::changed, this, &BoomerangViewModel::stateChanged);
   connect(&c_.settings, &AppSettings::activeEventChanged, this, &BoomerangViewModel::stateChanged);
   repairObserver_ = c_.notifications.addObserver(CameraNotification::cameraRepairFailed, this,
                                                  [this](const QVariantMap&) { set(showCameraRepairFailedAlert_, true); });
@@ -356,12 +355,9 @@ void BoomerangViewModel::openQRCode() { result_.openQRCode(); }
 
 void BoomerangViewModel::closeQRCode() { result_.closeQRCode(); }
 
-QImage BoomerangViewModel::qrCodeImage() const { return publicLinkQrCode(c_.cloudSync, savedLocalURL_); }
+QImage BoomerangViewModel::qrCodeImage() const { return publicLinkQrCode(sharing_, savedLocalURL_); }
 
-BoomerangViewModel::QrPanel BoomerangViewModel::qrPanel() const {
-  if (!qrCodeImage().isNull()) return QrPanel::link;
-  return c_.cloudSync.isOnline() ? QrPanel::uploading : QrPanel::offline;
-}
+QString BoomerangViewModel::qrPanel() const { return MediaSharing::rawValue(sharing_.stateOf(savedLocalURL_)); }
 
 void BoomerangViewModel::openDeleteConfirmation() { result_.openDeleteConfirmation(); }
 
@@ -406,7 +402,7 @@ void BoomerangViewModel::dismissIGConfirmation() { result_.dismissIGConfirmation
 void BoomerangViewModel::shareToInstagram() {
   if (finalGeneratedFrames_.isEmpty() || result_.isSharingToIG()) return;
   const std::optional<InstagramSettings> settings = instagramSettingsOf(config());
-  if (!settings) return triggerError(Lumora::tr("Identifiants Instagram manquants."));
+  if (!settings) return result_.sharingFailed(Lumora::tr("Identifiants Instagram manquants."));
   result_.sharingStarted();
   c_.instagram.share(
       finalGeneratedFrames_, BoomerangAnimationRenderer::frameDelay, *settings,
@@ -415,10 +411,12 @@ void BoomerangViewModel::shareToInstagram() {
 }
 
 void BoomerangViewModel::instagramFinished(const std::optional<IGError>& error) {
-  result_.sharingFinished(!error);
-  if (error) triggerError(Lumora::tr("Erreur Instagram : ") + error->description);
+  if (error) return result_.sharingFailed(Lumora::tr("Erreur Instagram : ") + error->description);
+  result_.sharingSucceeded();
 }
 
 void BoomerangViewModel::closeIGSuccessPopup() { result_.closeIGSuccessPopup(); }
+
+void BoomerangViewModel::closeInstagramError() { result_.closeInstagramError(); }
 
 }  // namespace lumora

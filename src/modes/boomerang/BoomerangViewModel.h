@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cloud/CloudSyncManager.h"
+#include "cloud/MediaSharing.h"
 #include "core/NotificationCenter.h"
 #include "core/Scheduler.h"
 #include "core/StepGenerations.h"
@@ -59,11 +60,12 @@ class BoomerangViewModel : public QObject {
   Q_PROPERTY(bool showDeleteConfirmation READ showDeleteConfirmation NOTIFY stateChanged)
   Q_PROPERTY(bool showB2BSessionPopup READ showB2BSessionPopup NOTIFY stateChanged)
   Q_PROPERTY(bool showQRCode READ showQRCode NOTIFY stateChanged)
-  Q_PROPERTY(QrPanel qrPanel READ qrPanel NOTIFY stateChanged)
+  Q_PROPERTY(QString qrPanel READ qrPanel NOTIFY stateChanged)
   Q_PROPERTY(bool isSharingToIG READ isSharingToIG NOTIFY stateChanged)
   Q_PROPERTY(bool showIGSuccess READ showIGSuccess NOTIFY stateChanged)
   Q_PROPERTY(bool showIGConfirmation READ showIGConfirmation NOTIFY stateChanged)
   Q_PROPERTY(bool showIGSuccessPopup READ showIGSuccessPopup NOTIFY stateChanged)
+  Q_PROPERTY(QString instagramError READ instagramError NOTIFY stateChanged)
   Q_PROPERTY(int idleTimeRemaining READ idleTimeRemaining NOTIFY stateChanged)
   Q_PROPERTY(double timeoutProgress READ timeoutProgress NOTIFY stateChanged)
   Q_PROPERTY(bool showTimeoutWarning READ showTimeoutWarning NOTIFY stateChanged)
@@ -79,8 +81,6 @@ class BoomerangViewModel : public QObject {
  public:
   enum class BoomerangStep { templateSelection, filterSelection, activeCapture, processing, result, error };
   Q_ENUM(BoomerangStep)
-  enum class QrPanel { link, uploading, offline };
-  Q_ENUM(QrPanel)
 
   using Duration = Scheduler::Duration;
 
@@ -104,6 +104,8 @@ class BoomerangViewModel : public QObject {
     InstagramVideoPublisher& instagram;
     // Where each sequence makes the folder its clips are recorded into.
     QString temporaryFolder;
+    // Whether the session belongs to an account (a guest's files are not shared).
+    std::function<bool()> hasAccount = [] { return true; };
   };
 
   static constexpr int resultTimeoutSeconds = 20;
@@ -144,15 +146,16 @@ class BoomerangViewModel : public QObject {
   bool showIGSuccess() const { return result_.showIGSuccess(); }
   bool showIGConfirmation() const { return result_.showIGConfirmation(); }
   bool showIGSuccessPopup() const { return result_.showIGSuccessPopup(); }
+  QString instagramError() const { return result_.instagramError(); }
   int idleTimeRemaining() const { return result_.idle().remaining(); }
   double timeoutProgress() const { return result_.idle().progress(); }
   bool showTimeoutWarning() const { return result_.idle().warning(); }
   bool showCameraRepairFailedAlert() const { return showCameraRepairFailedAlert_; }
   // AirDrop shows only where the system has the service.
   bool showAirDropAction() const { return config().enableAirdrop && c_.airDrop; }
-  bool showQRCodeAction() const { return config().enableQRCode; }
+  bool showQRCodeAction() const { return config().enableQRCode && sharing_.isOffered(); }
   bool showInstagramAction() const { return config().enableInstagramShare; }
-  bool showActionDivider() const { return config().enableAirdrop || config().enableQRCode; }
+  bool showActionDivider() const { return config().enableAirdrop || showQRCodeAction(); }
 
   // The queue that turns clips into frames and writes the GIF.
   SerialQueue& mediaQueue() { return mediaQueue_; }
@@ -187,7 +190,8 @@ class BoomerangViewModel : public QObject {
   Q_INVOKABLE void closeQRCode();
   // The QR code of the GIF's public link, none while it has no link.
   QImage qrCodeImage() const;
-  QrPanel qrPanel() const;
+  // Where the animation's upload stands: "link", "uploading", "offline" or "refused".
+  QString qrPanel() const;
   Q_INVOKABLE void openDeleteConfirmation();
   Q_INVOKABLE void cancelDeleteConfirmation();
   Q_INVOKABLE void deleteCurrentMedia();
@@ -203,6 +207,8 @@ class BoomerangViewModel : public QObject {
   Q_INVOKABLE void dismissIGConfirmation();
   Q_INVOKABLE void shareToInstagram();
   Q_INVOKABLE void closeIGSuccessPopup();
+  // "OK" under a failed publication: the result stays, with its QR code.
+  Q_INVOKABLE void closeInstagramError();
 
  signals:
   void stateChanged();
@@ -232,6 +238,7 @@ class BoomerangViewModel : public QObject {
   void instagramFinished(const std::optional<IGError>& error);
 
   Collaborators c_;
+  MediaSharing sharing_{c_.cloudSync, c_.hasAccount};
   StepGenerations steps_;
   ShotLeadIn leadIn_;
   AnimationResultActions result_;

@@ -67,6 +67,7 @@ void AnimationResultActions::closeAll() {
   showIGConfirmation_ = false;
   showIGSuccess_ = false;
   showIGSuccessPopup_ = false;
+  instagramError_.clear();
   idle_.dismissWarning();
 }
 
@@ -90,15 +91,27 @@ void AnimationResultActions::sharingStarted() {
   cancelIdleTimer();
 }
 
-void AnimationResultActions::sharingFinished(bool published) {
+void AnimationResultActions::sharingSucceeded() {
   isSharingToIG_ = false;
   showIGConfirmation_ = false;
-  if (published) {
-    showIGSuccess_ = true;
-    showIGSuccessPopup_ = true;
-  }
+  showIGSuccess_ = true;
+  showIGSuccessPopup_ = true;
   hooks_.changed();
-  if (published) resetIdleTimer();
+  resetIdleTimer();
+}
+
+void AnimationResultActions::sharingFailed(const QString& message) {
+  isSharingToIG_ = false;
+  showIGConfirmation_ = false;
+  instagramError_ = message;
+  hooks_.changed();
+  resetIdleTimer();
+}
+
+void AnimationResultActions::closeInstagramError() {
+  instagramError_.clear();
+  hooks_.changed();
+  resetIdleTimer();
 }
 
 void AnimationResultActions::closeIGSuccessPopup() {

@@ -3,6 +3,8 @@
 #include "core/Scheduler.h"
 #include "modes/gif/ResultIdleCountdown.h"
 
+#include <QString>
+
 #include <functional>
 
 namespace lumora {
@@ -30,6 +32,8 @@ class AnimationResultActions {
   bool showIGSuccess() const { return showIGSuccess_; }
   bool showIGConfirmation() const { return showIGConfirmation_; }
   bool showIGSuccessPopup() const { return showIGSuccessPopup_; }
+  // Why the last publication failed, told over the result; empty for none.
+  const QString& instagramError() const { return instagramError_; }
   const ResultIdleCountdown& idle() const { return idle_; }
 
   // The result switched in; its countdown starts once its screen has drawn.
@@ -58,9 +62,13 @@ class AnimationResultActions {
   // "Refuser" and the backdrop; nothing while a publication runs.
   void dismissIGConfirmation();
   void sharingStarted();
-  // The publication ended; on success the success popup shows.
-  void sharingFinished(bool published);
+  // The publication succeeded: the success popup shows.
+  void sharingSucceeded();
   void closeIGSuccessPopup();
+  // A publication failed, or could not start: the result stays, with its QR
+  // code, and the countdown runs again.
+  void sharingFailed(const QString& message);
+  void closeInstagramError();
 
  private:
   void closeAll();
@@ -73,6 +81,7 @@ class AnimationResultActions {
   bool showIGSuccess_ = false;
   bool showIGConfirmation_ = false;
   bool showIGSuccessPopup_ = false;
+  QString instagramError_;
   ResultIdleCountdown idle_;
 };
 

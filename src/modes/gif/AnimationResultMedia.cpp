@@ -7,9 +7,9 @@
 
 namespace lumora {
 
-QImage publicLinkQrCode(const CloudSyncManager& cloudSync, const QString& localPath) {
+QImage publicLinkQrCode(const MediaSharing& sharing, const QString& localPath) {
   if (localPath.isEmpty()) return {};
-  const QString link = cloudSync.uploadedMedias().value(localPath).toString();
+  const QString link = sharing.linkOf(localPath);
   if (link.isEmpty()) return {};
   return generateQRCode(link).value_or(QImage());
 }

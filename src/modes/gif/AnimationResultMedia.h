@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cloud/CloudSyncManager.h"
+#include "cloud/MediaSharing.h"
 #include "photo/InstagramPublisher.h"
 #include "settings/EventConfig.h"
 
@@ -14,7 +15,7 @@ namespace lumora {
 // What the animation modes' result screens do with their saved file.
 
 // The QR code of the file's public link, none while the upload queue has no link for it.
-QImage publicLinkQrCode(const CloudSyncManager& cloudSync, const QString& localPath);
+QImage publicLinkQrCode(const MediaSharing& sharing, const QString& localPath);
 
 // Removes the file and has the upload queue forget it, here and in the cloud.
 void forgetSavedMedia(CloudSyncManager& cloudSync, const QString& localPath, const QString& eventName);

@@ -40,8 +40,7 @@ GifViewModel::GifViewModel(Collaborators collaborators, QObject* parent)
       result_(c_.scheduler, resultTimeoutSeconds, {[this] { emit stateChanged(); }, [this] { resetAndGoHome(); }}) {
   connect(&c_.camera, &CanonCameraManager::lastCapturedPhotoChanged, this, &GifViewModel::onCanonPhoto);
   connect(&c_.camera, &CanonCameraManager::isTakingPhotoChanged, this, &GifViewModel::stateChanged);
-  connect(&c_.cloudSync, &CloudSyncManager::uploadedMediasChanged, this, &GifViewModel::stateChanged);
-  connect(&c_.cloudSync, &CloudSyncManager::isOnlineChanged, this, &GifViewModel::stateChanged);
+  connect(&sharing_, &MediaSharing::changed, this, &GifViewModel::stateChanged);
   connect(&c_.settings, &AppSettings::activeEventChanged, this, &GifViewModel::stateChanged);
   repairObserver_ = c_.notifications.addObserver(CameraNotification::cameraRepairFailed, this,
                                                  [this](const QVariantMap&) { cameraRepairFailed(); });
@@ -405,12 +404,9 @@ void GifViewModel::openQRCode() { result_.openQRCode(); }
 
 void GifViewModel::closeQRCode() { result_.closeQRCode(); }
 
-QImage GifViewModel::qrCodeImage() const { return publicLinkQrCode(c_.cloudSync, savedLocalURL_); }
+QImage GifViewModel::qrCodeImage() const { return publicLinkQrCode(sharing_, savedLocalURL_); }
 
-GifViewModel::QrPanel GifViewModel::qrPanel() const {
-  if (!qrCodeImage().isNull()) return QrPanel::link;
-  return c_.cloudSync.isOnline() ? QrPanel::uploading : QrPanel::offline;
-}
+QString GifViewModel::qrPanel() const { return MediaSharing::rawValue(sharing_.stateOf(savedLocalURL_)); }
 
 void GifViewModel::openDeleteConfirmation() { result_.openDeleteConfirmation(); }
 
@@ -459,7 +455,7 @@ void GifViewModel::dismissIGConfirmation() { result_.dismissIGConfirmation(); }
 void GifViewModel::shareToInstagram() {
   if (finalGeneratedFrames_.isEmpty() || result_.isSharingToIG()) return;
   const std::optional<InstagramSettings> settings = instagramSettingsOf(config());
-  if (!settings) return triggerError(Lumora::tr("Identifiants Instagram manquants."));
+  if (!settings) return result_.sharingFailed(Lumora::tr("Identifiants Instagram manquants."));
   result_.sharingStarted();
   // Bound to this screen: a guest who left takes the animation with them.
   c_.instagram.share(
@@ -469,10 +465,12 @@ void GifViewModel::shareToInstagram() {
 }
 
 void GifViewModel::instagramFinished(const std::optional<IGError>& error) {
-  result_.sharingFinished(!error);
-  if (error) triggerError(Lumora::tr("Erreur Instagram : ") + error->description);
+  if (error) return result_.sharingFailed(Lumora::tr("Erreur Instagram : ") + error->description);
+  result_.sharingSucceeded();
 }
 
 void GifViewModel::closeIGSuccessPopup() { result_.closeIGSuccessPopup(); }
+
+void GifViewModel::closeInstagramError() { result_.closeInstagramError(); }
 
 }  // namespace lumora

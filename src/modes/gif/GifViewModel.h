@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cloud/CloudSyncManager.h"
+#include "cloud/MediaSharing.h"
 #include "core/NotificationCenter.h"
 #include "core/Scheduler.h"
 #include "core/StepGenerations.h"
@@ -55,6 +56,7 @@ class GifViewModel : public QObject {
   Q_PROPERTY(bool showIGSuccess READ showIGSuccess NOTIFY stateChanged)
   Q_PROPERTY(bool showIGConfirmation READ showIGConfirmation NOTIFY stateChanged)
   Q_PROPERTY(bool showIGSuccessPopup READ showIGSuccessPopup NOTIFY stateChanged)
+  Q_PROPERTY(QString instagramError READ instagramError NOTIFY stateChanged)
   Q_PROPERTY(bool showQRCode READ showQRCode NOTIFY stateChanged)
   Q_PROPERTY(QString savedLocalURL READ savedLocalURL NOTIFY stateChanged)
   Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY stateChanged)
@@ -65,7 +67,7 @@ class GifViewModel : public QObject {
   Q_PROPERTY(bool showTimeoutWarning READ showTimeoutWarning NOTIFY stateChanged)
   Q_PROPERTY(bool showCameraRepairFailedAlert READ showCameraRepairFailedAlert NOTIFY stateChanged)
   Q_PROPERTY(bool isAirDropAvailable READ isAirDropAvailable CONSTANT)
-  Q_PROPERTY(QrPanel qrPanel READ qrPanel NOTIFY stateChanged)
+  Q_PROPERTY(QString qrPanel READ qrPanel NOTIFY stateChanged)
   Q_PROPERTY(bool showAirDropAction READ showAirDropAction NOTIFY stateChanged)
   Q_PROPERTY(bool showQRCodeAction READ showQRCodeAction NOTIFY stateChanged)
   Q_PROPERTY(bool showInstagramAction READ showInstagramAction NOTIFY stateChanged)
@@ -104,6 +106,8 @@ class GifViewModel : public QObject {
     // The system's AirDrop service, none where the system has none.
     std::unique_ptr<sharing::SharingService> airDrop;
     InstagramVideoPublisher& instagram;
+    // Whether the session belongs to an account (a guest's files are not shared).
+    std::function<bool()> hasAccount = [] { return true; };
   };
 
   explicit GifViewModel(Collaborators collaborators, QObject* parent = nullptr);
@@ -137,6 +141,7 @@ class GifViewModel : public QObject {
   bool showIGSuccess() const { return result_.showIGSuccess(); }
   bool showIGConfirmation() const { return result_.showIGConfirmation(); }
   bool showIGSuccessPopup() const { return result_.showIGSuccessPopup(); }
+  QString instagramError() const { return result_.instagramError(); }
   const QList<QImage>& finalGeneratedFrames() const { return finalGeneratedFrames_; }
   bool showQRCode() const { return result_.showQRCode(); }
   QString savedLocalURL() const { return savedLocalURL_; }
@@ -151,9 +156,9 @@ class GifViewModel : public QObject {
   // The result's action bar. AirDrop shows only where the system has the
   // service; the divider follows the event's AirDrop and QR switches.
   bool showAirDropAction() const { return config().enableAirdrop && isAirDropAvailable(); }
-  bool showQRCodeAction() const { return config().enableQRCode; }
+  bool showQRCodeAction() const { return config().enableQRCode && sharing_.isOffered(); }
   bool showInstagramAction() const { return config().enableInstagramShare; }
-  bool showActionDivider() const { return config().enableAirdrop || config().enableQRCode; }
+  bool showActionDivider() const { return config().enableAirdrop || showQRCodeAction(); }
   // The account named in the Instagram popups, "notre page" when none is set.
   QString instagramHandle() const;
   // "en Story" or "en Reel", as the event publishes.
@@ -195,9 +200,8 @@ class GifViewModel : public QObject {
   QImage qrCodeImage() const;
   // What the QR popup shows: the code once the upload queue holds the link,
   // else the sending state while online, else the offline notice.
-  enum class QrPanel { link, uploading, offline };
-  Q_ENUM(QrPanel)
-  QrPanel qrPanel() const;
+  // Where the animation's upload stands: "link", "uploading", "offline" or "refused".
+  QString qrPanel() const;
   Q_INVOKABLE void openDeleteConfirmation();
   Q_INVOKABLE void cancelDeleteConfirmation();
   Q_INVOKABLE void deleteCurrentMedia();
@@ -214,6 +218,8 @@ class GifViewModel : public QObject {
   // "Oui, publier": the GIF's frames as a video on the event's account.
   Q_INVOKABLE void shareToInstagram();
   Q_INVOKABLE void closeIGSuccessPopup();
+  // "OK" under a failed publication: the result stays, with its QR code.
+  Q_INVOKABLE void closeInstagramError();
 
  signals:
   void stateChanged();
@@ -253,6 +259,7 @@ class GifViewModel : public QObject {
   void instagramFinished(const std::optional<IGError>& error);
 
   Collaborators c_;
+  MediaSharing sharing_{c_.cloudSync, c_.hasAccount};
   // Checked by every hand-back: the model may be gone when one arrives.
   StepGenerations steps_;
   ShotLeadIn leadIn_;

@@ -50,8 +50,7 @@ VideoViewModel::VideoViewModel(Collaborators collaborators, QObject* parent)
     : QObject(parent), c_(std::move(collaborators)) {
   connect(&c_.settings, &AppSettings::activeEventChanged, this, &VideoViewModel::configChanged);
   connect(&c_.settings, &AppSettings::activeEventChanged, this, &VideoViewModel::qrChanged);
-  connect(&c_.cloudSync, &CloudSyncManager::uploadedMediasChanged, this, &VideoViewModel::qrChanged);
-  connect(&c_.cloudSync, &CloudSyncManager::isOnlineChanged, this, &VideoViewModel::qrChanged);
+  connect(&sharing_, &MediaSharing::changed, this, &VideoViewModel::qrChanged);
 }
 
 VideoViewModel::~VideoViewModel() {
@@ -409,14 +408,11 @@ void VideoViewModel::deleteCurrentMedia() {
 }
 
 QImage VideoViewModel::qrImage() const {
-  const QString link = c_.cloudSync.uploadedMedias().value(finalVideoURL_).toString();
+  const QString link = sharing_.linkOf(finalVideoURL_);
   if (finalVideoURL_.isEmpty() || link.isEmpty()) return {};
   return generateQRCode(link).value_or(QImage());
 }
 
-QString VideoViewModel::qrPanel() const {
-  if (!qrImage().isNull()) return QStringLiteral("link");
-  return c_.cloudSync.isOnline() ? QStringLiteral("uploading") : QStringLiteral("offline");
-}
+QString VideoViewModel::qrPanel() const { return MediaSharing::rawValue(sharing_.stateOf(finalVideoURL_)); }
 
 }  // namespace lumora

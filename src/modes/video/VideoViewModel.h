@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cloud/CloudSyncManager.h"
+#include "cloud/MediaSharing.h"
 #include "core/BoothBusy.h"
 #include "core/Scheduler.h"
 #include "core/StepGenerations.h"
@@ -89,6 +90,8 @@ class VideoViewModel : public QObject {
     std::function<void(const QString& eventName)> reportVideoCapture;
     std::function<void()> navigateHome;
     UuidSource& uuids;
+    // Whether the session belongs to an account (a guest's videos are not shared).
+    std::function<bool()> hasAccount = [] { return true; };
   };
 
   static constexpr double minimumDuration = 5;
@@ -123,9 +126,10 @@ class VideoViewModel : public QObject {
   bool timeoutBarRunning() const { return timeoutBarRunning_; }
   double resultTimeoutDuration() const { return resultTimeoutSeconds; }
   bool isPortrait() const { return config().isPortrait; }
-  bool showsQRCodeButton() const { return config().enableQRCode; }
+  bool showsQRCodeButton() const { return config().enableQRCode && sharing_.isOffered(); }
   bool showsDivider() const { return showsQRCodeButton(); }
   // "link", "uploading" or "offline": what the QR code popup shows.
+  // Where the video's upload stands: "link", "uploading", "offline" or "refused".
   QString qrPanel() const;
   QImage qrImage() const;
 
@@ -180,6 +184,7 @@ class VideoViewModel : public QObject {
   void triggerError(const QString& message);
 
   Collaborators c_;
+  MediaSharing sharing_{c_.cloudSync, c_.hasAccount};
   StepGenerations steps_;
 
   VideoStep currentStep_ = VideoStep::intro;

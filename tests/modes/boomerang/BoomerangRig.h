@@ -122,7 +122,7 @@ class BoomerangRig : public CanonTestRig {
           reports << name;
           queuedBeforeReport = cloud.pendingUploads().contains(modelUnderTest()->savedLocalURL());
         },
-        [this] { homes << scheduler.elapsed(); }, nullptr, instagram, clipRoot});
+        [this] { homes << scheduler.elapsed(); }, nullptr, instagram, clipRoot, [this] { return !guest; }});
     made->setSelectedDesignID(QStringLiteral("B1"));
     QObject::connect(made.get(), &BoomerangViewModel::stateChanged, &observer, [this, m = made.get()] {
       if (m->countdownValue() != lastCountdown) countdowns << m->countdownValue();
@@ -188,6 +188,7 @@ class BoomerangRig : public CanonTestRig {
   QStringList reports;
   bool queuedBeforeReport = false;
   QList<Duration> homes, recoveries;
+  bool guest = false;  // the session of the guest entry, with no account
   QList<int> countdowns;
   int lastCountdown = 0;
 };

@@ -287,6 +287,18 @@ TEST_F(BoomerangViewModelTest, LeadCaptureAsksAndAnotherAnimationStartsOver) {
   EXPECT_THAT(homes, ElementsAre(asked + 20s)) << "an unanswered question ends as \"J'ai fini\"";
 }
 
+TEST_F(BoomerangViewModelTest, TheQrPopupNeverSpinsForABoomerangThatWillNotCome) {
+  configure([](EventConfig& config) { config.firstPhotoCountdown = 0; });
+  makeModel();
+  model->initiateCaptureProcess();
+  ASSERT_TRUE(waitForStep(Step::result));
+  EXPECT_TRUE(model->showQRCodeAction());
+  cloud.deleteJob(cloud.pendingJobs().value(0).id.toString());
+  EXPECT_EQ(model->qrPanel(), QStringLiteral("refused")) << "taken off the queue: no link will come";
+  guest = true;
+  EXPECT_FALSE(model->showQRCodeAction()) << "a guest's boomerang has nowhere to go";
+}
+
 TEST_F(BoomerangViewModelTest, QrPanelFollowsTheUploadQueue) {
   configure([](EventConfig& config) { config.firstPhotoCountdown = 0; });
   makeModel();
@@ -294,7 +306,7 @@ TEST_F(BoomerangViewModelTest, QrPanelFollowsTheUploadQueue) {
   ASSERT_TRUE(waitForStep(Step::result));
   model->openQRCode();
   EXPECT_TRUE(model->showQRCode());
-  EXPECT_EQ(model->qrPanel(), BoomerangViewModel::QrPanel::uploading);
+  EXPECT_EQ(model->qrPanel(), QStringLiteral("uploading"));
   EXPECT_FALSE(model->showAirDropAction()) << "no AirDrop service here";
 
   model->deleteCurrentMedia();
@@ -317,8 +329,12 @@ TEST_F(BoomerangViewModelTest, InstagramNeedsItsAccountAndAnotherAnimationLeaves
   model->instagramAction();
   EXPECT_TRUE(model->showIGConfirmation());
   model->shareToInstagram();
-  EXPECT_EQ(model->currentStep(), Step::error);
-  EXPECT_EQ(model->errorMessage(), QStringLiteral("Identifiants Instagram manquants."));
+  EXPECT_EQ(model->currentStep(), Step::result) << "told over the result, not in its place";
+  EXPECT_EQ(model->instagramError(), QStringLiteral("Identifiants Instagram manquants."));
+  EXPECT_FALSE(model->showIGConfirmation());
+  model->closeInstagramError();
+  EXPECT_EQ(model->instagramError(), QString());
+  EXPECT_EQ(model->currentStep(), Step::result);
 
   configure([](EventConfig& config) {
     config.instagramAccountID = QStringLiteral("17841400000000000");

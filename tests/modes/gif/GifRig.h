@@ -93,7 +93,7 @@ class GifRig : public CanonTestRig {
           stepAtReport = model->currentStep();
         },
         [this] { powerCycles << scheduler.elapsed(); }, [this] { homes << scheduler.elapsed(); },
-        sharing::SharingService::named(sharing::sendViaAirDrop), instagram});
+        sharing::SharingService::named(sharing::sendViaAirDrop), instagram, [this] { return !guest; }});
     model->setSelectedDesignID(QStringLiteral("G1"));
     QObject::connect(model.get(), &GifViewModel::stateChanged, &observer, [this] {
       if (model->countdownValue() != lastCountdown) countdowns << model->countdownValue();
@@ -230,6 +230,7 @@ class GifRig : public CanonTestRig {
   bool queuedBeforeReport = false;
   Step stepAtReport = Step::templateSelection;
   QList<Duration> homes, shutters, stills, errors, powerCycles, barStarts;
+  bool guest = false;  // the session of the guest entry, with no account
   QList<int> countdowns;
   int lastCountdown = 0;
   QStringList messages;

@@ -469,9 +469,19 @@ TEST_F(GifViewModelTest, TheQrPopupWaitsForTheLinkWhileOnline) {
   model->openQRCode();
   EXPECT_TRUE(model->showQRCode());
   EXPECT_TRUE(model->qrCodeImage().isNull()) << "no link yet";
-  EXPECT_EQ(model->qrPanel(), GifViewModel::QrPanel::uploading);
+  EXPECT_EQ(model->qrPanel(), QStringLiteral("uploading"));
   model->closeQRCode();
   EXPECT_FALSE(model->showQRCode());
+}
+
+TEST_F(GifViewModelTest, TheQrPopupNeverSpinsForAGifThatWillNotCome) {
+  reachResult();
+  EXPECT_TRUE(model->showQRCodeAction());
+  cloud.deleteJob(cloud.pendingJobs().value(0).id.toString());
+  EXPECT_EQ(model->qrPanel(), QStringLiteral("refused")) << "taken off the queue: no link will come";
+  guest = true;
+  EXPECT_FALSE(model->showQRCodeAction()) << "a guest's GIF has nowhere to go";
+  EXPECT_EQ(model->qrPanel(), QStringLiteral("refused"));
 }
 
 // --- Instagram ---------------------------------------------------------------------
@@ -485,8 +495,9 @@ TEST_F(GifViewModelTest, MissingInstagramCredentialsShowTheirErrorAndWriteNoVide
   model->instagramAction();
   EXPECT_TRUE(model->showIGConfirmation());
   model->shareToInstagram();
-  EXPECT_EQ(model->currentStep(), Step::error);
-  EXPECT_EQ(model->errorMessage(), QStringLiteral("Identifiants Instagram manquants."));
+  EXPECT_EQ(model->currentStep(), Step::result) << "told over the result, not in its place";
+  EXPECT_EQ(model->instagramError(), QStringLiteral("Identifiants Instagram manquants."));
+  EXPECT_FALSE(model->showIGConfirmation());
   model->imageQueue().sync([] {});
   EXPECT_THAT(QDir(videoFolder.path()).entryList(QDir::Files), IsEmpty());
   EXPECT_THAT(backend.uploads, IsEmpty());
@@ -537,9 +548,15 @@ TEST_F(GifViewModelTest, APublicationHoldsTheResultThenShowsItsSuccessOrItsError
   graphServer.queueResponse(200, R"({"status_code":"ERROR"})");
   homes.clear();
   publishUntilDone();
-  EXPECT_EQ(model->currentStep(), Step::error);
-  EXPECT_EQ(model->errorMessage(), QStringLiteral("Erreur Instagram : Format vidéo rejeté par Instagram."));
+  const Duration failed = scheduler.elapsed();
+  EXPECT_EQ(model->currentStep(), Step::result) << "the GIF and its QR code stay the guest's";
+  EXPECT_EQ(model->instagramError(), QStringLiteral("Erreur Instagram : Format vidéo rejeté par Instagram."));
   EXPECT_FALSE(model->showIGConfirmation());
+  EXPECT_TRUE(model->showQRCodeAction());
+  model->closeInstagramError();
+  EXPECT_EQ(model->instagramError(), QString());
+  runFor(20s);
+  EXPECT_THAT(homes, ElementsAre(failed + 20s)) << "the countdown ends the visit as after any popup";
   for (const QString& line : log.lines()) EXPECT_FALSE(line.contains(QStringLiteral("EAAGsecret")));
 }
 

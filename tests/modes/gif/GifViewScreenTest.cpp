@@ -22,14 +22,14 @@ using namespace std::chrono_literals;
 using ::testing::IsEmpty;
 
 // Stands in for a model in the states the stand-in upload queue cannot reach:
-// a link known, or the network gone.
+// a link known, the network gone, or the file refused.
 class QrPanelState : public QObject {
   Q_OBJECT
-  Q_PROPERTY(int qrPanel MEMBER qrPanel CONSTANT)
+  Q_PROPERTY(QString qrPanel MEMBER qrPanel CONSTANT)
   Q_PROPERTY(QImage qrImage MEMBER qrImage CONSTANT)
 
  public:
-  int qrPanel = 0;
+  QString qrPanel;
   QImage qrImage;
   Q_INVOKABLE void closeQRCode() {}
   Q_INVOKABLE void resetIdleTimer() {}
@@ -281,12 +281,12 @@ TEST_F(GifViewScreenTest, PublishedLeadEndAndIdleWarning) {
       });
 }
 
-TEST_F(GifViewScreenTest, QrPanelsWithALinkAndOffline) {
+TEST_F(GifViewScreenTest, QrPanelsWithALinkOfflineAndRefused) {
   QrPanelState link;
-  link.qrPanel = int(GifViewModel::QrPanel::link);
+  link.qrPanel = QStringLiteral("link");
   link.qrImage = generateQRCode(QStringLiteral("https://site.test/p/gif-1")).value();
   QrPanelState offline;
-  offline.qrPanel = int(GifViewModel::QrPanel::offline);
+  offline.qrPanel = QStringLiteral("offline");
   const QString popup = QStringLiteral("modes/animation/AnimationQRCodePopup.qml");
   capture(QStringLiteral("gif-popup-qr-link"), [&](QQuickItem* root, const QImage& image) {
     EXPECT_TRUE(drawsOver(image, findItem(root, QStringLiteral("qrCodeTile"))));
@@ -296,6 +296,17 @@ TEST_F(GifViewScreenTest, QrPanelsWithALinkAndOffline) {
     EXPECT_EQ(textOf(root, QStringLiteral("qrOfflineText")), QStringLiteral("Réseau indisponible"));
     EXPECT_FALSE(isShown(findItem(root, QStringLiteral("qrCodeTile"))));
   }, {}, popup, {{QStringLiteral("model"), QVariant::fromValue<QObject*>(&offline)}});
+  QrPanelState refused;
+  refused.qrPanel = QStringLiteral("refused");
+  capture(QStringLiteral("gif-popup-qr-refused"),
+          [&](QQuickItem* root, const QImage& image) {
+            EXPECT_EQ(textOf(root, QStringLiteral("qrRefusedText")),
+                      QStringLiteral("Partage indisponible pour ce fichier"));
+            EXPECT_TRUE(drawsOver(image, findItem(root, QStringLiteral("qrRefusedText"))));
+            EXPECT_FALSE(isShown(findItem(root, QStringLiteral("qrUploadingTile"))))
+                << "no spinner for a file that will not come";
+          },
+          {}, popup, {{QStringLiteral("model"), QVariant::fromValue<QObject*>(&refused)}});
 }
 
 TEST_F(GifViewScreenTest, ErrorAndCameraUnreachableAlert) {

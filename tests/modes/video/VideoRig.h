@@ -38,7 +38,8 @@ struct VideoRig {
   std::unique_ptr<VideoViewModel> newVisit(GalleryManager& store) {
     return std::make_unique<VideoViewModel>(VideoViewModel::Collaborators{
         scheduler, settings, defaults, [this] { ++servoTurns; }, canon, webcam, mic.microphone(), store, cloud,
-        [this](const QString& eventName) { reports << eventName; }, [this] { ++homes; }, uuids});
+        [this](const QString& eventName) { reports << eventName; }, [this] { ++homes; }, uuids,
+        [this] { return !guest; }});
   }
 
   // A guestbook visit over the same devices, storing under `pictures`.
@@ -82,6 +83,7 @@ struct VideoRig {
   QStringList metered;
   int servoTurns = 0;
   int homes = 0;
+  bool guest = false;  // the session of the guest entry, with no account
   QStringList reports;
 };
 

@@ -350,6 +350,17 @@ TEST_F(VideoViewModelTest, TheResultTimerStartsWithTheResultScreensFirstFrame) {
   }
 }
 
+TEST_F(VideoViewModelTest, TheQrPopupNeverSpinsForAVideoThatWillNotCome) {
+  configure([](EventConfig& c) { c.audioInputDeviceID.clear(); });
+  makeModel();
+  recordToResult();
+  EXPECT_TRUE(model->showsQRCodeButton());
+  cloud.deleteJob(cloud.pendingJobs().value(0).id.toString());
+  EXPECT_EQ(model->qrPanel(), QStringLiteral("refused")) << "taken off the queue: no link will come";
+  guest = true;
+  EXPECT_FALSE(model->showsQRCodeButton()) << "a guest's video has nowhere to go";
+}
+
 TEST_F(VideoViewModelTest, APopupLeftOpenGoesHomeAndDeletesNothing) {
   configure([](EventConfig& c) { c.audioInputDeviceID.clear(); });
   makeModel();

@@ -180,10 +180,22 @@ TEST_F(VideoViewScreenTest, ResultPlaysTheVideoAndOffersItsActionsAndPopups) {
        {"timeoutBar", "resultPlayer", "qrButton", "deleteButton", "actionDivider", "finishButton"},
        // Symbols of the icon font: a bin for delete, which a cross would read as "close".
        {{"qrButtonSymbol", "qr_code_2"}, {"deleteButtonSymbol", "delete"}}},
-      {"video-result-qr-popup", [](VideoViewModel& model, QQuickView&) { model.openQRCode(); },
+      {"video-result-qr-popup",
+       [](VideoViewModel& model, QQuickView&) { model.openQRCode(); },
        {"qrPopup", "qrUploadingPanel"},
        {{"qrTitle", "Récupérez votre Vidéo"}, {"qrUploadingText", "Envoi vers le Cloud..."}}},
-      {"video-result-delete-popup", [](VideoViewModel& model, QQuickView&) { model.openDeleteConfirmation(); },
+      {"video-result-qr-refused",
+       [this](VideoViewModel& model, QQuickView& view) {
+         const QList<SyncJob> jobs = cloud.pendingJobs();
+         for (const SyncJob& job : jobs)
+           if (job.fileURLPath == model.finalVideoURL()) cloud.deleteJob(job.id.toString());  // no link will come
+         EXPECT_TRUE(fingerTapItem(view, QStringLiteral("qrButton")));
+         QTest::qWait(300);
+       },
+       {"qrPopup", "qrRefusedPanel"},
+       {{"qrRefusedText", "Partage indisponible pour ce fichier"}}},
+      {"video-result-delete-popup",
+       [](VideoViewModel& model, QQuickView&) { model.openDeleteConfirmation(); },
        {"deletePopup", "deleteCancelButton", "deleteConfirmButton"},
        {{"deleteTitle", "Supprimer cette vidéo ?"},
         {"deleteMessage",
