@@ -27,8 +27,9 @@ MediaSharing::State MediaSharing::stateOf(const QString& localPath) const {
   const QList<SyncJob>& jobs = queue_.pendingJobs();
   const auto job =
       std::find_if(jobs.cbegin(), jobs.cend(), [&](const SyncJob& queued) { return queued.fileURLPath == localPath; });
-  // Refused in a row: a retry after the wait is as likely refused again.
-  if (job == jobs.cend() || job->refusals > 0) return State::refused;
+  // Refused in a row: a retry after the wait is as likely refused again. A
+  // file gone from the disk waits for the operator, not for the network.
+  if (job == jobs.cend() || job->refusals > 0 || job->fileMissing) return State::refused;
   // Set aside after failures of the network: the recovery probe sends it again.
   if (job->status == JobStatus::failed) return State::offline;
   return waiting;

@@ -2,6 +2,7 @@
 
 #include "cloud/CloudSyncRig.h"
 
+#include <QFile>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -56,6 +57,24 @@ TEST(MediaSharingTest, TheStateFollowsWhereTheQueueStandsWithTheFile) {
        [&](CloudSyncRig& rig, const QString& path) {
          rig.server.failNext(uploads, 403, refusal, "application/json", 3);
          rig.sync->addToQueue(path, QStringLiteral("E1"), gala, {});
+         ASSERT_TRUE(rig.drained());
+       },
+       State::refused},
+      {"too large for the backend: refused for its size at once",
+       [](CloudSyncRig& rig, const QString& path) {
+         rig.server.failNext(uploads, 413, R"({"statusCode":"413","error":"Payload too large"})", "application/json");
+         rig.sync->addToQueue(path, QStringLiteral("E1"), gala, {});
+         ASSERT_TRUE(rig.drained());
+       },
+       State::refused},
+      {"gone from the disk: it waits for the operator, not the network",
+       [](CloudSyncRig& rig, const QString& path) {
+         rig.probe.down();
+         rig.connectivity.report(false);
+         rig.sync->addToQueue(path, QStringLiteral("E1"), gala, {});
+         ASSERT_TRUE(QFile::remove(path));
+         rig.probe.up();
+         rig.connectivity.report(true);
          ASSERT_TRUE(rig.drained());
        },
        State::refused},
