@@ -50,11 +50,13 @@ class SqliteDevBackendStore : public DevBackendStore {
 
   void putObject(const StoredObject& object) override;
   std::optional<StoredObject> object(const QString& bucket, const QString& name) const override;
+  std::optional<StoredObject> objectInfo(const QString& bucket, const QString& name) const override;
   QList<StoredObject> objects(const QString& bucket) const override;
   bool removeObject(const QString& bucket, const QString& name) override;
 
  private:
   bool open();
+  bool addObjectSizes();
   void removeOrphanFiles();
   QString filePath(const QString& file) const;
   std::optional<QString> fileOf(const QString& bucket, const QString& name) const;

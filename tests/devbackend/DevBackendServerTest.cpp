@@ -17,15 +17,15 @@ QJsonObject objectOf(const QByteArray& body) {
 // The auth service as another client sees it: raw requests, headers as given.
 struct AuthPeer : BackendRig {
   QList<std::pair<QByteArray, QByteArray>> headers(const QByteArray& bearer = {}) {
-    QList<std::pair<QByteArray, QByteArray>> list = {{"apikey", anonKey()}, {"Content-Type", "application/json"},
-                                                     {"X-Supabase-Api-Version", "2024-01-01"}};
+    QList<std::pair<QByteArray, QByteArray>> list = {
+        {"apikey", anonKey()}, {"Content-Type", "application/json"}, {"X-Supabase-Api-Version", "2024-01-01"}};
     if (!bearer.isEmpty()) list.emplaceBack("Authorization", "Bearer " + bearer);
     return list;
   }
   QJsonObject session() {
-    const auto answer = raw("POST", QStringLiteral("/auth/v1/token?grant_type=password"), headers(),
-                            QJsonDocument(QJsonObject{{QStringLiteral("email"), email}, {QStringLiteral("password"), password}})
-                                .toJson());
+    const auto answer = raw(
+        "POST", QStringLiteral("/auth/v1/token?grant_type=password"), headers(),
+        QJsonDocument(QJsonObject{{QStringLiteral("email"), email}, {QStringLiteral("password"), password}}).toJson());
     EXPECT_EQ(answer.status, 200);
     return objectOf(answer.body);
   }
@@ -39,17 +39,21 @@ TEST(DevBackendServerTest, AccessTokensAreSignedHs256WithTheSessionsClaims) {
   AuthPeer peer;
   const QJsonObject session = peer.session();
   const QByteArray token = session.value(QLatin1String("access_token")).toString().toUtf8();
-  const auto verified = dev::DevJwt::verify(token, peer.server.settings().jwtSecret, QDateTime::currentSecsSinceEpoch());
+  const auto verified =
+      dev::DevJwt::verify(token, peer.server.settings().jwtSecret, QDateTime::currentSecsSinceEpoch());
   EXPECT_EQ(verified.check, dev::DevJwt::Check::valid);
   EXPECT_EQ(verified.claims.value(QLatin1String("sub")).toString(), peer.userID);
   EXPECT_EQ(verified.claims.value(QLatin1String("role")).toString(), QStringLiteral("authenticated"));
   EXPECT_EQ(verified.claims.value(QLatin1String("aud")).toString(), QStringLiteral("authenticated"));
-  EXPECT_EQ(verified.claims.value(QLatin1String("exp")).toInteger(), session.value(QLatin1String("expires_at")).toInteger());
+  EXPECT_EQ(verified.claims.value(QLatin1String("exp")).toInteger(),
+            session.value(QLatin1String("expires_at")).toInteger());
   EXPECT_FALSE(verified.claims.value(QLatin1String("session_id")).toString().isEmpty());
 
   EXPECT_EQ(dev::DevJwt::verify(token, "another secret", QDateTime::currentSecsSinceEpoch()).check,
             dev::DevJwt::Check::invalid);
-  EXPECT_EQ(dev::DevJwt::verify(token, peer.server.settings().jwtSecret, verified.claims.value(QLatin1String("exp")).toInteger()).check,
+  EXPECT_EQ(dev::DevJwt::verify(token, peer.server.settings().jwtSecret,
+                                verified.claims.value(QLatin1String("exp")).toInteger())
+                .check,
             dev::DevJwt::Check::expired);
 }
 
@@ -82,16 +86,19 @@ TEST(DevBackendServerTest, ErrorsTakeTheFormTheApiVersionHeaderAsksFor) {
   old.removeLast();
   const auto oldForm = peer.raw("POST", QStringLiteral("/auth/v1/token?grant_type=password"), old, wrong);
   EXPECT_EQ(oldForm.status, 400);
-  EXPECT_EQ(objectOf(oldForm.body), (QJsonObject{{QStringLiteral("error"), QStringLiteral("invalid_grant")},
-                                                 {QStringLiteral("error_description"), QStringLiteral("Invalid login credentials")}}));
+  EXPECT_EQ(objectOf(oldForm.body),
+            (QJsonObject{{QStringLiteral("error"), QStringLiteral("invalid_grant")},
+                         {QStringLiteral("error_description"), QStringLiteral("Invalid login credentials")}}));
   EXPECT_FALSE(oldForm.headers.contains("x-supabase-api-version"));
 
   const auto dated = peer.raw("POST", QStringLiteral("/auth/v1/token?grant_type=password"), peer.headers(), wrong);
-  EXPECT_EQ(objectOf(dated.body), (QJsonObject{{QStringLiteral("code"), QStringLiteral("invalid_credentials")},
-                                               {QStringLiteral("message"), QStringLiteral("Invalid login credentials")}}));
+  EXPECT_EQ(objectOf(dated.body),
+            (QJsonObject{{QStringLiteral("code"), QStringLiteral("invalid_credentials")},
+                         {QStringLiteral("message"), QStringLiteral("Invalid login credentials")}}));
   EXPECT_EQ(dated.headers.value("x-supabase-api-version"), "2024-01-01");
 
-  const auto badJwt = peer.raw("GET", QStringLiteral("/auth/v1/user"), old + QList<std::pair<QByteArray, QByteArray>>{{"Authorization", "Bearer x.y.z"}});
+  const auto badJwt = peer.raw("GET", QStringLiteral("/auth/v1/user"),
+                               old + QList<std::pair<QByteArray, QByteArray>>{{"Authorization", "Bearer x.y.z"}});
   EXPECT_EQ(badJwt.status, 403);
   EXPECT_EQ(objectOf(badJwt.body).value(QLatin1String("error_code")).toString(), QStringLiteral("bad_jwt"));
   EXPECT_EQ(objectOf(badJwt.body).value(QLatin1String("code")).toInt(), 403);
@@ -113,7 +120,9 @@ TEST(DevBackendServerTest, SignOutScopesEndTheirSessions) {
     const auto user = peer.raw("GET", QStringLiteral("/auth/v1/user"), peer.headers(token));
     EXPECT_EQ(objectOf(user.body).value(QLatin1String("id")).toString(), peer.userID);
 
-    EXPECT_EQ(peer.raw("POST", QStringLiteral("/auth/v1/logout?scope=") + QLatin1String(c.scope), peer.headers(token)).status, 204);
+    EXPECT_EQ(
+        peer.raw("POST", QStringLiteral("/auth/v1/logout?scope=") + QLatin1String(c.scope), peer.headers(token)).status,
+        204);
     EXPECT_EQ(peer.store.sessionsOf(peer.userID).size(), c.left);
     const auto after = peer.raw("GET", QStringLiteral("/auth/v1/user"), peer.headers(token));
     EXPECT_EQ(after.status, c.selfLeft ? 200 : 403);
