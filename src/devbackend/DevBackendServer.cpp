@@ -256,7 +256,7 @@ bool DevBackendServer::handleRequest(const QHttpServerRequest& httpRequest, QTcp
 
   QString query;
   const DevRequest request = toDevRequest(httpRequest, query);
-  received_.append({request.method, request.path(), query, request.headers});
+  if (settings_.recordRequests) received_.append({request.method, request.path(), query, request.headers});
   if (request.header("upgrade").compare("websocket", Qt::CaseInsensitive) == 0) {
     // Accepting writes nothing: the server hands the socket to the realtime service.
     const auto refusal = realtime_.admit(request);
@@ -264,10 +264,23 @@ bool DevBackendServer::handleRequest(const QHttpServerRequest& httpRequest, QTcp
     upgradeRefusals_.insert(socket, *refusal);
     return false;
   }
-  const bool headOnly = request.method == "HEAD";
-
   const auto hook = takeHook(request, query);
-  const DevResponse response = hook && hook->kind == Hook::Kind::fail ? hook->response : answer(request);
+  if (hook && hook->kind == Hook::Kind::fail) {
+    deliver(socket, request, hook, hook->response);
+  } else if (DevAuthService::isPasswordGrant(request) && !gatewayKeyRefusal(request, settings_.anonKey)) {
+    auth_.passwordGrantLater(request, this,
+                             [this, socket = QPointer<QTcpSocket>(socket), request, hook](DevResponse response) {
+                               if (socket) deliver(socket, request, hook, response);
+                             });
+  } else {
+    deliver(socket, request, hook, answer(request));
+  }
+  return true;
+}
+
+void DevBackendServer::deliver(QTcpSocket* socket, const DevRequest& request, const std::optional<Hook>& hook,
+                               const DevResponse& response) {
+  const bool headOnly = request.method == "HEAD";
   if (hook && hook->kind == Hook::Kind::cut) {
     const QByteArray wire = response.wire(false);
     socket->write(wire.left(wire.size() - std::max<qsizetype>(response.body.size() / 2, 1)));
@@ -281,7 +294,6 @@ bool DevBackendServer::handleRequest(const QHttpServerRequest& httpRequest, QTcp
   }
   emit answered(request.method, request.path(), response.status);
   realtime_.publishNewRows();
-  return true;
 }
 
 void DevBackendServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {

@@ -166,7 +166,7 @@ void DevRealtimeService::onText(Connection* connection, const QString& text) {
   if (!ref || !joinRef || frame.topic.isEmpty() || frame.event.isEmpty()) return;
   frame.ref = *ref;
   frame.joinRef = *joinRef;
-  received_.append(frame);
+  if (settings_.recordRequests) received_.append(frame);
 
   if (frame.topic == QLatin1String("phoenix") && frame.event == QLatin1String("heartbeat")) {
     checkExpiry(connection);

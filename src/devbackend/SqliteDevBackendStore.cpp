@@ -111,14 +111,29 @@ SqliteDevBackendStore::~SqliteDevBackendStore() {
 }
 
 bool SqliteDevBackendStore::open() {
+  const QDir folder(folder_);
+  const bool made = !folder.exists();
+  // A folder that holds other files is not the store's to take: nothing in it
+  // is changed, its permissions included.
+  if (!made && !folder.exists(QStringLiteral("store.sqlite")) &&
+      !folder.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+    openError_ = QStringLiteral("%1 holds other files and no store: give a new or empty folder").arg(folder_);
+    return false;
+  }
   if (!QDir().mkpath(folder_ + QStringLiteral("/objects"))) {
     openError_ = QStringLiteral("cannot create %1/objects").arg(folder_);
     return false;
   }
-  // The signing secret and the password digests are this user's alone.
-  QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  // The signing secret, the password digests and the objects are this user's
+  // alone; a folder given to the store keeps its own permissions.
+  const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+  if (made) QFile::setPermissions(folder_, ownerOnly);
+  QFile::setPermissions(folder_ + QStringLiteral("/objects"), ownerOnly);
+  const QString databaseFile = folder_ + QStringLiteral("/store.sqlite");
+  if (!QFile::exists(databaseFile)) QFile(databaseFile).open(QIODevice::WriteOnly);
+  QFile::setPermissions(databaseFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
-  database.setDatabaseName(folder_ + QStringLiteral("/store.sqlite"));
+  database.setDatabaseName(databaseFile);
   if (!database.open()) {
     openError_ = database.lastError().text();
     return false;

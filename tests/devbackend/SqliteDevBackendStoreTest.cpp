@@ -110,6 +110,38 @@ TEST(SqliteDevBackendStoreTest, AListingAndAnObjectsDescriptionReadNoBytes) {
   EXPECT_EQ(store.object(QStringLiteral("events-media"), QStringLiteral("u/big.mp4")), std::nullopt);
 }
 
+// What `--data /tmp` would have done: a folder of other files is refused and
+// left as it was; an empty one is used but keeps its permissions.
+TEST(SqliteDevBackendStoreTest, AFolderOfOtherFilesIsRefusedUntouched) {
+  QTemporaryDir folder;
+  const auto shared = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                      QFileDevice::ReadOther | QFileDevice::ExeOther | QFileDevice::ReadGroup | QFileDevice::ExeGroup;
+  for (const char* name : {"someone", "empty"}) {
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QLatin1String(name) + QStringLiteral("/objects")));
+    QFile::setPermissions(folder.path() + u'/' + QLatin1String(name), shared);
+  }
+  QFile theirs(folder.path() + QStringLiteral("/someone/objects/report.pdf"));
+  ASSERT_TRUE(theirs.open(QIODevice::WriteOnly));
+  theirs.close();
+  ASSERT_TRUE(QDir().rmdir(folder.path() + QStringLiteral("/empty/objects")));
+  {
+    SqliteDevBackendStore refused(folder.path() + QStringLiteral("/someone"));
+    EXPECT_FALSE(refused.openError().isEmpty());
+  }
+  EXPECT_TRUE(QFile::exists(theirs.fileName())) << "nothing in it is removed";
+  // The owner's, group's and others' bits, as the file system keeps them.
+  const auto modeOf = [](const QString& path) { return QFile::permissions(path) & QFileDevice::Permissions(0x7077); };
+  EXPECT_EQ(modeOf(folder.path() + QStringLiteral("/someone")), shared);
+  EXPECT_FALSE(QFile::exists(folder.path() + QStringLiteral("/someone/store.sqlite")));
+
+  SqliteDevBackendStore given(folder.path() + QStringLiteral("/empty"));
+  EXPECT_EQ(given.openError(), QString());
+  EXPECT_EQ(modeOf(folder.path() + QStringLiteral("/empty")), shared);
+  EXPECT_EQ(QFile::permissions(folder.path() + QStringLiteral("/empty/store.sqlite")) &
+                (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+            0);
+}
+
 TEST(SqliteDevBackendStoreTest, AFolderThatCannotBeMadeIsReported) {
   QTemporaryDir folder;
   QFile blocker(folder.path() + QStringLiteral("/file"));

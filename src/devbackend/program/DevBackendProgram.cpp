@@ -126,8 +126,12 @@ std::optional<DevBackendProgram::Options> DevBackendProgram::parse(const QString
                                    QStringLiteral("json"), defaults.payload);
   const QCommandLineOption device(QStringLiteral("device"), QStringLiteral("send-command: the target booth's id."),
                                   QStringLiteral("id"));
+  const QCommandLineOption confirm(
+      QStringLiteral("confirm-email"),
+      QStringLiteral("Sign-up awaits the e-mail's confirmation (none is sent), as a hosted "
+                     "project with confirmation on; sign-in is refused until then."));
   parser.addOptions(
-      {listen, port, data, anonKey, lifetime, iterations, bodyLimit, quota, email, password, payload, device});
+      {listen, port, data, anonKey, lifetime, iterations, bodyLimit, quota, email, password, payload, device, confirm});
   parser.addPositionalArgument(QStringLiteral("command"),
                                QStringLiteral("send-command or insert-lead, and its argument."));
   if (!parser.parse(arguments)) {
@@ -165,6 +169,7 @@ std::optional<DevBackendProgram::Options> DevBackendProgram::parse(const QString
   options.accountPassword = parser.value(password);
   options.payload = parser.value(payload);
   options.device = parser.value(device);
+  options.confirmEmail = parser.isSet(confirm);
   options.command = parser.positionalArguments();
 
   const QString command = options.command.value(0);
@@ -220,11 +225,13 @@ int DevBackendProgram::serve(const Options& options) {
   settings.jwtSecret = store.jwtSecret();
   settings.accessTokenLifetimeSeconds = options.accessTokenLifetimeSeconds;
   settings.passwordIterations = options.passwordIterations;
+  settings.confirmEmail = options.confirmEmail;
+  settings.recordRequests = false;
   DevBackendServer server(store, settings);
   addProcedures(server, store, options.quotaBytes);
   if (!options.accountEmail.isEmpty() && !options.accountPassword.isEmpty() &&
       !store.userByEmail(options.accountEmail)) {
-    server.auth().addUser(options.accountEmail, options.accountPassword);
+    server.auth().addConfirmedUser(options.accountEmail, options.accountPassword);
     print(QStringLiteral("account %1 created").arg(options.accountEmail));
   }
 
