@@ -13,6 +13,8 @@
 -- The rule everywhere: an account reads and writes only its own rows and
 -- only the objects below a folder named by its own id. The exceptions, and
 -- why they are safe, are written beside each:
+--   * Instagram uploads: any account adds objects under "ig_temp/" of
+--     "events-media", and reads or replaces only its own there.
 --   * `leads`: the web lead form inserts with the public key; anyone reads a
 --     lead's `id` and `session_id` (how a booth learns that its guest filled
 --     in the form), never its contact columns, which only the owner of the
@@ -303,6 +305,29 @@ create policy lumora_objects_own_update on storage.objects for update to authent
   using (public.is_own_object(bucket_id, name)) with check (public.is_own_object(bucket_id, name));
 create policy lumora_objects_own_delete on storage.objects for delete to authenticated
   using (public.is_own_object(bucket_id, name));
+
+-- The one exception: a photo or clip published to Instagram is uploaded to
+-- "events-media" as ig_temp/<name> (a fresh UUID in each name), where
+-- Instagram fetches it by its public address. Any account may add one there;
+-- only the account that stored one reads or replaces it, and nobody lists
+-- or removes the others'.
+create function public.is_instagram_upload(bucket text, name text)
+returns boolean
+language sql
+immutable
+as $$
+  select bucket = 'events-media' and name ~ '^ig_temp/[^/]+$'
+$$;
+revoke all on function public.is_instagram_upload(text, text) from public, anon, authenticated;
+grant execute on function public.is_instagram_upload(text, text) to authenticated;
+
+create policy lumora_instagram_insert on storage.objects for insert to authenticated
+  with check (public.is_instagram_upload(bucket_id, name));
+create policy lumora_instagram_own_read on storage.objects for select to authenticated
+  using (public.is_instagram_upload(bucket_id, name) and owner = auth.uid());
+create policy lumora_instagram_own_update on storage.objects for update to authenticated
+  using (public.is_instagram_upload(bucket_id, name) and owner = auth.uid())
+  with check (public.is_instagram_upload(bucket_id, name) and owner = auth.uid());
 
 -- ---------------------------------------------------------------- procedures
 

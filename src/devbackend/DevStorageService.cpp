@@ -60,6 +60,17 @@ bool isOwnPath(const DevCaller& caller, const QString& name) {
   return caller.isUser() && name.contains(u'/') && name.section(u'/', 0, 0) == caller.userID;
 }
 
+// Instagram fetches a published photo or clip from ig_temp/<name> of the
+// public bucket: any account adds one there, and reads or replaces only its own.
+bool isInstagramUpload(const QString& bucket, const QString& name) {
+  return bucket == QLatin1String("events-media") && name.startsWith(QLatin1String("ig_temp/")) && name.count(u'/') == 1;
+}
+
+bool mayRead(const DevCaller& caller, const DevBackendStore::StoredObject& object) {
+  return isOwnPath(caller, object.name) ||
+         (caller.isUser() && isInstagramUpload(object.bucket, object.name) && object.owner == caller.userID);
+}
+
 DevResponse invalidRequest(const QString& message) {
   return storageError(400, QStringLiteral("400"), QStringLiteral("InvalidRequest"), message);
 }
@@ -192,7 +203,7 @@ DevResponse DevStorageService::handle(const DevRequest& request, const DevCaller
 DevResponse DevStorageService::upload(const DevRequest& request, const DevCaller& caller, const QString& bucket,
                                       const QString& name) {
   if (!store_.bucket(bucket)) return bucketNotFound();
-  if (!isOwnPath(caller, name)) return securityRefusal();
+  if (!isOwnPath(caller, name) && !(caller.isUser() && isInstagramUpload(bucket, name))) return securityRefusal();
   const QByteArray contentType = request.header("content-type");
   Upload upload =
       contentType.startsWith("multipart/form-data")
@@ -210,6 +221,7 @@ DevResponse DevStorageService::upload(const DevRequest& request, const DevCaller
     return storageError(409, QStringLiteral("409"), QStringLiteral("Duplicate"),
                         QStringLiteral("The resource already exists"));
   if (!existing && request.method == "PUT") return notFound();
+  if (existing && !mayRead(caller, *existing)) return securityRefusal();
 
   const qint64 now = QDateTime::currentMSecsSinceEpoch();
   const DevBackendStore::StoredObject object{bucket,
@@ -228,7 +240,8 @@ DevResponse DevStorageService::upload(const DevRequest& request, const DevCaller
 
 DevResponse DevStorageService::download(const DevCaller& caller, const QString& bucket, const QString& name) {
   if (!store_.bucket(bucket)) return bucketNotFound();
-  if (!isOwnPath(caller, name)) return notFound();
+  const auto found = store_.objectInfo(bucket, name);
+  if (!found || !mayRead(caller, *found)) return notFound();
   const auto object = store_.object(bucket, name);
   if (!object) return notFound();
   return DevResponse{200,
@@ -260,7 +273,7 @@ DevResponse DevStorageService::list(const DevRequest& request, const DevCaller& 
   QMap<QString, QJsonObject> entries;
   QMap<QString, DevBackendStore::StoredObject> files;
   for (const auto& object : store_.objects(bucket)) {
-    if (!isOwnPath(caller, object.name) || !object.name.startsWith(prefix)) continue;
+    if (!mayRead(caller, object) || !object.name.startsWith(prefix)) continue;
     const QString rest = object.name.mid(prefix.size());
     const QString entry = rest.section(u'/', 0, 0);
     if (!search.isEmpty() && !entry.contains(search, Qt::CaseInsensitive)) continue;

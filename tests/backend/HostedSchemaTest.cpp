@@ -146,7 +146,8 @@ insert into leads (session_id, event_id, name, email, phone)
 insert into storage.objects (bucket_id, name, owner, metadata) values
   ('events-media', '{A}/a-event/photo.jpg', '{A}', '{"size": 1000}'),
   ('event-bundles', '{A}/EVT-A/event.json', '{A}', '{"size": 200}'),
-  ('supervision', '{A}/BOOTH-A/latest_mac_screen.jpg', '{A}', '{"size": 30}');
+  ('supervision', '{A}/BOOTH-A/latest_mac_screen.jpg', '{A}', '{"size": 30}'),
+  ('events-media', 'ig_temp/ig_a.jpg', '{A}', '{"size": 5}');
 )",
                       accountA, accountB);
 }

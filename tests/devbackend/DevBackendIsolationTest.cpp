@@ -60,6 +60,8 @@ void seed(const RunningBackend& backend, const Account& a) {
     const QByteArray target = QByteArray("/storage/v1/object/") + bucket + '/' + a.id.toUtf8() + '/' + path.toUtf8();
     write(a.headers, target, QStringLiteral("%1").arg(QString(100, u'x')), "Content-Type: image/jpeg\r\n");
   }
+  write(a.headers, "/storage/v1/object/events-media/ig_temp/ig_a.jpg", QStringLiteral("jpeg"),
+        "Content-Type: image/jpeg\r\n");
 }
 
 // An answer that refuses or touches nothing: an error, or an empty list.
