@@ -51,6 +51,9 @@ packages=(
   qt6-websockets-dev qt6-httpserver-dev
   # the development backend's store (Qt SQL's SQLite driver; the headers come with qt6-base-dev)
   libqt6sql6-sqlite
+  # the hosted backend's schema, applied and tested on a throw-away cluster (its programs stay in
+  # /usr/lib/postgresql/15/bin, off the path)
+  postgresql-15
   # the kiosk session: the compositor, X clients through Xwayland, Qt's Wayland platform plugin, grim for a
   # screenshot of what the session shows (the kiosk test), and setpriv to run it as an unprivileged user
   cage xwayland qt6-wayland grim util-linux

@@ -3,10 +3,14 @@
 #include "devbackend/DevJwt.h"
 
 #include <QDateTime>
+#include <QFutureWatcher>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPasswordDigestor>
+#include <QPromise>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QThreadPool>
 #include <QUuid>
 
 namespace lumora::dev {
@@ -15,6 +19,9 @@ namespace {
 
 constexpr auto apiVersionHeader = QByteArrayView("x-supabase-api-version");
 constexpr auto firstVersionedForm = QByteArrayView("2024-01-01");
+// What the hosted auth takes: a password's digest covers 72 bytes, an address 255 characters.
+constexpr qsizetype longestPassword = 72;
+constexpr qsizetype longestEmail = 255;
 
 qint64 nowMs() {
   return QDateTime::currentMSecsSinceEpoch();
@@ -60,9 +67,19 @@ bool DevAuthService::passwordMatches(const QString& password, const QString& dig
 }
 
 QString DevAuthService::addUser(const QString& email, const QString& password, const QJsonObject& metadata) {
+  return createUser(email, password, metadata, !settings_.confirmEmail);
+}
+
+QString DevAuthService::addConfirmedUser(const QString& email, const QString& password) {
+  return createUser(email, password, {}, true);
+}
+
+QString DevAuthService::createUser(const QString& email, const QString& password, const QJsonObject& metadata,
+                                   bool confirmed) {
   QByteArray salt(16, Qt::Uninitialized);
   QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()), salt.size() / 4);
-  const DevBackendStore::User user{newId(), email, hashPassword(password, salt, settings_.passwordIterations), metadata, !settings_.confirmEmail, nowMs()};
+  const DevBackendStore::User user{newId(),  email,     hashPassword(password, salt, settings_.passwordIterations),
+                                   metadata, confirmed, nowMs()};
   if (!store_.addUser(user)) return store_.userByEmail(email)->id;
   if (created_) created_(user);
   return user.id;
@@ -77,8 +94,7 @@ DevCaller DevAuthService::callerOf(const QByteArray& bearer) const {
   const auto verified = DevJwt::verify(bearer, settings_.jwtSecret, QDateTime::currentSecsSinceEpoch());
   const QString userID = verified.claims.value(QLatin1String("sub")).toString();
   const QString sessionID = verified.claims.value(QLatin1String("session_id")).toString();
-  if (verified.check == DevJwt::Check::invalid || userID.isEmpty())
-    return {DevCaller::Token::invalid, {}, {}};
+  if (verified.check == DevJwt::Check::invalid || userID.isEmpty()) return {DevCaller::Token::invalid, {}, {}};
   if (verified.check == DevJwt::Check::expired || expired_.contains(bearer))
     return {DevCaller::Token::expired, userID, sessionID};
   return {DevCaller::Token::valid, userID, sessionID};
@@ -87,9 +103,9 @@ DevCaller DevAuthService::callerOf(const QByteArray& bearer) const {
 DevResponse DevAuthService::error(const DevRequest& request, int status, const QString& code, const QString& message,
                                   bool oauthForm) const {
   if (isVersioned(request))
-    return withVersion(DevResponse::json(status, QJsonObject{{QStringLiteral("code"), code},
-                                                             {QStringLiteral("message"), message}}),
-                       request);
+    return withVersion(
+        DevResponse::json(status, QJsonObject{{QStringLiteral("code"), code}, {QStringLiteral("message"), message}}),
+        request);
   if (oauthForm)
     return DevResponse::json(status, QJsonObject{{QStringLiteral("error"), QStringLiteral("invalid_grant")},
                                                  {QStringLiteral("error_description"), message}});
@@ -102,10 +118,8 @@ DevResponse DevAuthService::handle(const DevRequest& request, const DevCaller& c
   const QString route = request.segments.mid(2).join(u'/');
   if (request.method == "POST" && route == QLatin1String("token")) {
     const QString grant = request.queryValue(QStringLiteral("grant_type"));
-    if (grant == QLatin1String("password")) return passwordGrant(request);
     if (grant == QLatin1String("refresh_token")) return refreshGrant(request);
-    return error(request, 400, QStringLiteral("validation_failed"),
-                 QStringLiteral("unsupported_grant_type"), true);
+    return error(request, 400, QStringLiteral("validation_failed"), QStringLiteral("unsupported_grant_type"), true);
   }
   if (request.method == "POST" && route == QLatin1String("signup")) return signUp(request);
   if (request.method == "POST" && route == QLatin1String("recover")) {
@@ -118,16 +132,16 @@ DevResponse DevAuthService::handle(const DevRequest& request, const DevCaller& c
 }
 
 QJsonObject DevAuthService::userObject(const DevBackendStore::User& user) const {
-  QJsonObject object{{QStringLiteral("id"), user.id},
-                     {QStringLiteral("aud"), QStringLiteral("authenticated")},
-                     {QStringLiteral("role"), QStringLiteral("authenticated")},
-                     {QStringLiteral("email"), user.email},
-                     {QStringLiteral("user_metadata"), user.metadata},
-                     {QStringLiteral("app_metadata"),
-                      QJsonObject{{QStringLiteral("provider"), QStringLiteral("email")},
-                                  {QStringLiteral("providers"), QJsonArray{QStringLiteral("email")}}}},
-                     {QStringLiteral("created_at"), isoDate(user.createdAt)},
-                     {QStringLiteral("updated_at"), isoDate(user.createdAt)}};
+  QJsonObject object{
+      {QStringLiteral("id"), user.id},
+      {QStringLiteral("aud"), QStringLiteral("authenticated")},
+      {QStringLiteral("role"), QStringLiteral("authenticated")},
+      {QStringLiteral("email"), user.email},
+      {QStringLiteral("user_metadata"), user.metadata},
+      {QStringLiteral("app_metadata"), QJsonObject{{QStringLiteral("provider"), QStringLiteral("email")},
+                                                   {QStringLiteral("providers"), QJsonArray{QStringLiteral("email")}}}},
+      {QStringLiteral("created_at"), isoDate(user.createdAt)},
+      {QStringLiteral("updated_at"), isoDate(user.createdAt)}};
   if (user.confirmed) object.insert(QStringLiteral("email_confirmed_at"), isoDate(user.createdAt));
   return object;
 }
@@ -153,25 +167,52 @@ DevResponse DevAuthService::sessionAnswer(const DevRequest& request, const DevBa
                                                           {QStringLiteral("jti"), newId()}},
                                               settings_.jwtSecret);
   issued_.insert(accessToken);
-  return withVersion(DevResponse::json(200, QJsonObject{{QStringLiteral("access_token"), QString::fromLatin1(accessToken)},
-                                                        {QStringLiteral("token_type"), QStringLiteral("bearer")},
-                                                        {QStringLiteral("expires_in"), settings_.accessTokenLifetimeSeconds},
-                                                        {QStringLiteral("expires_at"), expiresAt},
-                                                        {QStringLiteral("refresh_token"), refreshToken},
-                                                        {QStringLiteral("user"), userObject(user)}}),
-                     request);
+  return withVersion(
+      DevResponse::json(200, QJsonObject{{QStringLiteral("access_token"), QString::fromLatin1(accessToken)},
+                                         {QStringLiteral("token_type"), QStringLiteral("bearer")},
+                                         {QStringLiteral("expires_in"), settings_.accessTokenLifetimeSeconds},
+                                         {QStringLiteral("expires_at"), expiresAt},
+                                         {QStringLiteral("refresh_token"), refreshToken},
+                                         {QStringLiteral("user"), userObject(user)}}),
+      request);
 }
 
-DevResponse DevAuthService::passwordGrant(const DevRequest& request) {
+bool DevAuthService::isPasswordGrant(const DevRequest& request) {
+  return request.method == "POST" &&
+         request.segments == QStringList{QStringLiteral("auth"), QStringLiteral("v1"), QStringLiteral("token")} &&
+         request.queryValue(QStringLiteral("grant_type")) == QLatin1String("password");
+}
+
+void DevAuthService::passwordGrantLater(const DevRequest& request, QObject* context,
+                                        std::function<void(DevResponse)> done) {
   const QJsonObject body = QJsonDocument::fromJson(request.body).object();
   const QString email = body.value(QLatin1String("email")).toString();
   const QString password = body.value(QLatin1String("password")).toString();
   const auto rejection = rejections_.constFind(email.toLower());
   if (rejection != rejections_.cend())
-    return error(request, 400, QStringLiteral("validation_failed"), *rejection);
+    return done(error(request, 400, QStringLiteral("validation_failed"), *rejection));
 
   const auto user = store_.userByEmail(email);
-  if (!user || !passwordMatches(password, user->passwordHash))
+  const QString digest = user ? user->passwordHash : QString();
+  const int iterations = settings_.passwordIterations;
+  auto promise = std::make_shared<QPromise<bool>>();
+  auto* watcher = new QFutureWatcher<bool>(context);
+  QObject::connect(watcher, &QFutureWatcherBase::finished, context, [this, watcher, request, user, done] {
+    watcher->deleteLater();
+    done(passwordGrant(request, user, watcher->result()));
+  });
+  watcher->setFuture(promise->future());
+  QThreadPool::globalInstance()->start([promise, password, digest, iterations] {
+    promise->start();
+    if (digest.isEmpty()) hashPassword(password, QByteArray(16, '\0'), iterations);
+    promise->addResult(!digest.isEmpty() && passwordMatches(password, digest));
+    promise->finish();
+  });
+}
+
+DevResponse DevAuthService::passwordGrant(const DevRequest& request, const std::optional<DevBackendStore::User>& user,
+                                          bool matches) {
+  if (!user || !matches)
     return error(request, 400, QStringLiteral("invalid_credentials"), QStringLiteral("Invalid login credentials"),
                  true);
   if (!user->confirmed)
@@ -182,8 +223,7 @@ DevResponse DevAuthService::passwordGrant(const DevRequest& request) {
 }
 
 DevResponse DevAuthService::refreshGrant(const DevRequest& request) {
-  const QString token =
-      QJsonDocument::fromJson(request.body).object().value(QLatin1String("refresh_token")).toString();
+  const QString token = QJsonDocument::fromJson(request.body).object().value(QLatin1String("refresh_token")).toString();
   const auto stored = store_.refreshToken(token);
   const auto session = stored ? store_.session(stored->sessionID) : std::nullopt;
   const auto user = session ? store_.user(session->userID) : std::nullopt;
@@ -207,11 +247,16 @@ DevResponse DevAuthService::signUp(const DevRequest& request) {
   const QJsonObject body = QJsonDocument::fromJson(request.body).object();
   const QString email = body.value(QLatin1String("email")).toString().trimmed();
   const QString password = body.value(QLatin1String("password")).toString();
-  if (!email.contains(u'@'))
-    return error(request, 400, QStringLiteral("validation_failed"), QStringLiteral("Unable to validate email address: invalid format"));
-  if (password.size() < 6)
+  static const QRegularExpression address(QStringLiteral("^[^@\\s\\x{0}]+@[^@\\s\\x{0}]+$"));
+  if (email.size() > longestEmail || !address.match(email).hasMatch())
+    return error(request, 400, QStringLiteral("validation_failed"),
+                 QStringLiteral("Unable to validate email address: invalid format"));
+  if (password.trimmed().size() < 6)
     return error(request, 422, QStringLiteral("weak_password"),
                  QStringLiteral("Password should be at least 6 characters."));
+  if (password.toUtf8().size() > longestPassword)
+    return error(request, 422, QStringLiteral("weak_password"),
+                 QStringLiteral("Password cannot be longer than 72 characters"));
   if (store_.userByEmail(email))
     return error(request, 422, QStringLiteral("user_already_exists"), QStringLiteral("User already registered"));
   const DevBackendStore::User user =

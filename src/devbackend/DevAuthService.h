@@ -19,11 +19,20 @@ class DevAuthService {
   DevAuthService(DevBackendStore& store, const DevBackendSettings& settings);
 
   DevResponse handle(const DevRequest& request, const DevCaller& caller);
+  // A password sign-in, which handle() does not answer: its key derivation
+  // runs on the thread pool so the server keeps serving meanwhile, and an
+  // unknown address costs the same derivation, so an answer's time does not
+  // tell whether an account exists. `done` is called on `context`'s thread,
+  // and not at all once `context` is gone.
+  static bool isPasswordGrant(const DevRequest& request);
+  void passwordGrantLater(const DevRequest& request, QObject* context, std::function<void(DevResponse)> done);
   // Who `bearer` (the Authorization header's token) is.
   DevCaller callerOf(const QByteArray& bearer) const;
 
-  // Creates a confirmed account; returns its id.
+  // Creates an account, confirmed unless the settings ask for confirmation; returns its id.
   QString addUser(const QString& email, const QString& password, const QJsonObject& metadata = {});
+  // Creates an account whose address is confirmed already, as the operator's own is.
+  QString addConfirmedUser(const QString& email, const QString& password);
   // A password sign-in of `email` is refused with `message` (as a sign-in hook does).
   void rejectSignIn(const QString& email, const QString& message) { rejections_.insert(email.toLower(), message); }
   // Every access token handed out so far counts as expired.
@@ -40,7 +49,8 @@ class DevAuthService {
                     bool oauthForm = false) const;
   DevResponse sessionAnswer(const DevRequest& request, const DevBackendStore::User& user, const QString& sessionID,
                             const QString& refreshToken);
-  DevResponse passwordGrant(const DevRequest& request);
+  DevResponse passwordGrant(const DevRequest& request, const std::optional<DevBackendStore::User>& user, bool matches);
+  QString createUser(const QString& email, const QString& password, const QJsonObject& metadata, bool confirmed);
   DevResponse refreshGrant(const DevRequest& request);
   DevResponse signUp(const DevRequest& request);
   DevResponse logout(const DevRequest& request, const DevCaller& caller);

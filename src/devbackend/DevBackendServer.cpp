@@ -14,14 +14,22 @@ namespace {
 
 QByteArray methodName(QHttpServerRequest::Method method) {
   switch (method) {
-    case QHttpServerRequest::Method::Get: return "GET";
-    case QHttpServerRequest::Method::Put: return "PUT";
-    case QHttpServerRequest::Method::Delete: return "DELETE";
-    case QHttpServerRequest::Method::Post: return "POST";
-    case QHttpServerRequest::Method::Head: return "HEAD";
-    case QHttpServerRequest::Method::Options: return "OPTIONS";
-    case QHttpServerRequest::Method::Patch: return "PATCH";
-    default: return "UNKNOWN";
+    case QHttpServerRequest::Method::Get:
+      return "GET";
+    case QHttpServerRequest::Method::Put:
+      return "PUT";
+    case QHttpServerRequest::Method::Delete:
+      return "DELETE";
+    case QHttpServerRequest::Method::Post:
+      return "POST";
+    case QHttpServerRequest::Method::Head:
+      return "HEAD";
+    case QHttpServerRequest::Method::Options:
+      return "OPTIONS";
+    case QHttpServerRequest::Method::Patch:
+      return "PATCH";
+    default:
+      return "UNKNOWN";
   }
 }
 
@@ -30,11 +38,11 @@ QList<std::pair<QString, QString>> decodedQuery(const QString& encoded) {
   QList<std::pair<QString, QString>> items;
   for (const QString& item : encoded.split(u'&', Qt::SkipEmptyParts)) {
     const qsizetype equals = item.indexOf(u'=');
-    const auto decode = [](QString text) {
-      return QUrl::fromPercentEncoding(text.replace(u'+', u' ').toLatin1());
-    };
-    if (equals < 0) items.append({decode(item), QString()});
-    else items.append({decode(item.left(equals)), decode(item.mid(equals + 1))});
+    const auto decode = [](QString text) { return QUrl::fromPercentEncoding(text.replace(u'+', u' ').toLatin1()); };
+    if (equals < 0)
+      items.append({decode(item), QString()});
+    else
+      items.append({decode(item.left(equals)), decode(item.mid(equals + 1))});
   }
   return items;
 }
@@ -59,6 +67,69 @@ DevRequest toDevRequest(const QHttpServerRequest& request, QString& encodedQuery
   return parsed;
 }
 
+// The tables of the hosted schema (backend/lumora.sql), with its keys, column
+// grants and text bounds.
+QList<std::pair<QString, DevRestService::Table>> hostedTables() {
+  const auto bounds = [](std::initializer_list<std::pair<const char*, int>> columns) {
+    QHash<QString, int> longest;
+    for (const auto& [column, length] : columns) longest.insert(QString::fromLatin1(column), length);
+    return longest;
+  };
+  const QString userID = QStringLiteral("user_id");
+  const DevRestService::Table users{
+      .primaryKey = {QStringLiteral("id")},
+      .ownerColumn = QStringLiteral("id"),
+      .insertable = QStringList{},
+      .updatable = QStringList{QStringLiteral("first_name"), QStringLiteral("last_name"),
+                               QStringLiteral("company_name"), QStringLiteral("preferred_locale"),
+                               QStringLiteral("terms_accepted_at"), QStringLiteral("ntfy_topic")},
+      .deletable = false,
+      .maxLengths = bounds({{"first_name", 200},
+                            {"last_name", 200},
+                            {"company_name", 200},
+                            {"preferred_locale", 35},
+                            {"ntfy_topic", 64}})};
+  const DevRestService::Table events{
+      .primaryKey = {QStringLiteral("id")},
+      .ownerColumn = userID,
+      .maxLengths = bounds({{"id", 100}, {"name", 500}, {"folder_name", 500}, {"event_slug", 600}})};
+  const DevRestService::Table photos{
+      .primaryKey = {QStringLiteral("id")},
+      .uniqueKeys = {{QStringLiteral("storage_path")}},
+      .ownerColumn = userID,
+      .maxLengths =
+          bounds({{"id", 100}, {"event_id", 100}, {"storage_path", 1024}, {"image_url", 2048}, {"session_id", 100}})};
+  const DevRestService::Table leads{
+      .primaryKey = {QStringLiteral("id")},
+      .readable = QStringList{QStringLiteral("id"), QStringLiteral("session_id")},
+      .insertable = QStringList{QStringLiteral("session_id"), QStringLiteral("event_id"), QStringLiteral("name"),
+                                QStringLiteral("email"), QStringLiteral("phone"), QStringLiteral("consent")},
+      .updatable = QStringList{},
+      .deletable = false,
+      .readByAll = true,
+      .maxLengths = bounds({{"session_id", 100}, {"event_id", 100}, {"name", 200}, {"email", 320}, {"phone", 50}})};
+  const DevRestService::Table bundles{.primaryKey = {userID, QStringLiteral("event_id")},
+                                      .ownerColumn = userID,
+                                      .maxLengths = bounds({{"event_id", 100}, {"name", 500}})};
+  const DevRestService::Table status{.primaryKey = {userID, QStringLiteral("device_id")},
+                                     .ownerColumn = userID,
+                                     .maxLengths = bounds({{"device_id", 100}, {"device_name", 255}})};
+  const DevRestService::Table commands{.primaryKey = {QStringLiteral("id")},
+                                       .ownerColumn = userID,
+                                       .maxLengths = bounds({{"device_id", 100}, {"command", 100}, {"reason", 2000}})};
+  const DevRestService::Table heartbeat{
+      .primaryKey = {QStringLiteral("booth_id")},
+      .maxLengths = bounds({{"booth_id", 255}, {"event_name", 500}, {"app_version", 50}})};
+  return {{QStringLiteral("users"), users},
+          {QStringLiteral("events"), events},
+          {QStringLiteral("photos"), photos},
+          {QStringLiteral("leads"), leads},
+          {QStringLiteral("event_bundles"), bundles},
+          {QStringLiteral("booth_status"), status},
+          {QStringLiteral("booth_commands"), commands},
+          {QStringLiteral("booth_heartbeat"), heartbeat}};
+}
+
 }  // namespace
 
 DevBackendServer::DevBackendServer(DevBackendStore& store, DevBackendSettings settings, QObject* parent)
@@ -69,11 +140,7 @@ DevBackendServer::DevBackendServer(DevBackendStore& store, DevBackendSettings se
       rest_(store),
       storage_(store),
       realtime_(*this, store, settings_, auth_) {
-  const std::pair<const char*, const char*> tables[] = {
-      {"users", "id"},           {"events", "id"},       {"photos", "id"},         {"leads", "id"},
-      {"event_bundles", "id"},   {"booth_status", "booth_id"}, {"booth_commands", "id"},
-      {"booth_heartbeat", "booth_id"}};
-  for (const auto& [name, key] : tables) rest_.addTable(QString::fromLatin1(name), {QString::fromLatin1(key)});
+  for (auto& [name, table] : hostedTables()) rest_.addTable(name, std::move(table));
   // Every account has its profile row, which the booths read and fill (the
   // monitoring topic among others).
   auth_.onAccountCreated([this](const DevBackendStore::User& user) {
@@ -111,7 +178,8 @@ void DevBackendServer::stop() {
 }
 
 void DevBackendServer::failNext(const Route& route, int status, QByteArray body, QByteArray contentType, int times) {
-  hooks_.append({Hook::Kind::fail, route, times, DevResponse{status, {{"Content-Type", contentType}}, std::move(body)}});
+  hooks_.append(
+      {Hook::Kind::fail, route, times, DevResponse{status, {{"Content-Type", contentType}}, std::move(body)}});
 }
 
 void DevBackendServer::delayNext(const Route& route, std::chrono::milliseconds delay, int times) {
@@ -161,9 +229,11 @@ DevResponse DevBackendServer::answer(const DevRequest& request) {
       (service != QLatin1String("auth") && service != QLatin1String("rest") && service != QLatin1String("storage"))) {
     if (outside_)
       if (auto outside = outside_(request)) return *outside;
-    return DevResponse::json(404, QJsonObject{{QStringLiteral("message"), QStringLiteral("no Route matched with those values")}});
+    return DevResponse::json(
+        404, QJsonObject{{QStringLiteral("message"), QStringLiteral("no Route matched with those values")}});
   }
-  if (service == QLatin1String("storage") && DevStorageService::isPublicRead(request)) return storage_.handle(request, {});
+  if (service == QLatin1String("storage") && DevStorageService::isPublicRead(request))
+    return storage_.handle(request, {});
 
   if (auto refusal = gatewayKeyRefusal(request, settings_.anonKey)) return *refusal;
 
@@ -186,7 +256,7 @@ bool DevBackendServer::handleRequest(const QHttpServerRequest& httpRequest, QTcp
 
   QString query;
   const DevRequest request = toDevRequest(httpRequest, query);
-  received_.append({request.method, request.path(), query, request.headers});
+  if (settings_.recordRequests) received_.append({request.method, request.path(), query, request.headers});
   if (request.header("upgrade").compare("websocket", Qt::CaseInsensitive) == 0) {
     // Accepting writes nothing: the server hands the socket to the realtime service.
     const auto refusal = realtime_.admit(request);
@@ -194,10 +264,23 @@ bool DevBackendServer::handleRequest(const QHttpServerRequest& httpRequest, QTcp
     upgradeRefusals_.insert(socket, *refusal);
     return false;
   }
-  const bool headOnly = request.method == "HEAD";
-
   const auto hook = takeHook(request, query);
-  const DevResponse response = hook && hook->kind == Hook::Kind::fail ? hook->response : answer(request);
+  if (hook && hook->kind == Hook::Kind::fail) {
+    deliver(socket, request, hook, hook->response);
+  } else if (DevAuthService::isPasswordGrant(request) && !gatewayKeyRefusal(request, settings_.anonKey)) {
+    auth_.passwordGrantLater(request, this,
+                             [this, socket = QPointer<QTcpSocket>(socket), request, hook](DevResponse response) {
+                               if (socket) deliver(socket, request, hook, response);
+                             });
+  } else {
+    deliver(socket, request, hook, answer(request));
+  }
+  return true;
+}
+
+void DevBackendServer::deliver(QTcpSocket* socket, const DevRequest& request, const std::optional<Hook>& hook,
+                               const DevResponse& response) {
+  const bool headOnly = request.method == "HEAD";
   if (hook && hook->kind == Hook::Kind::cut) {
     const QByteArray wire = response.wire(false);
     socket->write(wire.left(wire.size() - std::max<qsizetype>(response.body.size() / 2, 1)));
@@ -211,7 +294,6 @@ bool DevBackendServer::handleRequest(const QHttpServerRequest& httpRequest, QTcp
   }
   emit answered(request.method, request.path(), response.status);
   realtime_.publishNewRows();
-  return true;
 }
 
 void DevBackendServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {
@@ -220,7 +302,8 @@ void DevBackendServer::missingHandler(const QHttpServerRequest& request, QTcpSoc
     socket->write(upgradeRefusals_.take(socket).wire(false));
     return;
   }
-  socket->write(DevResponse::json(404, QJsonObject{{QStringLiteral("message"), QStringLiteral("Not Found")}}).wire(false));
+  socket->write(
+      DevResponse::json(404, QJsonObject{{QStringLiteral("message"), QStringLiteral("Not Found")}}).wire(false));
 }
 
 }  // namespace lumora::dev

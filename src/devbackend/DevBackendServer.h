@@ -73,6 +73,7 @@ class DevBackendServer : public QAbstractHttpServer {
     QString query;  // percent-encoded, as sent
     QHash<QByteArray, QByteArray> headers;
   };
+  // Kept only while the settings' recordRequests is on.
   const QList<Received>& received() const { return received_; }
   qsizetype countOf(const QByteArray& method, const QString& path, const QString& query = {}) const;
 
@@ -103,6 +104,8 @@ class DevBackendServer : public QAbstractHttpServer {
   };
 
   DevResponse answer(const DevRequest& request);
+  void deliver(QTcpSocket* socket, const DevRequest& request, const std::optional<Hook>& hook,
+               const DevResponse& response);
   void send(const Deferred& deferred);
   std::optional<Hook> takeHook(const DevRequest& request, const QString& query);
 

@@ -14,8 +14,12 @@ struct DevBackendSettings {
   int passwordIterations = 1000;
   // How long a spent refresh token still answers with the session's current pair.
   qint64 refreshReuseWindowSeconds = 10;
-  // Sign-up answers a bare user until the address is confirmed.
+  // Sign-up answers a bare user until the address is confirmed, and sign-in
+  // before that is refused.
   bool confirmEmail = false;
+  // Every request and realtime frame is kept for a test to read; a server
+  // that runs for long keeps none (they hold bearer tokens, and grow).
+  bool recordRequests = true;
   // Answers auth errors in the dated form a request's X-Supabase-Api-Version
   // asks for; false plays a service that predates it and keeps the old forms.
   bool knowsApiVersions = true;

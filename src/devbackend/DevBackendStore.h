@@ -55,6 +55,7 @@ class DevBackendStore {
     QString cacheControl;
     qint64 createdAt = 0;
     qint64 updatedAt = 0;
+    qint64 size = 0;  // of `data`, set by the store; kept where the bytes are left out
     bool operator==(const StoredObject&) const = default;
   };
 
@@ -89,9 +90,12 @@ class DevBackendStore {
   virtual void addBucket(const Bucket& bucket) = 0;
   virtual std::optional<Bucket> bucket(const QString& name) const = 0;
 
-  // Replaces an object at the same bucket and name.
+  // Replaces an object at the same bucket and name; keeps the size of its data.
   virtual void putObject(const StoredObject& object) = 0;
   virtual std::optional<StoredObject> object(const QString& bucket, const QString& name) const = 0;
+  // The same, its bytes left out where the store keeps them apart.
+  virtual std::optional<StoredObject> objectInfo(const QString& bucket, const QString& name) const = 0;
+  // Their bytes may be left out, as a store on disk leaves them in their files: `size` still says how many.
   virtual QList<StoredObject> objects(const QString& bucket) const = 0;
   virtual bool removeObject(const QString& bucket, const QString& name) = 0;
 };

@@ -4,6 +4,7 @@
 
 #include <QJsonObject>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace lumora::dev {
 
@@ -27,11 +28,12 @@ QByteArray headerValue(const QByteArray& head, const QByteArray& name) {
 DevBodyLimitServer::DevBodyLimitServer(qint64 bodyLimit, QObject* parent) : QTcpServer(parent), bodyLimit_(bodyLimit) {}
 
 QByteArray DevBodyLimitServer::refusal() {
-  return DevResponse::json(413, QJsonObject{{QStringLiteral("statusCode"), QStringLiteral("413")},
-                                            {QStringLiteral("error"), QStringLiteral("Payload too large")},
-                                            {QStringLiteral("message"),
-                                             QStringLiteral("The object exceeded the maximum allowed size")}})
-      .wire(false);
+  DevResponse answer = DevResponse::json(
+      413, QJsonObject{{QStringLiteral("statusCode"), QStringLiteral("413")},
+                       {QStringLiteral("error"), QStringLiteral("Payload too large")},
+                       {QStringLiteral("message"), QStringLiteral("The object exceeded the maximum allowed size")}});
+  answer.headers.append(std::pair<QByteArray, QByteArray>("Connection", "close"));
+  return answer.wire(false);
 }
 
 void DevBodyLimitServer::incomingConnection(qintptr descriptor) {
@@ -98,9 +100,20 @@ void DevBodyLimitServer::watch(QTcpSocket* socket, Watch& state) {
 
 void DevBodyLimitServer::refuse(QTcpSocket* socket, qint64 size) {
   watches_.remove(socket);
+  // Qt HttpServer's reader, connected after the watch, is not called for these bytes nor any later.
+  disconnect(socket, &QTcpSocket::readyRead, nullptr, nullptr);
   socket->write(refusal());
-  socket->flush();
-  socket->abort();
+  socket->readAll();
+  auto* idle = new QTimer(socket);
+  idle->setSingleShot(true);
+  idle->setInterval(drainIdle);
+  connect(idle, &QTimer::timeout, socket, &QTcpSocket::disconnectFromHost);
+  connect(socket, &QTcpSocket::readyRead, idle, [socket, idle] {
+    socket->readAll();
+    idle->start();
+  });
+  idle->start();
+  QTimer::singleShot(drainLongest, socket, &QTcpSocket::abort);
   emit refused(size);
 }
 

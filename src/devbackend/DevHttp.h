@@ -14,8 +14,8 @@ namespace lumora::dev {
 // One request as the services read it: decoded path segments and query.
 struct DevRequest {
   QByteArray method;
-  QStringList segments;  // the path's segments, each percent-decoded
-  QStringList encodedSegments;  // as sent, empty ones kept, the leading one left out
+  QStringList segments;                      // the path's segments, each percent-decoded
+  QStringList encodedSegments;               // as sent, empty ones kept, the leading one left out
   QList<std::pair<QString, QString>> query;  // decoded, "+" read as a space
   QHash<QByteArray, QByteArray> headers;     // names in lower case, repeated headers joined by ","
   QByteArray body;

@@ -77,7 +77,7 @@ std::optional<DevResponse> DevNtfyService::handle(const DevRequest& request) {
              .arg(topic, title, QString::number(priority), tags.join(u','), body));
 
   const qint64 now = QDateTime::currentSecsSinceEpoch();
-  QJsonObject message{{QStringLiteral("id"), messageID()},       {QStringLiteral("time"), now},
+  QJsonObject message{{QStringLiteral("id"), messageID()},      {QStringLiteral("time"), now},
                       {QStringLiteral("expires"), now + 43200}, {QStringLiteral("event"), QStringLiteral("message")},
                       {QStringLiteral("topic"), topic},         {QStringLiteral("message"), body}};
   if (!title.isEmpty()) message.insert(QStringLiteral("title"), title);

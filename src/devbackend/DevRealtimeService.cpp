@@ -31,11 +31,15 @@ std::optional<QString> refOf(const QJsonValue& value) {
 
 QString columnType(const QJsonValue& value) {
   switch (value.type()) {
-    case QJsonValue::Bool: return QStringLiteral("bool");
-    case QJsonValue::Double: return QStringLiteral("numeric");
+    case QJsonValue::Bool:
+      return QStringLiteral("bool");
+    case QJsonValue::Double:
+      return QStringLiteral("numeric");
     case QJsonValue::Array:
-    case QJsonValue::Object: return QStringLiteral("jsonb");
-    default: return QStringLiteral("text");
+    case QJsonValue::Object:
+      return QStringLiteral("jsonb");
+    default:
+      return QStringLiteral("text");
   }
 }
 
@@ -98,11 +102,13 @@ DevRealtimeService::~DevRealtimeService() {
 
 std::optional<DevResponse> DevRealtimeService::admit(const DevRequest& request) const {
   if (request.path() != path)
-    return DevResponse::json(404, QJsonObject{{QStringLiteral("message"), QStringLiteral("no Route matched with those values")}});
+    return DevResponse::json(
+        404, QJsonObject{{QStringLiteral("message"), QStringLiteral("no Route matched with those values")}});
   if (auto refusal = gatewayKeyRefusal(request, settings_.anonKey)) return refusal;
   const QString vsn = request.queryValue(QStringLiteral("vsn"));
   if (!vsn.isEmpty() && vsn != v1 && vsn != v2)
-    return DevResponse::json(400, QJsonObject{{QStringLiteral("message"), QStringLiteral("unsupported protocol version ") + vsn}});
+    return DevResponse::json(
+        400, QJsonObject{{QStringLiteral("message"), QStringLiteral("unsupported protocol version ") + vsn}});
   return std::nullopt;
 }
 
@@ -119,7 +125,8 @@ void DevRealtimeService::accept() {
     connections_.push_back(std::move(connection));
     connect(socket, &QWebSocket::textMessageReceived, this, [this, raw](const QString& text) { onText(raw, text); });
     // The service never sends binary frames, and takes none either.
-    connect(socket, &QWebSocket::binaryMessageReceived, this, [socket] { socket->close(QWebSocketProtocol::CloseCodeDatatypeNotSupported); });
+    connect(socket, &QWebSocket::binaryMessageReceived, this,
+            [socket] { socket->close(QWebSocketProtocol::CloseCodeDatatypeNotSupported); });
     connect(socket, &QWebSocket::disconnected, this, [this, raw] { close(raw); });
   }
 }
@@ -159,7 +166,7 @@ void DevRealtimeService::onText(Connection* connection, const QString& text) {
   if (!ref || !joinRef || frame.topic.isEmpty() || frame.event.isEmpty()) return;
   frame.ref = *ref;
   frame.joinRef = *joinRef;
-  received_.append(frame);
+  if (settings_.recordRequests) received_.append(frame);
 
   if (frame.topic == QLatin1String("phoenix") && frame.event == QLatin1String("heartbeat")) {
     checkExpiry(connection);
@@ -196,19 +203,24 @@ void DevRealtimeService::onJoin(Connection* connection, const Frame& frame) {
     --ignoredJoins_;
     return;
   }
-  if (!refusals_.isEmpty()) return reply(connection, frame, QStringLiteral("error"), {{QStringLiteral("reason"), refusals_.takeFirst()}});
+  if (!refusals_.isEmpty())
+    return reply(connection, frame, QStringLiteral("error"), {{QStringLiteral("reason"), refusals_.takeFirst()}});
 
   const QByteArray token = frame.payload.value(QLatin1String("access_token")).toString().toUtf8();
   const TokenState state = tokenState(token);
   if (state.kind == TokenState::Kind::invalid)
-    return reply(connection, frame, QStringLiteral("error"), {{QStringLiteral("reason"), QStringLiteral("Unauthorized: invalid JWT")}});
-  if (state.kind == TokenState::Kind::expired)
     return reply(connection, frame, QStringLiteral("error"),
-                 {{QStringLiteral("reason"), QStringLiteral("Token has expired %1 seconds ago").arg(state.expiredFor)}});
+                 {{QStringLiteral("reason"), QStringLiteral("Unauthorized: invalid JWT")}});
+  if (state.kind == TokenState::Kind::expired)
+    return reply(
+        connection, frame, QStringLiteral("error"),
+        {{QStringLiteral("reason"), QStringLiteral("Token has expired %1 seconds ago").arg(state.expiredFor)}});
 
-  Channel channel{frame.topic, frame.joinRef, {}, state.kind == TokenState::Kind::valid ? token : QByteArray(), state.userID};
+  Channel channel{
+      frame.topic, frame.joinRef, {}, state.kind == TokenState::Kind::valid ? token : QByteArray(), state.userID};
   QJsonArray answered;
-  const QJsonArray requested = frame.payload.value(QLatin1String("config")).toObject().value(QLatin1String("postgres_changes")).toArray();
+  const QJsonArray requested =
+      frame.payload.value(QLatin1String("config")).toObject().value(QLatin1String("postgres_changes")).toArray();
   for (const QJsonValue& value : requested) {
     const QJsonObject change = value.toObject();
     Binding binding{nextBindingID_++,
@@ -227,7 +239,8 @@ void DevRealtimeService::onJoin(Connection* connection, const Frame& frame) {
       binding.value = binding.filter.mid(equals + 4);
     }
     if (binding.table.isEmpty() || binding.schema.isEmpty())
-      return reply(connection, frame, QStringLiteral("error"), {{QStringLiteral("reason"), QStringLiteral("Invalid postgres_changes binding")}});
+      return reply(connection, frame, QStringLiteral("error"),
+                   {{QStringLiteral("reason"), QStringLiteral("Invalid postgres_changes binding")}});
     if (!lastSeenKey_.contains(binding.table)) {
       qint64 last = 0;
       for (const auto& row : store_.rows(binding.table)) last = std::max(last, row.key);
@@ -245,12 +258,15 @@ void DevRealtimeService::onJoin(Connection* connection, const Frame& frame) {
   connection->channels.append(channel);
   reply(connection, frame, QStringLiteral("ok"), {{QStringLiteral("postgres_changes"), answered}});
   if (!channel.bindings.isEmpty())
-    send(connection, {frame.vsn, frame.topic, QStringLiteral("system"),
+    send(connection, {frame.vsn,
+                      frame.topic,
+                      QStringLiteral("system"),
                       {{QStringLiteral("channel"), frame.topic.section(u':', 1)},
                        {QStringLiteral("extension"), QStringLiteral("postgres_changes")},
                        {QStringLiteral("message"), QStringLiteral("Subscribed to PostgreSQL")},
                        {QStringLiteral("status"), QStringLiteral("ok")}},
-                      QString(), frame.joinRef});
+                      QString(),
+                      frame.joinRef});
 }
 
 void DevRealtimeService::onAccessToken(Connection* connection, const Frame& frame) {
@@ -269,12 +285,15 @@ void DevRealtimeService::endChannel(Connection* connection, Channel& channel, co
   const Channel ended = channel;
   connection->channels.removeIf([&](const Channel& held) { return held.topic == ended.topic; });
   const QString vsn = connection->arrays ? v2 : v1;
-  send(connection, {vsn, ended.topic, QStringLiteral("system"),
+  send(connection, {vsn,
+                    ended.topic,
+                    QStringLiteral("system"),
                     {{QStringLiteral("channel"), ended.topic.section(u':', 1)},
                      {QStringLiteral("extension"), QStringLiteral("system")},
                      {QStringLiteral("message"), message},
                      {QStringLiteral("status"), QStringLiteral("error")}},
-                    QString(), ended.joinRef});
+                    QString(),
+                    ended.joinRef});
   send(connection, {vsn, ended.topic, QStringLiteral("phx_close"), {}, QString(), ended.joinRef});
 }
 
@@ -302,37 +321,54 @@ bool DevRealtimeService::reaches(const Channel& channel, const Binding& binding,
     const QJsonValue value = row.values.value(binding.column);
     if (value.isNull() || value.isUndefined() || asFilterText(value) != binding.value) return false;
   }
-  // A lead is meant for whoever waits on its session, guests included; every
-  // other row only for the account that owns it.
-  if (table == QLatin1String("leads") && binding.column == QLatin1String("session_id")) return true;
+  // A lead reaches whoever waits on its session, guests included, through
+  // its public columns alone (see `published`); every other row only the
+  // account that owns it.
+  if (table == QLatin1String("leads")) return true;
   return !row.owner.isEmpty() && row.owner == channel.userID;
+}
+
+// A row as its subscribers may read it: a lead's contact columns are no
+// subscriber's, the form's guest's name, e-mail and phone stay in the table.
+DevBackendStore::Row DevRealtimeService::published(const QString& table, DevBackendStore::Row row) {
+  if (table != QLatin1String("leads")) return row;
+  row.values = QJsonObject{{QStringLiteral("id"), row.values.value(QLatin1String("id"))},
+                           {QStringLiteral("session_id"), row.values.value(QLatin1String("session_id"))}};
+  return row;
 }
 
 void DevRealtimeService::publishNewRows() {
   for (auto it = lastSeenKey_.begin(); it != lastSeenKey_.end(); ++it) {
     const QString table = it.key();
     qint64 last = it.value();
-    for (const DevBackendStore::Row& row : store_.rows(table)) {
-      if (row.key <= last) continue;
-      last = row.key;
+    for (const DevBackendStore::Row& stored : store_.rows(table)) {
+      if (stored.key <= last) continue;
+      last = stored.key;
+      const DevBackendStore::Row row = published(table, stored);
       QJsonArray columns;
       for (auto column = row.values.begin(); column != row.values.end(); ++column)
-        columns.append(QJsonObject{{QStringLiteral("name"), column.key()}, {QStringLiteral("type"), columnType(column.value())}});
-      const QJsonObject data{{QStringLiteral("schema"), QStringLiteral("public")},
-                             {QStringLiteral("table"), table},
-                             {QStringLiteral("commit_timestamp"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)},
-                             {QStringLiteral("type"), QStringLiteral("INSERT")},
-                             {QStringLiteral("columns"), columns},
-                             {QStringLiteral("record"), row.values},
-                             {QStringLiteral("errors"), QJsonValue::Null}};
+        columns.append(
+            QJsonObject{{QStringLiteral("name"), column.key()}, {QStringLiteral("type"), columnType(column.value())}});
+      const QJsonObject data{
+          {QStringLiteral("schema"), QStringLiteral("public")},
+          {QStringLiteral("table"), table},
+          {QStringLiteral("commit_timestamp"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)},
+          {QStringLiteral("type"), QStringLiteral("INSERT")},
+          {QStringLiteral("columns"), columns},
+          {QStringLiteral("record"), row.values},
+          {QStringLiteral("errors"), QJsonValue::Null}};
       for (const auto& connection : connections_) {
         for (const Channel& channel : connection->channels) {
           QJsonArray ids;
           for (const Binding& binding : channel.bindings)
             if (reaches(channel, binding, table, row)) ids.append(binding.id);
           if (ids.isEmpty()) continue;
-          const Frame change{connection->arrays ? v2 : v1, channel.topic, QStringLiteral("postgres_changes"),
-                             {{QStringLiteral("ids"), ids}, {QStringLiteral("data"), data}}, QString(), QString()};
+          const Frame change{connection->arrays ? v2 : v1,
+                             channel.topic,
+                             QStringLiteral("postgres_changes"),
+                             {{QStringLiteral("ids"), ids}, {QStringLiteral("data"), data}},
+                             QString(),
+                             QString()};
           send(connection.get(), change);
           if (std::exchange(duplicateNext_, false)) send(connection.get(), change);
         }
@@ -342,15 +378,21 @@ void DevRealtimeService::publishNewRows() {
   }
 }
 
-void DevRealtimeService::reply(Connection* connection, const Frame& to, const QString& status, const QJsonObject& response) {
-  send(connection, {to.vsn, to.topic, QStringLiteral("phx_reply"),
-                    {{QStringLiteral("status"), status}, {QStringLiteral("response"), response}}, to.ref, to.joinRef});
+void DevRealtimeService::reply(Connection* connection, const Frame& to, const QString& status,
+                               const QJsonObject& response) {
+  send(connection, {to.vsn,
+                    to.topic,
+                    QStringLiteral("phx_reply"),
+                    {{QStringLiteral("status"), status}, {QStringLiteral("response"), response}},
+                    to.ref,
+                    to.joinRef});
 }
 
 void DevRealtimeService::send(Connection* connection, const Frame& frame) {
   QJsonDocument document;
   if (connection->arrays)
-    document = QJsonDocument(QJsonArray{textOrNull(frame.joinRef), textOrNull(frame.ref), frame.topic, frame.event, frame.payload});
+    document = QJsonDocument(
+        QJsonArray{textOrNull(frame.joinRef), textOrNull(frame.ref), frame.topic, frame.event, frame.payload});
   else
     document = QJsonDocument(QJsonObject{{QStringLiteral("topic"), frame.topic},
                                          {QStringLiteral("event"), frame.event},

@@ -97,6 +97,7 @@ class DevRealtimeService : public QObject {
   bool reaches(const Channel& channel, const Binding& binding, const QString& table,
                const DevBackendStore::Row& row) const;
   void close(Connection* connection);
+  static DevBackendStore::Row published(const QString& table, DevBackendStore::Row row);
 
   QAbstractHttpServer& server_;
   DevBackendStore& store_;

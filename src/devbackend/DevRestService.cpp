@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QSet>
 #include <QUuid>
 
 #include <algorithm>
@@ -28,12 +29,41 @@ DevResponse securityRefusal(const DevCaller& caller, const QString& table) {
                    QStringLiteral("new row violates row-level security policy for table \"%1\"").arg(table));
 }
 
+DevResponse permissionDenied(const DevCaller& caller, const QString& table) {
+  return restError(caller.isUser() ? 403 : 401, QStringLiteral("42501"),
+                   QStringLiteral("permission denied for table %1").arg(table));
+}
+
+// A uuid column compares values, not texts: any case names the same account.
+bool namesAccount(const QJsonValue& value, const QString& userID) {
+  const QUuid named = QUuid::fromString(value.toString());
+  return value.isString() && (value.toString() == userID || (!named.isNull() && named == QUuid::fromString(userID)));
+}
+
+// PostgreSQL keeps no NUL in a text, nor in a JSON document's strings.
+bool holdsNul(const QJsonValue& value) {
+  if (value.isString()) return value.toString().contains(QChar(0));
+  if (value.isArray()) {
+    const QJsonArray array = value.toArray();
+    return std::any_of(array.begin(), array.end(), [](const QJsonValue& item) { return holdsNul(item); });
+  }
+  const QJsonObject object = value.toObject();
+  for (auto it = object.begin(); it != object.end(); ++it)
+    if (it.key().contains(QChar(0)) || holdsNul(it.value())) return true;
+  return false;
+}
+
+QString constraintName(const QString& table, const QStringList& key, bool primary) {
+  return primary ? table + QStringLiteral("_pkey") : table + u'_' + key.join(u'_') + QStringLiteral("_key");
+}
+
 // "a,b" or "\"a\",\"b\"": column names may come double-quoted.
 QStringList columnList(const QString& text) {
   QStringList columns;
   for (QString column : text.split(u',', Qt::SkipEmptyParts)) {
     column = column.trimmed();
-    if (column.size() >= 2 && column.startsWith(u'"') && column.endsWith(u'"')) column = column.mid(1, column.size() - 2);
+    if (column.size() >= 2 && column.startsWith(u'"') && column.endsWith(u'"'))
+      column = column.mid(1, column.size() - 2);
     columns.append(column);
   }
   return columns;
@@ -53,12 +83,18 @@ bool wantsSingle(const DevRequest& request) {
 // The text of a value as the database would compare it with a filter's.
 std::optional<QString> textOf(const QJsonValue& value) {
   switch (value.type()) {
-    case QJsonValue::String: return value.toString();
-    case QJsonValue::Bool: return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    case QJsonValue::Double: return QString::number(value.toDouble(), 'g', 17);
-    case QJsonValue::Array: return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
-    case QJsonValue::Object: return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
-    default: return std::nullopt;
+    case QJsonValue::String:
+      return value.toString();
+    case QJsonValue::Bool:
+      return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Double:
+      return QString::number(value.toDouble(), 'g', 17);
+    case QJsonValue::Array:
+      return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
+    case QJsonValue::Object:
+      return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
+    default:
+      return std::nullopt;
   }
 }
 
@@ -85,9 +121,12 @@ std::optional<QStringList> listItems(const QString& argument) {
   for (qsizetype i = 0; i < inner.size(); ++i) {
     const QChar c = inner[i];
     if (quoted) {
-      if (c == u'\\' && i + 1 < inner.size()) current += inner[++i];
-      else if (c == u'"') quoted = false;
-      else current += c;
+      if (c == u'\\' && i + 1 < inner.size())
+        current += inner[++i];
+      else if (c == u'"')
+        quoted = false;
+      else
+        current += c;
     } else if (c == u'"') {
       quoted = wasQuoted = true;
     } else if (c == u',') {
@@ -106,13 +145,16 @@ std::optional<QStringList> listItems(const QString& argument) {
 QRegularExpression likePattern(const QString& pattern, bool caseInsensitive) {
   QString expression;
   for (const QChar c : pattern) {
-    if (c == u'*' || c == u'%') expression += QStringLiteral(".*");
-    else if (c == u'_') expression += u'.';
-    else expression += QRegularExpression::escape(QString(c));
+    if (c == u'*' || c == u'%')
+      expression += QStringLiteral(".*");
+    else if (c == u'_')
+      expression += u'.';
+    else
+      expression += QRegularExpression::escape(QString(c));
   }
-  return QRegularExpression(QRegularExpression::anchoredPattern(expression),
-                            caseInsensitive ? QRegularExpression::CaseInsensitiveOption
-                                            : QRegularExpression::NoPatternOption);
+  return QRegularExpression(
+      QRegularExpression::anchoredPattern(expression),
+      caseInsensitive ? QRegularExpression::CaseInsensitiveOption : QRegularExpression::NoPatternOption);
 }
 
 std::optional<bool> filterMatches(const QJsonValue& value, const QString& op, const QString& argument) {
@@ -132,8 +174,8 @@ std::optional<bool> filterMatches(const QJsonValue& value, const QString& op, co
     const auto text = textOf(value);
     return text && likePattern(argument, op == QLatin1String("ilike")).match(*text).hasMatch();
   }
-  static const QStringList comparisons = {QStringLiteral("eq"), QStringLiteral("neq"), QStringLiteral("gt"),
-                                          QStringLiteral("gte"), QStringLiteral("lt"), QStringLiteral("lte")};
+  static const QStringList comparisons = {QStringLiteral("eq"),  QStringLiteral("neq"), QStringLiteral("gt"),
+                                          QStringLiteral("gte"), QStringLiteral("lt"),  QStringLiteral("lte")};
   if (!comparisons.contains(op)) return std::nullopt;
   const auto order = compareWith(value, argument);
   if (!order) return false;  // a null compares with nothing
@@ -158,11 +200,16 @@ std::optional<QList<OrderTerm>> orderTerms(const QString& text) {
     OrderTerm order{parts[0], true, true};
     std::optional<bool> nullsLast;
     for (const QString& modifier : parts.mid(1)) {
-      if (modifier == QLatin1String("asc")) order.ascending = true;
-      else if (modifier == QLatin1String("desc")) order.ascending = false;
-      else if (modifier == QLatin1String("nullsfirst")) nullsLast = false;
-      else if (modifier == QLatin1String("nullslast")) nullsLast = true;
-      else return std::nullopt;
+      if (modifier == QLatin1String("asc"))
+        order.ascending = true;
+      else if (modifier == QLatin1String("desc"))
+        order.ascending = false;
+      else if (modifier == QLatin1String("nullsfirst"))
+        nullsLast = false;
+      else if (modifier == QLatin1String("nullslast"))
+        nullsLast = true;
+      else
+        return std::nullopt;
     }
     // As in SQL: nulls sort as the largest value.
     order.nullsLast = nullsLast.value_or(order.ascending);
@@ -189,7 +236,8 @@ QJsonObject selected(const QJsonObject& row, const QString& columns) {
 DevResponse rowsAnswer(const DevRequest& request, int status, const QJsonArray& rows) {
   if (!wantsSingle(request)) return DevResponse::json(status, rows);
   if (rows.size() != 1)
-    return restError(406, QStringLiteral("PGRST116"), QStringLiteral("Cannot coerce the result to a single JSON object"),
+    return restError(406, QStringLiteral("PGRST116"),
+                     QStringLiteral("Cannot coerce the result to a single JSON object"),
                      QStringLiteral("The result contains %1 rows").arg(rows.size()));
   return DevResponse::json(status, rows.first());
 }
@@ -198,12 +246,12 @@ DevResponse rowsAnswer(const DevRequest& request, int status, const QJsonArray& 
 
 DevRestService::DevRestService(DevBackendStore& store) : store_(store) {}
 
-void DevRestService::addTable(const QString& name, const QStringList& primaryKey) {
-  primaryKeys_.insert(name, primaryKey);
+void DevRestService::addTable(const QString& name, Table table) {
+  tables_.insert(name, std::move(table));
 }
 
 QJsonObject DevRestService::withDefaults(const QString& table, QJsonObject values) const {
-  if (primaryKeys_.value(table) == QStringList{QStringLiteral("id")} && !values.contains(QLatin1String("id")))
+  if (tables_.value(table).primaryKey == QStringList{QStringLiteral("id")} && !values.contains(QLatin1String("id")))
     values.insert(QStringLiteral("id"), QUuid::createUuid().toString(QUuid::WithoutBraces));
   return values;
 }
@@ -222,19 +270,21 @@ DevResponse DevRestService::handle(const DevRequest& request, const DevCaller& c
   const bool reads = request.method == "GET" || request.method == "HEAD";
   const QByteArray profile = request.header(reads ? "accept-profile" : "content-profile");
   if (!profile.isEmpty() && profile != "public")
-    return restError(406, QStringLiteral("PGRST106"), QStringLiteral("The schema must be one of the following: public"));
+    return restError(406, QStringLiteral("PGRST106"),
+                     QStringLiteral("The schema must be one of the following: public"));
 
   const QStringList route = request.segments.mid(2);
-  if (route.size() == 2 && route[0] == QLatin1String("rpc") && request.method == "POST")
-    return call(caller, route[1]);
-  if (route.size() != 1) return restError(404, QStringLiteral("PGRST125"), QStringLiteral("Invalid path specified in request URL"));
+  if (route.size() == 2 && route[0] == QLatin1String("rpc") && request.method == "POST") return call(caller, route[1]);
+  if (route.size() != 1)
+    return restError(404, QStringLiteral("PGRST125"), QStringLiteral("Invalid path specified in request URL"));
   const QString& table = route[0];
-  if (!primaryKeys_.contains(table))
+  if (!tables_.contains(table))
     return restError(404, QStringLiteral("42P01"), QStringLiteral("relation \"public.%1\" does not exist").arg(table));
   if (reads) return read(request, caller, table);
   if (request.method == "POST") return write(request, caller, table);
   if (request.method == "PATCH" || request.method == "DELETE") return change(request, caller, table);
-  return restError(405, QStringLiteral("PGRST117"), QStringLiteral("Unsupported HTTP method: %1").arg(QString::fromLatin1(request.method)));
+  return restError(405, QStringLiteral("PGRST117"),
+                   QStringLiteral("Unsupported HTTP method: %1").arg(QString::fromLatin1(request.method)));
 }
 
 QList<DevBackendStore::Row> DevRestService::matching(const DevRequest& request, const DevCaller& caller,
@@ -249,9 +299,10 @@ QList<DevBackendStore::Row> DevRestService::matching(const DevRequest& request, 
     }
     filters.append({key, value.left(dot), value.mid(dot + 1)});
   }
+  const bool everyRow = tables_.value(table).readByAll && (request.method == "GET" || request.method == "HEAD");
   QList<DevBackendStore::Row> found;
   for (const auto& row : store_.rows(table)) {
-    if (!caller.isUser() || row.owner != caller.userID) continue;
+    if (!everyRow && (!caller.isUser() || row.owner != caller.userID)) continue;
     bool keep = true;
     for (const Filter& filter : filters) {
       const auto matches = filterMatches(row.values.value(filter.column), filter.op, filter.argument);
@@ -266,7 +317,84 @@ QList<DevBackendStore::Row> DevRestService::matching(const DevRequest& request, 
   return found;
 }
 
+std::optional<DevResponse> DevRestService::readRefusal(const DevRequest& request, const DevCaller& caller,
+                                                       const QString& table) const {
+  const QString select = request.queryValue(QStringLiteral("select"));
+  if (select.contains(u'('))
+    return restError(400, QStringLiteral("PGRST200"),
+                     QStringLiteral("Could not find a relationship between '%1' and '%2' in the schema cache")
+                         .arg(table, select.section(u'(', 0, 0).section(u',', -1).trimmed()));
+  const auto& readable = tables_.value(table).readable;
+  if (!readable) return std::nullopt;
+  // Filters and order read their columns too.
+  QStringList read = select.isEmpty() ? QStringList{QStringLiteral("*")} : columnList(select);
+  for (const auto& [key, value] : request.query)
+    if (!reservedKeys.contains(key)) read.append(key);
+  for (const OrderTerm& term : orderTerms(request.queryValue(QStringLiteral("order"))).value_or(QList<OrderTerm>()))
+    read.append(term.column);
+  for (const QString& column : read)
+    if (!readable->contains(column)) return permissionDenied(caller, table);
+  return std::nullopt;
+}
+
+std::optional<DevResponse> DevRestService::valueRefusal(const DevCaller& caller, const QString& table,
+                                                        const QJsonObject& values,
+                                                        const std::optional<QStringList>& granted) const {
+  const Table& rules = tables_[table];
+  for (auto it = values.begin(); it != values.end(); ++it) {
+    if (granted && !granted->contains(it.key())) return permissionDenied(caller, table);
+    if (holdsNul(it.value()) || it.key().contains(QChar(0)))
+      return restError(400, QStringLiteral("22P05"), QStringLiteral("unsupported Unicode escape sequence"),
+                       QStringLiteral("\\u0000 cannot be converted to text."));
+    const int longest = rules.maxLengths.value(it.key(), -1);
+    if (it.value().isString() && longest >= 0 && it.value().toString().size() > longest)
+      return restError(
+          400, QStringLiteral("23514"),
+          QStringLiteral("new row for relation \"%1\" violates check constraint \"%1_%2_check\"").arg(table, it.key()));
+  }
+  if (!rules.ownerColumn.isEmpty() && values.contains(rules.ownerColumn) &&
+      !(caller.isUser() && namesAccount(values.value(rules.ownerColumn), caller.userID)))
+    return securityRefusal(caller, table);
+  return std::nullopt;
+}
+
+std::optional<DevResponse> DevRestService::duplicateRefusal(const QString& table, const QJsonObject& values,
+                                                            std::optional<qint64> replacing) const {
+  const Table& rules = tables_[table];
+  const QList<QStringList> keys = QList<QStringList>{rules.primaryKey} + rules.uniqueKeys;
+  for (const DevBackendStore::Row& row : store_.rows(table)) {
+    if (replacing == row.key) continue;
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+      const QStringList& key = keys[i];
+      const bool same = std::all_of(key.cbegin(), key.cend(), [&](const QString& column) {
+        const QJsonValue value = values.value(column);
+        return !value.isNull() && !value.isUndefined() && row.values.value(column) == value;
+      });
+      if (!same) continue;
+      QStringList texts;
+      for (const QString& column : key) texts.append(textOf(values.value(column)).value_or(QStringLiteral("null")));
+      return restError(409, QStringLiteral("23505"),
+                       QStringLiteral("duplicate key value violates unique constraint \"%1\"")
+                           .arg(constraintName(table, key, i == 0)),
+                       QStringLiteral("Key (%1)=(%2) already exists.")
+                           .arg(key.join(QStringLiteral(", ")), texts.join(QStringLiteral(", "))));
+    }
+  }
+  return std::nullopt;
+}
+
+// A lead belongs to the owner of its event, whoever sent it.
+QString DevRestService::ownerOf(const QString& table, const QJsonObject& values, const DevCaller& caller) const {
+  if (table == QLatin1String("leads")) {
+    for (const DevBackendStore::Row& event : store_.rows(QStringLiteral("events")))
+      if (event.values.value(QLatin1String("id")) == values.value(QLatin1String("event_id"))) return event.owner;
+    return {};
+  }
+  return caller.isUser() ? caller.userID : QString();
+}
+
 DevResponse DevRestService::read(const DevRequest& request, const DevCaller& caller, const QString& table) {
+  if (auto refusal = readRefusal(request, caller, table)) return *refusal;
   QString error;
   QList<DevBackendStore::Row> rows = matching(request, caller, table, error);
   if (!error.isEmpty()) return restError(400, QStringLiteral("PGRST100"), error);
@@ -297,6 +425,7 @@ DevResponse DevRestService::read(const DevRequest& request, const DevCaller& cal
 }
 
 DevResponse DevRestService::write(const DevRequest& request, const DevCaller& caller, const QString& table) {
+  const Table& rules = tables_[table];
   const QStringList prefer = preferences(request);
   const bool merge = prefer.contains(QLatin1String("resolution=merge-duplicates"));
   const bool ignore = prefer.contains(QLatin1String("resolution=ignore-duplicates"));
@@ -304,20 +433,28 @@ DevResponse DevRestService::write(const DevRequest& request, const DevCaller& ca
   const bool allowed = caller.isUser() || (table == QLatin1String("booth_heartbeat") && merge) ||
                        (table == QLatin1String("leads") && !merge && !ignore);
   if (!allowed) return securityRefusal(caller, table);
+  if (rules.insertable && rules.insertable->isEmpty()) return permissionDenied(caller, table);
+  if (merge && rules.updatable && rules.updatable->isEmpty()) return permissionDenied(caller, table);
 
   const QJsonDocument document = QJsonDocument::fromJson(request.body);
   QJsonArray input;
-  if (document.isObject()) input.append(document.object());
-  else if (document.isArray()) input = document.array();
-  else return restError(400, QStringLiteral("PGRST102"), QStringLiteral("Empty or invalid json"));
+  if (document.isObject())
+    input.append(document.object());
+  else if (document.isArray())
+    input = document.array();
+  else
+    return restError(400, QStringLiteral("PGRST102"), QStringLiteral("Empty or invalid json"));
 
   const QString columnsParameter = request.queryValue(QStringLiteral("columns"));
   const QString conflictParameter = request.queryValue(QStringLiteral("on_conflict"));
-  QStringList conflict = primaryKeys_.value(table);
-  if (!conflictParameter.isEmpty()) {
-    conflict = columnList(conflictParameter);
-  }
-  const QString owner = caller.isUser() ? caller.userID : QString();
+  const QStringList conflict = conflictParameter.isEmpty() ? rules.primaryKey : columnList(conflictParameter);
+  const auto isKey = [&](const QStringList& key) {
+    return QSet<QString>(key.cbegin(), key.cend()) == QSet<QString>(conflict.cbegin(), conflict.cend());
+  };
+  if (!isKey(rules.primaryKey) && std::none_of(rules.uniqueKeys.cbegin(), rules.uniqueKeys.cend(), isKey))
+    return restError(
+        400, QStringLiteral("42P10"),
+        QStringLiteral("there is no unique or exclusion constraint matching the ON CONFLICT specification"));
 
   QJsonArray written;
   for (const QJsonValue& item : input) {
@@ -329,35 +466,35 @@ DevResponse DevRestService::write(const DevRequest& request, const DevCaller& ca
         if (values.contains(column)) kept.insert(column, values.value(column));
       values = kept;
     }
+    if (auto refusal = valueRefusal(caller, table, values, rules.insertable)) return *refusal;
     values = withDefaults(table, values);
+    if (!rules.ownerColumn.isEmpty() && !values.contains(rules.ownerColumn))
+      values.insert(rules.ownerColumn, caller.userID);
+    const QString owner = ownerOf(table, values, caller);
     const auto rows = store_.rows(table);
     const auto existing = std::find_if(rows.cbegin(), rows.cend(), [&](const DevBackendStore::Row& row) {
       return std::all_of(conflict.cbegin(), conflict.cend(), [&](const QString& column) {
-        return values.contains(column) && row.values.value(column) == values.value(column);
+        const QJsonValue value = values.value(column);
+        return !value.isNull() && !value.isUndefined() && row.values.value(column) == value;
       });
     });
     if (existing == rows.cend()) {
+      if (auto duplicate = duplicateRefusal(table, values, std::nullopt)) return *duplicate;
       store_.insertRow(table, owner, values);
       written.append(values);
       continue;
     }
     if (ignore) continue;
-    if (!merge) {
-      QStringList keys, keyValues;
-      for (const QString& column : conflict) {
-        keys.append(column);
-        keyValues.append(textOf(values.value(column)).value_or(QStringLiteral("null")));
-      }
-      return restError(409, QStringLiteral("23505"),
-                       QStringLiteral("duplicate key value violates unique constraint \"%1_pkey\"").arg(table),
-                       QStringLiteral("Key (%1)=(%2) already exists.").arg(keys.join(u','), keyValues.join(u',')));
-    }
+    if (!merge)
+      return duplicateRefusal(table, values, std::nullopt)
+          .value_or(restError(409, QStringLiteral("23505"), QStringLiteral("duplicate key value")));
     if (existing->owner != owner)
-      return restError(caller.isUser() ? 403 : 401, QStringLiteral("42501"),
-                       QStringLiteral("new row violates row-level security policy (USING expression) for table \"%1\"")
-                           .arg(table));
+      return restError(
+          caller.isUser() ? 403 : 401, QStringLiteral("42501"),
+          QStringLiteral("new row violates row-level security policy (USING expression) for table \"%1\"").arg(table));
     QJsonObject merged = existing->values;
     for (auto it = values.constBegin(); it != values.constEnd(); ++it) merged.insert(it.key(), it.value());
+    if (auto duplicate = duplicateRefusal(table, merged, existing->key)) return *duplicate;
     store_.updateRow(table, existing->key, merged);
     written.append(merged);
   }
@@ -370,11 +507,16 @@ DevResponse DevRestService::write(const DevRequest& request, const DevCaller& ca
 
 DevResponse DevRestService::change(const DevRequest& request, const DevCaller& caller, const QString& table) {
   const bool representation = preferences(request).contains(QLatin1String("return=representation"));
+  const Table& rules = tables_[table];
   QJsonObject values;
+  if (request.method == "DELETE" && !rules.deletable) return permissionDenied(caller, table);
   if (request.method == "PATCH") {
     const QJsonDocument document = QJsonDocument::fromJson(request.body);
-    if (!document.isObject()) return restError(400, QStringLiteral("PGRST102"), QStringLiteral("Empty or invalid json"));
+    if (!document.isObject())
+      return restError(400, QStringLiteral("PGRST102"), QStringLiteral("Empty or invalid json"));
     values = document.object();
+    if (rules.updatable && rules.updatable->isEmpty()) return permissionDenied(caller, table);
+    if (auto refusal = valueRefusal(caller, table, values, rules.updatable)) return *refusal;
   }
   QString error;
   const QList<DevBackendStore::Row> rows = matching(request, caller, table, error);
@@ -388,6 +530,7 @@ DevResponse DevRestService::change(const DevRequest& request, const DevCaller& c
     }
     QJsonObject merged = row.values;
     for (auto it = values.constBegin(); it != values.constEnd(); ++it) merged.insert(it.key(), it.value());
+    if (auto duplicate = duplicateRefusal(table, merged, row.key)) return *duplicate;
     store_.updateRow(table, row.key, merged);
     answer.append(selected(merged, request.queryValue(QStringLiteral("select"))));
   }
@@ -398,12 +541,14 @@ DevResponse DevRestService::change(const DevRequest& request, const DevCaller& c
 DevResponse DevRestService::call(const DevCaller& caller, const QString& name) {
   const auto procedure = procedures_.constFind(name);
   if (procedure == procedures_.cend())
-    return restError(404, QStringLiteral("PGRST202"),
-                     QStringLiteral("Could not find the function public.%1 without parameters in the schema cache")
-                         .arg(name),
-                     QStringLiteral("Searched for the function public.%1 without parameters or with a single unnamed "
-                                    "json/jsonb parameter, but no matches were found in the schema cache.")
-                         .arg(name));
+    return restError(
+        404, QStringLiteral("PGRST202"),
+        QStringLiteral("Could not find the function public.%1 without parameters in the schema cache").arg(name),
+        QStringLiteral("Searched for the function public.%1 without parameters or with a single unnamed "
+                       "json/jsonb parameter, but no matches were found in the schema cache.")
+            .arg(name));
+  if (!caller.isUser())
+    return restError(401, QStringLiteral("42501"), QStringLiteral("permission denied for function %1").arg(name));
   const auto value = (*procedure)(caller);
   if (!value) return DevResponse::empty(204);
   if (value->isArray() || value->isObject()) return DevResponse::json(200, *value);

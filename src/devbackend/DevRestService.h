@@ -12,20 +12,39 @@
 namespace lumora::dev {
 
 // /rest/v1: the tables and procedures, with the hosted service's query
-// language, preferences and error bodies ({code, details, hint, message}).
-// Each row is seen only by the account that wrote it; the public key alone
-// may only upsert booth_heartbeat and insert leads.
+// language, preferences and error bodies ({code, details, hint, message}),
+// and the hosted schema's rules: each row is seen and written only by the
+// account that owns it, keys stay unique on every write, and a table's column
+// grants hold. The public key alone may only upsert booth_heartbeat and
+// insert leads; anyone reads a lead's id and session, nobody its contact
+// columns; procedures answer signed-in accounts only.
 class DevRestService {
  public:
   // Answers a procedure's value, or none for a procedure that returns nothing.
   using Procedure = std::function<std::optional<QJsonValue>(const DevCaller& caller)>;
 
+  struct Table {
+    QStringList primaryKey = {};
+    QList<QStringList> uniqueKeys = {};  // besides the primary key
+    // The column naming the owning account, which a write may set only to
+    // the caller (and which it defaults to); none where no account owns rows.
+    QString ownerColumn = {};
+    // The columns a client may read, insert and update; none: all of them.
+    std::optional<QStringList> readable = {};
+    std::optional<QStringList> insertable = {};
+    std::optional<QStringList> updatable = {};
+    bool deletable = true;
+    // Every caller sees every row (through the readable columns alone).
+    bool readByAll = false;
+    // The longest text of a column; longer ones break the column's check.
+    QHash<QString, int> maxLengths = {};
+  };
+
   explicit DevRestService(DevBackendStore& store);
 
   DevResponse handle(const DevRequest& request, const DevCaller& caller);
 
-  // A table and the columns of its primary key.
-  void addTable(const QString& name, const QStringList& primaryKey);
+  void addTable(const QString& name, Table table);
   void addProcedure(const QString& name, Procedure procedure) { procedures_.insert(name, std::move(procedure)); }
   // Writes a row as `owner` would, past every rule (as the dashboard does); returns it with its defaults.
   QJsonObject insertRowAs(const QString& owner, const QString& table, const QJsonObject& values);
@@ -48,9 +67,16 @@ class DevRestService {
   QList<DevBackendStore::Row> matching(const DevRequest& request, const DevCaller& caller, const QString& table,
                                        QString& error) const;
   QJsonObject withDefaults(const QString& table, QJsonObject values) const;
+  std::optional<DevResponse> readRefusal(const DevRequest& request, const DevCaller& caller,
+                                         const QString& table) const;
+  std::optional<DevResponse> valueRefusal(const DevCaller& caller, const QString& table, const QJsonObject& values,
+                                          const std::optional<QStringList>& granted) const;
+  std::optional<DevResponse> duplicateRefusal(const QString& table, const QJsonObject& values,
+                                              std::optional<qint64> replacing) const;
+  QString ownerOf(const QString& table, const QJsonObject& values, const DevCaller& caller) const;
 
   DevBackendStore& store_;
-  QHash<QString, QStringList> primaryKeys_;
+  QHash<QString, Table> tables_;
   QHash<QString, Procedure> procedures_;
 };
 

@@ -11,9 +11,10 @@ namespace lumora::dev {
 namespace {
 
 DevResponse page(int status, const QString& title, const QString& body) {
-  const QString html = QStringLiteral("<!DOCTYPE html>\n<html lang=\"fr\"><head><meta charset=\"utf-8\">"
-                                      "<meta name=\"viewport\" content=\"width=device-width\"><title>%1</title></head>"
-                                      "<body><h1>%1</h1>%2</body></html>\n")
+  const QString html = QStringLiteral(
+                           "<!DOCTYPE html>\n<html lang=\"fr\"><head><meta charset=\"utf-8\">"
+                           "<meta name=\"viewport\" content=\"width=device-width\"><title>%1</title></head>"
+                           "<body><h1>%1</h1>%2</body></html>\n")
                            .arg(title.toHtmlEscaped(), body);
   return DevResponse{status, {{"Content-Type", "text/html; charset=utf-8"}}, html.toUtf8()};
 }
@@ -64,9 +65,10 @@ DevResponse DevSiteService::mediaPage(const QString& photoID) const {
     if (!isWebAddress(media)) break;
     const QString address = media.toString(QUrl::FullyEncoded).toHtmlEscaped();
     const bool video = media.path().endsWith(QLatin1String(".mp4"), Qt::CaseInsensitive);
-    return page(200, QStringLiteral("Votre souvenir"),
-                video ? QStringLiteral("<video src=\"%1\" controls playsinline style=\"max-width:100%\"></video>").arg(address)
-                      : QStringLiteral("<img src=\"%1\" alt=\"\" style=\"max-width:100%\">").arg(address));
+    return page(
+        200, QStringLiteral("Votre souvenir"),
+        video ? QStringLiteral("<video src=\"%1\" controls playsinline style=\"max-width:100%\"></video>").arg(address)
+              : QStringLiteral("<img src=\"%1\" alt=\"\" style=\"max-width:100%\">").arg(address));
   }
   return notFoundPage();
 }
@@ -84,9 +86,7 @@ DevResponse DevSiteService::leadForm(const QString& sessionID, const QString& ev
 DevResponse DevSiteService::submitLead(const DevRequest& request, const QString& sessionID) {
   QString form = QString::fromUtf8(request.body);
   const QUrlQuery fields(form.replace(u'+', u' '));
-  const auto field = [&](const char* name) {
-    return fields.queryItemValue(QLatin1String(name), QUrl::FullyDecoded);
-  };
+  const auto field = [&](const char* name) { return fields.queryItemValue(QLatin1String(name), QUrl::FullyDecoded); };
   const QJsonObject lead{{QStringLiteral("session_id"), sessionID},
                          {QStringLiteral("event_id"), field("event")},
                          {QStringLiteral("name"), field("name")},

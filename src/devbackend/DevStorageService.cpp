@@ -26,7 +26,8 @@ DevResponse notFound() {
 }
 
 DevResponse bucketNotFound() {
-  return storageError(400, QStringLiteral("404"), QStringLiteral("Bucket not found"), QStringLiteral("Bucket not found"));
+  return storageError(400, QStringLiteral("404"), QStringLiteral("Bucket not found"),
+                      QStringLiteral("Bucket not found"));
 }
 
 DevResponse securityRefusal() {
@@ -35,19 +36,43 @@ DevResponse securityRefusal() {
 }
 
 DevResponse invalidKey(const QString& name) {
-  return storageError(400, QStringLiteral("400"), QStringLiteral("InvalidKey"), QStringLiteral("Invalid key: %1").arg(name));
+  return storageError(400, QStringLiteral("400"), QStringLiteral("InvalidKey"),
+                      QStringLiteral("Invalid key: %1").arg(name));
 }
 
+// The longest object name the hosted service keeps.
+constexpr qsizetype longestName = 1024;
+
 // A segment of an object's path names one level: not empty, not "." or "..",
-// and no slash hidden in it by percent-encoding.
+// no NUL, and no slash hidden in it by percent-encoding.
 bool isPlainSegment(const QString& decoded) {
   return !decoded.isEmpty() && decoded != QLatin1String(".") && decoded != QLatin1String("..") &&
-         !decoded.contains(u'/') && !decoded.contains(u'\\');
+         !decoded.contains(u'/') && !decoded.contains(u'\\') && !decoded.contains(QChar(0));
 }
 
 bool isPlainPath(const QString& name) {
   const QStringList parts = name.split(u'/');
-  return std::all_of(parts.cbegin(), parts.cend(), isPlainSegment);
+  return name.size() <= longestName && std::all_of(parts.cbegin(), parts.cend(), isPlainSegment);
+}
+
+// An account owns what lies below a first folder named by its id, whoever wrote it.
+bool isOwnPath(const DevCaller& caller, const QString& name) {
+  return caller.isUser() && name.contains(u'/') && name.section(u'/', 0, 0) == caller.userID;
+}
+
+// Instagram fetches a published photo or clip from ig_temp/<name> of the
+// public bucket: any account adds one there, and reads or replaces only its own.
+bool isInstagramUpload(const QString& bucket, const QString& name) {
+  return bucket == QLatin1String("events-media") && name.startsWith(QLatin1String("ig_temp/")) && name.count(u'/') == 1;
+}
+
+bool mayRead(const DevCaller& caller, const DevBackendStore::StoredObject& object) {
+  return isOwnPath(caller, object.name) ||
+         (caller.isUser() && isInstagramUpload(object.bucket, object.name) && object.owner == caller.userID);
+}
+
+DevResponse invalidRequest(const QString& message) {
+  return storageError(400, QStringLiteral("400"), QStringLiteral("InvalidRequest"), message);
 }
 
 QString isoDate(qint64 ms) {
@@ -61,20 +86,22 @@ QJsonObject objectEntry(const DevBackendStore::StoredObject& object, const QStri
       {QStringLiteral("updated_at"), isoDate(object.updatedAt)},
       {QStringLiteral("created_at"), isoDate(object.createdAt)},
       {QStringLiteral("last_accessed_at"), isoDate(object.updatedAt)},
-      {QStringLiteral("metadata"),
-       QJsonObject{{QStringLiteral("eTag"), QStringLiteral("\"%1\"").arg(object.id)},
-                   {QStringLiteral("size"), object.data.size()},
-                   {QStringLiteral("mimetype"), object.contentType},
-                   {QStringLiteral("cacheControl"), object.cacheControl},
-                   {QStringLiteral("lastModified"), isoDate(object.updatedAt)},
-                   {QStringLiteral("contentLength"), object.data.size()},
-                   {QStringLiteral("httpStatusCode"), 200}}}};
+      {QStringLiteral("metadata"), QJsonObject{{QStringLiteral("eTag"), QStringLiteral("\"%1\"").arg(object.id)},
+                                               {QStringLiteral("size"), object.size},
+                                               {QStringLiteral("mimetype"), object.contentType},
+                                               {QStringLiteral("cacheControl"), object.cacheControl},
+                                               {QStringLiteral("lastModified"), isoDate(object.updatedAt)},
+                                               {QStringLiteral("contentLength"), object.size},
+                                               {QStringLiteral("httpStatusCode"), 200}}}};
 }
 
 QJsonObject folderEntry(const QString& name) {
-  return QJsonObject{{QStringLiteral("name"), name},          {QStringLiteral("id"), QJsonValue()},
-                     {QStringLiteral("updated_at"), QJsonValue()}, {QStringLiteral("created_at"), QJsonValue()},
-                     {QStringLiteral("last_accessed_at"), QJsonValue()}, {QStringLiteral("metadata"), QJsonValue()}};
+  return QJsonObject{{QStringLiteral("name"), name},
+                     {QStringLiteral("id"), QJsonValue()},
+                     {QStringLiteral("updated_at"), QJsonValue()},
+                     {QStringLiteral("created_at"), QJsonValue()},
+                     {QStringLiteral("last_accessed_at"), QJsonValue()},
+                     {QStringLiteral("metadata"), QJsonValue()}};
 }
 
 struct Upload {
@@ -146,11 +173,14 @@ DevResponse DevStorageService::handle(const DevRequest& request, const DevCaller
   for (const QString& segment : request.encodedSegments.mid(2))
     if (!isPlainSegment(QUrl::fromPercentEncoding(segment.toLatin1())))
       return invalidKey(request.encodedSegments.mid(2).join(u'/'));
+  if (request.segments.mid(2).join(u'/').size() > longestName)
+    return invalidKey(request.encodedSegments.mid(2).join(u'/'));
   if (isPublicRead(request)) return publicRead(request.segments[4], request.segments.mid(5).join(u'/'));
   if (caller.token == DevCaller::Token::expired)
     return storageError(400, QStringLiteral("403"), QStringLiteral("Unauthorized"), QStringLiteral("jwt expired"));
   if (caller.token == DevCaller::Token::invalid)
-    return storageError(400, QStringLiteral("403"), QStringLiteral("Unauthorized"), QStringLiteral("invalid signature"));
+    return storageError(400, QStringLiteral("403"), QStringLiteral("Unauthorized"),
+                        QStringLiteral("invalid signature"));
 
   const QStringList route = request.segments.mid(2);
   if (route.size() >= 3 && route[0] == QLatin1String("object") && route[1] == QLatin1String("list") &&
@@ -173,40 +203,47 @@ DevResponse DevStorageService::handle(const DevRequest& request, const DevCaller
 DevResponse DevStorageService::upload(const DevRequest& request, const DevCaller& caller, const QString& bucket,
                                       const QString& name) {
   if (!store_.bucket(bucket)) return bucketNotFound();
-  if (!caller.isUser()) return securityRefusal();
+  if (!isOwnPath(caller, name) && !(caller.isUser() && isInstagramUpload(bucket, name))) return securityRefusal();
   const QByteArray contentType = request.header("content-type");
-  Upload upload = contentType.startsWith("multipart/form-data")
-                      ? multipartUpload(request.body, contentType)
-                      : Upload{request.body,
-                               contentType.isEmpty() ? QStringLiteral("text/plain;charset=UTF-8") : QString::fromUtf8(contentType),
-                               request.header("cache-control").isEmpty() ? QStringLiteral("no-cache")
-                                                                         : QString::fromUtf8(request.header("cache-control")),
-                               true};
-  if (!upload.valid)
-    return storageError(400, QStringLiteral("400"), QStringLiteral("InvalidRequest"),
-                        QStringLiteral("The form holds no file"));
+  Upload upload =
+      contentType.startsWith("multipart/form-data")
+          ? multipartUpload(request.body, contentType)
+          : Upload{request.body,
+                   contentType.isEmpty() ? QStringLiteral("text/plain;charset=UTF-8") : QString::fromUtf8(contentType),
+                   request.header("cache-control").isEmpty() ? QStringLiteral("no-cache")
+                                                             : QString::fromUtf8(request.header("cache-control")),
+                   true};
+  if (!upload.valid) return invalidRequest(QStringLiteral("The form holds no file"));
 
   const bool replacing = request.method == "PUT" || request.header("x-upsert") == "true";
-  const auto existing = store_.object(bucket, name);
+  const auto existing = store_.objectInfo(bucket, name);
   if (existing && !replacing)
     return storageError(409, QStringLiteral("409"), QStringLiteral("Duplicate"),
                         QStringLiteral("The resource already exists"));
-  if (existing && existing->owner != caller.userID) return securityRefusal();
   if (!existing && request.method == "PUT") return notFound();
+  if (existing && !mayRead(caller, *existing)) return securityRefusal();
 
   const qint64 now = QDateTime::currentMSecsSinceEpoch();
-  const DevBackendStore::StoredObject object{bucket, name, QUuid::createUuid().toString(QUuid::WithoutBraces),
-                                             caller.userID, upload.data, upload.contentType, upload.cacheControl,
-                                             existing ? existing->createdAt : now, now};
+  const DevBackendStore::StoredObject object{bucket,
+                                             name,
+                                             QUuid::createUuid().toString(QUuid::WithoutBraces),
+                                             caller.userID,
+                                             upload.data,
+                                             upload.contentType,
+                                             upload.cacheControl,
+                                             existing ? existing->createdAt : now,
+                                             now};
   store_.putObject(object);
-  return DevResponse::json(200, QJsonObject{{QStringLiteral("Key"), bucket + u'/' + name},
-                                            {QStringLiteral("Id"), object.id}});
+  return DevResponse::json(
+      200, QJsonObject{{QStringLiteral("Key"), bucket + u'/' + name}, {QStringLiteral("Id"), object.id}});
 }
 
 DevResponse DevStorageService::download(const DevCaller& caller, const QString& bucket, const QString& name) {
   if (!store_.bucket(bucket)) return bucketNotFound();
+  const auto found = store_.objectInfo(bucket, name);
+  if (!found || !mayRead(caller, *found)) return notFound();
   const auto object = store_.object(bucket, name);
-  if (!object || !caller.isUser() || object->owner != caller.userID) return notFound();
+  if (!object) return notFound();
   return DevResponse{200,
                      {{"Content-Type", object->contentType.toUtf8()}, {"Cache-Control", object->cacheControl.toUtf8()}},
                      object->data};
@@ -224,15 +261,19 @@ DevResponse DevStorageService::publicRead(const QString& bucket, const QString& 
 
 DevResponse DevStorageService::list(const DevRequest& request, const DevCaller& caller, const QString& bucket) {
   if (!store_.bucket(bucket)) return bucketNotFound();
-  const QJsonObject options = QJsonDocument::fromJson(request.body).object();
-  QString prefix = options.value(QLatin1String("prefix")).toString();
+  const QJsonDocument document = QJsonDocument::fromJson(request.body);
+  const QJsonObject options = document.object();
+  const QJsonValue prefixValue = options.value(QLatin1String("prefix"));
+  if (!document.isObject() || !(prefixValue.isString() || prefixValue.isUndefined() || prefixValue.isNull()))
+    return invalidRequest(QStringLiteral("body must have required property 'prefix'"));
+  QString prefix = prefixValue.toString();
   if (!prefix.isEmpty() && !prefix.endsWith(u'/')) prefix += u'/';
   const QString search = options.value(QLatin1String("search")).toString();
 
   QMap<QString, QJsonObject> entries;
   QMap<QString, DevBackendStore::StoredObject> files;
   for (const auto& object : store_.objects(bucket)) {
-    if (!caller.isUser() || object.owner != caller.userID || !object.name.startsWith(prefix)) continue;
+    if (!mayRead(caller, object) || !object.name.startsWith(prefix)) continue;
     const QString rest = object.name.mid(prefix.size());
     const QString entry = rest.section(u'/', 0, 0);
     if (!search.isEmpty() && !entry.contains(search, Qt::CaseInsensitive)) continue;
@@ -262,14 +303,17 @@ DevResponse DevStorageService::list(const DevRequest& request, const DevCaller& 
 DevResponse DevStorageService::removeObjects(const DevRequest& request, const DevCaller& caller,
                                              const QString& bucket) {
   if (!store_.bucket(bucket)) return bucketNotFound();
-  const QJsonArray prefixes =
-      QJsonDocument::fromJson(request.body).object().value(QLatin1String("prefixes")).toArray();
+  const QJsonValue listed = QJsonDocument::fromJson(request.body).object().value(QLatin1String("prefixes"));
+  const QJsonArray prefixes = listed.toArray();
+  if (!listed.isArray() || prefixes.isEmpty() ||
+      std::any_of(prefixes.begin(), prefixes.end(), [](const QJsonValue& prefix) { return !prefix.isString(); }))
+    return invalidRequest(QStringLiteral("body/prefixes must be a non-empty array of texts"));
   QJsonArray removed;
   for (const QJsonValue& prefix : prefixes)
     if (!isPlainPath(prefix.toString())) return invalidKey(prefix.toString());
   for (const QJsonValue& prefix : prefixes) {
-    const auto object = store_.object(bucket, prefix.toString());
-    if (!object || !caller.isUser() || object->owner != caller.userID) continue;
+    const auto object = store_.objectInfo(bucket, prefix.toString());
+    if (!object || !isOwnPath(caller, object->name)) continue;
     store_.removeObject(bucket, object->name);
     QJsonObject entry = objectEntry(*object, object->name);
     entry.insert(QStringLiteral("bucket_id"), bucket);

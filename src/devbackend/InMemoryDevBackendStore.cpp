@@ -69,8 +69,7 @@ void InMemoryDevBackendStore::revokeRefreshToken(const QString& token, qint64 at
 
 std::optional<DevBackendStore::RefreshToken> InMemoryDevBackendStore::activeRefreshToken(
     const QString& sessionID) const {
-  return findIn(tokens_,
-                [&](const RefreshToken& token) { return token.sessionID == sessionID && !token.revokedAt; });
+  return findIn(tokens_, [&](const RefreshToken& token) { return token.sessionID == sessionID && !token.revokedAt; });
 }
 
 qint64 InMemoryDevBackendStore::insertRow(const QString& table, const QString& owner, const QJsonObject& values) {
@@ -101,7 +100,9 @@ std::optional<DevBackendStore::Bucket> InMemoryDevBackendStore::bucket(const QSt
 }
 
 void InMemoryDevBackendStore::putObject(const StoredObject& object) {
-  objects_[object.bucket].insert(object.name, object);
+  StoredObject stored = object;
+  stored.size = object.data.size();
+  objects_[object.bucket].insert(object.name, stored);
 }
 
 std::optional<DevBackendStore::StoredObject> InMemoryDevBackendStore::object(const QString& bucket,
@@ -109,6 +110,11 @@ std::optional<DevBackendStore::StoredObject> InMemoryDevBackendStore::object(con
   const auto objects = objects_.constFind(bucket);
   if (objects == objects_.cend() || !objects->contains(name)) return std::nullopt;
   return objects->value(name);
+}
+
+std::optional<DevBackendStore::StoredObject> InMemoryDevBackendStore::objectInfo(const QString& bucket,
+                                                                                 const QString& name) const {
+  return object(bucket, name);
 }
 
 QList<DevBackendStore::StoredObject> InMemoryDevBackendStore::objects(const QString& bucket) const {

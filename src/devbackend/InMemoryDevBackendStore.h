@@ -36,6 +36,7 @@ class InMemoryDevBackendStore : public DevBackendStore {
 
   void putObject(const StoredObject& object) override;
   std::optional<StoredObject> object(const QString& bucket, const QString& name) const override;
+  std::optional<StoredObject> objectInfo(const QString& bucket, const QString& name) const override;
   QList<StoredObject> objects(const QString& bucket) const override;
   bool removeObject(const QString& bucket, const QString& name) override;
 

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QRandomGenerator>
 #include <QSaveFile>
@@ -27,10 +28,12 @@ const char* const schema[] = {
     "CREATE TABLE IF NOT EXISTS buckets (name TEXT PRIMARY KEY, is_public INTEGER NOT NULL)",
     "CREATE TABLE IF NOT EXISTS objects (bucket TEXT NOT NULL, name TEXT NOT NULL, id TEXT NOT NULL, "
     "owner TEXT NOT NULL, file TEXT NOT NULL, content_type TEXT NOT NULL, cache_control TEXT NOT NULL, "
-    "created_at INTEGER NOT NULL, updated_at INTEGER NOT NULL, PRIMARY KEY (bucket, name))",
+    "created_at INTEGER NOT NULL, updated_at INTEGER NOT NULL, size INTEGER NOT NULL DEFAULT -1, "
+    "PRIMARY KEY (bucket, name))",
 };
 
-constexpr auto objectColumns = "bucket, name, id, owner, file, content_type, cache_control, created_at, updated_at";
+constexpr auto objectColumns =
+    "bucket, name, id, owner, file, content_type, cache_control, created_at, updated_at, size";
 
 QString emailKey(const QString& email) {
   return email.toCaseFolded();
@@ -72,8 +75,21 @@ bool inTransaction(const QString& connection, const std::function<bool()>& steps
 }
 
 DevBackendStore::User userFrom(const QSqlQuery& query) {
-  return {query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
-          jsonObject(query.value(3)), query.value(4).toBool(), query.value(5).toLongLong()};
+  return {query.value(0).toString(),  query.value(1).toString(), query.value(2).toString(),
+          jsonObject(query.value(3)), query.value(4).toBool(),   query.value(5).toLongLong()};
+}
+
+DevBackendStore::StoredObject objectFrom(const QSqlQuery& query) {
+  return {query.value(0).toString(),
+          query.value(1).toString(),
+          query.value(2).toString(),
+          query.value(3).toString(),
+          {},
+          query.value(5).toString(),
+          query.value(6).toString(),
+          query.value(7).toLongLong(),
+          query.value(8).toLongLong(),
+          query.value(9).toLongLong()};
 }
 
 DevBackendStore::RefreshToken tokenFrom(const QSqlQuery& query) {
@@ -95,25 +111,59 @@ SqliteDevBackendStore::~SqliteDevBackendStore() {
 }
 
 bool SqliteDevBackendStore::open() {
+  const QDir folder(folder_);
+  const bool made = !folder.exists();
+  // A folder that holds other files is not the store's to take: nothing in it
+  // is changed, its permissions included.
+  if (!made && !folder.exists(QStringLiteral("store.sqlite")) &&
+      !folder.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+    openError_ = QStringLiteral("%1 holds other files and no store: give a new or empty folder").arg(folder_);
+    return false;
+  }
   if (!QDir().mkpath(folder_ + QStringLiteral("/objects"))) {
     openError_ = QStringLiteral("cannot create %1/objects").arg(folder_);
     return false;
   }
-  // The signing secret and the password digests are this user's alone.
-  QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  // The signing secret, the password digests and the objects are this user's
+  // alone; a folder given to the store keeps its own permissions.
+  const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+  if (made) QFile::setPermissions(folder_, ownerOnly);
+  QFile::setPermissions(folder_ + QStringLiteral("/objects"), ownerOnly);
+  const QString databaseFile = folder_ + QStringLiteral("/store.sqlite");
+  if (!QFile::exists(databaseFile)) QFile(databaseFile).open(QIODevice::WriteOnly);
+  QFile::setPermissions(databaseFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
-  database.setDatabaseName(folder_ + QStringLiteral("/store.sqlite"));
+  database.setDatabaseName(databaseFile);
   if (!database.open()) {
     openError_ = database.lastError().text();
     return false;
   }
   // A stop at any moment leaves either the old or the new state on disk.
-  for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL"}) run(connection_, QLatin1String(pragma));
+  for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL"})
+    run(connection_, QLatin1String(pragma));
   for (const char* statement : schema) {
     if (!run(connection_, QLatin1String(statement)).isActive()) {
       openError_ = QStringLiteral("cannot set up the database in %1").arg(folder_);
       return false;
     }
+  }
+  return addObjectSizes();
+}
+
+// A store written before sizes were kept gets them from its files' lengths, once.
+bool SqliteDevBackendStore::addObjectSizes() {
+  QSqlQuery columns =
+      run(connection_, QStringLiteral("SELECT name FROM pragma_table_info('objects') WHERE name = 'size'"));
+  if (columns.next()) return true;
+  if (!run(connection_, QStringLiteral("ALTER TABLE objects ADD COLUMN size INTEGER NOT NULL DEFAULT -1")).isActive()) {
+    openError_ = QStringLiteral("cannot add object sizes to the database in %1").arg(folder_);
+    return false;
+  }
+  QSqlQuery files = run(connection_, QStringLiteral("SELECT file FROM objects"));
+  while (files.next()) {
+    const QString file = files.value(0).toString();
+    run(connection_, QStringLiteral("UPDATE objects SET size = ? WHERE file = ?"),
+        {QFileInfo(filePath(file)).size(), file});
   }
   return true;
 }
@@ -145,8 +195,8 @@ bool SqliteDevBackendStore::addUser(const User& user) {
   return run(connection_,
              QStringLiteral("INSERT INTO users (id, email, email_key, password_hash, metadata, confirmed, created_at) "
                             "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-             {user.id, text(user.email), emailKey(text(user.email)), text(user.passwordHash), jsonText(user.metadata), user.confirmed,
-              user.createdAt})
+             {user.id, text(user.email), emailKey(text(user.email)), text(user.passwordHash), jsonText(user.metadata),
+              user.confirmed, user.createdAt})
       .isActive();
 }
 
@@ -171,7 +221,8 @@ std::optional<DevBackendStore::User> SqliteDevBackendStore::userByEmail(const QS
 void SqliteDevBackendStore::removeUser(const QString& id) {
   inTransaction(connection_, [&] {
     return run(connection_,
-               QStringLiteral("DELETE FROM refresh_tokens WHERE session_id IN (SELECT id FROM sessions WHERE user_id = ?)"),
+               QStringLiteral(
+                   "DELETE FROM refresh_tokens WHERE session_id IN (SELECT id FROM sessions WHERE user_id = ?)"),
                {id})
                .isActive() &&
            run(connection_, QStringLiteral("DELETE FROM sessions WHERE user_id = ?"), {id}).isActive() &&
@@ -210,16 +261,15 @@ void SqliteDevBackendStore::addRefreshToken(const RefreshToken& token) {
 }
 
 std::optional<DevBackendStore::RefreshToken> SqliteDevBackendStore::refreshToken(const QString& token) const {
-  QSqlQuery query = run(connection_,
-                        QStringLiteral("SELECT token, session_id, revoked_at FROM refresh_tokens WHERE token = ?"),
-                        {token});
+  QSqlQuery query = run(
+      connection_, QStringLiteral("SELECT token, session_id, revoked_at FROM refresh_tokens WHERE token = ?"), {token});
   if (!query.next()) return std::nullopt;
   return tokenFrom(query);
 }
 
 void SqliteDevBackendStore::revokeRefreshToken(const QString& token, qint64 at) {
-  run(connection_,
-      QStringLiteral("UPDATE refresh_tokens SET revoked_at = ? WHERE token = ? AND revoked_at IS NULL"), {at, token});
+  run(connection_, QStringLiteral("UPDATE refresh_tokens SET revoked_at = ? WHERE token = ? AND revoked_at IS NULL"),
+      {at, token});
 }
 
 std::optional<DevBackendStore::RefreshToken> SqliteDevBackendStore::activeRefreshToken(const QString& sessionID) const {
@@ -284,37 +334,48 @@ void SqliteDevBackendStore::putObject(const StoredObject& object) {
     return;
   }
   const auto replaced = fileOf(object.bucket, object.name);
-  const bool committed = run(connection_,
-                             QStringLiteral("INSERT OR REPLACE INTO objects (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                                 .arg(QLatin1String(objectColumns)),
-                             {object.bucket, object.name, text(object.id), text(object.owner), file, text(object.contentType),
-                              text(object.cacheControl), object.createdAt, object.updatedAt})
-                             .isActive();
+  const bool committed =
+      run(connection_,
+          QStringLiteral("INSERT OR REPLACE INTO objects (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+              .arg(QLatin1String(objectColumns)),
+          {object.bucket, object.name, text(object.id), text(object.owner), file, text(object.contentType),
+           text(object.cacheControl), object.createdAt, object.updatedAt, object.data.size()})
+          .isActive();
   QFile::remove(filePath(committed ? replaced.value_or(QString()) : file));
 }
 
 std::optional<DevBackendStore::StoredObject> SqliteDevBackendStore::object(const QString& bucket,
                                                                            const QString& name) const {
-  QSqlQuery query = run(connection_,
-                        QStringLiteral("SELECT %1 FROM objects WHERE bucket = ? AND name = ?")
-                            .arg(QLatin1String(objectColumns)),
-                        {bucket, name});
-  if (!query.next()) return std::nullopt;
-  QFile bytes(filePath(query.value(4).toString()));
+  std::optional<StoredObject> found = objectInfo(bucket, name);
+  const std::optional<QString> file = fileOf(bucket, name);
+  if (!found || !file) return std::nullopt;
+  QFile bytes(filePath(*file));
   if (!bytes.open(QIODevice::ReadOnly)) {
     qWarning("store: cannot read %s: %s", qPrintable(bytes.fileName()), qPrintable(bytes.errorString()));
     return std::nullopt;
   }
-  return StoredObject{query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
-                      query.value(3).toString(), bytes.readAll(),          query.value(5).toString(),
-                      query.value(6).toString(), query.value(7).toLongLong(), query.value(8).toLongLong()};
+  found->data = bytes.readAll();
+  return found;
 }
 
+std::optional<DevBackendStore::StoredObject> SqliteDevBackendStore::objectInfo(const QString& bucket,
+                                                                               const QString& name) const {
+  QSqlQuery query =
+      run(connection_,
+          QStringLiteral("SELECT %1 FROM objects WHERE bucket = ? AND name = ?").arg(QLatin1String(objectColumns)),
+          {bucket, name});
+  if (!query.next()) return std::nullopt;
+  return objectFrom(query);
+}
+
+// Listed from the rows alone: a listing reads no object's bytes.
 QList<DevBackendStore::StoredObject> SqliteDevBackendStore::objects(const QString& bucket) const {
   QList<StoredObject> found;
-  QSqlQuery query = run(connection_, QStringLiteral("SELECT name FROM objects WHERE bucket = ? ORDER BY name"), {bucket});
-  while (query.next())
-    if (auto stored = object(bucket, query.value(0).toString())) found.append(*stored);
+  QSqlQuery query =
+      run(connection_,
+          QStringLiteral("SELECT %1 FROM objects WHERE bucket = ? ORDER BY name").arg(QLatin1String(objectColumns)),
+          {bucket});
+  while (query.next()) found.append(objectFrom(query));
   return found;
 }
 

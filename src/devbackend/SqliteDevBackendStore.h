@@ -11,7 +11,8 @@ namespace lumora::dev {
 // file under "objects/" named by a fresh id. Each change is one transaction.
 // A file cannot join it, so new bytes are written first, the row committed
 // next, and the replaced file deleted last; a file that no row names (left by
-// a stop between two of those steps) is removed when the store opens.
+// a stop between two of those steps) is removed when the store opens. An
+// existing folder that holds other files and no store is refused untouched.
 class SqliteDevBackendStore : public DevBackendStore {
  public:
   explicit SqliteDevBackendStore(const QString& folder);
@@ -50,11 +51,13 @@ class SqliteDevBackendStore : public DevBackendStore {
 
   void putObject(const StoredObject& object) override;
   std::optional<StoredObject> object(const QString& bucket, const QString& name) const override;
+  std::optional<StoredObject> objectInfo(const QString& bucket, const QString& name) const override;
   QList<StoredObject> objects(const QString& bucket) const override;
   bool removeObject(const QString& bucket, const QString& name) override;
 
  private:
   bool open();
+  bool addObjectSizes();
   void removeOrphanFiles();
   QString filePath(const QString& file) const;
   std::optional<QString> fileOf(const QString& bucket, const QString& name) const;

@@ -558,7 +558,8 @@ TEST(CloudSyncManagerTest, AnEventIsPublishedOncePerRunAndAgainAfterAFailure) {
                                             {QStringLiteral("name"), QStringLiteral("Fête d'été 2025")},
                                             {QStringLiteral("folder_name"), gala},
                                             {QStringLiteral("event_slug"), QStringLiteral("fete-dete-2025-3F2504")},
-                                            {QStringLiteral("is_public"), true}}));
+                                            {QStringLiteral("is_public"), true},
+                                            {QStringLiteral("user_id"), rig.userID}}));
 
   // A later run meets the row already there: left as it was, still a success.
   rig.server.rest().insertRowAs(
@@ -588,8 +589,11 @@ TEST(CloudSyncManagerTest, DeletingAMediaRemovesItsObjectAndRowUnderBothCandidat
   sync.addToQueue(uploaded, QStringLiteral("E1"), dashed, {});
   ASSERT_TRUE(rig.drained());
   ASSERT_EQ(rig.objects().size(), 1);
-  // An older copy stored without the account folder goes too.
-  rig.store.putObject({CloudSyncManager::mediaBucket, QStringLiteral("20250614_Mariage_3F2504/Photo_ete_1.jpg"),
+  // An older copy stored without the account folder is asked for too; the
+  // backend's policies keep it from the account, as they keep any object
+  // outside its folder.
+  const QString older = QStringLiteral("20250614_Mariage_3F2504/Photo_ete_1.jpg");
+  rig.store.putObject({CloudSyncManager::mediaBucket, older,
                        QStringLiteral("obj-old"), rig.userID, QByteArrayLiteral("x"), QStringLiteral("image/jpeg"),
                        QStringLiteral("max-age=3600"), 0, 0});
   log.clear();
@@ -600,7 +604,8 @@ TEST(CloudSyncManagerTest, DeletingAMediaRemovesItsObjectAndRowUnderBothCandidat
   ASSERT_TRUE(QTest::qWaitFor([&] { return !log.lines().isEmpty(); }));
   EXPECT_EQ(log.lines(),
             QStringList{QStringLiteral("🗑️ Cloud: Fichier supprimé du serveur et de la galerie avec succès.")});
-  EXPECT_TRUE(rig.objects().isEmpty());
+  ASSERT_EQ(rig.objects().size(), 1);
+  EXPECT_EQ(rig.objects().first().name, older);
   EXPECT_TRUE(rig.photoRows().isEmpty());
   EXPECT_TRUE(QFile::exists(uploaded)) << "the local file is the caller's";
 

@@ -1,3 +1,4 @@
+#include "RunningBackend.h"
 #include "devbackend/SqliteDevBackendStore.h"
 
 #include <QDir>
@@ -17,100 +18,6 @@
 
 namespace lumora::dev {
 namespace {
-
-const QString program = QStringLiteral(LUMORA_DEV_BACKEND_PROGRAM);
-const QString email = QStringLiteral("dev@lumora.test");
-const QString password = QStringLiteral("Development 1");
-const QByteArray anonKey = "lumora-local-development-key";
-constexpr int bodyLimit = 4096;
-
-struct Answer {
-  int status = 0;
-  QByteArray body;
-};
-
-// lumora-dev-backend as start-booth.sh runs it, on a free loopback port, its
-// data in `folder`.
-class RunningBackend {
- public:
-  explicit RunningBackend(const QString& folder, QStringList extra = {}) {
-    process_.setProcessChannelMode(QProcess::SeparateChannels);
-    QObject::connect(&process_, &QProcess::readyReadStandardOutput, [this] { output_ += process_.readAllStandardOutput(); });
-    process_.start(program, QStringList{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--data"), folder,
-                                        QStringLiteral("--pbkdf2-iterations"), QStringLiteral("2"),
-                                        QStringLiteral("--body-limit"), QString::number(bodyLimit),
-                                        QStringLiteral("--account-email"), email, QStringLiteral("--account-password"),
-                                        password} +
-                                extra);
-    static const QRegularExpression listening(QStringLiteral("listening on http://127\\.0\\.0\\.1:(\\d+)"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return listening.match(QString::fromUtf8(output_)).hasMatch(); }, 20000))
-        << output_.toStdString() << process_.readAllStandardError().toStdString();
-    port = listening.match(QString::fromUtf8(output_)).captured(1).toUShort();
-  }
-  ~RunningBackend() {
-    if (process_.state() == QProcess::NotRunning) return;
-    process_.terminate();
-    process_.waitForFinished(10000);
-  }
-
-  void kill() {
-    process_.kill();
-    process_.waitForFinished(10000);
-  }
-  bool printed(const QString& line) {
-    return QTest::qWaitFor([&] { return QString::fromUtf8(output_).split(u'\n').contains(line); }, 5000);
-  }
-
-  // One request exactly as written, on a connection of its own.
-  Answer raw(const QByteArray& request) const {
-    QTcpSocket socket;
-    socket.connectToHost(QStringLiteral("127.0.0.1"), port);
-    EXPECT_TRUE(socket.waitForConnected(5000));
-    socket.write(request);
-    QByteArray received;
-    const auto complete = [&] {
-      const qsizetype end = received.indexOf("\r\n\r\n");
-      if (end < 0) return false;
-      static const QRegularExpression length(QStringLiteral("(?i)content-length: *(\\d+)"));
-      const auto match = length.match(QString::fromLatin1(received.left(end)));
-      return received.size() - end - 4 >= match.captured(1).toLongLong();
-    };
-    while (!complete() && (socket.bytesAvailable() > 0 || socket.waitForReadyRead(5000))) received += socket.readAll();
-    const qsizetype end = received.indexOf("\r\n\r\n");
-    return {received.mid(9, 3).toInt(), end < 0 ? QByteArray() : received.mid(end + 4)};
-  }
-  Answer request(const QByteArray& method, const QByteArray& path, const QByteArray& body = {},
-                 const QByteArray& headers = {}) const {
-    return raw(method + ' ' + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + headers +
-               "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
-  }
-  QByteArray signIn() const {
-    const Answer session = request("POST", "/auth/v1/token?grant_type=password",
-                                   QJsonDocument(QJsonObject{{QStringLiteral("email"), email},
-                                                             {QStringLiteral("password"), password}})
-                                       .toJson(QJsonDocument::Compact),
-                                   "apikey: " + anonKey + "\r\nContent-Type: application/json\r\n");
-    EXPECT_EQ(session.status, 200) << session.body.toStdString();
-    return "apikey: " + anonKey + "\r\nAuthorization: Bearer " +
-           QJsonDocument::fromJson(session.body).object().value(QLatin1String("access_token")).toString().toUtf8() +
-           "\r\n";
-  }
-  // The program once more, as a command against this one.
-  static int command(const QStringList& arguments, QByteArray* output = nullptr) {
-    QProcess process;
-    process.start(program, arguments);
-    EXPECT_TRUE(process.waitForFinished(20000));
-    if (output) *output = process.readAllStandardOutput() + process.readAllStandardError();
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  }
-  QStringList portOption() const { return {QStringLiteral("--port"), QString::number(port)}; }
-
-  quint16 port = 0;
-
- private:
-  QProcess process_;
-  QByteArray output_;
-};
 
 QStringList objectFiles(const QString& folder) {
   return QDir(folder + QStringLiteral("/objects")).entryList(QDir::Files | QDir::Hidden);
@@ -137,10 +44,14 @@ TEST(DevBackendProgramTest, ServesTheAccountCommandsLeadsAndPushesAndKeepsThem) 
     EXPECT_EQ(rows[0][QLatin1String("payload")].toObject(), QJsonObject());
     EXPECT_FALSE(rows[0].toObject().contains(QLatin1String("device_id"))) << "for every booth of the account";
 
-    EXPECT_EQ(RunningBackend::command(QStringList{QStringLiteral("insert-lead"), sessionByCommand} + backend.portOption()), 0);
-    EXPECT_TRUE(backend.request("GET", "/lead/" + sessionByForm.toUtf8() + "?event=E-1").body.contains("name=\"email\""));
-    const Answer submitted = backend.request("POST", "/lead/" + sessionByForm.toUtf8(), "event=E-1&name=L%C3%A9a&email=lea%40booth.test",
-                                             "Content-Type: application/x-www-form-urlencoded\r\n");
+    EXPECT_EQ(
+        RunningBackend::command(QStringList{QStringLiteral("insert-lead"), sessionByCommand} + backend.portOption()),
+        0);
+    EXPECT_TRUE(
+        backend.request("GET", "/lead/" + sessionByForm.toUtf8() + "?event=E-1").body.contains("name=\"email\""));
+    const Answer submitted =
+        backend.request("POST", "/lead/" + sessionByForm.toUtf8(), "event=E-1&name=L%C3%A9a&email=lea%40booth.test",
+                        "Content-Type: application/x-www-form-urlencoded\r\n");
     EXPECT_EQ(submitted.status, 200) << submitted.body.toStdString();
 
     const Answer pushed = backend.request("POST", "/ntfy/lumora-0123456789abcdef01", "Une photo",
@@ -153,7 +64,8 @@ TEST(DevBackendProgramTest, ServesTheAccountCommandsLeadsAndPushesAndKeepsThem) 
     EXPECT_EQ(message.value(QLatin1String("priority")).toInt(), 4);
     EXPECT_FALSE(message.value(QLatin1String("id")).toString().isEmpty());
     EXPECT_GT(message.value(QLatin1String("time")).toInteger(), 0);
-    EXPECT_TRUE(backend.printed(QStringLiteral("ntfy lumora-0123456789abcdef01 | 📸 Nouvelle photo | priority 4 | tags camera | Une photo")));
+    EXPECT_TRUE(backend.printed(
+        QStringLiteral("ntfy lumora-0123456789abcdef01 | 📸 Nouvelle photo | priority 4 | tags camera | Une photo")));
 
     const Answer welcome = backend.request("POST", "/api/welcome-notify", {}, auth);
     EXPECT_EQ(welcome.status, 200);
@@ -165,7 +77,8 @@ TEST(DevBackendProgramTest, ServesTheAccountCommandsLeadsAndPushesAndKeepsThem) 
   for (const auto& row : store.rows(QStringLiteral("leads")))
     leads.append(row.values.value(QLatin1String("session_id")).toString());
   EXPECT_EQ(leads, (QStringList{sessionByCommand, sessionByForm}));
-  EXPECT_EQ(store.rows(QStringLiteral("leads")).last().values.value(QLatin1String("name")).toString(), QStringLiteral("Léa"));
+  EXPECT_EQ(store.rows(QStringLiteral("leads")).last().values.value(QLatin1String("name")).toString(),
+            QStringLiteral("Léa"));
   EXPECT_EQ(store.rows(QStringLiteral("booth_commands")).size(), 1);
   EXPECT_NE(store.userByEmail(email)->passwordHash.indexOf(QLatin1String("pbkdf2-sha256$2$")), -1)
       << "the password is kept only as a salted digest with its round count";
@@ -193,25 +106,28 @@ TEST(DevBackendProgramTest, ListensOnlyOnThisMachine) {
 TEST(DevBackendProgramTest, AProgramKilledMidUploadRestartsReadableWithoutOrphans) {
   QTemporaryDir folder;
   QByteArray refreshToken;
+  QString id;
   {
     RunningBackend backend(folder.path());
-    const QByteArray auth = backend.signIn();
-    EXPECT_EQ(backend.request("POST", "/storage/v1/object/events-media/u/kept.jpg", "kept bytes",
-                              auth + "Content-Type: image/jpeg\r\n")
+    const QByteArray auth = backend.signIn(&id);
+    EXPECT_EQ(backend
+                  .request("POST", "/storage/v1/object/events-media/" + id.toUtf8() + "/kept.jpg", "kept bytes",
+                           auth + "Content-Type: image/jpeg\r\n")
                   .status,
               200);
-    const Answer session = backend.request("POST", "/auth/v1/token?grant_type=password",
-                                           QJsonDocument(QJsonObject{{QStringLiteral("email"), email},
-                                                                     {QStringLiteral("password"), password}})
-                                               .toJson(QJsonDocument::Compact),
-                                           "apikey: " + anonKey + "\r\n");
-    refreshToken = QJsonDocument::fromJson(session.body).object().value(QLatin1String("refresh_token")).toString().toUtf8();
+    const Answer session = backend.request(
+        "POST", "/auth/v1/token?grant_type=password",
+        QJsonDocument(QJsonObject{{QStringLiteral("email"), email}, {QStringLiteral("password"), password}})
+            .toJson(QJsonDocument::Compact),
+        "apikey: " + anonKey + "\r\n");
+    refreshToken =
+        QJsonDocument::fromJson(session.body).object().value(QLatin1String("refresh_token")).toString().toUtf8();
 
     QTcpSocket upload;
     upload.connectToHost(QStringLiteral("127.0.0.1"), backend.port);
     ASSERT_TRUE(upload.waitForConnected(5000));
-    upload.write("POST /storage/v1/object/events-media/u/cut.jpg HTTP/1.1\r\nHost: 127.0.0.1\r\n" + auth +
-                 "Content-Length: 3000\r\n\r\n" + QByteArray(1500, 'x'));
+    upload.write("POST /storage/v1/object/events-media/" + id.toUtf8() + "/cut.jpg HTTP/1.1\r\nHost: 127.0.0.1\r\n" +
+                 auth + "Content-Length: 3000\r\n\r\n" + QByteArray(1500, 'x'));
     ASSERT_TRUE(upload.waitForBytesWritten(5000));
     QTest::qWait(100);
     backend.kill();
@@ -223,13 +139,15 @@ TEST(DevBackendProgramTest, AProgramKilledMidUploadRestartsReadableWithoutOrphan
 
   RunningBackend restarted(folder.path());
   EXPECT_EQ(objectFiles(folder.path()).size(), 1);
-  const Answer refreshed = restarted.request("POST", "/auth/v1/token?grant_type=refresh_token",
-                                             R"({"refresh_token":")" + refreshToken + R"("})",
-                                             "apikey: " + anonKey + "\r\n");
+  const Answer refreshed =
+      restarted.request("POST", "/auth/v1/token?grant_type=refresh_token",
+                        R"({"refresh_token":")" + refreshToken + R"("})", "apikey: " + anonKey + "\r\n");
   EXPECT_EQ(refreshed.status, 200) << "the session outlives the restart";
   const QByteArray auth = restarted.signIn();
-  EXPECT_EQ(restarted.request("GET", "/storage/v1/object/events-media/u/kept.jpg", {}, auth).body, "kept bytes");
-  EXPECT_EQ(restarted.request("GET", "/storage/v1/object/events-media/u/cut.jpg", {}, auth).status, 400)
+  EXPECT_EQ(restarted.request("GET", "/storage/v1/object/events-media/" + id.toUtf8() + "/kept.jpg", {}, auth).body,
+            "kept bytes");
+  EXPECT_EQ(restarted.request("GET", "/storage/v1/object/events-media/" + id.toUtf8() + "/cut.jpg", {}, auth).status,
+            400)
       << "the cut upload left nothing";
 }
 
@@ -253,16 +171,18 @@ TEST(DevBackendProgramTest, HostileRequestsGetTheirErrorBodiesAndTheProgramKeeps
     QByteArray bodyHolds;
   };
   const Case cases[] = {
-      {"dot-dot segment", upload + "u/../../escape.jpg HTTP/1.1\r\n" + auth + "Content-Length: 2\r\n\r\nab", 400, invalidKey},
-      {"encoded dot-dot", upload + "u/%2e%2e/%2E%2E/escape.jpg HTTP/1.1\r\n" + auth + "Content-Length: 2\r\n\r\nab", 400,
+      {"dot-dot segment", upload + "u/../../escape.jpg HTTP/1.1\r\n" + auth + "Content-Length: 2\r\n\r\nab", 400,
        invalidKey},
-      {"encoded slash", upload + "u%2F..%2Fescape.jpg HTTP/1.1\r\n" + auth + "Content-Length: 2\r\n\r\nab", 400, invalidKey},
+      {"encoded dot-dot", upload + "u/%2e%2e/%2E%2E/escape.jpg HTTP/1.1\r\n" + auth + "Content-Length: 2\r\n\r\nab",
+       400, invalidKey},
+      {"encoded slash", upload + "u%2F..%2Fescape.jpg HTTP/1.1\r\n" + auth + "Content-Length: 2\r\n\r\nab", 400,
+       invalidKey},
       {"empty segment", upload + "u//escape.jpg HTTP/1.1\r\n" + auth + "Content-Length: 2\r\n\r\nab", 400, invalidKey},
       {"declared length over the limit",
        upload + "u/big.jpg HTTP/1.1\r\n" + auth + "Content-Length: " + QByteArray::number(bodyLimit + 1) + "\r\n\r\nab",
        413, tooLarge},
-      {"chunked body over the limit", upload + "u/big.jpg HTTP/1.1\r\n" + auth + "Transfer-Encoding: chunked\r\n\r\n" + chunks,
-       413, tooLarge},
+      {"chunked body over the limit",
+       upload + "u/big.jpg HTTP/1.1\r\n" + auth + "Transfer-Encoding: chunked\r\n\r\n" + chunks, 413, tooLarge},
       {"malformed JSON", "POST /rest/v1/events HTTP/1.1\r\n" + auth + "Content-Length: 5\r\n\r\n{\"a\":", 400,
        R"("code":"PGRST102")"},
       {"unknown route", "GET /wp-admin/setup.php HTTP/1.1\r\n\r\n", 404, "no Route matched"},
@@ -283,10 +203,13 @@ TEST(DevBackendProgramTest, HostileRequestsGetTheirErrorBodiesAndTheProgramKeeps
 TEST(DevBackendProgramTest, TheAccountProceduresListMeasureAndDeleteTheCallersOwnData) {
   QTemporaryDir folder;
   RunningBackend backend(folder.path(), {QStringLiteral("--quota"), QStringLiteral("5000")});
-  const QByteArray auth = backend.signIn();
+  QString id;
+  const QByteArray auth = backend.signIn(&id);
   const QByteArray json = auth + "Content-Type: application/json\r\n";
-  ASSERT_EQ(backend.request("POST", "/storage/v1/object/events-media/u/a.jpg", "12345", auth).status, 200);
-  ASSERT_EQ(backend.request("POST", "/storage/v1/object/supervision/u/s.png", "678", auth).status, 200);
+  ASSERT_EQ(backend.request("POST", "/storage/v1/object/events-media/" + id.toUtf8() + "/a.jpg", "12345", auth).status,
+            200);
+  ASSERT_EQ(backend.request("POST", "/storage/v1/object/supervision/" + id.toUtf8() + "/s.png", "678", auth).status,
+            200);
   ASSERT_EQ(backend.request("POST", "/rest/v1/events", R"({"name":"Gala"})", json).status, 201);
 
   const Answer status = backend.request("POST", "/rest/v1/rpc/my_storage_status", "{}", json);
@@ -295,18 +218,19 @@ TEST(DevBackendProgramTest, TheAccountProceduresListMeasureAndDeleteTheCallersOw
   const Answer objects = backend.request("POST", "/rest/v1/rpc/my_storage_objects", "{}", json);
   EXPECT_EQ(QJsonDocument::fromJson(objects.body).array(),
             (QJsonArray{QJsonObject{{QStringLiteral("bucket_id"), QStringLiteral("events-media")},
-                                    {QStringLiteral("name"), QStringLiteral("u/a.jpg")}},
+                                    {QStringLiteral("name"), id + QStringLiteral("/a.jpg")}},
                         QJsonObject{{QStringLiteral("bucket_id"), QStringLiteral("supervision")},
-                                    {QStringLiteral("name"), QStringLiteral("u/s.png")}}}));
-  const Answer anonymous = backend.request("POST", "/rest/v1/rpc/my_storage_objects", "{}", "apikey: " + anonKey + "\r\n");
-  EXPECT_EQ(QJsonDocument::fromJson(anonymous.body).array(), QJsonArray()) << "the public key owns nothing";
+                                    {QStringLiteral("name"), id + QStringLiteral("/s.png")}}}));
+  const Answer anonymous =
+      backend.request("POST", "/rest/v1/rpc/my_storage_objects", "{}", "apikey: " + anonKey + "\r\n");
+  EXPECT_EQ(anonymous.status, 401) << "the public key calls no account's procedure";
 
   EXPECT_EQ(backend.request("POST", "/rest/v1/rpc/delete_user_account", "{}", json).status, 204);
-  const Answer again = backend.request("POST", "/auth/v1/token?grant_type=password",
-                                       QJsonDocument(QJsonObject{{QStringLiteral("email"), email},
-                                                                 {QStringLiteral("password"), password}})
-                                           .toJson(QJsonDocument::Compact),
-                                       "apikey: " + anonKey + "\r\n");
+  const Answer again = backend.request(
+      "POST", "/auth/v1/token?grant_type=password",
+      QJsonDocument(QJsonObject{{QStringLiteral("email"), email}, {QStringLiteral("password"), password}})
+          .toJson(QJsonDocument::Compact),
+      "apikey: " + anonKey + "\r\n");
   EXPECT_EQ(again.status, 400) << "the account is gone";
   EXPECT_EQ(backend.request("GET", "/rest/v1/events", {}, auth).body, "[]") << "and its rows with it";
 }
@@ -323,7 +247,8 @@ TEST(DevBackendProgramTest, TheMediaPageShowsThePhotoAndEscapesWhatItWrites) {
   ASSERT_EQ(inserted.status, 201) << inserted.body.toStdString();
   const Answer page = backend.request("GET", "/p/" + photoID.toUpper());
   EXPECT_EQ(page.status, 200);
-  EXPECT_TRUE(page.body.contains("<img src=\"http://127.0.0.1/a.jpg?t=1&amp;x=%22%3E%3Cscript%3E")) << page.body.toStdString();
+  EXPECT_TRUE(page.body.contains("<img src=\"http://127.0.0.1/a.jpg?t=1&amp;x=%22%3E%3Cscript%3E"))
+      << page.body.toStdString();
   EXPECT_FALSE(page.body.contains("<script>"));
   EXPECT_EQ(backend.request("GET", "/p/7d0c5b2e-0000-4000-8000-0000000000ff").status, 404) << "no such photo";
 }

@@ -2,6 +2,7 @@
 #include "support/BackendRig.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -17,15 +18,15 @@ QJsonObject objectOf(const QByteArray& body) {
 // The auth service as another client sees it: raw requests, headers as given.
 struct AuthPeer : BackendRig {
   QList<std::pair<QByteArray, QByteArray>> headers(const QByteArray& bearer = {}) {
-    QList<std::pair<QByteArray, QByteArray>> list = {{"apikey", anonKey()}, {"Content-Type", "application/json"},
-                                                     {"X-Supabase-Api-Version", "2024-01-01"}};
+    QList<std::pair<QByteArray, QByteArray>> list = {
+        {"apikey", anonKey()}, {"Content-Type", "application/json"}, {"X-Supabase-Api-Version", "2024-01-01"}};
     if (!bearer.isEmpty()) list.emplaceBack("Authorization", "Bearer " + bearer);
     return list;
   }
   QJsonObject session() {
-    const auto answer = raw("POST", QStringLiteral("/auth/v1/token?grant_type=password"), headers(),
-                            QJsonDocument(QJsonObject{{QStringLiteral("email"), email}, {QStringLiteral("password"), password}})
-                                .toJson());
+    const auto answer = raw(
+        "POST", QStringLiteral("/auth/v1/token?grant_type=password"), headers(),
+        QJsonDocument(QJsonObject{{QStringLiteral("email"), email}, {QStringLiteral("password"), password}}).toJson());
     EXPECT_EQ(answer.status, 200);
     return objectOf(answer.body);
   }
@@ -39,17 +40,21 @@ TEST(DevBackendServerTest, AccessTokensAreSignedHs256WithTheSessionsClaims) {
   AuthPeer peer;
   const QJsonObject session = peer.session();
   const QByteArray token = session.value(QLatin1String("access_token")).toString().toUtf8();
-  const auto verified = dev::DevJwt::verify(token, peer.server.settings().jwtSecret, QDateTime::currentSecsSinceEpoch());
+  const auto verified =
+      dev::DevJwt::verify(token, peer.server.settings().jwtSecret, QDateTime::currentSecsSinceEpoch());
   EXPECT_EQ(verified.check, dev::DevJwt::Check::valid);
   EXPECT_EQ(verified.claims.value(QLatin1String("sub")).toString(), peer.userID);
   EXPECT_EQ(verified.claims.value(QLatin1String("role")).toString(), QStringLiteral("authenticated"));
   EXPECT_EQ(verified.claims.value(QLatin1String("aud")).toString(), QStringLiteral("authenticated"));
-  EXPECT_EQ(verified.claims.value(QLatin1String("exp")).toInteger(), session.value(QLatin1String("expires_at")).toInteger());
+  EXPECT_EQ(verified.claims.value(QLatin1String("exp")).toInteger(),
+            session.value(QLatin1String("expires_at")).toInteger());
   EXPECT_FALSE(verified.claims.value(QLatin1String("session_id")).toString().isEmpty());
 
   EXPECT_EQ(dev::DevJwt::verify(token, "another secret", QDateTime::currentSecsSinceEpoch()).check,
             dev::DevJwt::Check::invalid);
-  EXPECT_EQ(dev::DevJwt::verify(token, peer.server.settings().jwtSecret, verified.claims.value(QLatin1String("exp")).toInteger()).check,
+  EXPECT_EQ(dev::DevJwt::verify(token, peer.server.settings().jwtSecret,
+                                verified.claims.value(QLatin1String("exp")).toInteger())
+                .check,
             dev::DevJwt::Check::expired);
 }
 
@@ -82,16 +87,19 @@ TEST(DevBackendServerTest, ErrorsTakeTheFormTheApiVersionHeaderAsksFor) {
   old.removeLast();
   const auto oldForm = peer.raw("POST", QStringLiteral("/auth/v1/token?grant_type=password"), old, wrong);
   EXPECT_EQ(oldForm.status, 400);
-  EXPECT_EQ(objectOf(oldForm.body), (QJsonObject{{QStringLiteral("error"), QStringLiteral("invalid_grant")},
-                                                 {QStringLiteral("error_description"), QStringLiteral("Invalid login credentials")}}));
+  EXPECT_EQ(objectOf(oldForm.body),
+            (QJsonObject{{QStringLiteral("error"), QStringLiteral("invalid_grant")},
+                         {QStringLiteral("error_description"), QStringLiteral("Invalid login credentials")}}));
   EXPECT_FALSE(oldForm.headers.contains("x-supabase-api-version"));
 
   const auto dated = peer.raw("POST", QStringLiteral("/auth/v1/token?grant_type=password"), peer.headers(), wrong);
-  EXPECT_EQ(objectOf(dated.body), (QJsonObject{{QStringLiteral("code"), QStringLiteral("invalid_credentials")},
-                                               {QStringLiteral("message"), QStringLiteral("Invalid login credentials")}}));
+  EXPECT_EQ(objectOf(dated.body),
+            (QJsonObject{{QStringLiteral("code"), QStringLiteral("invalid_credentials")},
+                         {QStringLiteral("message"), QStringLiteral("Invalid login credentials")}}));
   EXPECT_EQ(dated.headers.value("x-supabase-api-version"), "2024-01-01");
 
-  const auto badJwt = peer.raw("GET", QStringLiteral("/auth/v1/user"), old + QList<std::pair<QByteArray, QByteArray>>{{"Authorization", "Bearer x.y.z"}});
+  const auto badJwt = peer.raw("GET", QStringLiteral("/auth/v1/user"),
+                               old + QList<std::pair<QByteArray, QByteArray>>{{"Authorization", "Bearer x.y.z"}});
   EXPECT_EQ(badJwt.status, 403);
   EXPECT_EQ(objectOf(badJwt.body).value(QLatin1String("error_code")).toString(), QStringLiteral("bad_jwt"));
   EXPECT_EQ(objectOf(badJwt.body).value(QLatin1String("code")).toInt(), 403);
@@ -113,7 +121,9 @@ TEST(DevBackendServerTest, SignOutScopesEndTheirSessions) {
     const auto user = peer.raw("GET", QStringLiteral("/auth/v1/user"), peer.headers(token));
     EXPECT_EQ(objectOf(user.body).value(QLatin1String("id")).toString(), peer.userID);
 
-    EXPECT_EQ(peer.raw("POST", QStringLiteral("/auth/v1/logout?scope=") + QLatin1String(c.scope), peer.headers(token)).status, 204);
+    EXPECT_EQ(
+        peer.raw("POST", QStringLiteral("/auth/v1/logout?scope=") + QLatin1String(c.scope), peer.headers(token)).status,
+        204);
     EXPECT_EQ(peer.store.sessionsOf(peer.userID).size(), c.left);
     const auto after = peer.raw("GET", QStringLiteral("/auth/v1/user"), peer.headers(token));
     EXPECT_EQ(after.status, c.selfLeft ? 200 : 403);
@@ -138,7 +148,14 @@ TEST(DevBackendServerTest, SignUpOpensASessionOrAwaitsConfirmation) {
               QStringLiteral("Léa"));
     const auto again = peer.raw("POST", QStringLiteral("/auth/v1/signup"), peer.headers(), body);
     EXPECT_EQ(again.status, 422);
-    if (confirm) continue;
+    const auto signIn = peer.raw("POST", QStringLiteral("/auth/v1/token?grant_type=password"), peer.headers(),
+                                 R"({"email":"new@booth.test","password":"long enough"})");
+    EXPECT_EQ(signIn.status, confirm ? 400 : 200);
+    if (confirm) {
+      EXPECT_EQ(objectOf(signIn.body).value(QLatin1String("code")).toString(), QStringLiteral("email_not_confirmed"))
+          << "no session before the address is confirmed";
+      continue;
+    }
     const QString id = user.value(QLatin1String("id")).toString();
     const auto profile = peer.raw("GET", QStringLiteral("/rest/v1/users?select=id,email&id=eq.") + id,
                                   peer.headers(object.value(QLatin1String("access_token")).toString().toUtf8()));
@@ -146,6 +163,81 @@ TEST(DevBackendServerTest, SignUpOpensASessionOrAwaitsConfirmation) {
               (QJsonArray{QJsonObject{{QStringLiteral("id"), id}, {QStringLiteral("email"), "new@booth.test"}}}))
         << "the account's profile row exists from its creation";
   }
+}
+
+TEST(DevBackendServerTest, SignUpRefusesWhatTheHostedAuthRefuses) {
+  struct Case {
+    const char* name;
+    QString email;
+    QString password;
+    int status;
+    const char* code;
+  };
+  const Case cases[] = {
+      {"a password of spaces", QStringLiteral("a@booth.test"), QString(6, u' '), 422, "weak_password"},
+      {"a password past 72 characters", QStringLiteral("b@booth.test"), QString(73, u'p'), 422, "weak_password"},
+      {"an address of 100 000 characters", QString(100000, u'e') + QStringLiteral("@booth.test"),
+       QStringLiteral("long enough"), 400, "validation_failed"},
+      {"an address with a NUL", QStringLiteral("c") + QChar(0) + QStringLiteral("@booth.test"),
+       QStringLiteral("long enough"), 400, "validation_failed"},
+      {"an address without a domain", QStringLiteral("d@"), QStringLiteral("long enough"), 400, "validation_failed"},
+  };
+  AuthPeer peer;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto answer = peer.raw(
+        "POST", QStringLiteral("/auth/v1/signup"), peer.headers(),
+        QJsonDocument(QJsonObject{{QStringLiteral("email"), c.email}, {QStringLiteral("password"), c.password}})
+            .toJson());
+    EXPECT_EQ(answer.status, c.status) << answer.body.left(200).toStdString();
+    EXPECT_EQ(objectOf(answer.body).value(QLatin1String("code")).toString(), QLatin1String(c.code));
+  }
+}
+
+TEST(DevBackendServerTest, AServerThatRecordsNothingKeepsNoRequestNorToken) {
+  AuthPeer peer;
+  peer.server.settings().recordRequests = false;
+  const QJsonObject session = peer.session();
+  EXPECT_EQ(peer.raw("GET", QStringLiteral("/rest/v1/events"),
+                     peer.headers(session.value(QLatin1String("access_token")).toString().toUtf8()))
+                .status,
+            200);
+  EXPECT_TRUE(peer.server.received().isEmpty());
+}
+
+// A password sign-in derives its key off the event loop: other callers are
+// answered meanwhile, and an unknown address takes the same work as a known one.
+TEST(DevBackendServerTest, ASignInHoldsUpNobodyAndItsTimeDoesNotTellWhetherTheAddressExists) {
+  AuthPeer peer;
+  peer.server.settings().passwordIterations = 300000;
+  const QString slow = QStringLiteral("slow@booth.test");
+  peer.server.auth().addUser(slow, BackendRig::password);
+  const auto signIn = [&](const QString& address) {
+    QNetworkRequest request(
+        QUrl(peer.server.baseUrl().toString() + QStringLiteral("/auth/v1/token?grant_type=password")));
+    for (const auto& [name, value] : peer.headers()) request.setRawHeader(name, value);
+    return peer.network.post(request, QJsonDocument(QJsonObject{{QStringLiteral("email"), address},
+                                                                {QStringLiteral("password"), QStringLiteral("wrong")}})
+                                          .toJson());
+  };
+  QElapsedTimer known;
+  known.start();
+  QNetworkReply* pending = signIn(slow);
+  const auto other = peer.raw("GET", QStringLiteral("/rest/v1/events"), peer.headers());
+  EXPECT_EQ(other.status, 200);
+  EXPECT_FALSE(pending->isFinished()) << "answered while the sign-in still derives its key";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return pending->isFinished(); }, 60000));
+  const qint64 knownMs = known.elapsed();
+  EXPECT_EQ(pending->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 400);
+  pending->deleteLater();
+
+  QElapsedTimer unknown;
+  unknown.start();
+  QNetworkReply* nobody = signIn(QStringLiteral("nobody@booth.test"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return nobody->isFinished(); }, 60000));
+  EXPECT_GT(unknown.elapsed(), knownMs / 3) << "an unknown address is answered after the same derivation";
+  EXPECT_EQ(objectOf(nobody->readAll()).value(QLatin1String("code")).toString(), QStringLiteral("invalid_credentials"));
+  nobody->deleteLater();
 }
 
 }  // namespace

@@ -29,8 +29,12 @@ TYPED_TEST_SUITE(DevBackendStoreTest, Stores);
 
 TYPED_TEST(DevBackendStoreTest, AnAddressHasOneAccountWhateverItsCase) {
   DevBackendStore& store = this->store;
-  const DevBackendStore::User ana{QStringLiteral("u-1"), QStringLiteral("Ana@Booth.test"), QStringLiteral("h"),
-                                  {{QStringLiteral("first_name"), QStringLiteral("Ana")}}, true, 10};
+  const DevBackendStore::User ana{QStringLiteral("u-1"),
+                                  QStringLiteral("Ana@Booth.test"),
+                                  QStringLiteral("h"),
+                                  {{QStringLiteral("first_name"), QStringLiteral("Ana")}},
+                                  true,
+                                  10};
   EXPECT_TRUE(store.addUser(ana));
   EXPECT_FALSE(store.addUser({QStringLiteral("u-2"), QStringLiteral("ana@booth.TEST"), {}, {}, true, 11}));
   EXPECT_EQ(store.user(QStringLiteral("u-1")), ana);
@@ -85,9 +89,11 @@ TYPED_TEST(DevBackendStoreTest, ARemovedAccountTakesItsSessionsAndTokensAlong) {
 
 TYPED_TEST(DevBackendStoreTest, RowsKeepTheirOrderOwnerAndTable) {
   DevBackendStore& store = this->store;
-  const QJsonObject gala{{QStringLiteral("id"), QStringLiteral("E-1")}, {QStringLiteral("name"), QStringLiteral("Gala")}};
+  const QJsonObject gala{{QStringLiteral("id"), QStringLiteral("E-1")},
+                         {QStringLiteral("name"), QStringLiteral("Gala")}};
   const qint64 first = store.insertRow(QStringLiteral("events"), QStringLiteral("u-1"), gala);
-  const qint64 second = store.insertRow(QStringLiteral("events"), QString(), {{QStringLiteral("id"), QStringLiteral("E-2")}});
+  const qint64 second =
+      store.insertRow(QStringLiteral("events"), QString(), {{QStringLiteral("id"), QStringLiteral("E-2")}});
   store.insertRow(QStringLiteral("photos"), QStringLiteral("u-1"), {{QStringLiteral("id"), QStringLiteral("P-1")}});
   EXPECT_NE(first, second);
 
@@ -107,20 +113,38 @@ TYPED_TEST(DevBackendStoreTest, ObjectsAreReplacedByPathAndListedByBucket) {
   DevBackendStore& store = this->store;
   store.addBucket({QStringLiteral("events-media"), true});
   store.addBucket({QStringLiteral("event-bundles"), false});
-  EXPECT_EQ(store.bucket(QStringLiteral("events-media")), (DevBackendStore::Bucket{QStringLiteral("events-media"), true}));
+  EXPECT_EQ(store.bucket(QStringLiteral("events-media")),
+            (DevBackendStore::Bucket{QStringLiteral("events-media"), true}));
   EXPECT_EQ(store.bucket(QStringLiteral("nope")), std::nullopt);
 
-  DevBackendStore::StoredObject photo{QStringLiteral("events-media"), QStringLiteral("u/a b.jpg"), QStringLiteral("o-1"),
-                                      QStringLiteral("u-1"), "one", QStringLiteral("image/jpeg"),
-                                      QStringLiteral("max-age=3600"), 1, 1};
+  DevBackendStore::StoredObject photo{QStringLiteral("events-media"),
+                                      QStringLiteral("u/a b.jpg"),
+                                      QStringLiteral("o-1"),
+                                      QStringLiteral("u-1"),
+                                      "one",
+                                      QStringLiteral("image/jpeg"),
+                                      QStringLiteral("max-age=3600"),
+                                      1,
+                                      1};
   store.putObject(photo);
   photo.data = "two";
   photo.updatedAt = 2;
   store.putObject(photo);
-  store.putObject({QStringLiteral("event-bundles"), QStringLiteral("u/a b.jpg"), QStringLiteral("o-2"),
-                   QStringLiteral("u-1"), "bundle", {}, {}, 3, 3});
+  store.putObject({QStringLiteral("event-bundles"),
+                   QStringLiteral("u/a b.jpg"),
+                   QStringLiteral("o-2"),
+                   QStringLiteral("u-1"),
+                   "bundle",
+                   {},
+                   {},
+                   3,
+                   3});
+  photo.size = 3;
   EXPECT_EQ(store.object(QStringLiteral("events-media"), QStringLiteral("u/a b.jpg")), photo);
-  EXPECT_EQ(store.objects(QStringLiteral("events-media")), QList<DevBackendStore::StoredObject>{photo});
+  const QList<DevBackendStore::StoredObject> listed = store.objects(QStringLiteral("events-media"));
+  ASSERT_EQ(listed.size(), 1);
+  EXPECT_EQ(listed.first().name, photo.name);
+  EXPECT_EQ(listed.first().size, 3) << "a listing knows each size, with or without the bytes";
   EXPECT_TRUE(store.removeObject(QStringLiteral("events-media"), QStringLiteral("u/a b.jpg")));
   EXPECT_FALSE(store.removeObject(QStringLiteral("events-media"), QStringLiteral("u/a b.jpg")));
   EXPECT_EQ(store.objects(QStringLiteral("event-bundles")).size(), 1);

@@ -38,10 +38,11 @@ TEST(DevBodyLimitServerTest, RefusesABodyPastTheLimitAsItArrives) {
       {"declared length over the limit", {"POST /x HTTP/1.1\r\nContent-Length: 1001\r\n\r\n"}, true},
       {"declared length at the limit", {post(QByteArray(limit, 'a'))}, false},
       {"chunked body over the limit in pieces",
-       {"POST /x HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n", chunks(2, 300), chunks(2, 300)}, true},
+       {"POST /x HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n", chunks(2, 300), chunks(2, 300)},
+       true},
       {"kept-alive requests each under the limit",
-       {post(QByteArray(800, 'a')) + post(QByteArray(800, 'b')), "POST /x HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n" + chunked(1, 700),
-        post(QByteArray(900, 'c'))},
+       {post(QByteArray(800, 'a')) + post(QByteArray(800, 'b')),
+        "POST /x HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n" + chunked(1, 700), post(QByteArray(900, 'c'))},
        false},
       {"a header block without end past 64 KiB", {"GET /x HTTP/1.1\r\nX: " + QByteArray(70 * 1024, 'h')}, true},
       {"an upgraded connection's stream", {upgrade, QByteArray(100 * 1024, 'w')}, false},
@@ -64,7 +65,8 @@ TEST(DevBodyLimitServerTest, RefusesABodyPastTheLimitAsItArrives) {
     }
     if (c.refused) {
       EXPECT_TRUE(QTest::qWaitFor([&] { return refused.size() == 1; }, 2000));
-      EXPECT_TRUE(QTest::qWaitFor([&] { return client.state() != QAbstractSocket::ConnectedState; }, 2000));
+      EXPECT_TRUE(QTest::qWaitFor([&] { return client.state() != QAbstractSocket::ConnectedState; }, 10000))
+          << "closed once the client falls silent";
       EXPECT_TRUE(client.readAll().startsWith("HTTP/1.1 413 Payload Too Large\r\n"));
     } else {
       QTest::qWait(100);
@@ -72,6 +74,35 @@ TEST(DevBodyLimitServerTest, RefusesABodyPastTheLimitAsItArrives) {
       EXPECT_EQ(client.state(), QAbstractSocket::ConnectedState);
     }
   }
+}
+
+// A client that sends its whole body before it reads, as most do, still
+// finds the answer: the connection is drained, not reset under it.
+TEST(DevBodyLimitServerTest, AClientStillSendingReadsTheRefusalAfterItsLastByte) {
+  DevBodyLimitServer server(limit);
+  ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+  QObject::connect(&server, &QTcpServer::pendingConnectionAvailable, [&] {
+    QTcpSocket* accepted = server.nextPendingConnection();
+    QObject::connect(accepted, &QTcpSocket::readyRead, accepted, [accepted] { accepted->readAll(); });
+  });
+  QTcpSocket client;
+  client.connectToHost(QHostAddress::LocalHost, server.serverPort());
+  ASSERT_TRUE(client.waitForConnected(5000));
+  const QByteArray body(16 * 1024 * 1024, 'b');
+  client.write(post(body));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return client.bytesToWrite() == 0; }, 30000))
+      << "every byte was taken: " << client.errorString().toStdString();
+  QByteArray answer;
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        answer += client.readAll();
+        return client.state() != QAbstractSocket::ConnectedState;
+      },
+      10000));
+  answer += client.readAll();
+  EXPECT_TRUE(answer.startsWith("HTTP/1.1 413 Payload Too Large\r\n")) << answer.left(200).toStdString();
+  EXPECT_TRUE(answer.contains("Connection: close\r\n"));
+  EXPECT_TRUE(answer.endsWith("\"statusCode\":\"413\"}"));
 }
 
 }  // namespace

@@ -18,16 +18,16 @@ const QString session = QStringLiteral("5E551011-0000-4000-8000-000000000001");
 // The realtime service as another client sees it: a raw WebSocket, frames as written.
 struct RawSocket {
   RawSocket(BackendRig& rig, const QString& vsn) {
-    QObject::connect(&socket, &QWebSocket::textMessageReceived, [this](const QString& text) {
-      frames.append(QJsonDocument::fromJson(text.toUtf8()));
-    });
+    QObject::connect(&socket, &QWebSocket::textMessageReceived,
+                     [this](const QString& text) { frames.append(QJsonDocument::fromJson(text.toUtf8())); });
     socket.open(QUrl(QStringLiteral("ws://%1/realtime/v1/websocket?apikey=%2&vsn=%3")
                          .arg(rig.server.host(), rig.server.settings().anonKey, vsn)));
     EXPECT_TRUE(QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::ConnectedState; }, 10000));
   }
   void send(const QJsonValue& frame) {
-    socket.sendTextMessage(QString::fromUtf8(frame.isArray() ? QJsonDocument(frame.toArray()).toJson(QJsonDocument::Compact)
-                                                             : QJsonDocument(frame.toObject()).toJson(QJsonDocument::Compact)));
+    socket.sendTextMessage(QString::fromUtf8(frame.isArray()
+                                                 ? QJsonDocument(frame.toArray()).toJson(QJsonDocument::Compact)
+                                                 : QJsonDocument(frame.toObject()).toJson(QJsonDocument::Compact)));
   }
   // Waits for the next frame whose event is `event`; a null document when none came.
   QJsonDocument next(const QString& event) {
@@ -36,7 +36,8 @@ struct RawSocket {
         [&] {
           for (qsizetype i = 0; i < frames.size(); ++i) {
             const QJsonDocument& frame = frames[i];
-            const QString named = frame.isArray() ? frame.array()[3].toString() : frame.object().value(QLatin1String("event")).toString();
+            const QString named =
+                frame.isArray() ? frame.array()[3].toString() : frame.object().value(QLatin1String("event")).toString();
             if (named != event) continue;
             found = frames.takeAt(i);
             return true;
@@ -83,10 +84,17 @@ TEST(DevRealtimeServiceTest, UpgradesAreRefusedOverHttpWithoutTheKeyForAnotherVe
   const Case cases[] = {
       {"no key", "/realtime/v1/websocket?vsn=1.0.0", {}, 401, QStringLiteral("No API key found in request")},
       {"a wrong key", "/realtime/v1/websocket?apikey=nope&vsn=1.0.0", {}, 401, QStringLiteral("Invalid API key")},
-      {"a wrong key in the header", "/realtime/v1/websocket?vsn=1.0.0", "apikey: nope\r\n", 401, QStringLiteral("Invalid API key")},
-      {"version 3.0.0", "/realtime/v1/websocket?apikey=" + key + "&vsn=3.0.0", {}, 400,
+      {"a wrong key in the header", "/realtime/v1/websocket?vsn=1.0.0", "apikey: nope\r\n", 401,
+       QStringLiteral("Invalid API key")},
+      {"version 3.0.0",
+       "/realtime/v1/websocket?apikey=" + key + "&vsn=3.0.0",
+       {},
+       400,
        QStringLiteral("unsupported protocol version 3.0.0")},
-      {"another path", "/rest/v1/leads?apikey=" + key + "&vsn=1.0.0", {}, 404,
+      {"another path",
+       "/rest/v1/leads?apikey=" + key + "&vsn=1.0.0",
+       {},
+       404,
        QStringLiteral("no Route matched with those values")},
       {"the key in the header", "/realtime/v1/websocket?vsn=2.0.0", "apikey: " + key + "\r\n", 101, {}},
   };
@@ -105,7 +113,9 @@ TEST(DevRealtimeServiceTest, UpgradesAreRefusedOverHttpWithoutTheKeyForAnotherVe
           if (end < 0) return false;
           if (c.status == 101) return true;
           const qsizetype length = answer.indexOf("Content-Length: ");
-          return length >= 0 && answer.size() >= end + 4 + answer.mid(length + 16, answer.indexOf("\r\n", length) - length - 16).toInt();
+          return length >= 0 &&
+                 answer.size() >=
+                     end + 4 + answer.mid(length + 16, answer.indexOf("\r\n", length) - length - 16).toInt();
         },
         5000))
         << answer.toStdString();
@@ -123,8 +133,9 @@ TEST(DevRealtimeServiceTest, UpgradesAreRefusedOverHttpWithoutTheKeyForAnotherVe
 TEST(DevRealtimeServiceTest, AVersionTwoSocketSpeaksInArraysAndABinaryFrameClosesIt) {
   BackendRig rig;
   RawSocket client(rig, QStringLiteral("2.0.0"));
-  client.send(QJsonArray{QStringLiteral("1"), QStringLiteral("1"), topic, QStringLiteral("phx_join"),
-                         joinPayload(QStringLiteral("leads"), QStringLiteral("session_id=eq.") + session, rig.server.settings().anonKey)});
+  client.send(QJsonArray{
+      QStringLiteral("1"), QStringLiteral("1"), topic, QStringLiteral("phx_join"),
+      joinPayload(QStringLiteral("leads"), QStringLiteral("session_id=eq.") + session, rig.server.settings().anonKey)});
   const QJsonArray reply = client.next(QStringLiteral("phx_reply")).array();
   ASSERT_EQ(reply.size(), 5);
   EXPECT_EQ(reply[0].toString(), QStringLiteral("1"));
@@ -132,20 +143,25 @@ TEST(DevRealtimeServiceTest, AVersionTwoSocketSpeaksInArraysAndABinaryFrameClose
   EXPECT_EQ(reply[2].toString(), topic);
   const QJsonObject answer = reply[4].toObject();
   EXPECT_EQ(answer.value(QLatin1String("status")).toString(), QStringLiteral("ok"));
-  const QJsonObject binding = answer.value(QLatin1String("response")).toObject().value(QLatin1String("postgres_changes")).toArray()[0].toObject();
+  const QJsonObject binding = answer.value(QLatin1String("response"))
+                                  .toObject()
+                                  .value(QLatin1String("postgres_changes"))
+                                  .toArray()[0]
+                                  .toObject();
   EXPECT_EQ(binding.value(QLatin1String("filter")).toString(), QStringLiteral("session_id=eq.") + session);
   ASSERT_TRUE(binding.value(QLatin1String("id")).isDouble());
   EXPECT_EQ(client.next(QStringLiteral("system")).array()[4].toObject().value(QLatin1String("message")).toString(),
             QStringLiteral("Subscribed to PostgreSQL"));
 
-  client.send(QJsonArray{QJsonValue::Null, QStringLiteral("2"), QStringLiteral("phoenix"), QStringLiteral("heartbeat"), QJsonObject{}});
+  client.send(QJsonArray{QJsonValue::Null, QStringLiteral("2"), QStringLiteral("phoenix"), QStringLiteral("heartbeat"),
+                         QJsonObject{}});
   const QJsonArray beat = client.next(QStringLiteral("phx_reply")).array();
   EXPECT_EQ(beat[0], QJsonValue(QJsonValue::Null));
   EXPECT_EQ(beat[1].toString(), QStringLiteral("2"));
   EXPECT_EQ(beat[2].toString(), QStringLiteral("phoenix"));
 
-  const QJsonObject row = rig.server.rest().insertRowAs({}, QStringLiteral("leads"),
-                                                        {{QStringLiteral("session_id"), session}, {QStringLiteral("score"), 3}});
+  const QJsonObject row = rig.server.rest().insertRowAs(
+      {}, QStringLiteral("leads"), {{QStringLiteral("session_id"), session}, {QStringLiteral("consent"), true}});
   rig.server.realtime().publishNewRows();
   const QJsonArray change = client.next(QStringLiteral("postgres_changes")).array();
   ASSERT_EQ(change.size(), 5);
@@ -156,11 +172,17 @@ TEST(DevRealtimeServiceTest, AVersionTwoSocketSpeaksInArraysAndABinaryFrameClose
   EXPECT_EQ(data.value(QLatin1String("type")).toString(), QStringLiteral("INSERT"));
   EXPECT_EQ(data.value(QLatin1String("schema")).toString(), QStringLiteral("public"));
   EXPECT_EQ(data.value(QLatin1String("table")).toString(), QStringLiteral("leads"));
-  EXPECT_EQ(data.value(QLatin1String("record")).toObject(), row);
+  EXPECT_EQ(
+      data.value(QLatin1String("record")).toObject(),
+      (QJsonObject{{QStringLiteral("id"), row.value(QLatin1String("id"))}, {QStringLiteral("session_id"), session}}))
+      << "a lead's other columns are not its subscribers'";
   EXPECT_TRUE(data.value(QLatin1String("errors")).isNull());
   EXPECT_FALSE(data.value(QLatin1String("commit_timestamp")).toString().isEmpty());
-  EXPECT_TRUE(data.value(QLatin1String("columns")).toArray().contains(
-      QJsonObject{{QStringLiteral("name"), QStringLiteral("score")}, {QStringLiteral("type"), QStringLiteral("numeric")}}));
+  EXPECT_EQ(data.value(QLatin1String("columns")).toArray(),
+            (QJsonArray{QJsonObject{{QStringLiteral("name"), QStringLiteral("id")},
+                                    {QStringLiteral("type"), QStringLiteral("text")}},
+                        QJsonObject{{QStringLiteral("name"), QStringLiteral("session_id")},
+                                    {QStringLiteral("type"), QStringLiteral("text")}}}));
 
   client.socket.sendBinaryMessage("\x01");
   EXPECT_TRUE(QTest::qWaitFor([&] { return client.socket.state() == QAbstractSocket::UnconnectedState; }, 10000));
@@ -182,22 +204,29 @@ TEST(DevRealtimeServiceTest, AnAccessTokenMessageCarriesTheChannelPastTheOldToke
   client.send(frame(commands, QStringLiteral("phx_join"),
                     joinPayload(QStringLiteral("booth_commands"), QStringLiteral("user_id=eq.") + rig.userID, first),
                     QStringLiteral("1"), QStringLiteral("1")));
-  ASSERT_EQ(client.next(QStringLiteral("phx_reply")).object().value(QLatin1String("payload")).toObject().value(QLatin1String("status")).toString(),
+  ASSERT_EQ(client.next(QStringLiteral("phx_reply"))
+                .object()
+                .value(QLatin1String("payload"))
+                .toObject()
+                .value(QLatin1String("status"))
+                .toString(),
             QStringLiteral("ok"));
   ASSERT_FALSE(client.next(QStringLiteral("system")).isNull()) << "subscribed to the database's changes";
-  client.send(frame(commands, QStringLiteral("access_token"), {{QStringLiteral("access_token"), second}}, QStringLiteral("2"),
-                    QStringLiteral("1")));
+  client.send(frame(commands, QStringLiteral("access_token"), {{QStringLiteral("access_token"), second}},
+                    QStringLiteral("2"), QStringLiteral("1")));
   client.send(frame(QStringLiteral("phoenix"), QStringLiteral("heartbeat"), {}, QStringLiteral("3")));
-  ASSERT_FALSE(client.next(QStringLiteral("phx_reply")).isNull()) << "an access_token message gets no answer of its own";
+  ASSERT_FALSE(client.next(QStringLiteral("phx_reply")).isNull())
+      << "an access_token message gets no answer of its own";
 
   rig.server.realtime().passTime(200);
-  rig.server.rest().insertRowAs(rig.userID, QStringLiteral("booth_commands"),
-                                {{QStringLiteral("user_id"), rig.userID}, {QStringLiteral("command"), QStringLiteral("GO_HOME")}});
+  rig.server.rest().insertRowAs(
+      rig.userID, QStringLiteral("booth_commands"),
+      {{QStringLiteral("user_id"), rig.userID}, {QStringLiteral("command"), QStringLiteral("GO_HOME")}});
   rig.server.realtime().publishNewRows();
   EXPECT_FALSE(client.next(QStringLiteral("postgres_changes")).isNull()) << "the channel outlived its first token";
 
-  client.send(frame(commands, QStringLiteral("access_token"), {{QStringLiteral("access_token"), first}}, QStringLiteral("4"),
-                    QStringLiteral("1")));
+  client.send(frame(commands, QStringLiteral("access_token"), {{QStringLiteral("access_token"), first}},
+                    QStringLiteral("4"), QStringLiteral("1")));
   const QJsonObject system = client.next(QStringLiteral("system")).object();
   ASSERT_FALSE(system.isEmpty());
   const QJsonObject error = system.value(QLatin1String("payload")).toObject();
@@ -213,7 +242,8 @@ TEST(DevRealtimeServiceTest, AJoinWithThePublicKeyIsAnonymousHearsLeadsOnlyAndNo
   BackendRig rig;
   rig.server.rest().insertRowAs({}, QStringLiteral("leads"), {{QStringLiteral("session_id"), session}});
   RawSocket client(rig, QStringLiteral("1.0.0"));
-  QJsonObject payload = joinPayload(QStringLiteral("leads"), QStringLiteral("session_id=eq.") + session, rig.server.settings().anonKey);
+  QJsonObject payload =
+      joinPayload(QStringLiteral("leads"), QStringLiteral("session_id=eq.") + session, rig.server.settings().anonKey);
   QJsonObject config = payload.value(QLatin1String("config")).toObject();
   QJsonArray changes = config.value(QLatin1String("postgres_changes")).toArray();
   changes.append(QJsonObject{{QStringLiteral("event"), QStringLiteral("INSERT")},
@@ -224,22 +254,102 @@ TEST(DevRealtimeServiceTest, AJoinWithThePublicKeyIsAnonymousHearsLeadsOnlyAndNo
   payload.insert(QStringLiteral("config"), config);
   payload.insert(QStringLiteral("version"), QStringLiteral("9.9.9"));
   client.send(frame(topic, QStringLiteral("phx_join"), payload, QStringLiteral("1"), QStringLiteral("1")));
-  ASSERT_EQ(client.next(QStringLiteral("phx_reply")).object().value(QLatin1String("payload")).toObject().value(QLatin1String("status")).toString(),
+  ASSERT_EQ(client.next(QStringLiteral("phx_reply"))
+                .object()
+                .value(QLatin1String("payload"))
+                .toObject()
+                .value(QLatin1String("status"))
+                .toString(),
             QStringLiteral("ok"));
   ASSERT_FALSE(client.next(QStringLiteral("system")).isNull()) << "subscribed to the database's changes";
 
-  rig.server.rest().insertRowAs(rig.userID, QStringLiteral("booth_commands"), {{QStringLiteral("user_id"), rig.userID}});
-  const QJsonObject lead = rig.server.rest().insertRowAs({}, QStringLiteral("leads"), {{QStringLiteral("session_id"), session}});
+  rig.server.rest().insertRowAs(rig.userID, QStringLiteral("booth_commands"),
+                                {{QStringLiteral("user_id"), rig.userID}});
+  const QJsonObject lead =
+      rig.server.rest().insertRowAs({}, QStringLiteral("leads"), {{QStringLiteral("session_id"), session}});
   rig.server.realtime().publishNewRows();
   const QJsonObject change = client.next(QStringLiteral("postgres_changes")).object();
-  EXPECT_EQ(change.value(QLatin1String("payload")).toObject().value(QLatin1String("data")).toObject().value(QLatin1String("record")).toObject(),
+  EXPECT_EQ(change.value(QLatin1String("payload"))
+                .toObject()
+                .value(QLatin1String("data"))
+                .toObject()
+                .value(QLatin1String("record"))
+                .toObject(),
             lead)
       << "the lead written before the join is not replayed; the account's command is not the guest's to see";
 
   client.send(frame(topic, QStringLiteral("phx_leave"), {}, QStringLiteral("2"), QStringLiteral("1")));
-  EXPECT_EQ(client.next(QStringLiteral("phx_reply")).object().value(QLatin1String("ref")).toString(), QStringLiteral("2"));
+  EXPECT_EQ(client.next(QStringLiteral("phx_reply")).object().value(QLatin1String("ref")).toString(),
+            QStringLiteral("2"));
   EXPECT_FALSE(client.next(QStringLiteral("phx_close")).isNull());
   EXPECT_TRUE(client.frames.isEmpty());
+}
+
+// What another subscriber hears of an account's rows: none of its commands,
+// and of a guest's lead only the id and the session, whoever listens.
+TEST(DevRealtimeServiceTest, ASubscriberHearsOnlyTheRowsItMayRead) {
+  BackendRig rig;
+  auto other = rig.makeClient();
+  const QString otherEmail = QStringLiteral("other@booth.test");
+  rig.server.auth().addUser(otherEmail, BackendRig::password);
+  ASSERT_EQ(BackendRig::outcome([&](auto done) { other->signIn(otherEmail, BackendRig::password, done); }),
+            std::nullopt);
+  auto owner = rig.makeClient();
+  ASSERT_EQ(BackendRig::signIn(*owner), std::nullopt);
+  struct Listener {
+    const char* name;
+    QString token;
+    bool hearsCommand;
+  };
+  const Listener listeners[] = {{"the owner", owner->session()->accessToken, true},
+                                {"another account", other->session()->accessToken, false},
+                                {"the public key", rig.server.settings().anonKey, false}};
+  std::vector<std::unique_ptr<RawSocket>> sockets;
+  for (const Listener& listener : listeners) {
+    auto& client = *sockets.emplace_back(std::make_unique<RawSocket>(rig, QStringLiteral("1.0.0")));
+    for (const auto& [name, table, filter] :
+         {std::tuple{QStringLiteral("realtime:remote_commands"), QStringLiteral("booth_commands"),
+                     QStringLiteral("user_id=eq.") + rig.userID},
+          std::tuple{topic, QStringLiteral("leads"), QStringLiteral("session_id=eq.") + session}}) {
+      client.send(frame(name, QStringLiteral("phx_join"), joinPayload(table, filter, listener.token),
+                        QStringLiteral("1"), QStringLiteral("1")));
+      ASSERT_FALSE(client.next(QStringLiteral("system")).isNull()) << listener.name;
+    }
+  }
+  rig.server.rest().insertRowAs(
+      rig.userID, QStringLiteral("booth_commands"),
+      {{QStringLiteral("user_id"), rig.userID}, {QStringLiteral("command"), QStringLiteral("GO_HOME")}});
+  const QJsonObject lead = rig.server.rest().insertRowAs(
+      {}, QStringLiteral("leads"),
+      {{QStringLiteral("session_id"), session}, {QStringLiteral("email"), QStringLiteral("guest@example.org")}});
+  rig.server.realtime().publishNewRows();
+  for (size_t i = 0; i < sockets.size(); ++i) {
+    SCOPED_TRACE(listeners[i].name);
+    QStringList heard;
+    for (int change = 0; change < (listeners[i].hearsCommand ? 2 : 1); ++change) {
+      const QJsonObject record = sockets[i]
+                                     ->next(QStringLiteral("postgres_changes"))
+                                     .object()
+                                     .value(QLatin1String("payload"))
+                                     .toObject()
+                                     .value(QLatin1String("data"))
+                                     .toObject()
+                                     .value(QLatin1String("record"))
+                                     .toObject();
+      heard.append(record.keys().join(u','));
+      if (record.contains(QLatin1String("session_id"))) {
+        EXPECT_EQ(record.value(QLatin1String("id")), lead.value(QLatin1String("id")));
+      }
+    }
+    EXPECT_TRUE(heard.contains(QStringLiteral("id,session_id"))) << heard.join(u' ').toStdString();
+    EXPECT_EQ(heard.contains(QStringLiteral("command,id,user_id")), listeners[i].hearsCommand)
+        << heard.join(u' ').toStdString();
+    rig.server.realtime().publishNewRows();
+    QCoreApplication::processEvents();
+    for (const QJsonDocument& left : sockets[i]->frames)
+      EXPECT_NE(left.object().value(QLatin1String("event")).toString(), QStringLiteral("postgres_changes"))
+          << "nothing more";
+  }
 }
 
 }  // namespace

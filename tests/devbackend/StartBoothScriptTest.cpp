@@ -28,12 +28,15 @@ struct ScriptRun {
     const QString path = home.filePath(QStringLiteral("stub-booth"));
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("#!/usr/bin/env bash\n"
-               "{ for key in SUPABASE_HOST SITE_HOST PROBE_HOST IP_ECHO_HOST_2 PUSH_SERVER_URL; do\n"
-               "    echo \"$key=${!key:-}\"; done\n"
-               "  (exec 3<>/dev/tcp/127.0.0.1/" + QByteArray::number(port) + ") 2>/dev/null && echo answered\n"
-               "} >\"$HOME/report\"\n"
-               "exit 3\n");
+    file.write(
+        "#!/usr/bin/env bash\n"
+        "{ for key in SUPABASE_HOST SITE_HOST PROBE_HOST IP_ECHO_HOST_2 PUSH_SERVER_URL; do\n"
+        "    echo \"$key=${!key:-}\"; done\n"
+        "  (exec 3<>/dev/tcp/127.0.0.1/" +
+        QByteArray::number(port) +
+        ") 2>/dev/null && echo answered\n"
+        "} >\"$HOME/report\"\n"
+        "exit 3\n");
     file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
     return path;
   }
@@ -60,8 +63,7 @@ struct ScriptRun {
     EXPECT_TRUE(script.waitForFinished(60000));
     QFile report(home.filePath(QStringLiteral("report")));
     EXPECT_TRUE(report.open(QIODevice::ReadOnly));
-    return {script.exitCode(), QString::fromUtf8(report.readAll()).split(u'\n', Qt::SkipEmptyParts),
-            script.readAll()};
+    return {script.exitCode(), QString::fromUtf8(report.readAll()).split(u'\n', Qt::SkipEmptyParts), script.readAll()};
   }
   bool answers() const {
     QTcpSocket socket;

@@ -49,7 +49,8 @@ int DevBackendPeer::sendCommand(const QString& email, const QString& password, c
   if (session.status != 200) return report(session, QStringLiteral("sign-in"));
   const QJsonObject signedIn = QJsonDocument::fromJson(session.body).object();
   const QByteArray token = signedIn.value(QLatin1String("access_token")).toString().toUtf8();
-  const QString userID = signedIn.value(QLatin1String("user")).toObject().value(QLatin1String("id")).toString().toLower();
+  const QString userID =
+      signedIn.value(QLatin1String("user")).toObject().value(QLatin1String("id")).toString().toLower();
 
   QJsonObject row{{QStringLiteral("user_id"), userID},
                   {QStringLiteral("command"), name},
@@ -62,10 +63,11 @@ int DevBackendPeer::sendCommand(const QString& email, const QString& password, c
 }
 
 int DevBackendPeer::insertLead(const QString& sessionID) {
-  return report(post(QStringLiteral("/rest/v1/leads"),
-                     QJsonDocument(QJsonObject{{QStringLiteral("session_id"), sessionID}}).toJson(QJsonDocument::Compact),
-                     {{"Authorization", "Bearer " + anonKey_}, {"Prefer", "return=representation"}}),
-                QStringLiteral("lead"));
+  return report(
+      post(QStringLiteral("/rest/v1/leads"),
+           QJsonDocument(QJsonObject{{QStringLiteral("session_id"), sessionID}}).toJson(QJsonDocument::Compact),
+           {{"Authorization", "Bearer " + anonKey_}, {"Prefer", "return=representation"}}),
+      QStringLiteral("lead"));
 }
 
 }  // namespace lumora::dev

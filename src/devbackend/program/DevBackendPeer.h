@@ -28,7 +28,8 @@ class DevBackendPeer {
     QByteArray body;
     QString error;
   };
-  Answer post(const QString& pathAndQuery, const QByteArray& body, const QList<std::pair<QByteArray, QByteArray>>& headers);
+  Answer post(const QString& pathAndQuery, const QByteArray& body,
+              const QList<std::pair<QByteArray, QByteArray>>& headers);
   int report(const Answer& answer, const QString& what);
 
   QUrl base_;

@@ -19,17 +19,19 @@ namespace lumora::dev {
 
 namespace {
 
-const QStringList tables = {QStringLiteral("users"),         QStringLiteral("events"),       QStringLiteral("photos"),
-                            QStringLiteral("leads"),         QStringLiteral("event_bundles"), QStringLiteral("booth_status"),
+const QStringList tables = {QStringLiteral("users"),          QStringLiteral("events"),
+                            QStringLiteral("photos"),         QStringLiteral("leads"),
+                            QStringLiteral("event_bundles"),  QStringLiteral("booth_status"),
                             QStringLiteral("booth_commands"), QStringLiteral("booth_heartbeat")};
 const QStringList buckets = {QStringLiteral("events-media"), QStringLiteral("event-bundles"),
                              QStringLiteral("supervision")};
 
+// What lies below the account's own folder, whoever wrote it.
 QList<DevBackendStore::StoredObject> objectsOf(const DevBackendStore& store, const QString& userID) {
   QList<DevBackendStore::StoredObject> owned;
   for (const QString& bucket : buckets)
     for (const auto& object : store.objects(bucket))
-      if (object.owner == userID) owned.append(object);
+      if (object.name.section(u'/', 0, 0) == userID && object.name.contains(u'/')) owned.append(object);
   return owned;
 }
 
@@ -45,9 +47,16 @@ void addProcedures(DevBackendServer& server, DevBackendStore& store, qint64 quot
   server.rest().addProcedure(QStringLiteral("my_storage_status"), [&store, quotaBytes](const DevCaller& caller) {
     qint64 used = 0;
     if (caller.isUser())
-      for (const auto& object : objectsOf(store, caller.userID)) used += object.data.size();
+      for (const auto& object : objectsOf(store, caller.userID)) used += object.size;
     return std::optional<QJsonValue>(
         QJsonArray{QJsonObject{{QStringLiteral("used_bytes"), used}, {QStringLiteral("quota_bytes"), quotaBytes}}});
+  });
+  // The leads of the account's events, contact columns included: the one way to them.
+  server.rest().addProcedure(QStringLiteral("my_leads"), [&store](const DevCaller& caller) {
+    QJsonArray leads;
+    for (const auto& row : store.rows(QStringLiteral("leads")))
+      if (caller.isUser() && row.owner == caller.userID) leads.prepend(row.values);
+    return std::optional<QJsonValue>(leads);
   });
   server.rest().addProcedure(QStringLiteral("delete_user_account"), [&store](const DevCaller& caller) {
     if (!caller.isUser()) return std::optional<QJsonValue>();
@@ -82,17 +91,18 @@ std::optional<QHostAddress> DevBackendProgram::loopbackAddress(const QString& te
 
 std::optional<DevBackendProgram::Options> DevBackendProgram::parse(const QStringList& arguments, QTextStream& err) {
   QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral(
-      "The development backend on this machine.\n"
-      "  lumora-dev-backend [options]                 serve\n"
-      "  lumora-dev-backend send-command NAME [--payload JSON] [--device ID]\n"
-      "  lumora-dev-backend insert-lead SESSION_ID"));
+  parser.setApplicationDescription(
+      QStringLiteral("The development backend on this machine.\n"
+                     "  lumora-dev-backend [options]                 serve\n"
+                     "  lumora-dev-backend send-command NAME [--payload JSON] [--device ID]\n"
+                     "  lumora-dev-backend insert-lead SESSION_ID"));
   parser.addHelpOption();
   const Options defaults;
-  const QCommandLineOption listen(QStringLiteral("listen"), QStringLiteral("Loopback address: localhost, 127.x.x.x or ::1."),
+  const QCommandLineOption listen(QStringLiteral("listen"),
+                                  QStringLiteral("Loopback address: localhost, 127.x.x.x or ::1."),
                                   QStringLiteral("address"), QStringLiteral("localhost"));
-  const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Port (0: any free one)."), QStringLiteral("port"),
-                                QString::number(defaults.port));
+  const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Port (0: any free one)."),
+                                QStringLiteral("port"), QString::number(defaults.port));
   const QCommandLineOption data(QStringLiteral("data"), QStringLiteral("Folder of the stored data."),
                                 QStringLiteral("folder"), defaultDataFolder());
   const QCommandLineOption anonKey(QStringLiteral("anon-key"), QStringLiteral("The public key."), QStringLiteral("key"),
@@ -100,8 +110,8 @@ std::optional<DevBackendProgram::Options> DevBackendProgram::parse(const QString
   const QCommandLineOption lifetime(QStringLiteral("token-lifetime"), QStringLiteral("Access-token lifetime, seconds."),
                                     QStringLiteral("seconds"), QString::number(defaults.accessTokenLifetimeSeconds));
   const QCommandLineOption iterations(QStringLiteral("pbkdf2-iterations"),
-                                      QStringLiteral("PBKDF2 rounds of a new password digest."), QStringLiteral("count"),
-                                      QString::number(defaults.passwordIterations));
+                                      QStringLiteral("PBKDF2 rounds of a new password digest."),
+                                      QStringLiteral("count"), QString::number(defaults.passwordIterations));
   const QCommandLineOption bodyLimit(QStringLiteral("body-limit"), QStringLiteral("Largest request body, bytes."),
                                      QStringLiteral("bytes"), QString::number(defaults.bodyLimit));
   const QCommandLineOption quota(QStringLiteral("quota"), QStringLiteral("Storage quota of an account, bytes."),
@@ -116,8 +126,14 @@ std::optional<DevBackendProgram::Options> DevBackendProgram::parse(const QString
                                    QStringLiteral("json"), defaults.payload);
   const QCommandLineOption device(QStringLiteral("device"), QStringLiteral("send-command: the target booth's id."),
                                   QStringLiteral("id"));
-  parser.addOptions({listen, port, data, anonKey, lifetime, iterations, bodyLimit, quota, email, password, payload, device});
-  parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("send-command or insert-lead, and its argument."));
+  const QCommandLineOption confirm(
+      QStringLiteral("confirm-email"),
+      QStringLiteral("Sign-up awaits the e-mail's confirmation (none is sent), as a hosted "
+                     "project with confirmation on; sign-in is refused until then."));
+  parser.addOptions(
+      {listen, port, data, anonKey, lifetime, iterations, bodyLimit, quota, email, password, payload, device, confirm});
+  parser.addPositionalArgument(QStringLiteral("command"),
+                               QStringLiteral("send-command or insert-lead, and its argument."));
   if (!parser.parse(arguments)) {
     err << parser.errorText() << Qt::endl;
     return std::nullopt;
@@ -153,6 +169,7 @@ std::optional<DevBackendProgram::Options> DevBackendProgram::parse(const QString
   options.accountPassword = parser.value(password);
   options.payload = parser.value(payload);
   options.device = parser.value(device);
+  options.confirmEmail = parser.isSet(confirm);
   options.command = parser.positionalArguments();
 
   const QString command = options.command.value(0);
@@ -179,15 +196,14 @@ int DevBackendProgram::run(const Options& options) {
   if (options.command[0] == QLatin1String("insert-lead")) return peer.insertLead(options.command[1]);
 
   QJsonParseError parseError;
-  const QJsonDocument payload = QJsonDocument::fromJson(
-      QByteArrayLiteral("[") + options.payload.toUtf8() + QByteArrayLiteral("]"), &parseError);
+  const QJsonDocument payload =
+      QJsonDocument::fromJson(QByteArrayLiteral("[") + options.payload.toUtf8() + QByteArrayLiteral("]"), &parseError);
   if (parseError.error != QJsonParseError::NoError || payload.array().size() != 1) {
     err << "--payload is not one JSON value: " << options.payload << Qt::endl;
     return 2;
   }
   if (options.accountEmail.isEmpty() || options.accountPassword.isEmpty()) {
-    err << "send-command signs in as the development account: give --account-email and --account-password"
-        << Qt::endl;
+    err << "send-command signs in as the development account: give --account-email and --account-password" << Qt::endl;
     return 2;
   }
   return peer.sendCommand(options.accountEmail, options.accountPassword, options.command[1], payload.array().first(),
@@ -209,10 +225,13 @@ int DevBackendProgram::serve(const Options& options) {
   settings.jwtSecret = store.jwtSecret();
   settings.accessTokenLifetimeSeconds = options.accessTokenLifetimeSeconds;
   settings.passwordIterations = options.passwordIterations;
+  settings.confirmEmail = options.confirmEmail;
+  settings.recordRequests = false;
   DevBackendServer server(store, settings);
   addProcedures(server, store, options.quotaBytes);
-  if (!options.accountEmail.isEmpty() && !options.accountPassword.isEmpty() && !store.userByEmail(options.accountEmail)) {
-    server.auth().addUser(options.accountEmail, options.accountPassword);
+  if (!options.accountEmail.isEmpty() && !options.accountPassword.isEmpty() &&
+      !store.userByEmail(options.accountEmail)) {
+    server.auth().addConfirmedUser(options.accountEmail, options.accountPassword);
     print(QStringLiteral("account %1 created").arg(options.accountEmail));
   }
 
@@ -237,13 +256,17 @@ int DevBackendProgram::serve(const Options& options) {
   QObject::connect(&listener, &DevBodyLimitServer::refused, [&](qint64 size) {
     print(QStringLiteral("refused a request body of %1 bytes (limit %2)").arg(size).arg(options.bodyLimit));
   });
-  QObject::connect(&server, &DevBackendServer::answered, [&](const QByteArray& method, const QString& path, int status) {
-    print(QStringLiteral("%1 %2 %3").arg(QString::fromLatin1(method), path).arg(status));
-  });
+  QObject::connect(&server, &DevBackendServer::answered,
+                   [&](const QByteArray& method, const QString& path, int status) {
+                     print(QStringLiteral("%1 %2 %3").arg(QString::fromLatin1(method), path).arg(status));
+                   });
   const QString host = options.listen.protocol() == QAbstractSocket::IPv6Protocol
                            ? u'[' + options.listen.toString() + u']'
                            : options.listen.toString();
-  print(QStringLiteral("listening on http://%1:%2 (data in %3)").arg(host).arg(listener.serverPort()).arg(options.dataFolder));
+  print(QStringLiteral("listening on http://%1:%2 (data in %3)")
+            .arg(host)
+            .arg(listener.serverPort())
+            .arg(options.dataFolder));
   return QCoreApplication::exec();
 }
 

@@ -26,6 +26,8 @@ class DevBackendProgram {
     int passwordIterations = 600000;
     qint64 bodyLimit = 128LL * 1024 * 1024;
     qint64 quotaBytes = 1024LL * 1024 * 1024;
+    // Sign-up awaits the address's confirmation, and sign-in is refused until then.
+    bool confirmEmail = false;
     QString accountEmail;
     QString accountPassword;
     // A subcommand and its arguments; empty: serve.

@@ -121,9 +121,10 @@ TEST(BackendClientTest, ATokenRefusedMidCallRenewsTheSessionOnceAndSendsTheCallO
   const Case cases[] = {
       {"table read", "GET", QStringLiteral("/rest/v1/events"),
        viaReply([](BackendClient& c, auto done) { c.select(RestQuery(QStringLiteral("events")), done); })},
-      {"storage upload", "POST", QStringLiteral("/storage/v1/object/event-bundles/a/b.json"),
+      {"storage upload", "POST", QStringLiteral("/storage/v1/object/event-bundles/{user}/b.json"),
        viaReply([](BackendClient& c, auto done) {
-         c.uploadObject(QStringLiteral("event-bundles"), QStringLiteral("a/b.json"), "{}", {}, done);
+         const QString folder = c.currentUserID().value_or(QString()).toLower();
+         c.uploadObject(QStringLiteral("event-bundles"), folder + QStringLiteral("/b.json"), "{}", {}, done);
        })},
       {"sign-out", "POST", QStringLiteral("/auth/v1/logout"),
        [](BackendClient& c) { return BackendRig::outcome([&](auto done) { c.signOut(done); }); }},
@@ -138,7 +139,8 @@ TEST(BackendClientTest, ATokenRefusedMidCallRenewsTheSessionOnceAndSendsTheCallO
 
     EXPECT_EQ(c.call(*client), std::nullopt);
     EXPECT_EQ(rig.server.countOf("POST", QStringLiteral("/auth/v1/token"), QStringLiteral("refresh_token")), 1);
-    EXPECT_EQ(rig.server.countOf(c.verb, c.path), 2) << "refused once, then sent with the new token";
+    EXPECT_EQ(rig.server.countOf(c.verb, QString(c.path).replace(QStringLiteral("{user}"), rig.userID)), 2)
+        << "refused once, then sent with the new token";
     if (client->session()) {
       EXPECT_NE(client->session()->refreshToken, firstRefreshToken);
       EXPECT_EQ(BackendSession::fromStoredForm(storedSession(rig.keyring)), client->session())

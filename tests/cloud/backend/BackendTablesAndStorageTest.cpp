@@ -111,7 +111,8 @@ TEST(BackendTablesAndStorageTest, CallsAnsweredAsTheHostedServiceDoes) {
          EXPECT_EQ(ignored.json(), QJsonArray()) << "an ignored duplicate writes nothing";
          const auto merged = b.upsert(QStringLiteral("events"), row({{"id", "E-1"}, {"name", "Bal"}}),
                                       {QStringLiteral("id"), false, Returning::representation});
-         EXPECT_EQ(merged.json(), (QJsonArray{row({{"id", "E-1"}, {"name", "Bal"}, {"print_count", 1}})}));
+         EXPECT_EQ(merged.json(),
+                   (QJsonArray{row({{"id", "E-1"}, {"name", "Bal"}, {"print_count", 1}, {"user_id", b.userID}})}));
        }},
       {"one row asked, none there: 406 PGRST116",
        [](Booth& b) {
@@ -187,7 +188,8 @@ TEST(BackendTablesAndStorageTest, CallsAnsweredAsTheHostedServiceDoes) {
          const auto represented = b.raw("POST", QStringLiteral("/rest/v1/events?columns=%22id%22,%22name%22"), headers,
                                         R"([{"id":"C-1","name":"Gala","extra":"dropped"}])");
          EXPECT_EQ(represented.status, 201);
-         EXPECT_EQ(QJsonDocument::fromJson(represented.body).array(), (QJsonArray{row({{"id", "C-1"}, {"name", "Gala"}})}));
+         EXPECT_EQ(QJsonDocument::fromJson(represented.body).array(),
+                   (QJsonArray{row({{"id", "C-1"}, {"name", "Gala"}, {"user_id", b.userID}})}));
          auto plain = b.userHeaders();
          plain.emplaceBack("Content-Type", "application/json");
          const auto minimal = b.raw("POST", QStringLiteral("/rest/v1/events"), plain, R"({"id":"C-2"})");
@@ -215,7 +217,7 @@ TEST(BackendTablesAndStorageTest, CallsAnsweredAsTheHostedServiceDoes) {
        }},
       {"storage: names with spaces and accents, public address read without headers, ?t= ignored",
        [](Booth& b) {
-         const QString path = QStringLiteral("user folder/Fête d'été #1.jpg");
+         const QString path = b.userID + QStringLiteral("/Fête d'été #1.jpg");
          const auto stored = b.upload(QStringLiteral("events-media"), path, "jpeg-bytes");
          EXPECT_EQ(stored.json().toObject().value(QLatin1String("Key")).toString(), QStringLiteral("events-media/") + path);
          const QUrl address = b.client->publicStorageURL(QStringLiteral("events-media"), path);
@@ -231,8 +233,8 @@ TEST(BackendTablesAndStorageTest, CallsAnsweredAsTheHostedServiceDoes) {
        }},
       {"storage: a private bucket's public address and a missing object answer storage errors",
        [](Booth& b) {
-         b.upload(QStringLiteral("event-bundles"), QStringLiteral("b/event.json"), "{}");
-         for (const QString& path : {QStringLiteral("/storage/v1/object/public/event-bundles/b/event.json"),
+         b.upload(QStringLiteral("event-bundles"), b.userID + QStringLiteral("/event.json"), "{}");
+         for (const QString& path : {QStringLiteral("/storage/v1/object/public/event-bundles/") + b.userID + QStringLiteral("/event.json"),
                                      QStringLiteral("/storage/v1/object/public/events-media/missing.jpg")}) {
            const auto answer = b.raw("GET", path);
            EXPECT_EQ(answer.status, 400);
@@ -241,13 +243,13 @@ TEST(BackendTablesAndStorageTest, CallsAnsweredAsTheHostedServiceDoes) {
        }},
       {"storage: an existing key without upsert is 409, with upsert replaced",
        [](Booth& b) {
-         EXPECT_EQ(b.upload(QStringLiteral("events-media"), QStringLiteral("a.jpg"), "one").error, std::nullopt);
-         const auto again = b.upload(QStringLiteral("events-media"), QStringLiteral("a.jpg"), "two");
+         EXPECT_EQ(b.upload(QStringLiteral("events-media"), b.userID + QStringLiteral("/a.jpg"), "one").error, std::nullopt);
+         const auto again = b.upload(QStringLiteral("events-media"), b.userID + QStringLiteral("/a.jpg"), "two");
          ASSERT_TRUE(again.error.has_value());
          EXPECT_EQ(again.error->status, 409);
          EXPECT_EQ(again.error->code, QStringLiteral("409"));
-         EXPECT_EQ(b.upload(QStringLiteral("events-media"), QStringLiteral("a.jpg"), "two", true).error, std::nullopt);
-         EXPECT_EQ(b.store.object(QStringLiteral("events-media"), QStringLiteral("a.jpg"))->data, "two");
+         EXPECT_EQ(b.upload(QStringLiteral("events-media"), b.userID + QStringLiteral("/a.jpg"), "two", true).error, std::nullopt);
+         EXPECT_EQ(b.store.object(QStringLiteral("events-media"), b.userID + QStringLiteral("/a.jpg"))->data, "two");
        }},
       {"storage: a listing shows folders with a null id; removal by paths; a streamed file",
        [](Booth& b) {
@@ -258,13 +260,13 @@ TEST(BackendTablesAndStorageTest, CallsAnsweredAsTheHostedServiceDoes) {
          out.write(QByteArray(200'000, 'v'));
          out.close();
          const auto streamed = BackendRig::reply([&](auto done) {
-           b.client->uploadFile(QStringLiteral("events-media"), QStringLiteral("u/clip.mp4"), file,
+           b.client->uploadFile(QStringLiteral("events-media"), b.userID + QStringLiteral("/clip.mp4"), file,
                                 {QStringLiteral("3600"), QStringLiteral("video/mp4"), false}, done);
          });
          EXPECT_EQ(streamed.error, std::nullopt);
-         b.upload(QStringLiteral("events-media"), QStringLiteral("u/inner/a.jpg"), "a");
+         b.upload(QStringLiteral("events-media"), b.userID + QStringLiteral("/inner/a.jpg"), "a");
          const auto listed = BackendRig::reply([&](auto done) {
-           b.client->listObjects(QStringLiteral("events-media"), {QStringLiteral("u")}, done);
+           b.client->listObjects(QStringLiteral("events-media"), {b.userID}, done);
          });
          EXPECT_EQ(column(listed.json(), QStringLiteral("name")), (QStringList{"clip.mp4", "inner"}));
          EXPECT_TRUE(listed.json().toArray().at(1).toObject().value(QLatin1String("id")).isNull());
@@ -272,7 +274,7 @@ TEST(BackendTablesAndStorageTest, CallsAnsweredAsTheHostedServiceDoes) {
                    200'000);
          const auto removed = BackendRig::reply([&](auto done) {
            b.client->removeObjects(QStringLiteral("events-media"),
-                                   {QStringLiteral("u/clip.mp4"), QStringLiteral("u/inner/a.jpg"), QStringLiteral("u/none")}, done);
+                                   {b.userID + QStringLiteral("/clip.mp4"), b.userID + QStringLiteral("/inner/a.jpg"), b.userID + QStringLiteral("/none")}, done);
          });
          EXPECT_EQ(removed.json().toArray().size(), 2);
          EXPECT_TRUE(b.store.objects(QStringLiteral("events-media")).isEmpty());
@@ -284,9 +286,9 @@ TEST(BackendTablesAndStorageTest, CallsAnsweredAsTheHostedServiceDoes) {
          const QByteArray form = "--XyZ\r\nContent-Disposition: form-data; name=\"cacheControl\"\r\n\r\n120\r\n"
                                  "--XyZ\r\nContent-Disposition: form-data; name=\"\"; filename=\"blob\"\r\n"
                                  "Content-Type: image/png\r\n\r\nPNG\r\nDATA\r\n--XyZ--\r\n";
-         const auto answer = b.raw("POST", QStringLiteral("/storage/v1/object/events-media/form.png"), headers, form);
+         const auto answer = b.raw("POST", QStringLiteral("/storage/v1/object/events-media/") + b.userID + QStringLiteral("/form.png"), headers, form);
          EXPECT_EQ(answer.status, 200);
-         const auto stored = b.store.object(QStringLiteral("events-media"), QStringLiteral("form.png"));
+         const auto stored = b.store.object(QStringLiteral("events-media"), b.userID + QStringLiteral("/form.png"));
          ASSERT_TRUE(stored.has_value());
          EXPECT_EQ(stored->data, "PNG\r\nDATA");
          EXPECT_EQ(stored->contentType, QStringLiteral("image/png"));

@@ -73,7 +73,8 @@ TEST(RealtimeClientTest, JoinsWithTheConfigAndTokenTheServiceExpectsAndDeliversI
                                     {QStringLiteral("filter"), QStringLiteral("session_id=eq.") + session}}}));
 
   EXPECT_TRUE(rig.hearsALead());
-  EXPECT_EQ(rig.rows.last().value(QLatin1String("email")).toString(), QStringLiteral("guest@example.org"));
+  EXPECT_EQ(rig.rows.last().value(QLatin1String("session_id")).toString(), session);
+  EXPECT_FALSE(rig.rows.last().contains(QLatin1String("email"))) << "a lead's contact columns stay in the backend";
   for (const QString& line : rig.log.lines()) {
     EXPECT_FALSE(line.contains(rig.anonKey())) << "the address is logged without its query";
     EXPECT_FALSE(line.contains(rig.backend->session()->accessToken));

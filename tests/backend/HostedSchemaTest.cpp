@@ -1,0 +1,278 @@
+#include "backend/IsolationCases.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace lumora::test {
+namespace {
+
+const QString binaries = QStringLiteral("/usr/lib/postgresql/15/bin");
+const QString migration = QStringLiteral(LUMORA_SOURCE_DIR "/backend/lumora.sql");
+const QString platform = QStringLiteral(LUMORA_TEST_DATA_DIR "/hosted-platform.sql");
+const QString accountA = QStringLiteral("1a1a1a1a-0000-4000-8000-00000000000a");
+const QString accountB = QStringLiteral("2b2b2b2b-0000-4000-8000-00000000000b");
+
+struct Outcome {
+  QString error;  // the SQLSTATE of a failure, else empty
+  QString output;
+};
+
+// A PostgreSQL 15 cluster of its own in a temporary folder, listening only on
+// a Unix socket there. PostgreSQL refuses to run as root: under root the
+// server runs as the `postgres` account the Debian package creates.
+class ThrowAwayCluster {
+ public:
+  // Why no cluster can run here, or none.
+  static std::optional<QString> unavailable() {
+    if (!QFileInfo(binaries + QStringLiteral("/postgres")).isExecutable())
+      return QStringLiteral("PostgreSQL 15 is not installed (%1/postgres): scripts/install-deps.sh installs it")
+          .arg(binaries);
+    if (geteuid() == 0 && !getpwnam("postgres"))
+      return QStringLiteral("running as root without the postgres account to run PostgreSQL as");
+    return std::nullopt;
+  }
+
+  ThrowAwayCluster() : folder_(QStringLiteral("/tmp/lumora-pg-XXXXXX")) {
+    if (const passwd* account = geteuid() == 0 ? getpwnam("postgres") : nullptr) {
+      EXPECT_EQ(chown(QFile::encodeName(folder_.path()).constData(), account->pw_uid, account->pw_gid), 0);
+    }
+    started_ =
+        server(QStringLiteral("initdb"),
+               {QStringLiteral("-D"), data(), QStringLiteral("-U"), QStringLiteral("postgres"),
+                QStringLiteral("--auth=trust"), QStringLiteral("-E"), QStringLiteral("UTF8")}) &&
+        server(QStringLiteral("pg_ctl"),
+               {QStringLiteral("-D"), data(), QStringLiteral("-w"), QStringLiteral("-l"),
+                folder_.path() + QStringLiteral("/log"), QStringLiteral("-o"),
+                QStringLiteral("-c listen_addresses= -k %1 -c fsync=off -c wal_level=logical").arg(folder_.path()),
+                QStringLiteral("start")});
+  }
+  ~ThrowAwayCluster() {
+    if (started_)
+      server(QStringLiteral("pg_ctl"),
+             {QStringLiteral("-D"), data(), QStringLiteral("-m"), QStringLiteral("immediate"), QStringLiteral("stop")});
+  }
+
+  bool started() const { return started_; }
+  QString log() const {
+    QFile file(folder_.path() + QStringLiteral("/log"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+  }
+
+  // Runs `sql` as the superuser, stopping at the first error.
+  Outcome run(const QString& sql) const {
+    QProcess psql;
+    psql.start(binaries + QStringLiteral("/psql"),
+               {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-A"), QStringLiteral("-t"),
+                QStringLiteral("-h"), folder_.path(), QStringLiteral("-U"), QStringLiteral("postgres"),
+                QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-v"),
+                QStringLiteral("VERBOSITY=sqlstate"), QStringLiteral("-d"), QStringLiteral("postgres")});
+    psql.write(sql.toUtf8());
+    psql.closeWriteChannel();
+    EXPECT_TRUE(psql.waitForFinished(60000));
+    const QString errors = QString::fromUtf8(psql.readAllStandardError());
+    Outcome outcome{{}, QString::fromUtf8(psql.readAllStandardOutput()).trimmed()};
+    if (psql.exitCode() != 0) {
+      const qsizetype at = errors.indexOf(QStringLiteral("ERROR:"));
+      outcome.error = at < 0 ? errors.trimmed() : errors.mid(at + 6).trimmed().left(5);
+    }
+    return outcome;
+  }
+
+  Outcome runFile(const QString& path) const {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return run(QString::fromUtf8(file.readAll()));
+  }
+
+  // Runs `statement` as the hosted REST layer runs a request of `actor`: its
+  // role and JWT claims set for one transaction, rolled back afterwards.
+  Outcome runAs(Actor actor, const QString& statement) const {
+    const QString claims = actor == Actor::publicKey ? QStringLiteral(R"({"role":"anon"})")
+                                                     : QStringLiteral(R"({"sub":"%1","role":"authenticated"})")
+                                                           .arg(actor == Actor::accountA ? accountA : accountB);
+    return run(QStringLiteral("begin;\nset local role %1;\nselect set_config('request.jwt.claims', '%2', true) \\g "
+                              "/dev/null\n%3;\nrollback;\n")
+                   .arg(actor == Actor::publicKey ? QStringLiteral("anon") : QStringLiteral("authenticated"), claims,
+                        statement));
+  }
+
+ private:
+  QString data() const { return folder_.path() + QStringLiteral("/data"); }
+
+  bool server(const QString& program, const QStringList& arguments) const {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    if (geteuid() == 0)
+      process.start(QStringLiteral("runuser"), QStringList{QStringLiteral("-u"), QStringLiteral("postgres"),
+                                                           QStringLiteral("--"), binaries + u'/' + program} +
+                                                   arguments);
+    else
+      process.start(binaries + u'/' + program, arguments);
+    const bool finished = process.waitForFinished(120000);
+    const QByteArray output = process.readAll();
+    EXPECT_TRUE(finished && process.exitCode() == 0) << program.toStdString() << ": " << output.toStdString();
+    return finished && process.exitCode() == 0;
+  }
+
+  QTemporaryDir folder_;
+  bool started_ = false;
+};
+
+// Every row and object of the table's starting state, all account A's, as
+// the booth, the dashboard and the lead form would have written them.
+QString seed() {
+  return withAccounts(R"(
+insert into auth.users (id, email) values ('{A}', 'a@lumora.test'), ('{B}', 'b@lumora.test');
+insert into events (id, user_id, name) values ('EVT-A', '{A}', 'Gala A');
+insert into photos (id, user_id, event_id, storage_path, image_url)
+  values ('PHOTO-A', '{A}', 'EVT-A', '{A}/a-event/photo.jpg', 'http://media/photo.jpg');
+insert into event_bundles (user_id, event_id, name) values ('{A}', 'EVT-A', 'Gala A');
+insert into booth_commands (user_id, command) values ('{A}', 'GO_HOME');
+insert into booth_status (user_id, device_id, payload) values ('{A}', 'BOOTH-A', '{}');
+insert into booth_heartbeat (booth_id, event_name) values ('booth-a.local', 'Gala A');
+insert into leads (session_id, event_id, name, email, phone)
+  values ('SESSION-A', 'EVT-A', 'Camille', 'guest@example.org', '+33 6 12 34 56 78');
+insert into storage.objects (bucket_id, name, owner, metadata) values
+  ('events-media', '{A}/a-event/photo.jpg', '{A}', '{"size": 1000}'),
+  ('event-bundles', '{A}/EVT-A/event.json', '{A}', '{"size": 200}'),
+  ('supervision', '{A}/BOOTH-A/latest_mac_screen.jpg', '{A}', '{"size": 30}'),
+  ('events-media', 'ig_temp/ig_a.jpg', '{A}', '{"size": 5}');
+)",
+                      accountA, accountB);
+}
+
+// A statement whose answer is how many rows it read or wrote.
+QString counted(const QString& statement) {
+  if (statement.startsWith(QLatin1String("select")))
+    return QStringLiteral("select count(*) from (%1) as answer").arg(statement);
+  return QStringLiteral("with answer as (%1 returning 1) select count(*) from answer").arg(statement);
+}
+
+class HostedSchemaTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (ThrowAwayCluster::unavailable()) return;
+    cluster_ = std::make_unique<ThrowAwayCluster>();
+    if (!cluster_->started()) return;
+    platformApplied_ = cluster_->runFile(platform);
+    migrationApplied_ = cluster_->runFile(migration);
+    seeded_ = cluster_->run(seed());
+  }
+  static void TearDownTestSuite() { cluster_.reset(); }
+
+  void SetUp() override {
+    if (const auto why = ThrowAwayCluster::unavailable()) GTEST_SKIP() << "skipped: " << why->toStdString();
+    ASSERT_TRUE(cluster_->started()) << cluster_->log().toStdString();
+    ASSERT_EQ(platformApplied_.error, QString());
+    ASSERT_EQ(migrationApplied_.error, QString()) << "the migration does not apply";
+    ASSERT_EQ(seeded_.error, QString()) << "the starting rows cannot be written";
+  }
+
+  static inline std::unique_ptr<ThrowAwayCluster> cluster_;
+  static inline Outcome platformApplied_, migrationApplied_, seeded_;
+};
+
+TEST_F(HostedSchemaTest, EachCallerReadsAndWritesOnlyWhatTheIsolationTableAllows) {
+  for (const IsolationCase& c : isolationCases) {
+    SCOPED_TRACE(c.name);
+    const Outcome outcome = cluster_->runAs(c.actor, counted(withAccounts(c.sql, accountA, accountB)));
+    const bool allowed = outcome.error.isEmpty() && outcome.output.toInt() > 0;
+    EXPECT_EQ(allowed, c.allowed) << "error " << outcome.error.toStdString() << ", rows "
+                                  << outcome.output.toStdString();
+    if (c.code) {
+      EXPECT_EQ(outcome.error, QLatin1String(c.code));
+    }
+  }
+}
+
+TEST_F(HostedSchemaTest, TheMigrationAppliesOnceAndRefusesASecondRunWhole) {
+  const Outcome again = cluster_->runFile(migration);
+  EXPECT_FALSE(again.error.isEmpty()) << "a second run must fail, not half-apply";
+  EXPECT_EQ(cluster_->run(QStringLiteral("select count(*) from events")).output, QStringLiteral("1"))
+      << "the failed run changed nothing";
+}
+
+TEST_F(HostedSchemaTest, TheBoothsTablesCarryTheColumnsTheBoothWrites) {
+  struct Columns {
+    const char* table;
+    const char* columns;
+  };
+  const Columns expected[] = {
+      {"users",
+       "company_name,created_at,email,first_name,id,last_name,ntfy_topic,preferred_locale,storage_quota_bytes,"
+       "terms_accepted_at"},
+      {"booth_commands", "command,created_at,device_id,id,payload,reason,status,updated_at,user_id"},
+      {"booth_status", "device_id,device_name,payload,updated_at,user_id"},
+      {"booth_heartbeat", "app_version,booth_id,event_name,updated_at"},
+      {"event_bundles", "asset_count,event_date,event_id,modified_at,name,total_size,user_id"},
+      {"photos", "created_at,event_id,id,image_url,session_id,storage_path,user_id"},
+  };
+  for (const Columns& table : expected) {
+    SCOPED_TRACE(table.table);
+    EXPECT_EQ(cluster_
+                  ->run(QStringLiteral("select string_agg(column_name, ',' order by column_name) from "
+                                       "information_schema.columns where table_schema = 'public' and table_name = '%1'")
+                            .arg(QLatin1String(table.table)))
+                  .output,
+              QLatin1String(table.columns));
+  }
+}
+
+TEST_F(HostedSchemaTest, EveryTableKeepsRowLevelSecurityOnAndRealtimePublishesWhatTheBoothHears) {
+  EXPECT_EQ(cluster_
+                ->run(QStringLiteral("select string_agg(tablename, ',' order by tablename) from pg_tables "
+                                     "where schemaname = 'public' and not rowsecurity"))
+                .output,
+            QString())
+      << "a table without row-level security is open to every key";
+  EXPECT_EQ(cluster_
+                ->run(QStringLiteral("select string_agg(tablename, ',' order by tablename) from "
+                                     "pg_publication_tables where pubname = 'supabase_realtime'"))
+                .output,
+            QStringLiteral("booth_commands,leads"));
+}
+
+TEST_F(HostedSchemaTest, TheProceduresAnswerForTheCallersOwnObjectsAndAccount) {
+  EXPECT_EQ(cluster_->runAs(Actor::accountA, QStringLiteral("select used_bytes, quota_bytes from my_storage_status()"))
+                .output,
+            QStringLiteral("1230|1073741824"));
+  EXPECT_EQ(cluster_->runAs(Actor::accountB, QStringLiteral("select used_bytes from my_storage_status()")).output,
+            QStringLiteral("0"));
+  const Outcome deleted = cluster_->runAs(
+      Actor::accountA,
+      QStringLiteral("select delete_user_account() \\g /dev/null\nselect (select count(*) from events) + "
+                     "(select count(*) from photos) + (select count(*) from booth_commands)"));
+  EXPECT_EQ(deleted.error, QString());
+  EXPECT_EQ(deleted.output, QStringLiteral("0")) << "the account's rows go with it";
+  EXPECT_EQ(cluster_->run(QStringLiteral("select count(*) from auth.users")).output, QStringLiteral("2"))
+      << "each case is rolled back";
+}
+
+TEST_F(HostedSchemaTest, ALeadBelongsToItsEventsOwnerWhateverTheFormSends) {
+  const Outcome owner = cluster_->runAs(
+      Actor::publicKey,
+      withAccounts("insert into leads (session_id, event_id) values ('SESSION-X', 'EVT-A');\nreset role;\n"
+                   "select user_id from leads where session_id = 'SESSION-X'",
+                   accountA, accountB));
+  EXPECT_EQ(owner.output, accountA);
+  EXPECT_EQ(cluster_
+                ->runAs(Actor::publicKey,
+                        QStringLiteral("insert into leads (session_id, user_id) values ('S', '%1')").arg(accountB))
+                .error,
+            QStringLiteral("42501"))
+      << "the form names no owner";
+}
+
+}  // namespace
+}  // namespace lumora::test
