@@ -399,9 +399,8 @@ TEST(AuthManagerTest, AFailedSignUpShowsTheBackendsReason) {
   auth.registerAccount(QStringLiteral("Ana"), QStringLiteral("B"), Booth::email, QStringLiteral("Motdepasse1"), {},
                        QStringLiteral("fr"), true);
   booth.settle();
-  EXPECT_TRUE(auth.errorMessage().startsWith(QStringLiteral("Erreur lors de la création du compte : ")))
-      << auth.errorMessage().toStdString();
-  EXPECT_GT(auth.errorMessage().size(), 40) << "the reason follows";
+  EXPECT_EQ(auth.errorMessage(), QStringLiteral("Erreur lors de la création du compte : User already registered"))
+      << "the address is taken, and the message says so";
   EXPECT_FALSE(auth.errorMessageIsSuccess());
   EXPECT_FALSE(auth.isAuthenticated());
 }
