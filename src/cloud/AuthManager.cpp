@@ -6,13 +6,16 @@
 #include "core/Log.h"
 
 #include <QDateTime>
+#include <QFutureWatcher>
 #include <QJsonArray>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QPromise>
 #include <QScopeGuard>
 #include <QTextBoundaryFinder>
+#include <QThreadPool>
 
 namespace lumora {
 
@@ -27,6 +30,25 @@ auto whileAlive(AuthManager* owner, F step) {
   return [owner = QPointer<AuthManager>(owner), step = std::move(step)](const auto&... args) {
     if (owner) step(args...);
   };
+}
+
+// Runs `work` on a worker thread, then `done` with its result on the owner's
+// thread. The watcher is the owner's child: once the owner is gone nothing
+// runs after the work, and the work holds nothing of the owner's.
+template <class T>
+void afterWork(QObject* owner, std::function<T()> work, std::function<void(const T&)> done) {
+  auto* watcher = new QFutureWatcher<T>(owner);
+  QObject::connect(watcher, &QFutureWatcherBase::finished, owner, [watcher, done = std::move(done)] {
+    watcher->deleteLater();
+    done(watcher->result());
+  });
+  auto promise = std::make_shared<QPromise<T>>();
+  watcher->setFuture(promise->future());
+  promise->start();
+  QThreadPool::globalInstance()->start([promise, work = std::move(work)] {
+    promise->addResult(work());
+    promise->finish();
+  });
 }
 
 // The backend could not be asked: no answer, or its gateway says the service
@@ -191,10 +213,11 @@ void AuthManager::login(const QString& email, const QString& pass) {
     if (!error && backend_.session()) {
       const QString userID = backend_.session()->userID.toUpper();
       settings_.switchAccount(userID);
-      cache_.save(email, pass);
-      openSession({userID, email}, true);
-      logLine(QStringLiteral("☁️ Connexion EN LIGNE réussie."));
-      setIsLoading(false);
+      saveCredentials(email, pass, [this, userID, email] {
+        openSession({userID, email}, true);
+        logLine(QStringLiteral("☁️ Connexion EN LIGNE réussie."));
+        setIsLoading(false);
+      });
       return;
     }
     const QString description = error ? error->description : QString();
@@ -204,7 +227,11 @@ void AuthManager::login(const QString& email, const QString& pass) {
       setErrorMessage(description.mid(rejection->size()));
     } else if (error && isUnreachable(*error)) {
       logLine(QStringLiteral("⚠️ Erreur Supabase : tentative hors ligne... (") + description + u')');
-      if (!tryOfflineLogin(email, pass)) setErrorMessage(loginFailedMessage());
+      tryOfflineLogin(email, pass, [this](bool opened) {
+        if (!opened) setErrorMessage(loginFailedMessage());
+        setIsLoading(false);
+      });
+      return;
     } else {
       // The backend answered and said no: an old cached password must not
       // open a booth its account no longer accepts.
@@ -215,11 +242,28 @@ void AuthManager::login(const QString& email, const QString& pass) {
   }));
 }
 
-bool AuthManager::tryOfflineLogin(const QString& email, const QString& pass) {
-  if (!cache_.accepts(email, pass)) return false;
-  openSession({offlineUserID, email}, true);
-  logLine(QStringLiteral("✅ Connexion HORS LIGNE réussie."));
-  return true;
+void AuthManager::tryOfflineLogin(const QString& email, const QString& pass, std::function<void(bool opened)> done) {
+  const std::optional<QString> cached = cache_.digestFor(email);
+  if (!cached) return done(false);
+  afterWork<bool>(
+      this, [stored = *cached, pass] { return OfflineCredentialCache::matches(stored, pass); },
+      [this, email, done](bool matches) {
+        if (matches) {
+          openSession({offlineUserID, email}, true);
+          logLine(QStringLiteral("✅ Connexion HORS LIGNE réussie."));
+        }
+        done(matches);
+      });
+}
+
+void AuthManager::saveCredentials(const QString& email, const QString& password, std::function<void()> then) {
+  afterWork<QString>(
+      this,
+      [password, iterations = cache_.iterations()] { return OfflineCredentialCache::digest(password, iterations); },
+      [this, email, then](const QString& digest) {
+        cache_.saveDigest(email, digest);
+        then();
+      });
 }
 
 void AuthManager::loginAsGuest() {
@@ -324,11 +368,12 @@ void AuthManager::registerAccount(const QString& firstName, const QString& lastN
       if (update.error)
         logLine(QStringLiteral("⚠️ Profil du nouveau compte non enregistré : ") + update.error->description);
       settings_.switchAccount(userID.toUpper());
-      cache_.save(email, password);
-      openSession({userID.toUpper(), email}, true);
-      logLine(QStringLiteral("✅ Compte créé et connecté : ") + email);
-      sendWelcome(accessToken);
-      setIsLoading(false);
+      saveCredentials(email, password, [this, userID, email, accessToken] {
+        openSession({userID.toUpper(), email}, true);
+        logLine(QStringLiteral("✅ Compte créé et connecté : ") + email);
+        sendWelcome(accessToken);
+        setIsLoading(false);
+      });
     }));
   }));
 }

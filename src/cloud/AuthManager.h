@@ -107,7 +107,9 @@ class AuthManager : public QObject {
   struct Deletion;
 
   void restoreSession();
-  bool tryOfflineLogin(const QString& email, const QString& pass);
+  // The digest work runs on a worker thread: the screens keep moving meanwhile.
+  void tryOfflineLogin(const QString& email, const QString& pass, std::function<void(bool opened)> done);
+  void saveCredentials(const QString& email, const QString& password, std::function<void()> then);
   void clearAllLocalData();
   // Opens or closes a session; any of them ends a restore still under way.
   void openSession(const UserProfile& user, bool animated);
