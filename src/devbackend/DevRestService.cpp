@@ -249,9 +249,16 @@ QList<DevBackendStore::Row> DevRestService::matching(const DevRequest& request, 
     }
     filters.append({key, value.left(dot), value.mid(dot + 1)});
   }
+  // A lead is meant for whoever waits on its session, guests included, as
+  // its realtime feed is: a read of one session's leads sees them.
+  const bool oneSessionsLeads =
+      request.method == "GET" && table == QLatin1String("leads") &&
+      std::any_of(filters.cbegin(), filters.cend(), [](const Filter& filter) {
+        return filter.column == QLatin1String("session_id") && filter.op == QLatin1String("eq");
+      });
   QList<DevBackendStore::Row> found;
   for (const auto& row : store_.rows(table)) {
-    if (!caller.isUser() || row.owner != caller.userID) continue;
+    if (!oneSessionsLeads && (!caller.isUser() || row.owner != caller.userID)) continue;
     bool keep = true;
     for (const Filter& filter : filters) {
       const auto matches = filterMatches(row.values.value(filter.column), filter.op, filter.argument);

@@ -13,8 +13,9 @@ namespace lumora::dev {
 
 // /rest/v1: the tables and procedures, with the hosted service's query
 // language, preferences and error bodies ({code, details, hint, message}).
-// Each row is seen only by the account that wrote it; the public key alone
-// may only upsert booth_heartbeat and insert leads.
+// Each row is seen only by the account that wrote it, but the leads of one
+// session by anyone who asks for that session's; the public key alone may only
+// upsert booth_heartbeat and insert leads.
 class DevRestService {
  public:
   // Answers a procedure's value, or none for a procedure that returns nothing.
