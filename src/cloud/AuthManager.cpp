@@ -84,6 +84,7 @@ AuthManager::AuthManager(UserDefaults& defaults, BackendClient& backend, SecureS
       settings_(settings),
       cache_(keyring, defaults, options.digestIterations),
       options_(std::move(options)) {
+  sessionObserver_ = backend_.observeSession([this] { backendSessionChanged(); });
   if (defaults_.boolValue(guestSessionKey, false)) {
     currentUser_ = UserProfile{guestUserID, Lumora::tr("Mode Hors-Ligne")};
     isAuthenticated_ = true;
@@ -99,7 +100,9 @@ AuthManager::AuthManager(UserDefaults& defaults, BackendClient& backend, SecureS
   QMetaObject::invokeMethod(this, &AuthManager::restoreSession, Qt::QueuedConnection);
 }
 
-AuthManager::~AuthManager() = default;
+AuthManager::~AuthManager() {
+  backend_.stopObservingSession(sessionObserver_);
+}
 
 // ---------------------------------------------------------------- state
 
@@ -149,6 +152,7 @@ void AuthManager::setIsAuthenticated(bool authenticated, bool animated) {
 
 void AuthManager::openSession(const UserProfile& user, bool animated) {
   ++sessionChanges_;
+  signInDue_ = false;
   if (user.id == guestUserID)
     defaults_.setValue(guestSessionKey, true);
   else if (defaults_.contains(guestSessionKey))
@@ -160,6 +164,7 @@ void AuthManager::openSession(const UserProfile& user, bool animated) {
 
 void AuthManager::closeSession() {
   ++sessionChanges_;
+  signInDue_ = false;
   if (defaults_.contains(guestSessionKey)) defaults_.remove(guestSessionKey);
   setIsAuthenticated(false, true);
   setCurrentUser(std::nullopt);
@@ -200,6 +205,37 @@ void AuthManager::restoreSession() {
     openSession({offlineAutoUserID, *email}, true);
     logLine(QStringLiteral("✅ Auto-Login HORS LIGNE réussi."));
   }));
+}
+
+bool AuthManager::hasOnlineAccount() const {
+  return currentUser_ && currentUser_->id != offlineAutoUserID && currentUser_->id != offlineUserID &&
+         currentUser_->id != guestUserID;
+}
+
+// The backend may end the account's session on its own: a sign-out of every
+// session or a changed password on the dashboard, a renewal refused. The
+// booth then falls back as at a start without a session, and its uploads wait
+// for the next sign-in.
+void AuthManager::backendSessionChanged() {
+  if (backend_.session() || signingOut_ || !hasOnlineAccount()) return;
+  const std::optional<QString> email = cache_.completeEmail();
+  if (email) {
+    openSession({offlineAutoUserID, *email}, true);
+    logLine(
+        QStringLiteral("🔒 Session du compte terminée par le backend : session hors ligne ouverte, les envois "
+                       "attendent une nouvelle connexion."));
+  } else {
+    signInDue_ = true;
+    logLine(
+        QStringLiteral("🔒 Session du compte terminée par le backend : écran de connexion au prochain retour à "
+                       "l'accueil, les envois attendent une nouvelle connexion."));
+  }
+  emit accountSessionEnded();
+}
+
+void AuthManager::boothAtRest() {
+  if (!signInDue_) return;
+  closeSession();
 }
 
 void AuthManager::login(const QString& email, const QString& pass) {
@@ -271,7 +307,9 @@ void AuthManager::loginAsGuest() {
 }
 
 void AuthManager::logout() {
+  signingOut_ = true;
   backend_.signOut(whileAlive(this, [this](const std::optional<BackendError>& error) {
+    signingOut_ = false;
     if (error) logLine(QStringLiteral("Erreur lors de la déconnexion cloud : ") + error->description);
     clearAllLocalData();
     closeSession();
@@ -440,7 +478,9 @@ void AuthManager::removeNextBatch(std::shared_ptr<Deletion> deletion) {
     // The stored session belongs to an account that no longer exists: it is
     // forgotten here whatever the backend says to the sign-out, so a relaunch
     // never restores it.
+    signingOut_ = true;
     backend_.signOut(whileAlive(this, [this, deletion](const std::optional<BackendError>&) {
+      signingOut_ = false;
       clearAllLocalData();
       closeSession();
       logLine(QStringLiteral("🗑️ Compte supprimé avec succès."));

@@ -98,6 +98,10 @@ CloudSyncManager::CloudSyncManager(Collaborators c, QObject* parent)
   recoveryTimer_ = scheduler_->every(recoveryInterval, [self = QPointer(this)] {
     if (self) self->recoveryTick();
   });
+  // The files of a booth whose account session ended leave at its next sign-in.
+  sessionObserver_ = backend_->observeSession([this] {
+    if (backend_->session()) QMetaObject::invokeMethod(this, &CloudSyncManager::startSync, Qt::QueuedConnection);
+  });
   QMetaObject::invokeMethod(this, &CloudSyncManager::startSync, Qt::QueuedConnection);
 }
 
@@ -111,6 +115,7 @@ CloudSyncManager::CloudSyncManager(QNetworkInformation* network, QObject* parent
 
 CloudSyncManager::~CloudSyncManager() {
   if (scheduler_) scheduler_->cancel(recoveryTimer_);
+  if (backend_) backend_->stopObservingSession(sessionObserver_);
 }
 
 // ---------------------------------------------------------------- state
@@ -254,7 +259,8 @@ void CloudSyncManager::autoUnblockJobs(bool everyJob) {
 // ---------------------------------------------------------------- drain
 
 void CloudSyncManager::startSync() {
-  if (!backend_ || isSyncing_) return;
+  // Without an account the files wait: under the public key they would only be refused.
+  if (!backend_ || isSyncing_ || !backend_->session()) return;
   if (std::none_of(jobs_.cbegin(), jobs_.cend(), [](const SyncJob& job) { return job.status == JobStatus::pending; }))
     return;
   setSyncing(true);
@@ -296,6 +302,13 @@ void CloudSyncManager::attemptEnded(const SyncJob& attempted, const Outcome& out
     return drainStep();
   }
 
+  if (!backend_->session()) {
+    // The account's session ended under the attempt: the file waits for the
+    // next sign-in, its attempts uncounted.
+    logLine(QStringLiteral("⏸️ Cloud: Envoi en attente de la prochaine connexion au compte."));
+    setSyncing(false);
+    return;
+  }
   SyncJob& job = jobs_[index];
   job.retryCount += 1;
   job.lastError = outcome.reason;
@@ -326,8 +339,7 @@ void CloudSyncManager::attemptEnded(const SyncJob& attempted, const Outcome& out
 // ---------------------------------------------------------------- one upload
 
 void CloudSyncManager::uploadMedia(const SyncJob& job, OutcomeHandler done) {
-  // Renews an expired session first; without one the upload goes on and the
-  // backend's answer tells.
+  // Renews an expired session first; without one the upload is not sent.
   backend_->currentSession([self = QPointer(this), job, done](const std::optional<BackendError>&) {
     if (!self) return;
     auto reading = std::make_shared<QPromise<std::optional<Content>>>();
@@ -341,13 +353,13 @@ void CloudSyncManager::uploadMedia(const SyncJob& job, OutcomeHandler done) {
       if (!read) return done({std::nullopt, unreadableFileReason(), false});
       const QString storagePath =
           CloudNames::storagePath(self->userFolder(), job.eventName, QFileInfo(job.fileURLPath).fileName());
-      self->backend_->uploadObject(
-          mediaBucket, storagePath, read->data, {QStringLiteral("3600"), read->contentType, true},
-          [self, job, storagePath, done](const BackendClient::Reply& reply) {
-            if (!self) return;
-            if (reply.error) return done(failure(*reply.error));
-            self->writeRow(job, storagePath, done);
-          });
+      self->backend_->uploadObject(mediaBucket, storagePath, read->data,
+                                   {QStringLiteral("3600"), read->contentType, true, BackendClient::Identity::account},
+                                   [self, job, storagePath, done](const BackendClient::Reply& reply) {
+                                     if (!self) return;
+                                     if (reply.error) return done(failure(*reply.error));
+                                     self->writeRow(job, storagePath, done);
+                                   });
     });
   });
 }
@@ -368,6 +380,7 @@ void CloudSyncManager::writeRow(const SyncJob& job, const QString& storagePath, 
 
   BackendClient::UpsertOptions options;
   options.onConflict = QStringLiteral("storage_path");
+  options.identity = BackendClient::Identity::account;
   options.returning = BackendClient::Returning::representation;
   options.columns = QStringLiteral("id");
   options.single = true;
