@@ -228,6 +228,16 @@ void LumoraApp::connectServiceStates() {
           [this, &auth] { root_.setRestoringSession(auth.isRestoringSession()); });
   root_.setRestoringSession(auth.isRestoringSession());
   root_.setAuthenticated(auth.isAuthenticated(), false);
+  // A session the backend ended brings the sign-in screen between two guests, never during a visit.
+  const auto atRest = [this, &auth] {
+    const AppMode mode = router_.currentMode();
+    if (mode == AppMode::home || mode == AppMode::eventSelection) auth.boothAtRest();
+  };
+  connect(&router_, &AppRouter::currentModeChanged, this, atRest);
+  connect(&auth, &AuthManager::accountSessionEnded, this, [this, atRest] {
+    MonitoringManager::shared().reportAccountSessionEnded(appSettings_.activeEventName());
+    atRest();
+  });
   connect(&cameraManager_, &CanonCameraManager::cameraConnectedChanged, this,
           [this] { home_.setCameraConnected(cameraManager_.cameraConnected()); });
   home_.setCameraConnected(cameraManager_.cameraConnected());

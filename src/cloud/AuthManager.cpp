@@ -6,13 +6,16 @@
 #include "core/Log.h"
 
 #include <QDateTime>
+#include <QFutureWatcher>
 #include <QJsonArray>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QPromise>
 #include <QScopeGuard>
 #include <QTextBoundaryFinder>
+#include <QThreadPool>
 
 namespace lumora {
 
@@ -27,6 +30,25 @@ auto whileAlive(AuthManager* owner, F step) {
   return [owner = QPointer<AuthManager>(owner), step = std::move(step)](const auto&... args) {
     if (owner) step(args...);
   };
+}
+
+// Runs `work` on a worker thread, then `done` with its result on the owner's
+// thread. The watcher is the owner's child: once the owner is gone nothing
+// runs after the work, and the work holds nothing of the owner's.
+template <class T>
+void afterWork(QObject* owner, std::function<T()> work, std::function<void(const T&)> done) {
+  auto* watcher = new QFutureWatcher<T>(owner);
+  QObject::connect(watcher, &QFutureWatcherBase::finished, owner, [watcher, done = std::move(done)] {
+    watcher->deleteLater();
+    done(watcher->result());
+  });
+  auto promise = std::make_shared<QPromise<T>>();
+  watcher->setFuture(promise->future());
+  promise->start();
+  QThreadPool::globalInstance()->start([promise, work = std::move(work)] {
+    promise->addResult(work());
+    promise->finish();
+  });
 }
 
 // The backend could not be asked: no answer, or its gateway says the service
@@ -62,6 +84,7 @@ AuthManager::AuthManager(UserDefaults& defaults, BackendClient& backend, SecureS
       settings_(settings),
       cache_(keyring, defaults, options.digestIterations),
       options_(std::move(options)) {
+  sessionObserver_ = backend_.observeSession([this] { backendSessionChanged(); });
   if (defaults_.boolValue(guestSessionKey, false)) {
     currentUser_ = UserProfile{guestUserID, Lumora::tr("Mode Hors-Ligne")};
     isAuthenticated_ = true;
@@ -77,7 +100,9 @@ AuthManager::AuthManager(UserDefaults& defaults, BackendClient& backend, SecureS
   QMetaObject::invokeMethod(this, &AuthManager::restoreSession, Qt::QueuedConnection);
 }
 
-AuthManager::~AuthManager() = default;
+AuthManager::~AuthManager() {
+  backend_.stopObservingSession(sessionObserver_);
+}
 
 // ---------------------------------------------------------------- state
 
@@ -127,6 +152,7 @@ void AuthManager::setIsAuthenticated(bool authenticated, bool animated) {
 
 void AuthManager::openSession(const UserProfile& user, bool animated) {
   ++sessionChanges_;
+  signInDue_ = false;
   if (user.id == guestUserID)
     defaults_.setValue(guestSessionKey, true);
   else if (defaults_.contains(guestSessionKey))
@@ -138,6 +164,7 @@ void AuthManager::openSession(const UserProfile& user, bool animated) {
 
 void AuthManager::closeSession() {
   ++sessionChanges_;
+  signInDue_ = false;
   if (defaults_.contains(guestSessionKey)) defaults_.remove(guestSessionKey);
   setIsAuthenticated(false, true);
   setCurrentUser(std::nullopt);
@@ -180,6 +207,37 @@ void AuthManager::restoreSession() {
   }));
 }
 
+bool AuthManager::hasOnlineAccount() const {
+  return currentUser_ && currentUser_->id != offlineAutoUserID && currentUser_->id != offlineUserID &&
+         currentUser_->id != guestUserID;
+}
+
+// The backend may end the account's session on its own: a sign-out of every
+// session or a changed password on the dashboard, a renewal refused. The
+// booth then falls back as at a start without a session, and its uploads wait
+// for the next sign-in.
+void AuthManager::backendSessionChanged() {
+  if (backend_.session() || signingOut_ || !hasOnlineAccount()) return;
+  const std::optional<QString> email = cache_.completeEmail();
+  if (email) {
+    openSession({offlineAutoUserID, *email}, true);
+    logLine(
+        QStringLiteral("🔒 Session du compte terminée par le backend : session hors ligne ouverte, les envois "
+                       "attendent une nouvelle connexion."));
+  } else {
+    signInDue_ = true;
+    logLine(
+        QStringLiteral("🔒 Session du compte terminée par le backend : écran de connexion au prochain retour à "
+                       "l'accueil, les envois attendent une nouvelle connexion."));
+  }
+  emit accountSessionEnded();
+}
+
+void AuthManager::boothAtRest() {
+  if (!signInDue_) return;
+  closeSession();
+}
+
 void AuthManager::login(const QString& email, const QString& pass) {
   if (email.isEmpty() || pass.isEmpty()) {
     setErrorMessage(Lumora::tr("Veuillez remplir tous les champs."));
@@ -191,10 +249,11 @@ void AuthManager::login(const QString& email, const QString& pass) {
     if (!error && backend_.session()) {
       const QString userID = backend_.session()->userID.toUpper();
       settings_.switchAccount(userID);
-      cache_.save(email, pass);
-      openSession({userID, email}, true);
-      logLine(QStringLiteral("☁️ Connexion EN LIGNE réussie."));
-      setIsLoading(false);
+      saveCredentials(email, pass, [this, userID, email] {
+        openSession({userID, email}, true);
+        logLine(QStringLiteral("☁️ Connexion EN LIGNE réussie."));
+        setIsLoading(false);
+      });
       return;
     }
     const QString description = error ? error->description : QString();
@@ -204,7 +263,11 @@ void AuthManager::login(const QString& email, const QString& pass) {
       setErrorMessage(description.mid(rejection->size()));
     } else if (error && isUnreachable(*error)) {
       logLine(QStringLiteral("⚠️ Erreur Supabase : tentative hors ligne... (") + description + u')');
-      if (!tryOfflineLogin(email, pass)) setErrorMessage(loginFailedMessage());
+      tryOfflineLogin(email, pass, [this](bool opened) {
+        if (!opened) setErrorMessage(loginFailedMessage());
+        setIsLoading(false);
+      });
+      return;
     } else {
       // The backend answered and said no: an old cached password must not
       // open a booth its account no longer accepts.
@@ -215,11 +278,28 @@ void AuthManager::login(const QString& email, const QString& pass) {
   }));
 }
 
-bool AuthManager::tryOfflineLogin(const QString& email, const QString& pass) {
-  if (!cache_.accepts(email, pass)) return false;
-  openSession({offlineUserID, email}, true);
-  logLine(QStringLiteral("✅ Connexion HORS LIGNE réussie."));
-  return true;
+void AuthManager::tryOfflineLogin(const QString& email, const QString& pass, std::function<void(bool opened)> done) {
+  const std::optional<QString> cached = cache_.digestFor(email);
+  if (!cached) return done(false);
+  afterWork<bool>(
+      this, [stored = *cached, pass] { return OfflineCredentialCache::matches(stored, pass); },
+      [this, email, done](bool matches) {
+        if (matches) {
+          openSession({offlineUserID, email}, true);
+          logLine(QStringLiteral("✅ Connexion HORS LIGNE réussie."));
+        }
+        done(matches);
+      });
+}
+
+void AuthManager::saveCredentials(const QString& email, const QString& password, std::function<void()> then) {
+  afterWork<QString>(
+      this,
+      [password, iterations = cache_.iterations()] { return OfflineCredentialCache::digest(password, iterations); },
+      [this, email, then](const QString& digest) {
+        cache_.saveDigest(email, digest);
+        then();
+      });
 }
 
 void AuthManager::loginAsGuest() {
@@ -227,7 +307,9 @@ void AuthManager::loginAsGuest() {
 }
 
 void AuthManager::logout() {
+  signingOut_ = true;
   backend_.signOut(whileAlive(this, [this](const std::optional<BackendError>& error) {
+    signingOut_ = false;
     if (error) logLine(QStringLiteral("Erreur lors de la déconnexion cloud : ") + error->description);
     clearAllLocalData();
     closeSession();
@@ -324,11 +406,12 @@ void AuthManager::registerAccount(const QString& firstName, const QString& lastN
       if (update.error)
         logLine(QStringLiteral("⚠️ Profil du nouveau compte non enregistré : ") + update.error->description);
       settings_.switchAccount(userID.toUpper());
-      cache_.save(email, password);
-      openSession({userID.toUpper(), email}, true);
-      logLine(QStringLiteral("✅ Compte créé et connecté : ") + email);
-      sendWelcome(accessToken);
-      setIsLoading(false);
+      saveCredentials(email, password, [this, userID, email, accessToken] {
+        openSession({userID.toUpper(), email}, true);
+        logLine(QStringLiteral("✅ Compte créé et connecté : ") + email);
+        sendWelcome(accessToken);
+        setIsLoading(false);
+      });
     }));
   }));
 }
@@ -395,7 +478,9 @@ void AuthManager::removeNextBatch(std::shared_ptr<Deletion> deletion) {
     // The stored session belongs to an account that no longer exists: it is
     // forgotten here whatever the backend says to the sign-out, so a relaunch
     // never restores it.
+    signingOut_ = true;
     backend_.signOut(whileAlive(this, [this, deletion](const std::optional<BackendError>&) {
+      signingOut_ = false;
       clearAllLocalData();
       closeSession();
       logLine(QStringLiteral("🗑️ Compte supprimé avec succès."));

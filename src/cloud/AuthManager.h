@@ -75,6 +75,14 @@ class AuthManager : public QObject {
   // or a session opens or closes first.
   bool isRestoringSession() const { return isRestoringSession_; }
 
+  // The backend ended the account's session (a sign-out of every session, a
+  // changed password, a refused renewal) and no offline session could take
+  // over: the sign-in screen shows at the next boothAtRest().
+  bool isSignInDue() const { return signInDue_; }
+  // The booth is between two guests (home screen, event selection): a sign-in
+  // that is due shows the sign-in screen now, never in the middle of a visit.
+  Q_INVOKABLE void boothAtRest();
+
   // The rule a new account's password meets: at least 10 user-perceived
   // characters with a lower-case letter, an upper-case letter and a decimal
   // digit, in the Unicode sense.
@@ -102,12 +110,19 @@ class AuthManager : public QObject {
   void isLoadingChanged();
   void isDeletingAccountChanged();
   void isRestoringSessionChanged();
+  // The backend ended the signed-in account's session; the booth has fallen
+  // back to an offline session, or waits for the next boothAtRest().
+  void accountSessionEnded();
 
  private:
   struct Deletion;
 
   void restoreSession();
-  bool tryOfflineLogin(const QString& email, const QString& pass);
+  void backendSessionChanged();
+  bool hasOnlineAccount() const;
+  // The digest work runs on a worker thread: the screens keep moving meanwhile.
+  void tryOfflineLogin(const QString& email, const QString& pass, std::function<void(bool opened)> done);
+  void saveCredentials(const QString& email, const QString& password, std::function<void()> then);
   void clearAllLocalData();
   // Opens or closes a session; any of them ends a restore still under way.
   void openSession(const UserProfile& user, bool animated);
@@ -144,6 +159,10 @@ class AuthManager : public QObject {
   // Bumped by every sign-in, guest entry and sign-out: a restore that ends
   // after one of them leaves the session it made alone.
   quint64 sessionChanges_ = 0;
+  int sessionObserver_ = 0;
+  // Our own sign-out ends the backend session too: that end is no news.
+  bool signingOut_ = false;
+  bool signInDue_ = false;
 };
 
 }  // namespace lumora

@@ -138,6 +138,10 @@ CloudSyncManager::CloudSyncManager(Collaborators c, QObject* parent)
   recoveryTimer_ = scheduler_->every(recoveryInterval, [self = QPointer(this)] {
     if (self) self->recoveryTick();
   });
+  // The files of a booth whose account session ended leave at its next sign-in.
+  sessionObserver_ = backend_->observeSession([this] {
+    if (backend_->session()) QMetaObject::invokeMethod(this, &CloudSyncManager::startSync, Qt::QueuedConnection);
+  });
   QMetaObject::invokeMethod(this, &CloudSyncManager::startSync, Qt::QueuedConnection);
 }
 
@@ -151,6 +155,7 @@ CloudSyncManager::CloudSyncManager(QNetworkInformation* network, QObject* parent
 
 CloudSyncManager::~CloudSyncManager() {
   if (scheduler_) scheduler_->cancel(recoveryTimer_);
+  if (backend_) backend_->stopObservingSession(sessionObserver_);
 }
 
 // ---------------------------------------------------------------- state
@@ -324,7 +329,8 @@ void CloudSyncManager::autoUnblockJobs(bool everyJob) {
 // ---------------------------------------------------------------- drain
 
 void CloudSyncManager::startSync() {
-  if (!backend_ || isSyncing_) return;
+  // Without an account the files wait: under the public key they would only be refused.
+  if (!backend_ || isSyncing_ || !backend_->session()) return;
   if (std::none_of(jobs_.cbegin(), jobs_.cend(), [](const SyncJob& job) { return job.status == JobStatus::pending; }))
     return;
   setSyncing(true);
@@ -366,6 +372,13 @@ void CloudSyncManager::attemptEnded(const SyncJob& attempted, const Outcome& out
     return drainStep();
   }
 
+  if (!backend_->session()) {
+    // The account's session ended under the attempt: the file waits for the
+    // next sign-in, its attempts uncounted.
+    logLine(QStringLiteral("⏸️ Cloud: Envoi en attente de la prochaine connexion au compte."));
+    setSyncing(false);
+    return;
+  }
   SyncJob& job = jobs_[index];
   job.retryCount += 1;
   job.lastError = outcome.reason;
@@ -423,8 +436,7 @@ void CloudSyncManager::uploadMedia(const SyncJob& job, OutcomeHandler done) {
         Qt::QueuedConnection);
     return;
   }
-  // Renews an expired session first; without one the upload goes on and the
-  // backend's answer tells.
+  // Renews an expired session first; without one the upload is not sent.
   backend_->currentSession([self = QPointer(this), job, done](const std::optional<BackendError>&) {
     if (!self) return;
     prepareContent(self, job.fileURLPath, [self, job, done](const Content& content) {
@@ -444,7 +456,8 @@ void CloudSyncManager::send(const SyncJob& job, const QByteArray& reencoded, con
     self->bodyAccepted(bodyBytes);
     self->writeRow(job, storagePath, done);
   };
-  const BackendClient::StorageUploadOptions options{QStringLiteral("3600"), contentType, true};
+  const BackendClient::StorageUploadOptions options{QStringLiteral("3600"), contentType, true,
+                                                    BackendClient::Identity::account};
   if (reencoded.isEmpty())
     backend_->uploadFile(mediaBucket, storagePath, job.fileURLPath, options, sent);
   else
@@ -480,6 +493,7 @@ void CloudSyncManager::writeRow(const SyncJob& job, const QString& storagePath, 
 
   BackendClient::UpsertOptions options;
   options.onConflict = QStringLiteral("storage_path");
+  options.identity = BackendClient::Identity::account;
   options.returning = BackendClient::Returning::representation;
   options.columns = QStringLiteral("id");
   options.single = true;

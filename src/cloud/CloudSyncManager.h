@@ -97,7 +97,8 @@ class CloudSyncManager : public QObject {
   // Queues a file unless it is already uploaded or has a job; `sessionID` is
   // the lead-capture session it belongs to, empty for none.
   void addToQueue(const QString& filePath, const QString& eventID, const QString& eventName, const QString& sessionID);
-  // Drains the queue; returns at once when a drain runs or no job is pending.
+  // Drains the queue; returns at once when a drain runs, no job is pending or
+  // no account is signed in.
   Q_INVOKABLE void startSync();
   // Unblocks every set-aside job and drains.
   Q_INVOKABLE void retryFailedJobs();
@@ -196,6 +197,7 @@ class CloudSyncManager : public QObject {
   // When each refused job was set aside, on the scheduler's clock.
   QHash<QUuid, std::chrono::milliseconds> setAsideAt_;
   quint64 recoveryTimer_ = 0;
+  int sessionObserver_ = 0;
 };
 
 }  // namespace lumora

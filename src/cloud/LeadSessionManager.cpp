@@ -1,10 +1,12 @@
 #include "cloud/LeadSessionManager.h"
 
+#include "cloud/backend/BackendClient.h"
 #include "cloud/backend/RealtimeChannel.h"
 #include "cloud/backend/RealtimeClient.h"
 #include "cloud/backend/SupabaseManager.h"
 #include "core/Log.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 
 namespace lumora {
@@ -62,7 +64,23 @@ void LeadSessionManager::listenForCurrentSession() {
   // and the bypass opens the gate meanwhile.
   connect(realtimeChannel_, &RealtimeChannel::inserted, this,
           [this, generation = listener_.generation](const QJsonObject& record) { leadInserted(generation, record); });
+  connect(realtimeChannel_, &RealtimeChannel::subscribed, this,
+          [this, generation = listener_.generation] { askForEarlierLead(generation); });
   realtimeChannel_->subscribe();
+}
+
+void LeadSessionManager::askForEarlierLead(quint64 generation) {
+  const RestQuery query = RestQuery(QStringLiteral("leads"))
+                              .select(QStringLiteral("id,session_id"))
+                              .eq(QStringLiteral("session_id"), listener_.sessionID)
+                              .limit(1);
+  realtime_->backend().select(
+      query, [self = QPointer<LeadSessionManager>(this), generation](const BackendClient::Reply& reply) {
+        // A failed question changes nothing: the feed still listens, and the next join asks again.
+        if (!self || reply.error) return;
+        const QJsonArray rows = reply.json().toArray();
+        if (!rows.isEmpty()) self->leadInserted(generation, rows.first().toObject());
+      });
 }
 
 void LeadSessionManager::leadInserted(quint64 generation, const QJsonObject& record) {

@@ -16,7 +16,8 @@ class RealtimeClient;
 // not sent the event's lead form, open otherwise. Each lead session has its
 // own identifier, which the form's link carries and the designs are filed under.
 // The backend tells the booth of each lead row inserted for the session it
-// listens to; the first one opens the gate.
+// listens to; the first one opens the gate. A row inserted while the channel
+// was down is never told: every join asks once for a row already there.
 class LeadSessionManager : public QObject {
   Q_OBJECT
   Q_PROPERTY(bool isUnlocked READ isUnlocked WRITE setIsUnlocked NOTIFY isUnlockedChanged)
@@ -54,6 +55,7 @@ class LeadSessionManager : public QObject {
 
   void listenForCurrentSession();
   void leadInserted(quint64 generation, const QJsonObject& record);
+  void askForEarlierLead(quint64 generation);
   void dropChannel();
 
   Scheduler& scheduler_;

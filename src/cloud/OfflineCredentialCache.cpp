@@ -31,11 +31,11 @@ bool sameBytes(const QByteArray& a, const QByteArray& b) {
 OfflineCredentialCache::OfflineCredentialCache(SecureStore& keyring, UserDefaults& defaults, int iterations)
     : keyring_(keyring), defaults_(defaults), iterations_(iterations) {}
 
-QString OfflineCredentialCache::digest(const QString& password) const {
+QString OfflineCredentialCache::digest(const QString& password, int iterations) {
   QByteArray salt(saltBytes, Qt::Uninitialized);
   QRandomGenerator::system()->generate(salt.begin(), salt.end());
-  return QStringList{scheme, QString::number(iterations_), QString::fromLatin1(salt.toBase64()),
-                     QString::fromLatin1(derive(password, salt, iterations_).toHex())}
+  return QStringList{scheme, QString::number(iterations), QString::fromLatin1(salt.toBase64()),
+                     QString::fromLatin1(derive(password, salt, iterations).toHex())}
       .join(u'$');
 }
 
@@ -52,8 +52,12 @@ bool OfflineCredentialCache::matches(const QString& stored, const QString& passw
 }
 
 void OfflineCredentialCache::save(const QString& email, const QString& password) {
+  saveDigest(email, digest(password, iterations_));
+}
+
+void OfflineCredentialCache::saveDigest(const QString& email, const QString& digest) {
   saveEmail(email);
-  keyring_.store(service, passwordAccount, digest(password).toUtf8());
+  keyring_.store(service, passwordAccount, digest.toUtf8());
 }
 
 void OfflineCredentialCache::saveEmail(const QString& email) {
@@ -73,13 +77,17 @@ std::optional<QString> OfflineCredentialCache::completeEmail() const {
   return email;
 }
 
-bool OfflineCredentialCache::accepts(const QString& email, const QString& password) const {
+std::optional<QString> OfflineCredentialCache::digestFor(const QString& email) const {
   const auto cachedEmail = value(emailAccount);
-  if (!cachedEmail) return false;
+  if (!cachedEmail) return std::nullopt;
   const auto cachedDigest = value(passwordAccount);
-  if (!cachedDigest) return false;
-  if (*cachedEmail != email.toLower()) return false;
-  return matches(*cachedDigest, password);
+  if (!cachedDigest || *cachedEmail != email.toLower()) return std::nullopt;
+  return cachedDigest;
+}
+
+bool OfflineCredentialCache::accepts(const QString& email, const QString& password) const {
+  const std::optional<QString> cached = digestFor(email);
+  return cached && matches(*cached, password);
 }
 
 void OfflineCredentialCache::clear() {

@@ -60,6 +60,10 @@ bool UserDefaults::contains(const QString& key) const {
   return settings_->contains(key);
 }
 
+QStringList UserDefaults::keys() const {
+  return settings_->allKeys();
+}
+
 QVariant UserDefaults::value(const QString& key, const QVariant& fallback) const {
   return settings_->value(key, fallback);
 }

@@ -34,6 +34,7 @@ class UserDefaults {
   UserDefaultsNotifier& notifier() { return notifier_; }
 
   bool contains(const QString& key) const;
+  QStringList keys() const;
   QVariant value(const QString& key, const QVariant& fallback = {}) const;
   QByteArray data(const QString& key) const;
   QString string(const QString& key) const;

@@ -54,6 +54,7 @@ AppSettings& AppSettings::shared() {
 }
 
 void AppSettings::load() {
+  moveStoredTokensToKeyring();
   if (const auto monitoring = decodeStored<MonitoringConfig>(defaults_.data(monitoringKey)))
     monitoringConfig_ = *monitoring;
 
@@ -93,6 +94,47 @@ void AppSettings::load() {
   else if (!listHoldsActive)
     loaded.prepend(activeEvent_);
   setAllEvents(loaded);
+}
+
+// Copies written before the tokens moved to the keyring hold them in clear, and
+// a copy that is only read (the active event, the other accounts' events) is
+// never written again by itself: each one gives its tokens to the keyring and
+// is written back without them. A copy whose token the keyring did not take
+// keeps it until a start where it does.
+void AppSettings::moveStoredTokensToKeyring() {
+  for (const QString& key : defaults_.keys()) {
+    if (key.contains(QLatin1String("_unreadable_"))) continue;
+    if (key == activeEventKey || key.startsWith(activeEventKey + u'_')) {
+      const std::optional<BoothEvent> stored = decodeEvent(key);
+      if (!stored) continue;
+      QList<BoothEvent> events{*stored};
+      if (!moveTokensToKeyring(events)) continue;
+      if (const auto bytes = encodedEvent(events.first())) defaults_.setValue(key, *bytes);
+    } else if (key == allEventsKey || key.startsWith(allEventsKey + u'_')) {
+      std::optional<QList<BoothEvent>> events = decodeEventList(key);
+      if (!events || !moveTokensToKeyring(*events)) continue;
+      if (const auto bytes = encodedList(*events)) defaults_.setValue(key, *bytes);
+    }
+  }
+}
+
+// Replaces the events by their copies without tokens when one of them held a
+// token and the keyring took every one; false otherwise, the events unchanged.
+bool AppSettings::moveTokensToKeyring(QList<BoothEvent>& events) {
+  if (std::all_of(events.cbegin(), events.cend(),
+                  [](const BoothEvent& event) { return event.config.instagramAccessToken.isEmpty(); }))
+    return false;
+  QList<BoothEvent> persistable;
+  for (const BoothEvent& event : events) {
+    if (event.config.instagramAccessToken.isEmpty()) {
+      persistable.append(event);
+      continue;
+    }
+    persistable.append(persistableCopy(hydrated(event)));
+    if (!keyringTokens_.contains(event.id)) return false;
+  }
+  events = std::move(persistable);
+  return true;
 }
 
 BoothEvent AppSettings::makeNewEvent() const {
@@ -181,16 +223,24 @@ void AppSettings::storeActiveEvent() {
 // The list is written whole at every change, but only the events that changed
 // are encoded again: a change costs about the same with fifty events as with one.
 void AppSettings::storeEventList() {
+  QList<BoothEvent> persistable;
+  for (const BoothEvent& event : allEvents_) persistable.append(persistableCopy(event));
+  const std::optional<QByteArray> bytes = encodedList(persistable);
+  if (!bytes) return;
+  defaults_.setValue(allEventsKey, *bytes);
+  forgetEncodingsOfRemovedEvents();
+}
+
+std::optional<QByteArray> AppSettings::encodedList(const QList<BoothEvent>& persistable) {
   QByteArray bytes = "[";
-  for (qsizetype i = 0; i < allEvents_.size(); ++i) {
-    const auto json = encodedEvent(persistableCopy(allEvents_[i]));
-    if (!json) return;
+  for (qsizetype i = 0; i < persistable.size(); ++i) {
+    const auto json = encodedEvent(persistable[i]);
+    if (!json) return std::nullopt;
     if (i > 0) bytes += ',';
     bytes += *json;
   }
   bytes += ']';
-  defaults_.setValue(allEventsKey, bytes);
-  forgetEncodingsOfRemovedEvents();
+  return bytes;
 }
 
 std::optional<QByteArray> AppSettings::encodedEvent(const BoothEvent& persistable) {

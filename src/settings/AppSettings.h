@@ -73,6 +73,9 @@ class AppSettings : public QObject {
 
  private:
   void load();
+  void moveStoredTokensToKeyring();
+  bool moveTokensToKeyring(QList<BoothEvent>& events);
+  std::optional<QByteArray> encodedList(const QList<BoothEvent>& events);
   void storeActiveEvent();
   void storeEventList();
   void adoptEventList(const QList<BoothEvent>& events, const std::optional<BoothEvent>& active);

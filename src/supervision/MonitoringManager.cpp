@@ -186,6 +186,16 @@ void MonitoringManager::reportOrganizerAlert(const QString& eventName) {
               5, QStringLiteral("rotating_light")});
 }
 
+void MonitoringManager::reportAccountSessionEnded(const QString& eventName) {
+  // The master switch alone: no upload leaves the booth until someone signs in again.
+  postWhenOn(&MonitoringConfig::isEnabled,
+             {Lumora::tr("🔒 Lumora – Session du compte terminée"),
+              Lumora::tr("Le serveur a fermé la session du compte · Les envois attendent une nouvelle connexion · "
+                         "Borne : ") +
+                  hostName() + Lumora::tr(" · Événement : ") + eventName,
+              4, QStringLiteral("warning")});
+}
+
 void MonitoringManager::reportCrashException(const QString& reason) {
   const MonitoringConfig config = currentConfig();
   if (!config.isEnabled || !config.alertOnCrash) return;

@@ -83,6 +83,7 @@ class MonitoringManager : public QObject, public CameraAlerts {
   void reportRecovery(const QString& scenario, bool success, const QString& eventName);
   void reportRecoveryMenuAction(const QString& action, const QString& eventName);
   void reportOrganizerAlert(const QString& eventName);
+  void reportAccountSessionEnded(const QString& eventName);
   // Blocks its caller until the server answered, the request timed out
   // (requestTimeout) or maxWait passed, whichever comes first.
   void reportCrashException(const QString& reason);

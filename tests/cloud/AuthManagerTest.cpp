@@ -5,7 +5,10 @@
 #include "support/LoopbackHttpServer.h"
 
 #include <QJsonArray>
+#include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QThreadPool>
+#include <QTimer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -43,7 +46,7 @@ struct Booth : test::AccountRig {
   AuthManager& start() {
     log.clear();
     auth = std::make_unique<AuthManager>(defaults, *client, keyring, settings,
-                                         AuthOptions{QUrl(welcomeSite.baseUrl()), testIterations});
+                                         AuthOptions{QUrl(welcomeSite.baseUrl()), iterations});
     return *auth;
   }
   // Starts the manager and waits for its restore to end.
@@ -63,7 +66,7 @@ struct Booth : test::AccountRig {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !auth->isLoading(); }, 20000));
   }
   void primeCache(const QString& withEmail = email, const QString& withPassword = password) {
-    OfflineCredentialCache(keyring, defaults, testIterations).save(withEmail, withPassword);
+    OfflineCredentialCache(keyring, defaults, iterations).save(withEmail, withPassword);
   }
   std::optional<QString> cached(const QString& account) {
     return OfflineCredentialCache(keyring, defaults, testIterations).value(account);
@@ -75,6 +78,7 @@ struct Booth : test::AccountRig {
     return server.countOf("POST", QStringLiteral("/auth/v1/token"), QStringLiteral("grant_type=password"));
   }
 
+  int iterations = testIterations;
   LogCapture log;
   test::LoopbackHttpServer welcomeSite;
   QStringList deletedAccounts;
@@ -152,6 +156,71 @@ TEST(AuthManagerTest, Login) {
     } else {
       EXPECT_FALSE(booth.defaults.contains(QStringLiteral("lastActiveAccountID"))) << "no account switch offline";
     }
+  }
+}
+
+// A quarter of the booth's own digest cost: still long enough to see a frozen screen.
+constexpr int slowIterations = OfflineCredentialCache::defaultIterations / 4;
+
+struct SlowDigestCase {
+  const char* name;
+  bool backendUp;  // online sign-in derives a new digest; offline, the cached one is checked
+
+  AuthManager& ready(Booth& booth) const {
+    booth.iterations = slowIterations;
+    AuthManager& auth = booth.restored();
+    if (!backendUp) {
+      booth.primeCache();
+      booth.server.stop();
+    }
+    return auth;
+  }
+};
+const SlowDigestCase slowDigestCases[] = {{"online", true}, {"offline", false}};
+
+TEST(AuthManagerTest, TheDigestOfASignInIsDerivedWhileTheScreensKeepMoving) {
+  for (const SlowDigestCase& c : slowDigestCases) {
+    SCOPED_TRACE(c.name);
+    Booth booth;
+    AuthManager& auth = c.ready(booth);
+    QElapsedTimer sinceTick;
+    qint64 longestGap = 0;
+    QTimer frames;
+    QObject::connect(&frames, &QTimer::timeout, [&] {
+      longestGap = std::max(longestGap, sinceTick.restart());
+    });
+    QElapsedTimer signIn;
+    signIn.start();
+    auth.login(Booth::email, Booth::password);
+    sinceTick.start();
+    frames.start(10);
+    booth.settle();
+    frames.stop();
+
+    EXPECT_EQ(auth.currentUser()->id, c.backendUp ? booth.userID.toUpper() : AuthManager::offlineUserID);
+    EXPECT_GT(signIn.elapsed(), 4 * longestGap) << "the digest took its time, and the main thread was free meanwhile";
+  }
+}
+
+TEST(AuthManagerTest, AManagerGoneDuringTheDigestLeavesNothingBehind) {
+  for (const SlowDigestCase& c : slowDigestCases) {
+    SCOPED_TRACE(c.name);
+    Booth booth;
+    AuthManager& auth = c.ready(booth);
+    const auto cachedBefore = booth.cached(OfflineCredentialCache::passwordAccount);
+    auth.login(Booth::email, Booth::password);
+    // The answer, or its absence, starts the digest at once.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          return booth.client->session().has_value() ||
+                 !booth.log.lines().filter(QStringLiteral("tentative hors ligne")).isEmpty();
+        },
+        20000));
+
+    booth.auth.reset();
+    QThreadPool::globalInstance()->waitForDone();
+    QTest::qWait(50);
+    EXPECT_EQ(booth.cached(OfflineCredentialCache::passwordAccount), cachedBefore) << "nothing ran after the owner went";
   }
 }
 
@@ -282,9 +351,11 @@ TEST(AuthManagerTest, LogoutWithTheBackendDownStillErasesTheCacheAndTheSession) 
   ASSERT_TRUE(auth.isAuthenticated());
   booth.defaults.setValue(QStringLiteral("offline_email_cache"), QStringLiteral("old@booth.test"));
   booth.server.stop();
+  QSignalSpy ended(&auth, &AuthManager::accountSessionEnded);
 
   auth.logout();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !auth.isAuthenticated(); }, 20000));
+  EXPECT_EQ(ended.count(), 0) << "the booth's own sign-out is no session ended by the backend";
   EXPECT_EQ(auth.currentUser(), std::nullopt);
   EXPECT_EQ(booth.cached(OfflineCredentialCache::emailAccount), std::nullopt);
   EXPECT_EQ(booth.cached(OfflineCredentialCache::passwordAccount), std::nullopt);
@@ -399,9 +470,8 @@ TEST(AuthManagerTest, AFailedSignUpShowsTheBackendsReason) {
   auth.registerAccount(QStringLiteral("Ana"), QStringLiteral("B"), Booth::email, QStringLiteral("Motdepasse1"), {},
                        QStringLiteral("fr"), true);
   booth.settle();
-  EXPECT_TRUE(auth.errorMessage().startsWith(QStringLiteral("Erreur lors de la création du compte : ")))
-      << auth.errorMessage().toStdString();
-  EXPECT_GT(auth.errorMessage().size(), 40) << "the reason follows";
+  EXPECT_EQ(auth.errorMessage(), QStringLiteral("Erreur lors de la création du compte : User already registered"))
+      << "the address is taken, and the message says so";
   EXPECT_FALSE(auth.errorMessageIsSuccess());
   EXPECT_FALSE(auth.isAuthenticated());
 }
@@ -484,6 +554,7 @@ TEST(AuthManagerTest, DeletingTheAccountEmptiesItsStorageInBatchesThenDeletesIt)
   EXPECT_FALSE(booth.auth->isDeletingAccount());
   EXPECT_EQ(booth.cached(OfflineCredentialCache::emailAccount), std::nullopt);
   EXPECT_FALSE(booth.hasBackendSession()) << "a deleted account is never restored";
+  booth.auth.reset();  // a relaunch: a new manager over a new client
   booth.client = booth.makeClient();
   EXPECT_FALSE(booth.restored().isAuthenticated());
 }

@@ -1,6 +1,7 @@
 #include "cloud/CloudSyncManager.h"
 
 #include "CloudSyncRig.h"
+#include "cloud/AuthManager.h"
 #include "core/Log.h"
 #include "core/UuidSource.h"
 
@@ -70,6 +71,75 @@ TEST(CloudSyncManagerTest, WithoutABackendJobsWaitInMemoryAndAKnownFileIsNeverQu
   EXPECT_EQ(sync.uploadedMedias(), (QVariantMap{{linked, QStringLiteral("https://site.test/p/A")}}));
   sync.uploadFinished(QStringLiteral("/m/never-queued.jpg"), QStringLiteral("https://site.test/p/C"));
   EXPECT_EQ(sync.uploadedMedias().size(), 1) << "a file no longer queued gets no link";
+}
+
+// The operator signs out every session of the account from the dashboard: the
+// booth's next renewal is refused, and what it had to upload waits for the
+// next sign-in instead of going out under the public key.
+TEST(CloudSyncManagerTest, TheFilesOfABoothWhoseSessionTheBackendEndedWaitForTheNextSignIn) {
+  struct Case {
+    const char* name;
+    bool offlineCache;  // the account's offline credentials are on the booth
+  };
+  const Case cases[] = {{"falls back to the offline session", true}, {"sign-in screen at the next return home", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CloudSyncRig rig;
+    rig.server.settings().accessTokenLifetimeSeconds = 30;  // every use renews it
+    ASSERT_EQ(CloudSyncRig::signIn(*rig.client), std::nullopt);
+    UserDefaults boothDefaults(rig.dir.filePath(QStringLiteral("booth.ini")));
+    AppSettings settings(boothDefaults, rig.keyring);
+    if (c.offlineCache)
+      OfflineCredentialCache(rig.keyring, boothDefaults, 64).save(CloudSyncRig::email, CloudSyncRig::password);
+    AuthManager auth(boothDefaults, *rig.client, rig.keyring, settings, AuthOptions{{}, 64});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !auth.isRestoringSession(); }, 20000));
+    ASSERT_EQ(auth.currentUser()->id, rig.userID.toUpper());
+    QSignalSpy ended(&auth, &AuthManager::accountSessionEnded);
+    LogCapture log;
+
+    InMemorySecureStore dashboardKeyring;
+    const auto dashboard = rig.makeClient(dashboardKeyring);
+    ASSERT_EQ(CloudSyncRig::signIn(*dashboard), std::nullopt);
+    const auto logout =
+        rig.raw("POST", QStringLiteral("/auth/v1/logout?scope=global"),
+                {{"apikey", rig.anonKey()}, {"Authorization", "Bearer " + dashboard->session()->accessToken.toUtf8()}});
+    ASSERT_EQ(logout.status, 204);
+    const qsizetype sentBefore = rig.server.received().size();
+
+    CloudSyncManager& sync = rig.start();
+    sync.addToQueue(rig.media(QStringLiteral("Digital_A.jpg")), QStringLiteral("E1"), gala, {});
+    sync.addToQueue(rig.media(QStringLiteral("Digital_B.jpg")), QStringLiteral("E1"), gala, {});
+    ASSERT_TRUE(rig.runUntil([&] { return ended.count() == 1 && !sync.isSyncing(); }));
+    const auto later = rig.scheduler.elapsed() + 2 * CloudSyncManager::recoveryInterval;
+    ASSERT_TRUE(rig.runUntil([&] { return rig.scheduler.elapsed() >= later; }));  // recovery probes come and go
+    ASSERT_GE(rig.probe.asked(), 2);
+
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_EQ(auth.isAuthenticated(), true) << "never in the middle of a visit";
+    EXPECT_EQ(auth.currentUser()->id, c.offlineCache ? AuthManager::offlineAutoUserID : rig.userID.toUpper());
+    EXPECT_EQ(auth.isSignInDue(), !c.offlineCache);
+    EXPECT_EQ(log.lines().filter(QStringLiteral("Session du compte terminée")).size(), 1);
+    for (qsizetype i = sentBefore; i < rig.server.received().size(); ++i) {
+      const auto& request = rig.server.received()[i];
+      if (request.path.startsWith(QLatin1String("/auth/"))) continue;  // renewals and sign-ins go under it
+      EXPECT_NE(request.headers.value("authorization"), "Bearer " + rig.anonKey())
+          << "sent under the public key: " << request.method.toStdString() << ' ' << request.path.toStdString();
+    }
+    EXPECT_EQ(uploadsSent(rig), 0);
+    ASSERT_EQ(sync.pendingJobs().size(), 2);
+    for (const SyncJob& job : sync.pendingJobs()) {
+      EXPECT_EQ(job.status, JobStatus::pending);
+      EXPECT_EQ(job.retryCount, 0) << "no attempt is charged to a file that was never sent";
+    }
+    auth.boothAtRest();
+    EXPECT_EQ(auth.isAuthenticated(), c.offlineCache) << "the sign-in screen once the guest has gone";
+
+    auth.login(CloudSyncRig::email, CloudSyncRig::password);
+    ASSERT_TRUE(rig.runUntil([&] { return sync.pendingJobs().isEmpty(); }));
+    EXPECT_EQ(auth.currentUser()->id, rig.userID.toUpper());
+    EXPECT_EQ(sync.uploadedMedias().size(), 2);
+    EXPECT_EQ(uploadsSent(rig), 2);
+  }
 }
 
 TEST(CloudSyncManagerTest, AFailedJobKeepsItsPlaceAndGetsNoSecondJob) {
@@ -163,8 +233,13 @@ TEST(CloudSyncManagerTest, StoredNamesContentAndRowIdsFollowTheLocalFile) {
        QStringLiteral("broken.jpg"), QStringLiteral("application/octet-stream"), false},
       {"quotes, commas and emoji are dropped from the name", QStringLiteral("l'\"invité\", 🎉 2.mp4"),
        QByteArrayLiteral("mp4 bytes"), true, QStringLiteral("linvite__2.mp4"), QStringLiteral("video/mp4"), false},
-      {"no user: the anonymous folder", QStringLiteral("nobody.gif"), QByteArrayLiteral("GIF89a"), false,
-       QStringLiteral("nobody.gif"), QStringLiteral("image/gif"), false},
+      {"no user: the file waits, never sent under the public key",
+       QStringLiteral("nobody.gif"),
+       QByteArrayLiteral("GIF89a"),
+       false,
+       {},
+       QStringLiteral("image/gif"),
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -174,18 +249,15 @@ TEST(CloudSyncManagerTest, StoredNamesContentAndRowIdsFollowTheLocalFile) {
     }
     const QString path = rig.media(c.file, c.bytes);
     rig.start().addToQueue(path, QStringLiteral("E1"), gala, {});
-    ASSERT_TRUE(rig.drained());
     if (!c.signedIn) {
-      // The development backend lets no anonymous caller write: the path it was asked is what counts.
-      ASSERT_FALSE(rig.server.received().isEmpty());
-      const auto upload = std::find_if(rig.server.received().cbegin(), rig.server.received().cend(),
-                                       [](const auto& r) { return r.path.startsWith(QLatin1String("/storage/")); });
-      ASSERT_NE(upload, rig.server.received().cend());
-      const QString folder = QStringLiteral("/storage/v1/object/events-media/anonymous/20260714_Gala_3F2504/");
-      ASSERT_TRUE(upload->path.startsWith(folder));
-      EXPECT_TRUE(isKeyedName(upload->path.mid(folder.size()), c.storedAs)) << upload->path.toStdString();
+      const auto later = rig.scheduler.elapsed() + CloudSyncManager::recoveryInterval * 2;
+      ASSERT_TRUE(rig.runUntil([&] { return rig.scheduler.elapsed() >= later; }));
+      EXPECT_EQ(uploadsSent(rig), 0);
+      ASSERT_EQ(rig.sync->pendingJobs().size(), 1);
+      EXPECT_EQ(rig.sync->pendingJobs().first().status, JobStatus::pending);
       continue;
     }
+    ASSERT_TRUE(rig.drained());
     ASSERT_EQ(rig.objects().size(), 1);
     const auto object = rig.objects().first();
     const QString folder = rig.folder() + QStringLiteral("/20260714_Gala_3F2504/");

@@ -141,6 +141,34 @@ TEST(LeadSessionManagerTest, LeadCaptureSwitchedOffWhileWaitingOpensAtOnceAndALa
   EXPECT_EQ(gate.leadLines().size(), 1);
 }
 
+TEST(LeadSessionManagerTest, ALeadSentWhileTheSocketWasDownOpensTheGateOnceTheChannelRejoins) {
+  struct Case {
+    const char* name;
+    bool signedIn;
+  };
+  const Case cases[] = {{"account booth", true}, {"guest booth", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LeadGate gate(c.signedIn);
+    const QString id = gate.waitingSession();
+    const auto leadQuestions = [&] { return gate.server.countOf("GET", QStringLiteral("/rest/v1/leads")); };
+    ASSERT_TRUE(gate.settle([&] { return leadQuestions() == 1; })) << "the first join asks too";
+
+    gate.service().dropConnections();
+    ASSERT_TRUE(gate.settle([&] { return !gate.realtime.isConnected(); }));
+    gate.insertLead(id);  // published while no socket listens: the feed never tells it
+    gate.scheduler.advance(Scheduler::Duration(0));
+    EXPECT_FALSE(gate.leads.isUnlocked());
+
+    gate.scheduler.advance(RealtimeClient::retryDelay(0));
+    ASSERT_TRUE(gate.settle([&] { return gate.leads.isUnlocked(); })) << "the rejoined channel asked for it";
+    EXPECT_EQ(leadQuestions(), 2) << "once per join";
+    EXPECT_EQ(gate.leadLines().size(), 1);
+    EXPECT_TRUE(gate.settle([&] { return gate.received(QStringLiteral("phx_leave"), LeadGate::topicOf(id)) == 1; }))
+        << "the session's channel is left as after a lead told by the feed";
+  }
+}
+
 TEST(LeadSessionManagerTest, ARefusedSubscriptionStaysLockedUntilTheBypass) {
   LeadGate gate;
   gate.service().refuseNextJoins(QStringLiteral("Unauthorized: this tenant does not allow it"));

@@ -347,6 +347,65 @@ TEST_F(AppSettingsTest, LockedKeyringNeverCostsTheStoredToken) {
   EXPECT_EQ(unlocked->activeEvent().config.printLimit, 10);
 }
 
+// Settings files written before the tokens moved to the keyring hold them in
+// clear in every stored copy of an event, the active one and the other
+// accounts' included.
+TEST_F(AppSettingsTest, TokensLeftInClearInTheSettingsFileMoveToTheKeyringAtStart) {
+  struct Case {
+    const char* what;
+    const char* keyringHolds;  // the token already in the keyring; none when null
+    bool keyringAnswers;       // at the first start; it answers at the next
+    const char* tokenAfter;
+  };
+  const Case cases[] = {
+      {"moved to an empty keyring", nullptr, true, "old-secret"},
+      {"the keyring's own token wins over the old copy", "newer-secret", true, "newer-secret"},
+      {"a locked keyring leaves the copy as it is until it answers", nullptr, false, "old-secret"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir folder;
+    UserDefaults file(folder.filePath(QStringLiteral("settings.ini")));
+    const auto fileText = [&] {
+      file.sync();
+      QFile written(file.filePath());
+      return written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
+    };
+    test::InMemorySecureStore secrets;
+    BoothEvent active = event("A", "Mariage");
+    active.config.instagramAccessToken = QStringLiteral("old-secret");
+    BoothEvent other = event("B", "Salon");
+    other.config.instagramAccessToken = QStringLiteral("other-account-secret");
+    const auto eventBytes = [](const BoothEvent& e) { return QJsonDocument(encodeJson(e).toObject()).toJson(); };
+    const auto listBytes = [](const QList<BoothEvent>& events) {
+      return QJsonDocument(encodeJson(events).toArray()).toJson();
+    };
+    // The active copy alone holds the token: the list was written after the split.
+    BoothEvent listed = active;
+    listed.config.instagramAccessToken.clear();
+    file.setValue(QStringLiteral("savedAllEvents"), listBytes({listed}));
+    file.setValue(QStringLiteral("savedActiveEvent"), eventBytes(active));
+    file.setValue(QStringLiteral("savedAllEvents_OTHER"), listBytes({other}));
+    file.setValue(QStringLiteral("savedActiveEvent_OTHER"), eventBytes(other));
+    if (c.keyringHolds)
+      secrets.items.insert(secretsService + QStringLiteral("/ig_token_A"), QByteArray(c.keyringHolds));
+    secrets.available = c.keyringAnswers;
+
+    const auto launch = [&] { return std::make_unique<AppSettings>(file, secrets, ValueSources{clock, uuids}); };
+    launch();
+    EXPECT_EQ(!fileText().contains("secret"), c.keyringAnswers) << "a token the keyring did not take stays";
+    secrets.available = true;
+    auto restarted = launch();
+
+    EXPECT_EQ(restarted->activeEvent().config.instagramAccessToken, QString::fromUtf8(c.tokenAfter));
+    EXPECT_FALSE(fileText().contains("secret")) << fileText().toStdString();
+    EXPECT_EQ(secrets.items.value(secretsService + QStringLiteral("/ig_token_A")), QByteArray(c.tokenAfter));
+    EXPECT_EQ(secrets.items.value(secretsService + QStringLiteral("/ig_token_B")), "other-account-secret");
+    EXPECT_EQ(QJsonDocument::fromJson(file.data(QStringLiteral("savedActiveEvent_OTHER")))["id"].toString(), "B")
+        << "the other account's copy stays, without its token";
+  }
+}
+
 TEST_F(AppSettingsTest, UnchangedTokensAreNotWrittenAgain) {
   auto settings = start();
   settings->updateActiveEvent([](BoothEvent& e) { e.config.instagramAccessToken = QStringLiteral("t"); });

@@ -100,6 +100,12 @@ TEST(MonitoringManagerTest, EachReportPostsItsTitleBodyPriorityAndTagToTheTopic)
       {"organizer alert", [&](auto& m) { m.reportOrganizerAlert(event); }, "🚨 Lumora – Problème signalé",
        "Un utilisateur signale que le photobooth ne fonctionne pas · Borne : Borne Salle Été · Événement : " + event,
        "5", "rotating_light"},
+      {"account session ended", [&](auto& m) { m.reportAccountSessionEnded(event); },
+       "🔒 Lumora – Session du compte terminée",
+       "Le serveur a fermé la session du compte · Les envois attendent une nouvelle connexion · Borne : Borne Salle "
+       "Été · Événement : " +
+           event,
+       "4", "warning"},
       {"crash", [](auto& m) { m.reportCrashException(QStringLiteral("NSRangeException: index 3 beyond bounds")); },
        "🔴 Lumora – Exception fatale", "NSRangeException: index 3 beyond bounds", "5", "skull"},
       {"photo", [&](auto& m) { m.reportCapture(CaptureType::photo, event); }, "📸 Photo capturé",
@@ -161,6 +167,8 @@ TEST(MonitoringManagerTest, SwitchesDecideWhetherAReportIsSent) {
        [&](auto& m) { m.reportRecoveryMenuAction(QStringLiteral("Ouvrir le miroir"), event); }, false},
       {"an organizer alert needs monitoring alone", [](auto& c) { c.alertOnRecovery = false; },
        [&](auto& m) { m.reportOrganizerAlert(event); }, true},
+      {"an ended account session needs monitoring alone", [](auto& c) { c.alertOnRecovery = false; },
+       [&](auto& m) { m.reportAccountSessionEnded(event); }, true},
       {"no server URL, no request", [](auto& c) { c.ntfyServerURL.clear(); },
        [&](auto& m) { m.reportCameraDisconnect(event); }, false},
       {"a server URL that is no URL", [](auto& c) { c.ntfyServerURL = QStringLiteral("http://ntfy host"); },

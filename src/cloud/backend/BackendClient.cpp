@@ -124,8 +124,12 @@ bool BackendClient::needsRenewal() const {
 
 // ---------------------------------------------------------------- sending
 
+BackendError BackendClient::noSession() {
+  return BackendError{0, QStringLiteral("no_session"), QStringLiteral("Aucune session enregistrée")};
+}
+
 void BackendClient::start(std::shared_ptr<Call> call) {
-  if (call->identity == Identity::user && needsRenewal()) {
+  if (call->identity != Identity::publicKey && needsRenewal()) {
     refresh([this, call](const std::optional<BackendError>& error) {
       if (error) return call->completion(Reply{error->status, {}, error});
       dispatch(call);
@@ -136,6 +140,7 @@ void BackendClient::start(std::shared_ptr<Call> call) {
 }
 
 void BackendClient::dispatch(std::shared_ptr<Call> call) {
+  if (call->identity == Identity::account && !session_) return call->completion(Reply{0, {}, noSession()});
   QUrl url = baseUrl_;
   url.setPath(baseUrl_.path() + call->path, QUrl::TolerantMode);
   if (!call->query.isEmpty()) url.setQuery(QString::fromLatin1(call->query), QUrl::TolerantMode);
@@ -143,7 +148,7 @@ void BackendClient::dispatch(std::shared_ptr<Call> call) {
   QNetworkRequest request(url);
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
   request.setTransferTimeout(transferTimeoutMs);
-  call->tokenSent = call->identity == Identity::user && session_ ? session_->accessToken : anonKey_;
+  call->tokenSent = call->identity != Identity::publicKey && session_ ? session_->accessToken : anonKey_;
   request.setRawHeader("apikey", anonKey_.toUtf8());
   request.setRawHeader("Authorization", "Bearer " + call->tokenSent.toUtf8());
   if (call->service == BackendError::Service::auth)
@@ -218,7 +223,7 @@ void BackendClient::finish(std::shared_ptr<Call> call, QNetworkReply* reply, boo
     }
     return false;
   }();
-  const bool sentWithSession = call->identity == Identity::user && session_ && call->tokenSent != anonKey_;
+  const bool sentWithSession = call->identity != Identity::publicKey && session_ && call->tokenSent != anonKey_;
   if (!refusedForToken || !sentWithSession) return call->completion(answer);
 
   call->renews = false;
@@ -302,14 +307,12 @@ int BackendClient::observeSession(std::function<void()> observer) {
 }
 
 void BackendClient::renewSession(std::function<void(const std::optional<BackendError>&)> completion) {
-  if (!session_)
-    return completion(BackendError{0, QStringLiteral("no_session"), QStringLiteral("Aucune session enregistrée")});
+  if (!session_) return completion(noSession());
   refresh(std::move(completion));
 }
 
 void BackendClient::currentSession(std::function<void(const std::optional<BackendError>&)> completion) {
-  if (!session_)
-    return completion(BackendError{0, QStringLiteral("no_session"), QStringLiteral("Aucune session enregistrée")});
+  if (!session_) return completion(noSession());
   if (!needsRenewal()) return completion(std::nullopt);
   refresh(std::move(completion));
 }
@@ -499,6 +502,7 @@ std::shared_ptr<BackendClient::Call> BackendClient::uploadCall(const QString& bu
   auto call = storageCall("POST", QStringLiteral("object/") + encodedObjectPath(bucket + u'/' + path),
                           std::move(completion));
   call->headers = uploadHeaders(options);
+  call->identity = options.identity;
   return call;
 }
 

@@ -51,8 +51,12 @@ class BackendClient {
   using Completion = std::function<void(const Reply&)>;
 
   enum class Returning { minimal, representation };
-  // Whose rights a call uses: the signed-in account's, or the public key's alone.
-  enum class Identity { user, publicKey };
+  // Whose rights a call uses: the signed-in account's (the public key's when
+  // there is no session), the public key's alone, or the account's and no
+  // other: without a session that call is not sent and fails with the code
+  // "no_session", so nothing meant for an account whose session ended goes
+  // out under the public key.
+  enum class Identity { user, publicKey, account };
   struct WriteOptions {
     Returning returning = Returning::minimal;
     Identity identity = Identity::user;
@@ -121,6 +125,7 @@ class BackendClient {
     QString cacheControl;  // seconds, sent as "max-age=<seconds>"
     QString contentType;
     bool upsert = false;  // replace an object already at that path
+    Identity identity = Identity::user;
   };
   // Puts `data` at `path` of the storage `bucket`; `completion` gets none on
   // success, else the error's description.
@@ -150,6 +155,7 @@ class BackendClient {
   struct Call;
   using RefreshWaiter = std::function<void(const std::optional<BackendError>&)>;
 
+  static BackendError noSession();
   void start(std::shared_ptr<Call> call);
   void dispatch(std::shared_ptr<Call> call);
   void finish(std::shared_ptr<Call> call, QNetworkReply* reply, bool tooLarge);

@@ -223,8 +223,10 @@ void RealtimeClient::renewSession(std::function<void(bool renewed)> done) {
 }
 
 void RealtimeClient::sessionChanged() {
-  const QString token = backend_.session() ? backend_.session()->accessToken : backend_.anonKey();
-  for (RealtimeChannel* channel : channels()) channel->tokenRenewed(token);
+  // An ended session hands the channels nothing: the public key is not the
+  // account's token. They keep the last one until the account's next.
+  if (!backend_.session()) return;
+  for (RealtimeChannel* channel : channels()) channel->tokenRenewed(backend_.session()->accessToken);
 }
 
 }  // namespace lumora

@@ -40,6 +40,7 @@ class RealtimeClient : public QObject {
   RealtimeClient(BackendClient& backend, Scheduler& scheduler, QObject* parent = nullptr);
   ~RealtimeClient() override;
 
+  BackendClient& backend() const { return backend_; }
   // The socket's address; its query holds the public key and is never logged.
   QUrl socketUrl() const;
   bool isConnected() const { return connected_; }

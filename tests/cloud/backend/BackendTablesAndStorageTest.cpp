@@ -164,6 +164,34 @@ TEST(BackendTablesAndStorageTest, CallsAnsweredAsTheHostedServiceDoes) {
          EXPECT_EQ(refused.error->status, 401);
          EXPECT_EQ(refused.error->code, QStringLiteral("42501"));
        }},
+      {"a call for the account alone is not sent once its session has ended",
+       [](Booth& b) {
+         const auto signedOut = BackendRig::outcome([&](auto done) { b.client->signOut(done); });
+         ASSERT_EQ(signedOut, std::nullopt);
+         const qsizetype sentBefore = b.server.received().size();
+         BackendClient::UpsertOptions forAccount;
+         forAccount.identity = BackendClient::Identity::account;
+         const auto written = b.upsert(QStringLiteral("photos"), row({{"id", "P-1"}}), forAccount);
+         const auto object = BackendRig::reply([&](auto done) {
+           b.client->uploadObject(QStringLiteral("events-media"), QStringLiteral("a/b.jpg"), "x",
+                                  {{}, {}, false, BackendClient::Identity::account}, done);
+         });
+         for (const auto& reply : {written, object}) {
+           ASSERT_TRUE(reply.error.has_value());
+           EXPECT_EQ(reply.error->code, QStringLiteral("no_session"));
+         }
+         EXPECT_EQ(b.server.received().size(), sentBefore) << "nothing went out under the public key";
+       }},
+      {"the leads of one session are seen by whoever asks for that session",
+       [](Booth& b) {
+         b.server.rest().insertRowAs({}, QStringLiteral("leads"), row({{"id", "L-1"}, {"session_id", "S-1"}}));
+         b.server.rest().insertRowAs({}, QStringLiteral("leads"), row({{"id", "L-2"}, {"session_id", "S-2"}}));
+         const auto one =
+             b.select(RestQuery(QStringLiteral("leads")).eq(QStringLiteral("session_id"), QStringLiteral("S-1")));
+         EXPECT_EQ(column(one.json(), QStringLiteral("id")), QStringList{QStringLiteral("L-1")});
+         EXPECT_EQ(column(b.select(RestQuery(QStringLiteral("leads"))).json(), QStringLiteral("id")), QStringList{})
+             << "without the session, none";
+       }},
       {"procedures: a value, nothing (204), and an unknown one",
        [](Booth& b) {
          b.server.rest().addProcedure(QStringLiteral("my_storage_status"), [](const dev::DevCaller& caller) {
@@ -179,7 +207,8 @@ TEST(BackendTablesAndStorageTest, CallsAnsweredAsTheHostedServiceDoes) {
          const auto unknown = BackendRig::reply([&](auto done) { b.client->rpc(QStringLiteral("nope"), done); });
          EXPECT_EQ(unknown.error->code, QStringLiteral("PGRST202"));
        }},
-      {"Prefer split on commas, unknown tokens ignored, no return is minimal; columns (quoted or not) never filter; profile public",
+      {"Prefer split on commas, unknown tokens ignored, no return is minimal; columns (quoted or not) never filter; "
+       "profile public",
        [](Booth& b) {
          auto headers = b.userHeaders();
          headers.emplaceBack("Prefer", "count=exact, made-up=yes,return=representation");
