@@ -1777,24 +1777,24 @@ im digitalen Gästebuch abgelegt.</translation>
         <translation>App neu starten</translation>
     </message>
     <message>
-        <source>Redémarrer Mac</source>
-        <translation>Mac neu starten</translation>
+        <source>Redémarrer l&apos;ordinateur</source>
+        <translation>Computer neu starten</translation>
     </message>
     <message>
-        <source>Éteindre Mac</source>
-        <translation>Mac ausschalten</translation>
+        <source>Éteindre l&apos;ordinateur</source>
+        <translation>Computer ausschalten</translation>
     </message>
     <message>
         <source>L&apos;application va se fermer et relancer immédiatement -- toute capture en cours sera perdue.</source>
         <translation>Die App wird geschlossen und sofort neu gestartet -- jede laufende Aufnahme geht verloren.</translation>
     </message>
     <message>
-        <source>Le Mac va redémarrer immédiatement -- le kiosque sera hors service le temps du redémarrage.</source>
-        <translation>Der Mac startet sofort neu -- der Kiosk ist während des Neustarts außer Betrieb.</translation>
+        <source>L&apos;ordinateur va redémarrer immédiatement -- le kiosque sera hors service le temps du redémarrage.</source>
+        <translation>Der Computer startet sofort neu -- der Kiosk ist während des Neustarts außer Betrieb.</translation>
     </message>
     <message>
-        <source>Le Mac va s&apos;éteindre immédiatement -- il faudra le rallumer manuellement.</source>
-        <translation>Der Mac wird sofort ausgeschaltet -- er muss von Hand wieder eingeschaltet werden.</translation>
+        <source>L&apos;ordinateur va s&apos;éteindre immédiatement -- il faudra le rallumer manuellement.</source>
+        <translation>Der Computer wird sofort ausgeschaltet -- er muss von Hand wieder eingeschaltet werden.</translation>
     </message>
     <message>
         <source>👁️ Commande d&apos;ouverture du miroir (Canon) envoyée.</source>
@@ -2025,8 +2025,8 @@ im digitalen Gästebuch abgelegt.</translation>
         <translation>Sony Alpha / FX (hohe Auflösung)</translation>
     </message>
     <message>
-        <source>Webcam (MacBook, Elgato, etc.)</source>
-        <translation>Webcam (eingebaut, Elgato usw.)</translation>
+        <source>Webcam (intégrée, USB, Elgato, etc.)</source>
+        <translation>Webcam (eingebaut, USB, Elgato usw.)</translation>
     </message>
     <message>
         <source>Appareil Canon détecté (PTP USB)</source>
@@ -2165,8 +2165,8 @@ im digitalen Gästebuch abgelegt.</translation>
         <translation>IP-Adresse:</translation>
     </message>
     <message>
-        <source>Si le scan automatique ne trouve rien, désactivez le Coupe-feu (Firewall) du Mac dans les Réglages Système.</source>
-        <translation>Findet die automatische Suche nichts, die Firewall des Computers in den Systemeinstellungen ausschalten.</translation>
+        <source>Si le scan automatique ne trouve rien, vérifiez que le pare-feu de l&apos;ordinateur (nftables, ufw ou firewalld) laisse passer le réseau local.</source>
+        <translation>Findet die automatische Suche nichts, prüfen Sie, ob die Firewall des Computers (nftables, ufw oder firewalld) das lokale Netz durchlässt.</translation>
     </message>
     <message>
         <source>Sélectionnez la Webcam à utiliser :</source>
@@ -2541,7 +2541,7 @@ im digitalen Gästebuch abgelegt.</translation>
         <translation>Ihre Events und deren Dateien werden auf den Lumora-Servern gespeichert. Kein weiteres Konto nötig.</translation>
     </message>
     <message>
-        <source>Même compte sur les deux Macs</source>
+        <source>Même compte sur les deux ordinateurs</source>
         <translation>Dasselbe Konto auf beiden Rechnern</translation>
     </message>
     <message>
@@ -2577,7 +2577,7 @@ im digitalen Gästebuch abgelegt.</translation>
         <translation>In die Cloud senden</translation>
     </message>
     <message>
-        <source>Publiez vos configurations pour les récupérer sur un autre Mac (ex : préparer un événement au bureau, puis le récupérer sur le photobooth).</source>
+        <source>Publiez vos configurations pour les récupérer sur un autre ordinateur (ex : préparer un événement au bureau, puis le récupérer sur le photobooth).</source>
         <translation>Veröffentlichen Sie Ihre Einstellungen, um sie auf einem anderen Rechner abzurufen (z. B. ein Event im Büro vorbereiten und an der Fotobox holen).</translation>
     </message>
     <message>
@@ -2593,7 +2593,7 @@ im digitalen Gästebuch abgelegt.</translation>
         <translation>Aktualisieren</translation>
     </message>
     <message>
-        <source>Aucun événement n&apos;a encore été envoyé depuis cet appareil ou un autre Mac.</source>
+        <source>Aucun événement n&apos;a encore été envoyé depuis cet appareil ou un autre ordinateur.</source>
         <translation>Von diesem Gerät oder einem anderen Rechner wurde noch kein Event gesendet.</translation>
     </message>
     <message>
@@ -2629,7 +2629,7 @@ im digitalen Gästebuch abgelegt.</translation>
         <translation>Beim App-Start automatisch öffnen</translation>
     </message>
     <message>
-        <source>En cas de crash ou redémarrage du Mac, l&apos;application s&apos;ouvrira directement sur cet événement sans passer par l&apos;écran de sélection.</source>
+        <source>En cas de crash ou redémarrage de l&apos;ordinateur, l&apos;application s&apos;ouvrira directement sur cet événement sans passer par l&apos;écran de sélection.</source>
         <translation>Nach einem Absturz oder Neustart des Rechners öffnet die App direkt dieses Event, ohne Auswahlbildschirm.</translation>
     </message>
     <message>
@@ -2781,8 +2781,8 @@ im digitalen Gästebuch abgelegt.</translation>
         <translation>Animierte Vorschaubilder aktivieren</translation>
     </message>
     <message>
-        <source>Désactivez cette option sur les anciens Mac pour garantir une fluidité parfaite de la grille.</source>
-        <translation>Schalten Sie dies auf älteren Rechnern aus, damit das Raster flüssig bleibt.</translation>
+        <source>Désactivez cette option sur un ordinateur ancien ou peu puissant pour garantir une fluidité parfaite de la grille.</source>
+        <translation>Schalten Sie dies auf einem älteren oder schwächeren Computer aus, damit das Raster flüssig bleibt.</translation>
     </message>
     <message>
         <source>Paramètres de la Photo</source>
@@ -2907,10 +2907,6 @@ im digitalen Gästebuch abgelegt.</translation>
     <message>
         <source>Bouton Imprimer (Si manuel)</source>
         <translation>Drucken-Schaltfläche (falls manuell)</translation>
-    </message>
-    <message>
-        <source>Bouton AirDrop</source>
-        <translation>AirDrop-Schaltfläche</translation>
     </message>
     <message>
         <source>Bouton QR Code (Galerie Cloud)</source>
@@ -3181,8 +3177,8 @@ im digitalen Gästebuch abgelegt.</translation>
         <translation>Schnellzugangscode für den Admin (Startbildschirm)</translation>
     </message>
     <message>
-        <source>Utilisé par le raccourci Cmd+A et l&apos;icône engrenage sur l&apos;écran d&apos;accueil pour revenir à l&apos;admin sans se reconnecter. Vide = accès à l&apos;admin sans code.</source>
-        <translation>Wird vom Kürzel Cmd+A und vom Zahnradsymbol auf dem Startbildschirm verwendet, um ohne erneute Anmeldung in den Admin zurückzukehren. Leer = Admin-Zugang ohne Code.</translation>
+        <source>Utilisé par le raccourci Ctrl+A et l&apos;icône engrenage sur l&apos;écran d&apos;accueil pour revenir à l&apos;admin sans se reconnecter. Vide = accès à l&apos;admin sans code.</source>
+        <translation>Wird vom Kürzel Strg+A und vom Zahnradsymbol auf dem Startbildschirm verwendet, um ohne erneute Anmeldung in den Admin zurückzukehren. Leer = Admin-Zugang ohne Code.</translation>
     </message>
     <message>
         <source>4 chiffres</source>
@@ -3229,8 +3225,8 @@ im digitalen Gästebuch abgelegt.</translation>
         <translation>Fernüberwachung aktivieren</translation>
     </message>
     <message>
-        <source>Recevez des alertes push sur Android via ntfy (self-hosted sur Proxmox).</source>
-        <translation>Erhalten Sie Push-Benachrichtigungen auf Android über ntfy (selbst gehostet auf Proxmox).</translation>
+        <source>Recevez des alertes push sur Android via ntfy (sur votre propre serveur).</source>
+        <translation>Erhalten Sie Push-Benachrichtigungen auf Android über ntfy (auf Ihrem eigenen Server).</translation>
     </message>
     <message>
         <source>URL du serveur</source>
@@ -3309,8 +3305,8 @@ im digitalen Gästebuch abgelegt.</translation>
         <translation>Heartbeat an Supabase aktivieren</translation>
     </message>
     <message>
-        <source>Le Mac envoie un signal à Supabase toutes les N minutes. Le cron Proxmox alerte si le signal devient trop vieux (freeze probable).</source>
-        <translation>Der Mac sendet alle N Minuten ein Signal an Supabase. Der Proxmox-Cronjob warnt, wenn das Signal zu alt wird (wahrscheinlich eingefroren).</translation>
+        <source>L&apos;ordinateur envoie un signal à Supabase toutes les N minutes. La tâche planifiée du serveur de surveillance alerte si le signal devient trop vieux (freeze probable).</source>
+        <translation>Der Computer sendet alle N Minuten ein Signal an Supabase. Die geplante Aufgabe des Überwachungsservers warnt, wenn das Signal zu alt wird (wahrscheinlich eingefroren).</translation>
     </message>
     <message>
         <source>Intervalle :</source>
@@ -3341,8 +3337,8 @@ im digitalen Gästebuch abgelegt.</translation>
         <translation>Overlay-Text</translation>
     </message>
     <message>
-        <source>Le cron Proxmox doit être configuré avec un seuil légèrement supérieur à cet intervalle.</source>
-        <translation>Der Proxmox-Cronjob muss eine Schwelle etwas über diesem Intervall verwenden.</translation>
+        <source>La tâche planifiée du serveur de surveillance doit être configurée avec un seuil légèrement supérieur à cet intervalle.</source>
+        <translation>Die geplante Aufgabe des Überwachungsservers muss eine Schwelle etwas über diesem Intervall verwenden.</translation>
     </message>
     <message>
         <source>Copier</source>
@@ -3913,7 +3909,7 @@ im digitalen Gästebuch abgelegt.</translation>
         <translation>Dieser Code ist mit dem Admin-Code identisch.</translation>
     </message>
     <message>
-        <source>Performances Mac</source>
+        <source>Performances de l&apos;ordinateur</source>
         <translation>Computerleistung</translation>
     </message>
     <message>
@@ -3961,7 +3957,7 @@ im digitalen Gästebuch abgelegt.</translation>
         <translation>Automatisches Ausschalten aktivieren</translation>
     </message>
     <message>
-        <source>Coupera l&apos;alimentation de l&apos;appareil photo via l&apos;Arduino, puis éteindra le Mac complètement.</source>
+        <source>Coupera l&apos;alimentation de l&apos;appareil photo via l&apos;Arduino, puis éteindra l&apos;ordinateur complètement.</source>
         <translation>Schaltet die Kamera über den Arduino aus und fährt danach den Computer vollständig herunter.</translation>
     </message>
     <message>
@@ -4055,6 +4051,34 @@ im digitalen Gästebuch abgelegt.</translation>
     <message>
         <source>L&apos;app a redémarré sans fermeture propre · %1 redémarrages inattendus en %2 min · Événement : </source>
         <translation>Die App wurde ohne ordnungsgemäßes Beenden neu gestartet · %1 unerwartete Neustarts in %2 Min. · Veranstaltung: </translation>
+    </message>
+    <message>
+        <source>Clavier à l&apos;écran</source>
+        <translation>Bildschirmtastatur</translation>
+    </message>
+    <message>
+        <source>Pour cet ordinateur, tous événements confondus. Prend effet au prochain démarrage de l&apos;app.</source>
+        <translation>Für diesen Computer, für alle Events. Gilt ab dem nächsten Start der App.</translation>
+    </message>
+    <message>
+        <source>Afficher le clavier à l&apos;écran dans l&apos;admin</source>
+        <translation>Bildschirmtastatur im Admin anzeigen</translation>
+    </message>
+    <message>
+        <source>Le clavier apparaîtra au prochain démarrage de l&apos;app.</source>
+        <translation>Die Tastatur erscheint beim nächsten Start der App.</translation>
+    </message>
+    <message>
+        <source>Le clavier disparaîtra au prochain démarrage de l&apos;app.</source>
+        <translation>Die Tastatur verschwindet beim nächsten Start der App.</translation>
+    </message>
+    <message>
+        <source>✅ Code retiré : l&apos;admin s&apos;ouvre sans code.</source>
+        <translation>✅ Code entfernt: Der Admin öffnet sich ohne Code.</translation>
+    </message>
+    <message>
+        <source>Aucun fichier choisi.</source>
+        <translation>Keine Datei ausgewählt.</translation>
     </message>
 </context>
 </TS>

@@ -1777,24 +1777,24 @@ privately to the digital guestbook.</translation>
         <translation>Relaunch App</translation>
     </message>
     <message>
-        <source>Redémarrer Mac</source>
-        <translation>Restart Mac</translation>
+        <source>Redémarrer l&apos;ordinateur</source>
+        <translation>Restart the computer</translation>
     </message>
     <message>
-        <source>Éteindre Mac</source>
-        <translation>Shut Down Mac</translation>
+        <source>Éteindre l&apos;ordinateur</source>
+        <translation>Shut down the computer</translation>
     </message>
     <message>
         <source>L&apos;application va se fermer et relancer immédiatement -- toute capture en cours sera perdue.</source>
         <translation>The app will close and relaunch immediately -- any capture in progress will be lost.</translation>
     </message>
     <message>
-        <source>Le Mac va redémarrer immédiatement -- le kiosque sera hors service le temps du redémarrage.</source>
-        <translation>The Mac will restart immediately -- the kiosk will be out of service while it restarts.</translation>
+        <source>L&apos;ordinateur va redémarrer immédiatement -- le kiosque sera hors service le temps du redémarrage.</source>
+        <translation>The computer will restart immediately -- the kiosk will be out of service while it restarts.</translation>
     </message>
     <message>
-        <source>Le Mac va s&apos;éteindre immédiatement -- il faudra le rallumer manuellement.</source>
-        <translation>The Mac will shut down immediately -- it will have to be switched on again by hand.</translation>
+        <source>L&apos;ordinateur va s&apos;éteindre immédiatement -- il faudra le rallumer manuellement.</source>
+        <translation>The computer will shut down immediately -- it will have to be switched on again by hand.</translation>
     </message>
     <message>
         <source>👁️ Commande d&apos;ouverture du miroir (Canon) envoyée.</source>
@@ -2025,8 +2025,8 @@ privately to the digital guestbook.</translation>
         <translation>Sony Alpha / FX (high resolution)</translation>
     </message>
     <message>
-        <source>Webcam (MacBook, Elgato, etc.)</source>
-        <translation>Webcam (built-in, Elgato, etc.)</translation>
+        <source>Webcam (intégrée, USB, Elgato, etc.)</source>
+        <translation>Webcam (built-in, USB, Elgato, etc.)</translation>
     </message>
     <message>
         <source>Appareil Canon détecté (PTP USB)</source>
@@ -2165,8 +2165,8 @@ privately to the digital guestbook.</translation>
         <translation>IP address:</translation>
     </message>
     <message>
-        <source>Si le scan automatique ne trouve rien, désactivez le Coupe-feu (Firewall) du Mac dans les Réglages Système.</source>
-        <translation>If the automatic scan finds nothing, turn off the computer&apos;s firewall in the system settings.</translation>
+        <source>Si le scan automatique ne trouve rien, vérifiez que le pare-feu de l&apos;ordinateur (nftables, ufw ou firewalld) laisse passer le réseau local.</source>
+        <translation>If the automatic scan finds nothing, check that the computer&apos;s firewall (nftables, ufw or firewalld) lets the local network through.</translation>
     </message>
     <message>
         <source>Sélectionnez la Webcam à utiliser :</source>
@@ -2541,7 +2541,7 @@ privately to the digital guestbook.</translation>
         <translation>Your events and their files are stored on Lumora&apos;s servers. No other account is needed.</translation>
     </message>
     <message>
-        <source>Même compte sur les deux Macs</source>
+        <source>Même compte sur les deux ordinateurs</source>
         <translation>Same account on both computers</translation>
     </message>
     <message>
@@ -2577,8 +2577,8 @@ privately to the digital guestbook.</translation>
         <translation>Send to the cloud</translation>
     </message>
     <message>
-        <source>Publiez vos configurations pour les récupérer sur un autre Mac (ex : préparer un événement au bureau, puis le récupérer sur le photobooth).</source>
-        <translation>Publish your setups to get them on another computer (e.g. prepare an event at the office, then fetch it on the photo booth).</translation>
+        <source>Publiez vos configurations pour les récupérer sur un autre ordinateur (ex : préparer un événement au bureau, puis le récupérer sur le photobooth).</source>
+        <translation>Publish your settings to fetch them on another computer (e.g. prepare an event at the office, then fetch it on the photo booth).</translation>
     </message>
     <message>
         <source>Synchronisation en cours…</source>
@@ -2593,7 +2593,7 @@ privately to the digital guestbook.</translation>
         <translation>Refresh</translation>
     </message>
     <message>
-        <source>Aucun événement n&apos;a encore été envoyé depuis cet appareil ou un autre Mac.</source>
+        <source>Aucun événement n&apos;a encore été envoyé depuis cet appareil ou un autre ordinateur.</source>
         <translation>No event has been sent yet from this device or another computer.</translation>
     </message>
     <message>
@@ -2629,7 +2629,7 @@ privately to the digital guestbook.</translation>
         <translation>Open automatically when the app starts</translation>
     </message>
     <message>
-        <source>En cas de crash ou redémarrage du Mac, l&apos;application s&apos;ouvrira directement sur cet événement sans passer par l&apos;écran de sélection.</source>
+        <source>En cas de crash ou redémarrage de l&apos;ordinateur, l&apos;application s&apos;ouvrira directement sur cet événement sans passer par l&apos;écran de sélection.</source>
         <translation>After a crash or a restart of the computer, the app opens straight on this event without the selection screen.</translation>
     </message>
     <message>
@@ -2781,8 +2781,8 @@ privately to the digital guestbook.</translation>
         <translation>Enable animated thumbnails</translation>
     </message>
     <message>
-        <source>Désactivez cette option sur les anciens Mac pour garantir une fluidité parfaite de la grille.</source>
-        <translation>Turn this off on older computers to keep the grid perfectly smooth.</translation>
+        <source>Désactivez cette option sur un ordinateur ancien ou peu puissant pour garantir une fluidité parfaite de la grille.</source>
+        <translation>Turn this off on an old or modest computer to keep the grid perfectly smooth.</translation>
     </message>
     <message>
         <source>Paramètres de la Photo</source>
@@ -2907,10 +2907,6 @@ privately to the digital guestbook.</translation>
     <message>
         <source>Bouton Imprimer (Si manuel)</source>
         <translation>Print button (if manual)</translation>
-    </message>
-    <message>
-        <source>Bouton AirDrop</source>
-        <translation>AirDrop button</translation>
     </message>
     <message>
         <source>Bouton QR Code (Galerie Cloud)</source>
@@ -3181,8 +3177,8 @@ privately to the digital guestbook.</translation>
         <translation>Quick admin access code (home screen)</translation>
     </message>
     <message>
-        <source>Utilisé par le raccourci Cmd+A et l&apos;icône engrenage sur l&apos;écran d&apos;accueil pour revenir à l&apos;admin sans se reconnecter. Vide = accès à l&apos;admin sans code.</source>
-        <translation>Used by the Cmd+A shortcut and the gear icon on the home screen to return to the admin without signing in again. Empty = admin access without a code.</translation>
+        <source>Utilisé par le raccourci Ctrl+A et l&apos;icône engrenage sur l&apos;écran d&apos;accueil pour revenir à l&apos;admin sans se reconnecter. Vide = accès à l&apos;admin sans code.</source>
+        <translation>Used by the Ctrl+A shortcut and the gear icon on the home screen to return to the admin without signing in again. Empty = admin access without a code.</translation>
     </message>
     <message>
         <source>4 chiffres</source>
@@ -3229,8 +3225,8 @@ privately to the digital guestbook.</translation>
         <translation>Enable remote monitoring</translation>
     </message>
     <message>
-        <source>Recevez des alertes push sur Android via ntfy (self-hosted sur Proxmox).</source>
-        <translation>Receive push alerts on Android through ntfy (self-hosted on Proxmox).</translation>
+        <source>Recevez des alertes push sur Android via ntfy (sur votre propre serveur).</source>
+        <translation>Get push alerts on Android through ntfy (on your own server).</translation>
     </message>
     <message>
         <source>URL du serveur</source>
@@ -3309,8 +3305,8 @@ privately to the digital guestbook.</translation>
         <translation>Enable the heartbeat to Supabase</translation>
     </message>
     <message>
-        <source>Le Mac envoie un signal à Supabase toutes les N minutes. Le cron Proxmox alerte si le signal devient trop vieux (freeze probable).</source>
-        <translation>The Mac sends a signal to Supabase every N minutes. The Proxmox cron job alerts when the signal gets too old (probable freeze).</translation>
+        <source>L&apos;ordinateur envoie un signal à Supabase toutes les N minutes. La tâche planifiée du serveur de surveillance alerte si le signal devient trop vieux (freeze probable).</source>
+        <translation>The computer sends a signal to Supabase every N minutes. The monitoring server&apos;s scheduled job alerts when the signal gets too old (probably frozen).</translation>
     </message>
     <message>
         <source>Intervalle :</source>
@@ -3341,8 +3337,8 @@ privately to the digital guestbook.</translation>
         <translation>Overlay text</translation>
     </message>
     <message>
-        <source>Le cron Proxmox doit être configuré avec un seuil légèrement supérieur à cet intervalle.</source>
-        <translation>The Proxmox cron job must use a threshold slightly above this interval.</translation>
+        <source>La tâche planifiée du serveur de surveillance doit être configurée avec un seuil légèrement supérieur à cet intervalle.</source>
+        <translation>The monitoring server&apos;s scheduled job must be set with a threshold slightly above this interval.</translation>
     </message>
     <message>
         <source>Copier</source>
@@ -3913,7 +3909,7 @@ privately to the digital guestbook.</translation>
         <translation>This code is the same as the admin code.</translation>
     </message>
     <message>
-        <source>Performances Mac</source>
+        <source>Performances de l&apos;ordinateur</source>
         <translation>Computer performance</translation>
     </message>
     <message>
@@ -3961,7 +3957,7 @@ privately to the digital guestbook.</translation>
         <translation>Enable automatic shutdown</translation>
     </message>
     <message>
-        <source>Coupera l&apos;alimentation de l&apos;appareil photo via l&apos;Arduino, puis éteindra le Mac complètement.</source>
+        <source>Coupera l&apos;alimentation de l&apos;appareil photo via l&apos;Arduino, puis éteindra l&apos;ordinateur complètement.</source>
         <translation>Cuts the camera&apos;s power through the Arduino, then shuts the computer down completely.</translation>
     </message>
     <message>
@@ -4055,6 +4051,34 @@ privately to the digital guestbook.</translation>
     <message>
         <source>L&apos;app a redémarré sans fermeture propre · %1 redémarrages inattendus en %2 min · Événement : </source>
         <translation>The app restarted without a clean shutdown · %1 unexpected restarts in %2 min · Event: </translation>
+    </message>
+    <message>
+        <source>Clavier à l&apos;écran</source>
+        <translation>On-screen keyboard</translation>
+    </message>
+    <message>
+        <source>Pour cet ordinateur, tous événements confondus. Prend effet au prochain démarrage de l&apos;app.</source>
+        <translation>For this computer, whatever the event. Takes effect at the app&apos;s next start.</translation>
+    </message>
+    <message>
+        <source>Afficher le clavier à l&apos;écran dans l&apos;admin</source>
+        <translation>Show the on-screen keyboard in the admin</translation>
+    </message>
+    <message>
+        <source>Le clavier apparaîtra au prochain démarrage de l&apos;app.</source>
+        <translation>The keyboard will appear at the app&apos;s next start.</translation>
+    </message>
+    <message>
+        <source>Le clavier disparaîtra au prochain démarrage de l&apos;app.</source>
+        <translation>The keyboard will be gone at the app&apos;s next start.</translation>
+    </message>
+    <message>
+        <source>✅ Code retiré : l&apos;admin s&apos;ouvre sans code.</source>
+        <translation>✅ Code removed: the admin opens without a code.</translation>
+    </message>
+    <message>
+        <source>Aucun fichier choisi.</source>
+        <translation>No file chosen.</translation>
     </message>
 </context>
 </TS>

@@ -27,6 +27,8 @@ packages=(
   qml6-module-qt5compat-graphicaleffects qt6-translations-l10n qt6-shadertools-dev qt6-shader-baker
   # the template editor's image file chooser (Qt Quick's own file dialog lists folders through the folder model)
   qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel
+  # the on-screen keyboard of the admin panel and the sign-in fields, drawn inside the booth's own window
+  qml6-module-qtquick-virtualkeyboard qt6-virtualkeyboard-plugin
   # the booth's microcontroller on its serial line
   qt6-serialport-dev
   # real Canon bodies over USB (its camera drivers include Directory Browse, which the tests use), and its

@@ -20,17 +20,7 @@ ColumnLayout {
         wrapMode: Text.Wrap
         Layout.fillWidth: true
     }
-    component Field: TextField {
-        font.pixelSize: AdminTypography.label
-        implicitHeight: section.touch
-        color: "white"
-        placeholderTextColor: AdminColor.secondaryText
-        leftPadding: 12
-        background: Rectangle {
-            radius: 10
-            color: Qt.rgba(1, 1, 1, 0.08)
-            border.color: parent.activeFocus ? AdminColor.primary : Qt.rgba(1, 1, 1, 0.15)
-        }
+    component Field: AdminTextField {
         Layout.fillWidth: true
         Layout.minimumWidth: 160
     }
@@ -125,7 +115,7 @@ ColumnLayout {
             Layout.fillWidth: true
         }
         Caption {
-            text: qsTranslate("Lumora", "Utilisé par le raccourci Cmd+A et l'icône engrenage sur l'écran d'accueil pour revenir à l'admin sans se reconnecter. Vide = accès à l'admin sans code.")
+            text: qsTranslate("Lumora", "Utilisé par le raccourci Ctrl+A et l'icône engrenage sur l'écran d'accueil pour revenir à l'admin sans se reconnecter. Vide = accès à l'admin sans code.")
         }
         RowLayout {
             spacing: 12
@@ -153,12 +143,14 @@ ColumnLayout {
             objectName: "adminCodeMessage"
             visible: text.length > 0
             text: AccountSettings.adminCodeMessage
-            color: AdminColor.destructive
+            color: AccountSettings.adminCodeRefused ? AdminColor.destructive : AdminColor.confirm
             font.pixelSize: AdminTypography.caption
         }
     }
 
     AdminLanguageCard {}
+
+    AdminKeyboardCard {}
 
     AdminSectionCard {
         objectName: "applicationCard"
@@ -187,11 +179,12 @@ ColumnLayout {
                     color: Updater.updateAvailable ? AdminColor.confirm : AdminColor.secondaryText
                 }
             }
-            Button {
+            AdminConfirmationButton {
                 objectName: "checkUpdatesButton"
                 text: qsTranslate("Lumora", "Rechercher les mises à jour")
-                font.pixelSize: AdminTypography.label
-                implicitHeight: section.touch
+                fill: AdminColor.primary
+                rowHeight: section.touch
+                Layout.fillWidth: false
                 onClicked: Updater.checkForUpdates()
             }
         }

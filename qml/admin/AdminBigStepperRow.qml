@@ -50,6 +50,8 @@ ColumnLayout {
             symbol: "minus"
             color: "white"
             size: row.touch
+            // Held, it keeps stepping: 400 to "Illimité" in one press.
+            autoRepeat: true
             onClicked: row.stepBy(-row.step)
         }
         AdminIconButton {
@@ -57,6 +59,7 @@ ColumnLayout {
             symbol: "plus"
             color: "white"
             size: row.touch
+            autoRepeat: true
             onClicked: row.stepBy(row.step)
         }
         Text {

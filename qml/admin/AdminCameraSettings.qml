@@ -87,6 +87,7 @@ ColumnLayout {
                 title: qsTranslate("Lumora", "Adresse IP :")
                 text: CameraSettings.sonyCameraIP
                 placeholderText: "192.168.1.xxx"
+                inputMethodHints: Qt.ImhFormattedNumbersOnly
                 Layout.fillWidth: true
                 onSubmitted: text => CameraSettings.submitSonyIP(text)
             }
@@ -116,7 +117,7 @@ ColumnLayout {
                 }
             }
             Text {
-                text: qsTranslate("Lumora", "Si le scan automatique ne trouve rien, désactivez le Coupe-feu (Firewall) du Mac dans les Réglages Système.")
+                text: qsTranslate("Lumora", "Si le scan automatique ne trouve rien, vérifiez que le pare-feu de l'ordinateur (nftables, ufw ou firewalld) laisse passer le réseau local.")
                 color: AdminColor.secondaryText
                 font.pixelSize: AdminTypography.caption
                 wrapMode: Text.Wrap

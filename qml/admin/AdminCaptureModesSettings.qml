@@ -71,7 +71,7 @@ ColumnLayout {
         AdminToggleRow {
             objectName: "toggle:enableAnimatedGallery"
             title: qsTranslate("Lumora", "Activer les Miniatures Animées")
-            subtitle: qsTranslate("Lumora", "Désactivez cette option sur les anciens Mac pour garantir une fluidité parfaite de la grille.")
+            subtitle: qsTranslate("Lumora", "Désactivez cette option sur un ordinateur ancien ou peu puissant pour garantir une fluidité parfaite de la grille.")
             isOn: section.config.enableAnimatedGallery === true
             onToggledTo: on => CaptureModes.write("enableAnimatedGallery", on)
         }

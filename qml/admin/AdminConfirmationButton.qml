@@ -10,10 +10,12 @@ AdminPressableButtonStyle {
 
     Layout.fillWidth: true
     implicitHeight: rowHeight
+    implicitWidth: Math.max(rowHeight, label.implicitWidth + 32)
     contentItem: Rectangle {
         radius: 12
         color: button.fill
         Text {
+            id: label
             anchors.centerIn: parent
             text: button.text
             color: "white"

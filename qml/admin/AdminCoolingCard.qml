@@ -90,7 +90,7 @@ AdminSectionCard {
                 font.bold: true
             }
         }
-        Slider {
+        AdminSlider {
             id: speed
             objectName: "fanSpeedSlider"
             from: 0

@@ -100,7 +100,7 @@ ColumnLayout {
         ExplanationRow {
             symbol: "desktopcomputer.and.arrow.down"
             tint: "#64d2ff"
-            title: qsTranslate("Lumora", "Même compte sur les deux Macs")
+            title: qsTranslate("Lumora", "Même compte sur les deux ordinateurs")
             caption: qsTranslate("Lumora", "Préparez l'événement au bureau et envoyez-le. Sur le photobooth, connectez-vous au même compte puis cliquez sur « Importer ».")
         }
         Divider {}
@@ -218,7 +218,7 @@ ColumnLayout {
         symbol: "icloud.and.arrow.up.fill"
 
         Text {
-            text: qsTranslate("Lumora", "Publiez vos configurations pour les récupérer sur un autre Mac (ex : préparer un événement au bureau, puis le récupérer sur le photobooth).")
+            text: qsTranslate("Lumora", "Publiez vos configurations pour les récupérer sur un autre ordinateur (ex : préparer un événement au bureau, puis le récupérer sur le photobooth).")
             color: AdminColor.secondaryText
             font.pixelSize: AdminTypography.caption
             wrapMode: Text.Wrap
@@ -294,7 +294,7 @@ ColumnLayout {
 
         Text {
             visible: section.model.cloudRows.length === 0 && !section.model.isSyncing
-            text: qsTranslate("Lumora", "Aucun événement n'a encore été envoyé depuis cet appareil ou un autre Mac.")
+            text: qsTranslate("Lumora", "Aucun événement n'a encore été envoyé depuis cet appareil ou un autre ordinateur.")
             color: AdminColor.secondaryText
             opacity: 0.7
             font.pixelSize: AdminTypography.caption

@@ -49,7 +49,7 @@ ColumnLayout {
         AdminToggleRow {
             objectName: "autoLaunchToggle"
             title: qsTranslate("Lumora", "Lancement automatique au démarrage de l'app")
-            subtitle: qsTranslate("Lumora", "En cas de crash ou redémarrage du Mac, l'application s'ouvrira directement sur cet événement sans passer par l'écran de sélection.")
+            subtitle: qsTranslate("Lumora", "En cas de crash ou redémarrage de l'ordinateur, l'application s'ouvrira directement sur cet événement sans passer par l'écran de sélection.")
             isOn: EventSettingsModel.autoLaunchOn
             tint: AdminColor.confirm
             Layout.fillWidth: true

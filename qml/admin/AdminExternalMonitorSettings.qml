@@ -45,7 +45,7 @@ ColumnLayout {
             wrapMode: Text.Wrap
             Layout.preferredWidth: 200
         }
-        Slider {
+        AdminSlider {
             objectName: row.objectName + "Slider"
             from: row.from
             to: row.to

@@ -121,21 +121,11 @@ ColumnLayout {
                 spacing: 5
                 Layout.fillWidth: true
                 FieldLabel { text: qsTranslate("Lumora", "Message affiché :") }
-                TextField {
+                AdminTextField {
                     objectName: "lockscreenMessageField"
                     text: section.config.lockscreen.message
                     placeholderText: qsTranslate("Lumora", "Ex: De retour dans 15 minutes...")
-                    font.pixelSize: AdminTypography.label
-                    implicitHeight: section.touch
-                    color: "white"
-                    placeholderTextColor: AdminColor.secondaryText
-                    leftPadding: 12
                     Layout.fillWidth: true
-                    background: Rectangle {
-                        radius: 10
-                        color: Qt.rgba(1, 1, 1, 0.08)
-                        border.color: parent.activeFocus ? AdminColor.primary : Qt.rgba(1, 1, 1, 0.15)
-                    }
                     onTextEdited: HomeSection.write("lockscreenMessage", text)
                 }
             }
@@ -230,7 +220,7 @@ ColumnLayout {
                 text: qsTranslate("Lumora", "Largeur globale :")
                 Layout.fillWidth: false
             }
-            Slider {
+            AdminSlider {
                 id: sizeSlider
                 objectName: "homeButtonSizeSlider"
                 from: 100

@@ -16,14 +16,12 @@ AdminSectionCard {
 
     Component.onCompleted: LanguageCard.reset()
 
-    ComboBox {
+    AdminPicker {
         objectName: "languageChoice"
-        model: LanguageCard.rows
-        currentIndex: LanguageCard.selection
-        implicitHeight: card.touch
-        Layout.preferredWidth: 240
-        font.pixelSize: AdminTypography.label
-        onActivated: index => LanguageCard.choose(index)
+        options: LanguageCard.rows.map((text, row) => ({ value: String(row), text: text }))
+        selectedValue: String(LanguageCard.selection)
+        Layout.preferredWidth: 280
+        onChosen: value => LanguageCard.choose(Number(value))
     }
 
     AdminConfirmation {

@@ -75,21 +75,12 @@ ColumnLayout {
                     { key: "askEmail", title: qsTranslate("Lumora", "Email") },
                     { key: "askPhone", title: qsTranslate("Lumora", "Téléphone") }
                 ]
-                CheckBox {
+                AdminCheckBox {
                     required property var modelData
                     objectName: "check:" + modelData.key
                     text: modelData.title
                     checked: section.lead[modelData.key] === true
-                    implicitHeight: section.touch
-                    font.pixelSize: AdminTypography.label
                     onClicked: LeadCapture.write(modelData.key, checked)
-                    contentItem: Text {
-                        leftPadding: parent.indicator.width + parent.spacing
-                        text: parent.text
-                        font: parent.font
-                        color: "white"
-                        verticalAlignment: Text.AlignVCenter
-                    }
                 }
             }
         }

@@ -180,7 +180,7 @@ ColumnLayout {
             spacing: 10
             Layout.fillWidth: true
             SystemSymbol { name: "minus.magnifyingglass"; size: 24; color: AdminColor.secondaryText }
-            Slider {
+            AdminSlider {
                 objectName: "zoomSlider"
                 from: 1.0
                 to: 1.5

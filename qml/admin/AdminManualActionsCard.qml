@@ -88,17 +88,17 @@ AdminSectionCard {
             }
             AdminDestructiveActionButton {
                 objectName: "rebootComputer"
-                title: qsTranslate("Lumora", "Redémarrer Mac")
+                title: qsTranslate("Lumora", "Redémarrer l'ordinateur")
                 symbol: "power.circle.fill"
-                confirmMessage: qsTranslate("Lumora", "Le Mac va redémarrer immédiatement -- le kiosque sera hors service le temps du redémarrage.")
+                confirmMessage: qsTranslate("Lumora", "L'ordinateur va redémarrer immédiatement -- le kiosque sera hors service le temps du redémarrage.")
                 Layout.preferredWidth: 120
                 onConfirmed: ManualActionsCard.rebootSystem()
             }
             AdminDestructiveActionButton {
                 objectName: "powerOffComputer"
-                title: qsTranslate("Lumora", "Éteindre Mac")
+                title: qsTranslate("Lumora", "Éteindre l'ordinateur")
                 symbol: "power"
-                confirmMessage: qsTranslate("Lumora", "Le Mac va s'éteindre immédiatement -- il faudra le rallumer manuellement.")
+                confirmMessage: qsTranslate("Lumora", "L'ordinateur va s'éteindre immédiatement -- il faudra le rallumer manuellement.")
                 Layout.preferredWidth: 120
                 onConfirmed: ManualActionsCard.shutDownSystem()
             }

@@ -45,7 +45,7 @@ ColumnLayout {
             tint: "#bf5af2"
         }
         Caption {
-            text: qsTranslate("Lumora", "Recevez des alertes push sur Android via ntfy (self-hosted sur Proxmox).")
+            text: qsTranslate("Lumora", "Recevez des alertes push sur Android via ntfy (sur votre propre serveur).")
         }
         ColumnLayout {
             visible: section.monitoringOn
@@ -163,7 +163,7 @@ ColumnLayout {
             tint: AdminColor.confirm
         }
         Caption {
-            text: qsTranslate("Lumora", "Le Mac envoie un signal à Supabase toutes les N minutes. Le cron Proxmox alerte si le signal devient trop vieux (freeze probable).")
+            text: qsTranslate("Lumora", "L'ordinateur envoie un signal à Supabase toutes les N minutes. La tâche planifiée du serveur de surveillance alerte si le signal devient trop vieux (freeze probable).")
         }
         ColumnLayout {
             visible: section.config.heartbeatEnabled === true
@@ -181,7 +181,7 @@ ColumnLayout {
                 onMoved: value => MonitoringSettings.setHeartbeatInterval(value)
             }
             Caption {
-                text: qsTranslate("Lumora", "Le cron Proxmox doit être configuré avec un seuil légèrement supérieur à cet intervalle.")
+                text: qsTranslate("Lumora", "La tâche planifiée du serveur de surveillance doit être configurée avec un seuil légèrement supérieur à cet intervalle.")
             }
         }
     }

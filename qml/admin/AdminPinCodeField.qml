@@ -21,23 +21,13 @@ ColumnLayout {
 
     RowLayout {
         spacing: 12
-        TextField {
+        AdminTextField {
             id: input
             objectName: codeField.objectName + "Input"
             echoMode: TextInput.Password
             inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
             placeholderText: codeField.entry.isSet ? "••••" : codeField.placeholder
-            font.pixelSize: AdminTypography.label
-            color: "white"
-            placeholderTextColor: AdminColor.secondaryText
-            leftPadding: 12
-            implicitHeight: codeField.touch
             Layout.preferredWidth: codeField.fieldWidth
-            background: Rectangle {
-                radius: 10
-                color: Qt.rgba(1, 1, 1, 0.08)
-                border.color: input.activeFocus ? AdminColor.primary : Qt.rgba(1, 1, 1, 0.15)
-            }
             onTextEdited: {
                 const digits = codeField.entry.digitsTyped(text)
                 if (digits !== text)

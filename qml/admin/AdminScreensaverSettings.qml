@@ -39,7 +39,7 @@ ColumnLayout {
         spacing: 12
         Layout.fillWidth: true
         FieldLabel { text: sliderRow.title }
-        Slider {
+        AdminSlider {
             id: slider
             objectName: "slider:" + sliderRow.key
             implicitHeight: section.touch
@@ -55,20 +55,11 @@ ColumnLayout {
             Layout.preferredWidth: 120
         }
     }
-    component Check: CheckBox {
+    component Check: AdminCheckBox {
         property string key
         objectName: "check:" + key
         checked: section.config[key] === true
-        implicitHeight: section.touch
-        font.pixelSize: AdminTypography.label
         onClicked: ScreensaverSection.write(key, checked)
-        contentItem: Text {
-            leftPadding: parent.indicator.width + parent.spacing
-            text: parent.text
-            font: parent.font
-            color: "white"
-            verticalAlignment: Text.AlignVCenter
-        }
     }
 
     AdminSectionCard {
@@ -252,22 +243,12 @@ ColumnLayout {
             key: "screensaverOverlayEnabled"
             text: qsTranslate("Lumora", "Afficher le texte d'incitation")
         }
-        TextField {
+        AdminTextField {
             objectName: "overlayTextField"
             visible: section.config.screensaverOverlayEnabled === true
             text: section.config.screensaverOverlayText
             placeholderText: qsTranslate("Lumora", "Texte de l'overlay")
-            font.pixelSize: AdminTypography.label
-            implicitHeight: section.touch
-            color: "white"
-            placeholderTextColor: AdminColor.secondaryText
-            leftPadding: 12
             Layout.fillWidth: true
-            background: Rectangle {
-                radius: 10
-                color: Qt.rgba(1, 1, 1, 0.08)
-                border.color: parent.activeFocus ? AdminColor.primary : Qt.rgba(1, 1, 1, 0.15)
-            }
             onTextEdited: ScreensaverSection.write("screensaverOverlayText", text)
         }
     }

@@ -28,18 +28,8 @@ ColumnLayout {
         font.bold: true
         Layout.fillWidth: true
     }
-    component Field: TextField {
-        font.pixelSize: AdminTypography.label
-        implicitHeight: section.touch
-        color: "white"
-        placeholderTextColor: AdminColor.secondaryText
-        leftPadding: 12
+    component Field: AdminTextField {
         Layout.fillWidth: true
-        background: Rectangle {
-            radius: 10
-            color: Qt.rgba(1, 1, 1, 0.08)
-            border.color: parent.activeFocus ? AdminColor.primary : Qt.rgba(1, 1, 1, 0.15)
-        }
     }
 
     AdminSectionCard {
@@ -50,13 +40,6 @@ ColumnLayout {
             title: qsTranslate("Lumora", "Bouton Imprimer (Si manuel)")
             isOn: section.config.enableManualPrint === true
             onToggledTo: on => Share.write("enableManualPrint", on)
-        }
-        MenuSeparator { Layout.fillWidth: true }
-        AdminToggleRow {
-            objectName: "toggle:enableAirdrop"
-            title: qsTranslate("Lumora", "Bouton AirDrop")
-            isOn: section.config.enableAirdrop === true
-            onToggledTo: on => Share.write("enableAirdrop", on)
         }
         MenuSeparator { Layout.fillWidth: true }
         AdminToggleRow {

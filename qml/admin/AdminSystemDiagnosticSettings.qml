@@ -106,7 +106,7 @@ ColumnLayout {
 
     AdminSectionCard {
         objectName: "performanceCard"
-        title: qsTranslate("Lumora", "Performances Mac")
+        title: qsTranslate("Lumora", "Performances de l'ordinateur")
         symbol: "gauge.with.dots.needle.bottom.100percent"
 
         Caption {
@@ -253,7 +253,7 @@ ColumnLayout {
             onToggledTo: on => Diagnostics.setEnableScheduledShutdown(on)
         }
         Caption {
-            text: qsTranslate("Lumora", "Coupera l'alimentation de l'appareil photo via l'Arduino, puis éteindra le Mac complètement.")
+            text: qsTranslate("Lumora", "Coupera l'alimentation de l'appareil photo via l'Arduino, puis éteindra l'ordinateur complètement.")
         }
         ColumnLayout {
             objectName: "shutdownTimeRow"

@@ -13,6 +13,8 @@ ColumnLayout {
     property string buttonTitle: qsTranslate("Lumora", "Valider")
     property bool buttonShown: true
     property color buttonColor: AdminColor.primary
+    // What the on-screen keyboard offers: digits for numbers and addresses.
+    property int inputMethodHints: Qt.ImhNone
     signal submitted(string text)
     signal edited(string text)
 
@@ -31,21 +33,12 @@ ColumnLayout {
     RowLayout {
         spacing: 12
         Layout.fillWidth: true
-        TextField {
+        AdminTextField {
             id: field
             objectName: "textFieldRowField"
             text: row.text
             placeholderText: row.placeholderText
-            font.pixelSize: AdminTypography.label
-            implicitHeight: row.touch
-            color: "white"
-            placeholderTextColor: AdminColor.secondaryText
-            leftPadding: 12
-            background: Rectangle {
-                radius: 10
-                color: Qt.rgba(1, 1, 1, 0.08)
-                border.color: field.activeFocus ? AdminColor.primary : Qt.rgba(1, 1, 1, 0.15)
-            }
+            inputMethodHints: row.inputMethodHints
             Layout.fillWidth: true
             Layout.minimumWidth: 160
             onAccepted: row.submitted(field.text)

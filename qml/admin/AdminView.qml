@@ -16,6 +16,8 @@ Item {
     readonly property string shownKey: restricted ? "system_diag" : AdminPanel.selectedKey
 
     onWidthChanged: AdminPanel.setWindowWidth(width)
+    // A tab opens at its first card, not where the previous tab was left.
+    onShownKeyChanged: detail.contentY = 0
     Component.onCompleted: AdminPanel.setWindowWidth(width)
 
     Rectangle {
@@ -350,4 +352,6 @@ Item {
     }
 
     DeleteAccountSheet {}
+
+    AdminKeyboard {}
 }

@@ -25,7 +25,7 @@ ColumnLayout {
         color: "white"
         font.pixelSize: AdminTypography.label
     }
-    Slider {
+    AdminSlider {
         objectName: "scaleSlider:" + (block.entry.key || "")
         from: 0.8
         to: 1.0
@@ -57,13 +57,11 @@ ColumnLayout {
                     color: AdminColor.secondaryText
                     font.pixelSize: AdminTypography.caption
                 }
-                TextField {
+                AdminTextField {
                     objectName: "margin" + parent.index + ":" + (block.entry.key || "")
                     text: block.entry.margins ? block.entry.margins[parent.index] : "0"
                     placeholderText: "0"
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
-                    font.pixelSize: AdminTypography.label
-                    implicitHeight: block.touch
                     Layout.fillWidth: true
                     onEditingFinished: PrinterSettings.setMargin(block.entry.key, parent.index, text)
                 }

@@ -32,12 +32,10 @@ Popup {
             color: AdminColor.secondaryText
             font.pixelSize: AdminTypography.caption
         }
-        TextField {
+        AdminTextField {
             objectName: "newFormatName"
             text: PrinterSettings.newFormatName
             placeholderText: qsTranslate("Lumora", "ex: Bannière événement")
-            font.pixelSize: AdminTypography.label
-            implicitHeight: sheet.touch
             Layout.fillWidth: true
             onTextEdited: PrinterSettings.setNewFormatName(text)
         }
@@ -50,12 +48,11 @@ Popup {
                     color: AdminColor.secondaryText
                     font.pixelSize: AdminTypography.caption
                 }
-                TextField {
+                AdminTextField {
                     objectName: "newFormatWidth"
+                    inputMethodHints: Qt.ImhFormattedNumbersOnly
                     text: PrinterSettings.newFormatWidth
                     placeholderText: "100"
-                    font.pixelSize: AdminTypography.label
-                    implicitHeight: sheet.touch
                     Layout.preferredWidth: 140
                     onTextEdited: PrinterSettings.setNewFormatWidth(text)
                 }
@@ -66,12 +63,11 @@ Popup {
                     color: AdminColor.secondaryText
                     font.pixelSize: AdminTypography.caption
                 }
-                TextField {
+                AdminTextField {
                     objectName: "newFormatHeight"
+                    inputMethodHints: Qt.ImhFormattedNumbersOnly
                     text: PrinterSettings.newFormatHeight
                     placeholderText: "150"
-                    font.pixelSize: AdminTypography.label
-                    implicitHeight: sheet.touch
                     Layout.preferredWidth: 140
                     onTextEdited: PrinterSettings.setNewFormatHeight(text)
                 }

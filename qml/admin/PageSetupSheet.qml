@@ -94,10 +94,10 @@ Popup {
             Text { text: qsTranslate("Lumora", "Bas"); color: AdminColor.secondaryText; font.pixelSize: AdminTypography.caption }
             Text { text: qsTranslate("Lumora", "Gauche"); color: AdminColor.secondaryText; font.pixelSize: AdminTypography.caption }
             Text { text: qsTranslate("Lumora", "Droite"); color: AdminColor.secondaryText; font.pixelSize: AdminTypography.caption }
-            TextField { id: top; objectName: "pageMarginTop"; implicitHeight: sheet.touch; Layout.fillWidth: true; font.pixelSize: AdminTypography.label }
-            TextField { id: bottom; objectName: "pageMarginBottom"; implicitHeight: sheet.touch; Layout.fillWidth: true; font.pixelSize: AdminTypography.label }
-            TextField { id: left; objectName: "pageMarginLeft"; implicitHeight: sheet.touch; Layout.fillWidth: true; font.pixelSize: AdminTypography.label }
-            TextField { id: right; objectName: "pageMarginRight"; implicitHeight: sheet.touch; Layout.fillWidth: true; font.pixelSize: AdminTypography.label }
+            AdminTextField { id: top; objectName: "pageMarginTop"; inputMethodHints: Qt.ImhFormattedNumbersOnly; Layout.fillWidth: true }
+            AdminTextField { id: bottom; objectName: "pageMarginBottom"; inputMethodHints: Qt.ImhFormattedNumbersOnly; Layout.fillWidth: true }
+            AdminTextField { id: left; objectName: "pageMarginLeft"; inputMethodHints: Qt.ImhFormattedNumbersOnly; Layout.fillWidth: true }
+            AdminTextField { id: right; objectName: "pageMarginRight"; inputMethodHints: Qt.ImhFormattedNumbersOnly; Layout.fillWidth: true }
         }
         Text {
             objectName: "pageSetupMessage"

@@ -32,7 +32,7 @@ ColumnLayout {
         RowLayout {
             Layout.fillWidth: true
             Text { text: qsTranslate("Lumora", "Éloigner"); color: "white"; font.pixelSize: AdminTypography.caption }
-            Slider {
+            AdminSlider {
                 objectName: "cutOffsetSlider"
                 from: -3
                 to: 3
@@ -82,7 +82,7 @@ ColumnLayout {
                 RowLayout {
                     Layout.fillWidth: true
                     Text { text: column.modelData.low; color: "white"; font.pixelSize: AdminTypography.caption }
-                    Slider {
+                    AdminSlider {
                         objectName: "offset" + column.modelData.axis + "Slider"
                         from: -5
                         to: 5

@@ -42,6 +42,13 @@ ColumnLayout {
             }
         }
     }
+    Text {
+        objectName: "nothingChosen:" + picker.subfolder
+        visible: picker.currentPath.length === 0
+        text: qsTranslate("Lumora", "Aucun fichier choisi.")
+        color: AdminColor.warning
+        font.pixelSize: AdminTypography.caption
+    }
     RowLayout {
         objectName: "chosen:" + picker.subfolder
         visible: picker.currentPath.length > 0

@@ -1,6 +1,8 @@
 import QtQuick
+import Lumora
 
-// A bordered editor button: tinted outline and text, or filled when prominent.
+// A bordered editor button: tinted outline and text, or filled when prominent;
+// a fingertip across and down.
 Rectangle {
     id: button
     property string text
@@ -12,8 +14,10 @@ Rectangle {
     property string toolTip
     signal clicked()
 
-    implicitWidth: label.implicitWidth + 20
-    implicitHeight: 28
+    readonly property real touch: Math.max(44, TouchSizes.minimum(Window.width, Window.height))
+
+    implicitWidth: Math.max(touch, label.implicitWidth + 20)
+    implicitHeight: touch
     radius: 6
     opacity: enabled ? 1 : 0.35
     color: prominent || checked ? tint : Qt.rgba(tint.r, tint.g, tint.b, area.pressed ? 0.45 : 0.22)

@@ -5,18 +5,20 @@ import Lumora
 
 // The row across the top of the editor: the template's name, paper and
 // resolution, preview, zoom, grid, the four add buttons, undo and redo, and
-// the two ways out.
+// the two ways out; on a narrow screen it wraps onto a second line.
 Rectangle {
     id: toolbar
     signal chooseImage(bool forBackground)
+
+    readonly property real touch: Math.max(44, TouchSizes.minimum(Window.width, Window.height))
 
     implicitHeight: row.implicitHeight + 16
     color: Qt.rgba(0, 0, 0, 0.85)
 
     component Divider: Rectangle {
         property real length: 30
-        Layout.preferredWidth: 1
-        Layout.preferredHeight: length
+        width: 1
+        height: length
         color: "#55ffffff"
     }
     component Box: Rectangle {
@@ -24,8 +26,8 @@ Rectangle {
         property color tint
         property string header
         default property alias control: holder.data
-        Layout.preferredHeight: 48
-        Layout.preferredWidth: holder.childrenRect.width + 16
+        height: holder.childrenRect.height + 23
+        width: holder.childrenRect.width + 16
         radius: 7
         color: Qt.rgba(tint.r, tint.g, tint.b, 0.45)
         border.color: Qt.rgba(tint.r, tint.g, tint.b, 0.9)
@@ -42,16 +44,15 @@ Rectangle {
             id: holder
             x: 8
             y: 19
+            height: childrenRect.height
         }
     }
 
-    RowLayout {
+    Flow {
         id: row
-        anchors.fill: parent
-        anchors.leftMargin: 12
-        anchors.rightMargin: 12
-        anchors.topMargin: 8
-        anchors.bottomMargin: 8
+        x: 12
+        y: 8
+        width: toolbar.width - 24
         spacing: 10
 
         Text {
@@ -69,6 +70,8 @@ Rectangle {
                 id: formatLabel
                 objectName: "formatMenuButton"
                 width: 140
+                height: toolbar.touch
+                verticalAlignment: Text.AlignVCenter
                 text: TemplateEditor.currentFormatLabel + "  ⇕"
                 color: "white"
                 font.pixelSize: 13
@@ -94,18 +97,15 @@ Rectangle {
         Box {
             tint: "teal"
             header: qsTranslate("Lumora", "RÉSOLUTION")
-            ComboBox {
+            AdminPicker {
                 objectName: "resolutionPicker"
-                width: 95
-                height: 24
-                font.pixelSize: 12
-                model: ["300 DPI", "600 DPI"]
-                currentIndex: TemplateEditor.resolutionIndex
-                onActivated: (index) => TemplateEditor.setResolutionIndex(index)
+                width: 150
+                options: [{ value: "0", text: "300 DPI" }, { value: "1", text: "600 DPI" }]
+                selectedValue: String(TemplateEditor.resolutionIndex)
+                onChosen: value => TemplateEditor.setResolutionIndex(Number(value))
             }
         }
         Divider { length: 36 }
-        Item { Layout.fillWidth: true }
 
         EditorButton {
             objectName: "printPreviewButton"
@@ -119,9 +119,9 @@ Rectangle {
         Row {
             spacing: 4
             Text { text: "⊖"; color: "grey"; font.pixelSize: 15; anchors.verticalCenter: parent.verticalCenter }
-            Slider {
+            AdminSlider {
                 objectName: "editorZoomSlider"
-                width: 80
+                width: toolbar.touch * 3
                 from: 0.2
                 to: 3.0
                 value: TemplateEditor.editorZoom

@@ -42,7 +42,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 8
             Text { text: "⊖"; color: "grey"; font.pixelSize: 16; anchors.verticalCenter: parent.verticalCenter }
-            Slider {
+            AdminSlider {
                 objectName: "previewZoomSlider"
                 width: 250
                 from: 0.5

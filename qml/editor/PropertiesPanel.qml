@@ -67,7 +67,6 @@ Column {
     component IconButton: EditorButton {
         property string alignment
         objectName: "align_" + alignment
-        width: 34
         fontSize: 15
         onClicked: TemplateEditor.align(alignment)
     }

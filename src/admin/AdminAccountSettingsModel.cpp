@@ -37,7 +37,9 @@ QString AdminAccountSettingsModel::initialOf(const QString& email) {
   return email.left(end).toUpper();
 }
 
-QString AdminAccountSettingsModel::avatarInitial() const { return initialOf(accountEmail(c_.auth)); }
+QString AdminAccountSettingsModel::avatarInitial() const {
+  return initialOf(accountEmail(c_.auth));
+}
 
 QString AdminAccountSettingsModel::emailLine() const {
   const QString email = accountEmail(c_.auth);
@@ -61,7 +63,9 @@ QString AdminAccountSettingsModel::storedSiteHost() const {
   return QSettings(c_.backendSettingsFile, QSettings::IniFormat).value(siteHostKey).toString();
 }
 
-bool AdminAccountSettingsModel::siteHostFromEnvironment() const { return !c_.environment.value(siteHostKey).isEmpty(); }
+bool AdminAccountSettingsModel::siteHostFromEnvironment() const {
+  return !c_.environment.value(siteHostKey).isEmpty();
+}
 
 void AdminAccountSettingsModel::openPortal() {
   if (c_.openUrl) c_.openUrl(portalAddress());
@@ -72,7 +76,8 @@ bool AdminAccountSettingsModel::setSiteHost(const QString& host) {
   const QUrl address = serviceAddress(trimmed);
   const bool valid = trimmed.isEmpty() || (address.isValid() && !address.host().isEmpty() && address.path().isEmpty());
   if (!valid) {
-    siteHostMessage_ = QCoreApplication::translate("Lumora", "Adresse invalide : indiquez un nom d'hôte, par exemple lumora.app");
+    siteHostMessage_ =
+        QCoreApplication::translate("Lumora", "Adresse invalide : indiquez un nom d'hôte, par exemple lumora.app");
     emit storedSiteHostChanged();
     return false;
   }
@@ -83,7 +88,8 @@ bool AdminAccountSettingsModel::setSiteHost(const QString& host) {
     file.setValue(siteHostKey, trimmed);
   file.sync();
   if (file.status() != QSettings::NoError) {
-    siteHostMessage_ = QCoreApplication::translate("Lumora", "❌ Enregistrement impossible : %1").arg(c_.backendSettingsFile);
+    siteHostMessage_ =
+        QCoreApplication::translate("Lumora", "❌ Enregistrement impossible : %1").arg(c_.backendSettingsFile);
     emit storedSiteHostChanged();
     return false;
   }
@@ -92,25 +98,35 @@ bool AdminAccountSettingsModel::setSiteHost(const QString& host) {
   return true;
 }
 
-QString AdminAccountSettingsModel::adminCode() const { return c_.settings.activeEvent().config.adminPinCode; }
+QString AdminAccountSettingsModel::adminCode() const {
+  return c_.settings.activeEvent().config.adminPinCode;
+}
 
 bool AdminAccountSettingsModel::setAdminCode(const QString& code) {
   if (!isValidPinCode(code)) {
-    adminCodeMessage_ = pinCodeRuleMessage();
-    emit adminCodeChanged();
+    setAdminCodeMessage(pinCodeRuleMessage(), true);
     return false;
   }
-  adminCodeMessage_.clear();
   c_.settings.updateActiveEvent([&](BoothEvent& event) { event.config.adminPinCode = code; });
   emit adminCodeChanged();
+  setAdminCodeMessage(code.isEmpty()
+                          ? QCoreApplication::translate("Lumora", "✅ Code retiré : l'admin s'ouvre sans code.")
+                          : QCoreApplication::translate("Lumora", "✅ Code enregistré"),
+                      false);
   return true;
+}
+
+void AdminAccountSettingsModel::setAdminCodeMessage(const QString& message, bool refused) {
+  adminCodeMessage_ = message;
+  adminCodeRefused_ = refused;
+  emit adminCodeMessageChanged();
 }
 
 void AdminAccountSettingsModel::reset() {
   siteHostMessage_.clear();
-  adminCodeMessage_.clear();
   emit storedSiteHostChanged();
   emit adminCodeChanged();
+  setAdminCodeMessage(QString(), false);
 }
 
 }  // namespace lumora

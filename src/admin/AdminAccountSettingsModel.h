@@ -24,7 +24,8 @@ class AdminAccountSettingsModel : public QObject {
   Q_PROPERTY(bool siteHostFromEnvironment READ siteHostFromEnvironment CONSTANT)
   Q_PROPERTY(QString siteHostMessage READ siteHostMessage NOTIFY storedSiteHostChanged)
   Q_PROPERTY(QString adminCode READ adminCode NOTIFY adminCodeChanged)
-  Q_PROPERTY(QString adminCodeMessage READ adminCodeMessage NOTIFY adminCodeChanged)
+  Q_PROPERTY(QString adminCodeMessage READ adminCodeMessage NOTIFY adminCodeMessageChanged)
+  Q_PROPERTY(bool adminCodeRefused READ adminCodeRefused NOTIFY adminCodeMessageChanged)
 
  public:
   struct Collaborators {
@@ -52,13 +53,16 @@ class AdminAccountSettingsModel : public QObject {
   bool siteHostFromEnvironment() const;
   QString siteHostMessage() const { return siteHostMessage_; }
   QString adminCode() const;
+  // What the last confirmation gave: the code saved, or why it was refused.
   QString adminCodeMessage() const { return adminCodeMessage_; }
+  bool adminCodeRefused() const { return adminCodeRefused_; }
 
   Q_INVOKABLE void openPortal();
   // Stores a host name (or, empty, the default site) for the next start;
   // anything else is refused with a message and the file keeps its value.
   Q_INVOKABLE bool setSiteHost(const QString& host);
-  // Stores only a code the home screen's pads can take.
+  // Stores only a code the home screen's pads can take. A refusal leaves the
+  // stored code, and what was typed, as they are.
   Q_INVOKABLE bool setAdminCode(const QString& code);
   // A new visit starts without messages.
   Q_INVOKABLE void reset();
@@ -67,11 +71,15 @@ class AdminAccountSettingsModel : public QObject {
   void userChanged();
   void storedSiteHostChanged();
   void adminCodeChanged();
+  void adminCodeMessageChanged();
 
  private:
+  void setAdminCodeMessage(const QString& message, bool refused);
+
   Collaborators c_;
   QString siteHostMessage_;
   QString adminCodeMessage_;
+  bool adminCodeRefused_ = false;
 };
 
 }  // namespace lumora

@@ -71,7 +71,7 @@ AdminCameraSettingsModel::AdminCameraSettingsModel(Collaborators collaborators, 
 QVariantList AdminCameraSettingsModel::sourceOptions() const {
   return {option(canonSource, Lumora::tr("Canon DSLR (Haute Résolution) - Recommandé")),
           option(sonySource, Lumora::tr("Sony Alpha / FX (Haute Résolution)")),
-          option(webcamSource, Lumora::tr("Webcam (MacBook, Elgato, etc.)"))};
+          option(webcamSource, Lumora::tr("Webcam (intégrée, USB, Elgato, etc.)"))};
 }
 
 QString AdminCameraSettingsModel::sourceBlock() const {
@@ -178,7 +178,9 @@ void AdminCameraSettingsModel::appear() {
   setMessage({});
 }
 
-void AdminCameraSettingsModel::disappear() { shown_ = false; }
+void AdminCameraSettingsModel::disappear() {
+  shown_ = false;
+}
 
 void AdminCameraSettingsModel::onActiveEventChanged() {
   const QString webcamID = photoWebcamID();
@@ -193,9 +195,13 @@ void AdminCameraSettingsModel::choosePhotoSource(const QString& source) {
   c_.settings.updateActiveEvent([&](BoothEvent& event) { event.config.photoSource = source; });
 }
 
-void AdminCameraSettingsModel::chooseCanon(const QString& id) { c_.defaults.setValue(selectedCanonIDKey, id); }
+void AdminCameraSettingsModel::chooseCanon(const QString& id) {
+  c_.defaults.setValue(selectedCanonIDKey, id);
+}
 
-void AdminCameraSettingsModel::chooseSony(const QString& id) { c_.defaults.setValue(selectedSonyIDKey, id); }
+void AdminCameraSettingsModel::chooseSony(const QString& id) {
+  c_.defaults.setValue(selectedSonyIDKey, id);
+}
 
 void AdminCameraSettingsModel::chooseWebcam(const QString& id) {
   if (id == photoWebcamID()) return;
@@ -225,9 +231,13 @@ void AdminCameraSettingsModel::connectSony() {
     c_.sony.detectCamera();
 }
 
-void AdminCameraSettingsModel::detectCanon() { c_.canon.detectCamera(); }
+void AdminCameraSettingsModel::detectCanon() {
+  c_.canon.detectCamera();
+}
 
-void AdminCameraSettingsModel::detectSony() { c_.sony.detectCamera(); }
+void AdminCameraSettingsModel::detectSony() {
+  c_.sony.detectCamera();
+}
 
 void AdminCameraSettingsModel::restartWebcam() {
   const QString id = photoWebcamID().isEmpty() ? config().selectedCameraID : photoWebcamID();

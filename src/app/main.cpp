@@ -1,12 +1,14 @@
+#include "admin/OnScreenKeyboardSetting.h"
 #include "app/LumoraApp.h"
 #include "app/SingleInstanceLock.h"
 #include "core/LibsecretStore.h"
+#include "core/UserDefaults.h"
 
+#include <QtQml/qqmlextensionplugin.h>
 #include <QCommandLineParser>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QThreadPool>
-#include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(LumoraPlugin)
 
@@ -18,9 +20,12 @@ int main(int argc, char** argv) {
   // is the capture filter's texture as it stands, which Qt allows for painted
   // items only when the window draws on the thread that owns it.
   if (!qEnvironmentVariableIsSet("QSG_RENDER_LOOP")) qputenv("QSG_RENDER_LOOP", "basic");
-  QGuiApplication app(argc, argv);
+  // Named first: the booth's settings are found by these names, and the
+  // input method is chosen from them before the application is made.
   QGuiApplication::setOrganizationName(QStringLiteral("Lumora"));
   QGuiApplication::setApplicationName(QStringLiteral("Lumora"));
+  lumora::OnScreenKeyboardSetting::chooseInputMethod(lumora::UserDefaults::shared());
+  QGuiApplication app(argc, argv);
 
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral("Lumora, la borne photo"));

@@ -16,8 +16,9 @@ namespace {
 // The section over a real store and a signed-out account manager; the
 // browser is recorded.
 struct Rig {
-  explicit Rig(QUrl site = QUrl(QStringLiteral("https://lumora.app")), QProcessEnvironment environment = {})
-      : model({auth, settings, std::move(site), std::move(environment), dir.filePath(QStringLiteral("backend.ini")),
+  explicit Rig(QUrl site = QUrl(QStringLiteral("https://lumora.app")), QProcessEnvironment environment = {},
+               const QString& backendFile = QStringLiteral("backend.ini"))
+      : model({auth, settings, std::move(site), std::move(environment), dir.filePath(backendFile),
                [this](const QUrl& url) { opened << url; }}) {}
 
   QTemporaryDir dir;
@@ -41,8 +42,7 @@ TEST(AdminAccountSettingsModelTest, AvatarInitialByIdentity) {
       {"cached sign-in", QStringLiteral("marie@studio.fr"), QStringLiteral("M")},
       {"upper case already", QStringLiteral("Zoé@studio.fr"), QStringLiteral("Z")},
       {"accented lower-case letter", QStringLiteral("élodie@studio.fr"), QStringLiteral("É")},
-      {"decomposed accent stays with its letter", QStringLiteral("e\u0301lodie@studio.fr"),
-       QStringLiteral("E\u0301")},
+      {"decomposed accent stays with its letter", QStringLiteral("e\u0301lodie@studio.fr"), QStringLiteral("E\u0301")},
       {"digit", QStringLiteral("42@studio.fr"), QStringLiteral("4")},
   };
   for (const Case& c : cases) EXPECT_EQ(AdminAccountSettingsModel::initialOf(c.email), c.initial) << c.what;
@@ -60,23 +60,27 @@ TEST(AdminAccountSettingsModelTest, AdminCodeTable) {
     const char* what;
     QString typed;
     bool stored;
+    QString message;
   };
+  const QString refused = QStringLiteral("Le code doit comporter 4 chiffres.");
   const Case cases[] = {
-      {"four digits", QStringLiteral("2580"), true},
-      {"empty: no code asked", QString(), true},
-      {"five digits would lock the operator out", QStringLiteral("25801"), false},
-      {"three digits", QStringLiteral("258"), false},
-      {"letters", QStringLiteral("25a0"), false},
-      {"other script's digits", QStringLiteral("\u0662\u0665\u0668\u0660"), false},
+      {"four digits", QStringLiteral("2580"), true, QStringLiteral("✅ Code enregistré")},
+      {"empty: no code asked", QString(), true, QStringLiteral("✅ Code retiré : l'admin s'ouvre sans code.")},
+      {"five digits would lock the operator out", QStringLiteral("25801"), false, refused},
+      {"three digits", QStringLiteral("258"), false, refused},
+      {"letters", QStringLiteral("25a0"), false, refused},
+      {"other script's digits", QStringLiteral("\u0662\u0665\u0668\u0660"), false, refused},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Rig rig;
     rig.model.setAdminCode(QStringLiteral("1111"));
+    QSignalSpy storedCode(&rig.model, &AdminAccountSettingsModel::adminCodeChanged);
     EXPECT_EQ(rig.model.setAdminCode(c.typed), c.stored);
     EXPECT_EQ(rig.settings.activeEvent().config.adminPinCode, c.stored ? c.typed : QStringLiteral("1111"));
-    EXPECT_EQ(rig.model.adminCodeMessage(),
-              c.stored ? QString() : QStringLiteral("Le code doit comporter 4 chiffres."));
+    EXPECT_EQ(rig.model.adminCodeMessage(), c.message);
+    EXPECT_EQ(rig.model.adminCodeRefused(), !c.stored);
+    EXPECT_EQ(storedCode.isEmpty(), !c.stored) << "a refusal leaves the field with what was typed";
   }
 }
 
@@ -128,6 +132,19 @@ TEST(AdminAccountSettingsModelTest, ASiteHostGoesToTheSettingsFileAndTheEnvironm
   Rig fromEnvironment(QUrl(QStringLiteral("https://env.example.org")), environment);
   EXPECT_TRUE(fromEnvironment.model.siteHostFromEnvironment());
   EXPECT_EQ(fromEnvironment.model.portalHost(), QStringLiteral("env.example.org"));
+}
+
+TEST(AdminAccountSettingsModelTest, ASiteHostThatCannotBeWrittenIsReportedSo) {
+  Rig rig({}, {}, QStringLiteral("plain/backend.ini"));
+  QFile plain(rig.dir.filePath(QStringLiteral("plain")));
+  ASSERT_TRUE(plain.open(QIODevice::WriteOnly)) << "a regular file where the folder should be";
+  plain.close();
+  EXPECT_FALSE(rig.model.setSiteHost(QStringLiteral("booth.example.org")));
+  EXPECT_EQ(
+      rig.model.siteHostMessage(),
+      QStringLiteral("❌ Enregistrement impossible : %1").arg(rig.dir.filePath(QStringLiteral("plain/backend.ini"))))
+      << "the next start would keep the old site";
+  EXPECT_TRUE(rig.model.storedSiteHost().isEmpty());
 }
 
 }  // namespace

@@ -118,7 +118,8 @@ TEST_F(AdminEventCloudSettingsModelTest, ANewBundleIsAppendedWithoutBecomingActi
   publishFromOffice(fair);
   ASSERT_EQ(model.cloudRows().size(), 1);
   EXPECT_FALSE(model.cloudRows()[0].toMap().value(QStringLiteral("existsLocally")).toBool());
-  EXPECT_EQ(model.cloudRows()[0].toMap().value(QStringLiteral("contentsText")).toString(), QStringLiteral("Config uniquement"));
+  EXPECT_EQ(model.cloudRows()[0].toMap().value(QStringLiteral("contentsText")).toString(),
+            QStringLiteral("Config uniquement"));
 
   model.importBundle(fair.id);
   ASSERT_TRUE(waitFor([&] { return !model.feedback().isEmpty(); }));
@@ -144,9 +145,15 @@ TEST_F(AdminEventCloudSettingsModelTest, AClashIsAnsweredEachWay) {
     QString feedback;
   };
   const Case cases[] = {
-      {"replace", [&] { model.replaceExisting(); }, {QStringLiteral("Gala (bureau)")}, 9,
+      {"replace",
+       [&] { model.replaceExisting(); },
+       {QStringLiteral("Gala (bureau)")},
+       9,
        QStringLiteral("\"Gala (bureau)\" remplacé avec succès.")},
-      {"copy", [&] { model.importAsCopy(); }, {QStringLiteral("Gala"), QStringLiteral("Gala (bureau) (copie)")}, 4,
+      {"copy",
+       [&] { model.importAsCopy(); },
+       {QStringLiteral("Gala"), QStringLiteral("Gala (bureau) (copie)")},
+       4,
        QStringLiteral("\"Gala (bureau) (copie)\" importé comme nouvelle copie.")},
       {"cancel", [&] { model.cancelConflict(); }, {QStringLiteral("Gala")}, 4, QString()},
   };
@@ -169,6 +176,22 @@ TEST_F(AdminEventCloudSettingsModelTest, AClashIsAnsweredEachWay) {
     EXPECT_EQ(model.feedback(), c.feedback);
     if (c.feedback.isEmpty()) EXPECT_EQ(defaults.data(QStringLiteral("savedAllEvents")), storedBefore);
   }
+}
+
+TEST_F(AdminEventCloudSettingsModelTest, AReplacedBundleIsKeptWhenItsLocalEventWentWhileTheAlertWaited) {
+  BoothEvent published = gala;
+  published.name = QStringLiteral("Gala (bureau)");
+  publishFromOffice(published);
+  model.importBundle(gala.id);
+  ASSERT_TRUE(waitFor([&] { return model.showConflictAlert(); }));
+  settings.setAllEvents({fair});
+  settings.setActiveEvent(fair);
+
+  model.replaceExisting();
+  EXPECT_EQ(model.feedback(), QStringLiteral("\"Gala (bureau)\" remplacé avec succès."));
+  EXPECT_EQ(localNames(), (QStringList{QStringLiteral("Salon"), QStringLiteral("Gala (bureau)")}))
+      << "what the message says was replaced is there";
+  EXPECT_EQ(settings.activeEvent().id, fair.id);
 }
 
 TEST_F(AdminEventCloudSettingsModelTest, ARowImportsOnceAtATime) {
@@ -195,9 +218,11 @@ TEST_F(AdminEventCloudSettingsModelTest, OverlappingClashesAreAskedOneAfterTheOt
   settings.setAllEvents({gala, fair});
   model.importBundle(gala.id);
   model.importBundle(fair.id);
-  ASSERT_TRUE(waitFor([&] { return model.cloudRows().size() == 2 && !model.isSyncing() &&
-                                   !model.cloudRows()[0].toMap().value(QStringLiteral("importing")).toBool() &&
-                                   !model.cloudRows()[1].toMap().value(QStringLiteral("importing")).toBool(); }));
+  ASSERT_TRUE(waitFor([&] {
+    return model.cloudRows().size() == 2 && !model.isSyncing() &&
+           !model.cloudRows()[0].toMap().value(QStringLiteral("importing")).toBool() &&
+           !model.cloudRows()[1].toMap().value(QStringLiteral("importing")).toBool();
+  }));
   ASSERT_TRUE(model.showConflictAlert());
   const QString first = model.conflictMessage();
   model.cancelConflict();

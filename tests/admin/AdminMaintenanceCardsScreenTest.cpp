@@ -18,7 +18,9 @@ const QString page = QStringLiteral(LUMORA_MAINTENANCE_PAGE);
 const QStringList tilesWithController{"openMirror", "forceCooling", "reconnectCamera", "restartLiveView", "forceCloud",
                                       "openFolder", "cameraOn",     "cameraOff",       "cameraReboot"};
 
-void settle() { QTest::qWait(300); }
+void settle() {
+  QTest::qWait(300);
+}
 
 // The item a finger can see: the three confirmations share their names, and
 // only the open one shows.
@@ -87,15 +89,15 @@ TEST_F(AdminMaintenanceCardsScreenTest, AConfirmedRebootReachesTheLoginManagerOn
         [&](QQuickView& view) {
           QQuickItem* root = view.rootObject();
           EXPECT_EQ(test::textOf(view.contentItem(), QStringLiteral("confirmationTitle")),
-                    QStringLiteral("Redémarrer Mac"));
+                    QStringLiteral("Redémarrer l'ordinateur"));
           EXPECT_EQ(test::textOf(root, QStringLiteral("temperatureValue")), QStringLiteral("46.2 °C"));
           ASSERT_TRUE(tap(view, QStringLiteral("confirmationCancel")));
           EXPECT_EQ(rig->loginManager.standIn.calls(), QStringList());
 
           for (const QString& key : tilesWithController)
             EXPECT_TRUE(test::isTouchable(test::findItem(root, "tile:" + key))) << key.toStdString();
-          for (const char* control : {"fanAutoSwitch", "fanSpeedSlider", "relaunchApp", "rebootComputer",
-                                      "powerOffComputer"})
+          for (const char* control :
+               {"fanAutoSwitch", "fanSpeedSlider", "relaunchApp", "rebootComputer", "powerOffComputer"})
             EXPECT_TRUE(test::findItem(root, QString::fromLatin1(control))) << control;
 
           rig->loginManager.standIn.setRefuses(true);
@@ -144,8 +146,9 @@ TEST_F(AdminMaintenanceCardsScreenTest, TilesAndTheRelaunchDoWhatTheyAnnounce) {
     ASSERT_TRUE(tap(view, QStringLiteral("tile:openFolder")));
     EXPECT_EQ(files.opened.size(), 1);
     ASSERT_TRUE(tap(view, QStringLiteral("tile:forceCooling")));
-    EXPECT_EQ(messagesOf(view), QStringList{QStringLiteral(
-                                    "❄️ Refroidissement de 5 minutes demandé : il démarrera à la fermeture du panneau admin.")});
+    EXPECT_EQ(messagesOf(view),
+              QStringList{QStringLiteral(
+                  "❄️ Refroidissement de 5 minutes demandé : il démarrera à la fermeture du panneau admin.")});
 
     ASSERT_TRUE(tap(view, QStringLiteral("relaunchApp")));
     EXPECT_EQ(test::textOf(view.contentItem(), QStringLiteral("confirmationTitle")), QStringLiteral("Relancer App"));
@@ -169,8 +172,9 @@ TEST_F(AdminMaintenanceCardsScreenTest, WithoutALinkTheFansAreDisabledAndThePowe
     EXPECT_EQ(test::textOf(root, QStringLiteral("fanModeText")), QStringLiteral("AUTO"));
 
     ASSERT_TRUE(tap(view, QStringLiteral("tile:cameraOn")));
-    EXPECT_EQ(messagesOf(view),
-              QStringList{QStringLiteral("⚠️ Aucune liaison avec l'Arduino : la commande n'a pas été envoyée.")});
+    EXPECT_EQ(
+        messagesOf(view),
+        QStringList{QStringLiteral("⚠️ Aucune liaison avec l'Arduino : la commande n'a pas été envoyée.")});
 
     rig->setUsesArduino(false);
     settle();

@@ -1,9 +1,10 @@
+#include "MonitoringSwitchFields.h"
 #include "admin/AdminMonitoringSettingsModel.h"
 #include "settings/AppSettings.h"
+#include "supervision/MonitoringManager.h"
 #include "support/InMemorySecureStore.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/VirtualScheduler.h"
-#include "supervision/MonitoringManager.h"
 
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
@@ -71,6 +72,20 @@ TEST(AdminMonitoringSettingsModelTest, SwitchesStartAndStopTheHeartbeatOnChangeO
   EXPECT_EQ(rig.heartbeats.size(), 5u);
 }
 
+TEST(AdminMonitoringSettingsModelTest, EachSwitchFlipsItsOwnFieldAndNoOther) {
+  Rig rig;
+  for (const test::MonitoringSwitchField& c : test::monitoringSwitchFields) {
+    for (const bool on : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (on ? " on" : " off"));
+      MonitoringConfig expected = rig.settings.monitoringConfig();
+      expected.*c.field = on;
+      rig.model.setSwitch(QString::fromLatin1(c.name), on);
+      EXPECT_EQ(rig.settings.monitoringConfig(), expected);
+      EXPECT_EQ(rig.model.config().value(QString::fromLatin1(c.name)), QVariant(on));
+    }
+  }
+}
+
 TEST(AdminMonitoringSettingsModelTest, ChangesMadeElsewhereCountOnlyWhileTheSectionIsShown) {
   Rig rig;
   rig.store([](MonitoringConfig& c) { c.isEnabled = c.heartbeatEnabled = true; });
@@ -121,10 +136,33 @@ TEST(AdminMonitoringSettingsModelTest, TheTestMarkShowsOnlyWhatTheServerAccepted
   rig.model.sendTest();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.model.testFailure().isEmpty(); }, 5000));
   EXPECT_FALSE(rig.model.testSent()) << "a refusal is never confirmed";
-  EXPECT_TRUE(rig.model.testFailure().startsWith(QStringLiteral("❌ Échec de l'envoi : "))) << rig.model.testFailure().toStdString();
+  EXPECT_TRUE(rig.model.testFailure().startsWith(QStringLiteral("❌ Échec de l'envoi : ")))
+      << rig.model.testFailure().toStdString();
   rig.scheduler.advance(10s);
   EXPECT_FALSE(rig.model.testFailure().isEmpty()) << "the failure stays until the next try";
   EXPECT_EQ(server.requests().size(), 2);
+}
+
+TEST(AdminMonitoringSettingsModelTest, AnAnswerToAnEarlierVisitShowsNothingOnTheNext) {
+  struct Case {
+    const char* answer;
+    int status;
+  };
+  const Case cases[] = {{"accepted", 200}, {"refused", 500}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    test::LoopbackHttpServer server;
+    server.setResponse(c.status, "answer");
+    Rig rig;
+    rig.store([&](MonitoringConfig& config) { config.ntfyServerURL = server.baseUrl(); });
+    rig.model.sendTest();
+    rig.model.close();
+    rig.model.open();
+    ASSERT_TRUE(server.waitForRequests(1));
+    QTest::qWait(300);  // room for the answer to arrive
+    EXPECT_FALSE(rig.model.testSent());
+    EXPECT_TRUE(rig.model.testFailure().isEmpty()) << rig.model.testFailure().toStdString();
+  }
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
+#include "MonitoringSwitchFields.h"
 #include "QmlInstances.h"
+#include "admin/AdminAccountSettingsModel.h"
 #include "admin/AdminCloudSettingsModel.h"
 #include "admin/AdminEventCloudSettingsModel.h"
 #include "admin/AdminEventSettingsModel.h"
-#include "admin/AdminAccountSettingsModel.h"
 #include "admin/AdminLanguageCardModel.h"
 #include "admin/AdminMonitoringSettingsModel.h"
 #include "admin/CopyValueService.h"
@@ -12,17 +13,18 @@
 #include "cloud/DeleteAccountSheetModel.h"
 #include "cloud/backend/BackendClient.h"
 #include "editor/TemplateEditorScreenModel.h"
+#include "supervision/MonitoringManager.h"
 #include "support/AdminHardwareSectionsRig.h"
 #include "support/AdminRig.h"
+#include "support/AdminSectionRig.h"
+#include "support/AdminSectionScreen.h"
+#include "support/DiagnosticsRig.h"
 #include "support/IdleWatchdogCard.h"
 #include "support/LoopbackHttpServer.h"
-#include "support/AdminSectionRig.h"
-#include "support/DiagnosticsRig.h"
 #include "support/RecordingRecovery.h"
-#include "support/SequentialUuidSource.h"
 #include "support/ScreenTest.h"
+#include "support/SequentialUuidSource.h"
 #include "support/VirtualScheduler.h"
-#include "supervision/MonitoringManager.h"
 
 #include <QNetworkAccessManager>
 #include <QQuickItem>
@@ -37,7 +39,9 @@ namespace {
 
 const QList<QSize> windowSizes{QSize(1920, 1080), QSize(1280, 800), QSize(1080, 1920)};
 
-QString suffix(QSize size) { return QStringLiteral("-%1x%2").arg(size.width()).arg(size.height()); }
+QString suffix(QSize size) {
+  return QStringLiteral("-%1x%2").arg(size.width()).arg(size.height());
+}
 
 // The admin panel over a real router and store, the diagnostics' recovery in
 // virtual time and the language choice recorded.
@@ -103,11 +107,14 @@ class AdminViewScreenTest : public ::testing::Test, protected test::AdminRig {
   // Monitoring in virtual time; the test pushes go to a loopback server.
   QNetworkAccessManager network;
   int heartbeats = 0;
-  MonitoringManager monitoring{{scheduler, network, [this] { return settings.monitoringConfig(); },
-                                [this] { ++heartbeats; }}};
+  MonitoringManager monitoring{
+      {scheduler, network, [this] { return settings.monitoringConfig(); }, [this] { ++heartbeats; }}};
   AdminMonitoringSettingsModel monitoringSettings{settings, monitoring, scheduler};
   QList<QUrl> openedPages;
-  AdminAccountSettingsModel accountSettings{{auth, settings, QUrl(QStringLiteral("https://lumora.app")), {},
+  AdminAccountSettingsModel accountSettings{{auth,
+                                             settings,
+                                             QUrl(QStringLiteral("https://lumora.app")),
+                                             {},
                                              dir.filePath(QStringLiteral("backend.ini")),
                                              [this](const QUrl& url) { openedPages << url; }}};
   CopyValueService copyValues{scheduler};
@@ -117,7 +124,14 @@ class AdminViewScreenTest : public ::testing::Test, protected test::AdminRig {
   test::DiagnosticsRig diagnostics{settings, defaults};
 };
 
-bool shown(QQuickItem* root, const char* name) { return test::isShown(test::findItem(root, QString::fromLatin1(name))); }
+// Tabs by their stored titles.
+void openTab(UserDefaults& defaults, const char* title) {
+  defaults.setValue(QStringLiteral("lastAdminTab"), QString::fromUtf8(title));
+}
+
+bool shown(QQuickItem* root, const char* name) {
+  return test::isShown(test::findItem(root, QString::fromLatin1(name)));
+}
 
 TEST_F(AdminViewScreenTest, ExpandedPanelShowsTheStoredTabAndStoresAClickedOne) {
   router.setIsAdmin(true);
@@ -142,37 +156,61 @@ TEST_F(AdminViewScreenTest, ExpandedPanelShowsTheStoredTabAndStoresAClickedOne) 
 TEST_F(AdminViewScreenTest, TappingATabShowsItsSectionAndRemembersIt) {
   router.setIsAdmin(true);
   defaults.setValue(QStringLiteral("lastAdminTab"), QStringLiteral("Titre inconnu"));
-  show(QSize(1280, 800), QStringLiteral("admin-camera-tab"),
-       [&](QQuickView& view) {
-         EXPECT_EQ(test::textOf(view.rootObject(), QStringLiteral("screenTitle")),
-                   QStringLiteral("Tableau de Bord & Santé"));
-         EXPECT_TRUE(shown(view.rootObject(), "diagnosticsSection"));
-         EXPECT_EQ(defaults.string(QStringLiteral("lastAdminTab")), QStringLiteral("Titre inconnu"));
-         ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("adminTab:hardware_camera")));
-       },
-       [&](QQuickItem* root) {
-         EXPECT_EQ(defaults.string(QStringLiteral("lastAdminTab")), QStringLiteral("Appareil Photo"));
-         EXPECT_EQ(test::textOf(root, QStringLiteral("screenTitle")), QStringLiteral("Appareil Photo"));
-         EXPECT_TRUE(shown(root, "cameraSection"));
-         EXPECT_FALSE(shown(root, "diagnosticsSection"));
-       });
+  show(
+      QSize(1280, 800), QStringLiteral("admin-camera-tab"),
+      [&](QQuickView& view) {
+        EXPECT_EQ(test::textOf(view.rootObject(), QStringLiteral("screenTitle")),
+                  QStringLiteral("Tableau de Bord & Santé"));
+        EXPECT_TRUE(shown(view.rootObject(), "diagnosticsSection"));
+        EXPECT_EQ(defaults.string(QStringLiteral("lastAdminTab")), QStringLiteral("Titre inconnu"));
+        ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("adminTab:hardware_camera")));
+      },
+      [&](QQuickItem* root) {
+        EXPECT_EQ(defaults.string(QStringLiteral("lastAdminTab")), QStringLiteral("Appareil Photo"));
+        EXPECT_EQ(test::textOf(root, QStringLiteral("screenTitle")), QStringLiteral("Appareil Photo"));
+        EXPECT_TRUE(shown(root, "cameraSection"));
+        EXPECT_FALSE(shown(root, "diagnosticsSection"));
+      });
+}
+
+TEST_F(AdminViewScreenTest, ATabOpensAtItsTopWhereverThePreviousOneWasLeft) {
+  router.setIsAdmin(true);
+  for (const QSize size : windowSizes) {
+    SCOPED_TRACE(suffix(size).toStdString());
+    openTab(defaults, "Imprimantes");
+    show(
+        size, QStringLiteral("admin-tab-top"),
+        [](QQuickView& view) {
+          QQuickItem* detail = test::findItem(view.rootObject(), QStringLiteral("adminDetail"));
+          ASSERT_TRUE(detail);
+          const qreal bottom = detail->property("contentHeight").toReal() - detail->height();
+          ASSERT_GT(bottom, 0) << "the printers tab is taller than the panel";
+          detail->setProperty("contentY", bottom);
+          ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("adminTab:hardware_camera")));
+        },
+        [](QQuickItem* root) {
+          EXPECT_EQ(test::findItem(root, QStringLiteral("adminDetail"))->property("contentY").toReal(), 0);
+          EXPECT_TRUE(test::isTouchable(test::findItem(root, QStringLiteral("photoSourcePicker"))));
+        });
+  }
 }
 
 TEST_F(AdminViewScreenTest, TheCollapseControlLeavesSymbolsOnly) {
   router.setIsAdmin(true);
   for (const QSize size : {QSize(1920, 1080), QSize(1280, 800)}) {
     SCOPED_TRACE(suffix(size).toStdString());
-    show(size, QStringLiteral("admin-collapsed"),
-         [](QQuickView& view) { ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("sidebarCollapseButton"))); },
-         [&](QQuickItem* root) {
-           EXPECT_TRUE(panel.collapsed());
-           EXPECT_FALSE(shown(root, "adminSidebarName"));
-           EXPECT_FALSE(shown(root, "sidebarGroupTitle0"));
-           EXPECT_LT(test::findItem(root, QStringLiteral("adminSidebar"))->width(), 120);
-           EXPECT_TRUE(test::isTouchable(test::findItem(root, QStringLiteral("adminTab:account"))) ||
-                       test::isShown(test::findItem(root, QStringLiteral("adminTab:account"))));
-           EXPECT_TRUE(test::isTouchable(test::findItem(root, QStringLiteral("closeAdminButton"))));
-         });
+    show(
+        size, QStringLiteral("admin-collapsed"),
+        [](QQuickView& view) { ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("sidebarCollapseButton"))); },
+        [&](QQuickItem* root) {
+          EXPECT_TRUE(panel.collapsed());
+          EXPECT_FALSE(shown(root, "adminSidebarName"));
+          EXPECT_FALSE(shown(root, "sidebarGroupTitle0"));
+          EXPECT_LT(test::findItem(root, QStringLiteral("adminSidebar"))->width(), 120);
+          EXPECT_TRUE(test::isTouchable(test::findItem(root, QStringLiteral("adminTab:account"))) ||
+                      test::isShown(test::findItem(root, QStringLiteral("adminTab:account"))));
+          EXPECT_TRUE(test::isTouchable(test::findItem(root, QStringLiteral("closeAdminButton"))));
+        });
   }
 }
 
@@ -198,24 +236,22 @@ TEST_F(AdminViewScreenTest, RestrictedPanelShowsTheDiagnosticsAndLeadsHome) {
 TEST_F(AdminViewScreenTest, TheAccountTabAsksBeforeARelaunchInAnotherLanguage) {
   router.setIsAdmin(true);
   defaults.setValue(QStringLiteral("lastAdminTab"), QStringLiteral("Mon Compte & Abonnement"));
-  show(QSize(1280, 800), QStringLiteral("admin-language-confirm"),
-       [&](QQuickView&) {
-         // The list is the platform's pop-up; the choice it reports is what is tested here.
-         languageCard.choose(3);
-       },
-       [&](QQuickItem* root) {
-         EXPECT_TRUE(shown(root, "languageCard"));
-         EXPECT_TRUE(languageCard.showRestartConfirm());
-       });
+  show(
+      QSize(1280, 800), QStringLiteral("admin-language-confirm"),
+      [&](QQuickView&) {
+        // The list is the platform's pop-up; the choice it reports is what is tested here.
+        languageCard.choose(3);
+      },
+      [&](QQuickItem* root) {
+        EXPECT_TRUE(shown(root, "languageCard"));
+        EXPECT_TRUE(languageCard.showRestartConfirm());
+      });
   EXPECT_TRUE(relaunches.isEmpty());
 }
 
-// The hardware tabs by their stored titles.
-void openTab(UserDefaults& defaults, const char* title) {
-  defaults.setValue(QStringLiteral("lastAdminTab"), QString::fromUtf8(title));
+bool waitFor(const std::function<bool()>& condition) {
+  return QTest::qWaitFor(condition, 15000);
 }
-
-bool waitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 15000); }
 
 TEST_F(AdminViewScreenTest, TheCameraSectionShowsAWebcamTestShotAndTheCanonExposure) {
   router.setIsAdmin(true);
@@ -225,30 +261,32 @@ TEST_F(AdminViewScreenTest, TheCameraSectionShowsAWebcamTestShotAndTheCanonExpos
   for (const QSize size : windowSizes) {
     SCOPED_TRACE(suffix(size).toStdString());
     settings.updateActiveEvent([](BoothEvent& e) { e.config.photoSource = QStringLiteral("webcam"); });
-    show(size, QStringLiteral("admin-camera-webcam-test"),
-         [&](QQuickView& view) {
-           ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("testShotButton")));
-           ASSERT_TRUE(waitFor([&] { return hardware.camera.resultImage().size() > 0; }));
-         },
-         [&](QQuickItem* root) {
-           EXPECT_TRUE(shown(root, "webcamBlock"));
-           EXPECT_FALSE(shown(root, "exposureCard"));
-           EXPECT_EQ(test::textOf(root, QStringLiteral("cameraStatusText")), QStringLiteral("Webcam Active"));
-           EXPECT_TRUE(shown(root, "testResultImage"));
-           EXPECT_TRUE(test::textOf(root, QStringLiteral("testResultSize")).startsWith(QStringLiteral("Taille : ")));
-           EXPECT_TRUE(test::isTouchable(test::findItem(root, QStringLiteral("testShotButton"))));
-         });
+    show(
+        size, QStringLiteral("admin-camera-webcam-test"),
+        [&](QQuickView& view) {
+          ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("testShotButton")));
+          ASSERT_TRUE(waitFor([&] { return hardware.camera.resultImage().size() > 0; }));
+        },
+        [&](QQuickItem* root) {
+          EXPECT_TRUE(shown(root, "webcamBlock"));
+          EXPECT_FALSE(shown(root, "exposureCard"));
+          EXPECT_EQ(test::textOf(root, QStringLiteral("cameraStatusText")), QStringLiteral("Webcam Active"));
+          EXPECT_TRUE(shown(root, "testResultImage"));
+          EXPECT_TRUE(test::textOf(root, QStringLiteral("testResultSize")).startsWith(QStringLiteral("Taille : ")));
+          EXPECT_TRUE(test::isTouchable(test::findItem(root, QStringLiteral("testShotButton"))));
+        });
     EXPECT_TRUE(hardware.canon.lastCapturedPhoto().isNull());
 
     settings.updateActiveEvent([](BoothEvent& e) { e.config.photoSource = QStringLiteral("canon"); });
-    show(size, QStringLiteral("admin-camera-canon"),
-         [&](QQuickView& view) { ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("disclosureHeader"))); },
-         [&](QQuickItem* root) {
-           EXPECT_TRUE(shown(root, "canonBlock"));
-           EXPECT_TRUE(shown(root, "exposureGrid"));
-           EXPECT_EQ(test::textOf(root, QStringLiteral("cameraStatusText")), QStringLiteral("Canon Prêt"));
-           EXPECT_FALSE(shown(root, "testResult"));
-         });
+    show(
+        size, QStringLiteral("admin-camera-canon"),
+        [&](QQuickView& view) { ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("disclosureHeader"))); },
+        [&](QQuickItem* root) {
+          EXPECT_TRUE(shown(root, "canonBlock"));
+          EXPECT_TRUE(shown(root, "exposureGrid"));
+          EXPECT_EQ(test::textOf(root, QStringLiteral("cameraStatusText")), QStringLiteral("Canon Prêt"));
+          EXPECT_FALSE(shown(root, "testResult"));
+        });
   }
 }
 
@@ -264,15 +302,16 @@ TEST_F(AdminViewScreenTest, TheControllerSectionOpensTheServosAndListsThePauses)
   hardware.hardware.addScheduledPause();
   for (const QSize size : windowSizes) {
     SCOPED_TRACE(suffix(size).toStdString());
-    show(size, QStringLiteral("admin-controller-servos"),
-         [&](QQuickView& view) { ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("disclosureHeader"))); },
-         [&](QQuickItem* root) {
-           EXPECT_EQ(defaults.string(QStringLiteral("arduinoPort")), QStringLiteral("/dev/ttyUSB0"));
-           for (const char* control : {"portConnectButton", "testOffButton", "testOnButton", "testVideoButton"})
-             EXPECT_TRUE(shown(root, control)) << control;
-           EXPECT_TRUE(shown(root, "scheduledPause0"));
-           EXPECT_FALSE(shown(root, "arduinoWarning"));
-         });
+    show(
+        size, QStringLiteral("admin-controller-servos"),
+        [&](QQuickView& view) { ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("disclosureHeader"))); },
+        [&](QQuickItem* root) {
+          EXPECT_EQ(defaults.string(QStringLiteral("arduinoPort")), QStringLiteral("/dev/ttyUSB0"));
+          for (const char* control : {"portConnectButton", "testOffButton", "testOnButton", "testVideoButton"})
+            EXPECT_TRUE(shown(root, control)) << control;
+          EXPECT_TRUE(shown(root, "scheduledPause0"));
+          EXPECT_FALSE(shown(root, "arduinoWarning"));
+        });
   }
 }
 
@@ -282,19 +321,20 @@ TEST_F(AdminViewScreenTest, TheLiveViewSectionShowsTheSyntheticPicture) {
   settings.updateActiveEvent([](BoothEvent& e) { e.config.photoSource = QStringLiteral("webcam"); });
   for (const QSize size : windowSizes) {
     SCOPED_TRACE(suffix(size).toStdString());
-    show(size, QStringLiteral("admin-liveview-synthetic"),
-         [&](QQuickView& view) {
-           ASSERT_TRUE(waitFor([&] { return hardware.liveView.preview() == QStringLiteral("device"); }));
-           ASSERT_TRUE(waitFor([&] { return hardware.webcam.isSessionRunning(); }));
-           QTest::qWait(500);
-           Q_UNUSED(view);
-         },
-         [&](QQuickItem* root) {
-           EXPECT_FALSE(shown(root, "evfCard"));
-           EXPECT_TRUE(shown(root, "livePreview"));
-           EXPECT_EQ(test::textOf(root, QStringLiteral("zoomValue")), QStringLiteral("1.00x"));
-           EXPECT_TRUE(shown(root, "mirrorToggle"));
-         });
+    show(
+        size, QStringLiteral("admin-liveview-synthetic"),
+        [&](QQuickView& view) {
+          ASSERT_TRUE(waitFor([&] { return hardware.liveView.preview() == QStringLiteral("device"); }));
+          ASSERT_TRUE(waitFor([&] { return hardware.webcam.isSessionRunning(); }));
+          QTest::qWait(500);
+          Q_UNUSED(view);
+        },
+        [&](QQuickItem* root) {
+          EXPECT_FALSE(shown(root, "evfCard"));
+          EXPECT_TRUE(shown(root, "livePreview"));
+          EXPECT_EQ(test::textOf(root, QStringLiteral("zoomValue")), QStringLiteral("1.00x"));
+          EXPECT_TRUE(shown(root, "mirrorToggle"));
+        });
   }
 }
 
@@ -309,7 +349,8 @@ TEST_F(AdminViewScreenTest, TheExternalDisplaySectionShowsBothMediaSet) {
   settings.updateActiveEvent([](BoothEvent& e) { e.config.extMonitorEnabled = true; });
   hardware.monitorSettings.importCustomSlide(QUrl::fromLocalFile(sources.filePath(QStringLiteral("promo.png"))));
   hardware.monitorSettings.importBranding(QUrl::fromLocalFile(sources.filePath(QStringLiteral("logo.png"))));
-  ASSERT_TRUE(waitFor([&] { return hardware.monitorSettings.hasCustomSlide() && hardware.monitorSettings.hasBranding(); }));
+  ASSERT_TRUE(
+      waitFor([&] { return hardware.monitorSettings.hasCustomSlide() && hardware.monitorSettings.hasBranding(); }));
   for (const QSize size : windowSizes) {
     SCOPED_TRACE(suffix(size).toStdString());
     show(size, QStringLiteral("admin-monitor-media"), {}, [&](QQuickItem* root) {
@@ -328,8 +369,8 @@ TEST_F(AdminViewScreenTest, MonitoringOffShowsOnlyItsSwitchAndOnShowsTheCardsAnd
   show(QSize(1280, 800), QStringLiteral("admin-monitoring-off"), {}, [&](QQuickItem* root) {
     EXPECT_TRUE(shown(root, "ntfyCard"));
     EXPECT_TRUE(shown(root, "switch:isEnabled"));
-    for (const char* hidden : {"serverRow", "testPushButton", "criticalAlertsCard", "captureNotificationsCard",
-                               "heartbeatCard"})
+    for (const char* hidden :
+         {"serverRow", "testPushButton", "criticalAlertsCard", "captureNotificationsCard", "heartbeatCard"})
       EXPECT_FALSE(shown(root, hidden)) << hidden;
   });
 
@@ -341,28 +382,64 @@ TEST_F(AdminViewScreenTest, MonitoringOffShowsOnlyItsSwitchAndOnShowsTheCardsAnd
   for (const QSize size : windowSizes) {
     SCOPED_TRACE(suffix(size).toStdString());
     monitoringSettings.setSwitch(QStringLiteral("isEnabled"), false);
-    show(size, QStringLiteral("admin-monitoring-on"),
-         [&](QQuickView& view) {
-           ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("switch:isEnabled")));
-           ASSERT_TRUE(settings.monitoringConfig().isEnabled);
-           QTest::qWait(100);
-           ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("testPushButton")));
-           ASSERT_TRUE(QTest::qWaitFor([&] { return monitoringSettings.testSent(); }, 5000));
-         },
-         [&](QQuickItem* root) {
-           for (const char* card : {"criticalAlertsCard", "captureNotificationsCard", "heartbeatCard", "intervalStepper",
-                                    "testSentMark"})
-             EXPECT_TRUE(shown(root, card)) << card;
-           QQuickItem* topic = test::findItem(root, QStringLiteral("topicRow"));
-           ASSERT_TRUE(topic);
-           EXPECT_EQ(test::textOf(topic, QStringLiteral("readOnlyValue")), QStringLiteral("—"));
-           EXPECT_FALSE(test::findItem(topic, QStringLiteral("copyButton"))->isEnabled()) << "nothing to copy";
-           QQuickItem* serverRow = test::findItem(root, QStringLiteral("serverRow"));
-           EXPECT_TRUE(test::findItem(serverRow, QStringLiteral("copyButton"))->isEnabled());
-         });
+    show(
+        size, QStringLiteral("admin-monitoring-on"),
+        [&](QQuickView& view) {
+          ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("switch:isEnabled")));
+          ASSERT_TRUE(settings.monitoringConfig().isEnabled);
+          QTest::qWait(100);
+          ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("testPushButton")));
+          ASSERT_TRUE(QTest::qWaitFor([&] { return monitoringSettings.testSent(); }, 5000));
+        },
+        [&](QQuickItem* root) {
+          for (const char* card :
+               {"criticalAlertsCard", "captureNotificationsCard", "heartbeatCard", "intervalStepper", "testSentMark"})
+            EXPECT_TRUE(shown(root, card)) << card;
+          QQuickItem* topic = test::findItem(root, QStringLiteral("topicRow"));
+          ASSERT_TRUE(topic);
+          EXPECT_EQ(test::textOf(topic, QStringLiteral("readOnlyValue")), QStringLiteral("—"));
+          EXPECT_FALSE(test::findItem(topic, QStringLiteral("copyButton"))->isEnabled()) << "nothing to copy";
+          QQuickItem* serverRow = test::findItem(root, QStringLiteral("serverRow"));
+          EXPECT_TRUE(test::findItem(serverRow, QStringLiteral("copyButton"))->isEnabled());
+        });
   }
   EXPECT_EQ(server.requests().size(), qsizetype(windowSizes.size()));
   EXPECT_GE(heartbeats, 1) << "monitoring on with the heartbeat switch on starts it";
+}
+
+// Every switch under the master one, each tapped as a finger does.
+TEST_F(AdminViewScreenTest, EachAlertAndCaptureSwitchStoresItsFieldAndTheIntervalFollowsTheHeartbeat) {
+  router.setIsAdmin(true);
+  openTab(defaults, "Monitoring à Distance");
+  for (const QSize size : windowSizes) {
+    SCOPED_TRACE(suffix(size).toStdString());
+    MonitoringConfig start = settings.monitoringConfig();
+    start.isEnabled = true;
+    start.heartbeatEnabled = true;
+    settings.setMonitoringConfig(start);
+    show(
+        size, QStringLiteral("admin-monitoring-switches"),
+        [&](QQuickView& view) {
+          EXPECT_TRUE(test::isShown(test::scrollAdminSectionTo(view, "intervalStepper")));
+          for (const test::MonitoringSwitchField& s : test::monitoringSwitchFields) {
+            if (s.field == &MonitoringConfig::isEnabled) continue;
+            SCOPED_TRACE(s.name);
+            MonitoringConfig expected = settings.monitoringConfig();
+            expected.*s.field = !(expected.*s.field);
+            const QByteArray name = QByteArray("switch:") + s.name;
+            QQuickItem* control = test::scrollAdminSectionTo(view, name.constData());
+            ASSERT_TRUE(control);
+            EXPECT_TRUE(test::isTouchable(control));
+            test::fingerTap(view, test::sceneCentre(control));
+            EXPECT_EQ(settings.monitoringConfig(), expected);
+          }
+          test::drawn(view);
+        },
+        [&](QQuickItem* root) {
+          EXPECT_FALSE(settings.monitoringConfig().heartbeatEnabled);
+          EXPECT_FALSE(shown(root, "intervalStepper")) << "no interval without the heartbeat";
+        });
+  }
 }
 
 TEST_F(AdminViewScreenTest, AccountSectionAsGuestAndSignedIn) {
@@ -379,28 +456,32 @@ TEST_F(AdminViewScreenTest, AccountSectionAsGuestAndSignedIn) {
         EXPECT_TRUE(shown(root, control)) << control;
     });
   }
-  show(QSize(1280, 800), QStringLiteral("admin-account-code"),
-       [&](QQuickView& view) {
-         ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("portalButton")));
-         QQuickItem* field = test::findItem(view.rootObject(), QStringLiteral("adminCodeField"));
-         ASSERT_TRUE(field);
-         field->setProperty("text", QStringLiteral("12345"));
-         ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("adminCodeButton")));
-       },
-       [&](QQuickItem* root) {
-         EXPECT_EQ(test::textOf(root, QStringLiteral("adminCodeMessage")),
-                   QStringLiteral("Le code doit comporter 4 chiffres."));
-         EXPECT_TRUE(settings.activeEvent().config.adminPinCode.isEmpty()) << "nothing stored";
-       });
+  show(
+      QSize(1280, 800), QStringLiteral("admin-account-code"),
+      [&](QQuickView& view) {
+        ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("portalButton")));
+        QQuickItem* field = test::findItem(view.rootObject(), QStringLiteral("adminCodeField"));
+        ASSERT_TRUE(field);
+        field->setProperty("text", QStringLiteral("12345"));
+        ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("adminCodeButton")));
+      },
+      [&](QQuickItem* root) {
+        EXPECT_EQ(test::textOf(root, QStringLiteral("adminCodeMessage")),
+                  QStringLiteral("Le code doit comporter 4 chiffres."));
+        EXPECT_EQ(test::textOf(root, QStringLiteral("adminCodeField")), QStringLiteral("12345"))
+            << "what was typed stays to be corrected";
+        EXPECT_TRUE(settings.activeEvent().config.adminPinCode.isEmpty()) << "nothing stored";
+      });
   EXPECT_EQ(openedPages, QList<QUrl>{QUrl(QStringLiteral("https://lumora.app/login"))});
 
   calls.clear();
-  show(QSize(1080, 1920), QStringLiteral("admin-account-logout"),
-       [&](QQuickView& view) {
-         calls.clear();
-         ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("accountLogOutButton")));
-       },
-       [&](QQuickItem*) {});
+  show(
+      QSize(1080, 1920), QStringLiteral("admin-account-logout"),
+      [&](QQuickView& view) {
+        calls.clear();
+        ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("accountLogOutButton")));
+      },
+      [&](QQuickItem*) {});
   EXPECT_EQ(calls, (QStringList{QStringLiteral("logout"), QStringLiteral("navigate home")}))
       << "home first, so the next sign-in does not land in the panel without its code";
 }

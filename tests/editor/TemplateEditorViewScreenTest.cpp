@@ -2,8 +2,8 @@
 #include "QmlInstances.h"
 #include "admin/AdminPanelModel.h"
 #include "admin/AdminTemplatesSettingsModel.h"
-#include "support/RecordingRecovery.h"
 #include "cloud/DeleteAccountSheetModel.h"
+#include "support/RecordingRecovery.h"
 #include "support/ScreenTest.h"
 #include "support/VirtualScheduler.h"
 
@@ -68,7 +68,8 @@ TEST_F(TemplateEditorViewScreenTest, ASelectedPhotoSlotShowsToolbarLayersOrienta
       EXPECT_TRUE(isShown(findItem(root, QString::fromLatin1(name)))) << name;
     for (const char* name : {"undoButton", "redoButton", "printPreviewButton"})
       ASSERT_NE(findItem(root, QString::fromLatin1(name)), nullptr) << name;
-    EXPECT_FALSE(findItem(root, QStringLiteral("printPreviewButton"))->isVisible()) << "postcards have no strip preview";
+    EXPECT_FALSE(findItem(root, QStringLiteral("printPreviewButton"))->isVisible())
+        << "postcards have no strip preview";
     EXPECT_FALSE(findItem(root, QStringLiteral("undoButton"))->isEnabled()) << "nothing to undo yet";
     EXPECT_FALSE(findItem(root, QStringLiteral("redoButton"))->isEnabled());
 
@@ -114,6 +115,27 @@ TEST_F(TemplateEditorViewScreenTest, ASelectedPhotoSlotShowsToolbarLayersOrienta
   });
 }
 
+TEST_F(TemplateEditorViewScreenTest, EveryToolbarControlIsAFingertipOnEachScreen) {
+  test::EditorRig rig(test::postcardDesign());
+  QmlInstances::templateEditor = &rig.editor;
+  for (const QSize size : {QSize(1920, 1080), QSize(1280, 800), QSize(1080, 1920)}) {
+    SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+    test::ScreenOptions options;
+    options.size = size;
+    options.inspect = [](QQuickView& view, const QImage&) {
+      for (const char* name :
+           {"formatMenuButton", "resolutionPicker", "editorZoomSlider", "gridToggle", "addBackgroundButton",
+            "addImageButton", "addPhotoButton", "addQRCodeButton", "closeButton", "saveButton"})
+        EXPECT_TRUE(test::isTouchable(findItem(view.rootObject(), QString::fromLatin1(name)))) << name;
+      QQuickItem* zoom = findItem(view.rootObject(), QStringLiteral("editorZoomSlider"));
+      EXPECT_TRUE(test::isTouchable(findItem(zoom, QStringLiteral("sliderHandle"))));
+    };
+    const test::ScreenShot shot = test::captureScreen(
+        editorScreen, QStringLiteral("editor-toolbar-%1x%2").arg(size.width()).arg(size.height()), options);
+    EXPECT_EQ(shot.warnings, QStringList{});
+  }
+}
+
 TEST_F(TemplateEditorViewScreenTest, GridAndGuidesAtTwoZoomLevels) {
   for (const double zoom : {1.0, 2.0}) {
     test::EditorRig rig(test::postcardDesign());
@@ -156,8 +178,8 @@ TEST_F(TemplateEditorViewScreenTest, MoveResizeAndRotateAreOneUndoStepEach) {
     test::drawn(view);
 
     // Resize from the bottom-right handle.
-    const QPointF corner = test::sceneCentre(findItem(findItem(root, QStringLiteral("canvasElement_photo1")),
-                                                      QStringLiteral("resizeHandle")));
+    const QPointF corner = test::sceneCentre(
+        findItem(findItem(root, QStringLiteral("canvasElement_photo1")), QStringLiteral("resizeHandle")));
     test::dragFromTo(view, corner, corner + QPointF(40, 20));
     EXPECT_NEAR(element().width, 800 + 40 / s, 0.01);
     EXPECT_NEAR(element().height, 600 + 20 / s, 0.01);
@@ -167,13 +189,14 @@ TEST_F(TemplateEditorViewScreenTest, MoveResizeAndRotateAreOneUndoStepEach) {
     test::drawn(view);
 
     // Rotate: the pointer straight right of the centre turns the slot a quarter.
-    const QPointF knob = test::sceneCentre(findItem(findItem(root, QStringLiteral("canvasElement_photo1")),
-                                                    QStringLiteral("rotationHandle")));
+    const QPointF knob = test::sceneCentre(
+        findItem(findItem(root, QStringLiteral("canvasElement_photo1")), QStringLiteral("rotationHandle")));
     const QPointF centre = onPaper(root, {100 + 400, 120 + 300});
     test::pressAt(view, knob);
     test::moveTo(view, knob + QPointF(20, 0));
     test::moveTo(view, centre + QPointF(200, 0));
-    EXPECT_TRUE(isShown(findItem(findItem(root, QStringLiteral("canvasElement_photo1")), QStringLiteral("angleLabel"))));
+    EXPECT_TRUE(
+        isShown(findItem(findItem(root, QStringLiteral("canvasElement_photo1")), QStringLiteral("angleLabel"))));
     test::releaseAt(view, centre + QPointF(200, 0));
     EXPECT_NEAR(element().rotation, 90, 0.5);
     rig.editor.undo();
@@ -198,7 +221,8 @@ TEST_F(TemplateEditorViewScreenTest, StripPreviewShowsTheCutterOffAndTheBands) {
   rig.editor.setShowPrintPreview(true);
   show(rig, QStringLiteral("editor-strip-preview-cut-2mm"), [&](QQuickView& view, const QImage& image) {
     QQuickItem* root = view.rootObject();
-    EXPECT_EQ(textOf(root, QStringLiteral("previewTitle")), QStringLiteral("Aperçu Réel de l'Impression (Papier 10x15cm)"));
+    EXPECT_EQ(textOf(root, QStringLiteral("previewTitle")),
+              QStringLiteral("Aperçu Réel de l'Impression (Papier 10x15cm)"));
     QQuickItem* sheet = findItem(root, QStringLiteral("previewSheet"));
     ASSERT_TRUE(isShown(sheet));
     EXPECT_NEAR(sheet->height(), 600, 1e-9);
@@ -226,8 +250,8 @@ TEST_F(TemplateEditorViewScreenTest, ChangingFormatAndLeavingAskFirst) {
       [&](QQuickView& view, const QImage& image) {
         QQuickItem* root = view.rootObject();
         EXPECT_EQ(textOf(root, QStringLiteral("formatConfirmationTitle")), QStringLiteral("Changer de format ?"));
-        EXPECT_TRUE(textOf(root, QStringLiteral("formatConfirmationMessage"))
-                        .endsWith(QStringLiteral("(13x18 cm Portrait).")));
+        EXPECT_TRUE(
+            textOf(root, QStringLiteral("formatConfirmationMessage")).endsWith(QStringLiteral("(13x18 cm Portrait).")));
         EXPECT_TRUE(test::drawsOver(image, findItem(root, QStringLiteral("formatConfirmationTitle"))));
         EXPECT_TRUE(tap(view, QStringLiteral("formatConfirmationCancel")));
         EXPECT_FALSE(rig.editor.showFormatChangeConfirmation());
@@ -259,8 +283,8 @@ TEST_F(TemplateEditorViewScreenTest, ALockedBackgroundShowsItsColourAndRefusesTh
     EXPECT_TRUE(isShown(findItem(root, QStringLiteral("swatchCheck_FFFFFF"))));
     EXPECT_FALSE(findItem(root, QStringLiteral("swatchCheck_000000"))->isVisible());
     EXPECT_FALSE(findItem(root, QStringLiteral("photoOrientationSection"))->isVisible());
-    EXPECT_FALSE(isShown(findItem(findItem(root, QStringLiteral("canvasElement_background")),
-                                  QStringLiteral("resizeHandle"))))
+    EXPECT_FALSE(
+        isShown(findItem(findItem(root, QStringLiteral("canvasElement_background")), QStringLiteral("resizeHandle"))))
         << "a locked element has no handles";
 
     view.requestActivate();

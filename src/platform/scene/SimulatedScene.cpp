@@ -80,7 +80,9 @@ void drawVignette(QPainter& painter, double width, double height) {
   painter.fillRect(QRectF(0, 0, width, height), vignette);
 }
 
-void drawBadge(QPainter& painter, double height) {
+// Centred at the foot of the picture: a screen of another shape crops the
+// picture's sides, never its middle.
+void drawBadge(QPainter& painter, double width, double height) {
   // Text needs the GUI's fonts; a body simulated under a plain core
   // application draws its scene without the badge.
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
@@ -91,8 +93,9 @@ void drawBadge(QPainter& painter, double height) {
   const QString text = Lumora::tr("Caméra simulée");
   const QFontMetricsF metrics(font);
   const double padding = metrics.height() * 0.45;
-  const QRectF box(height * 0.03, height * 0.97 - metrics.height() - 2 * padding,
-                   metrics.horizontalAdvance(text) + 2 * padding, metrics.height() + 2 * padding);
+  const double boxWidth = metrics.horizontalAdvance(text) + 2 * padding;
+  const QRectF box((width - boxWidth) / 2, height * 0.97 - metrics.height() - 2 * padding, boxWidth,
+                   metrics.height() + 2 * padding);
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor(0, 0, 0, 140));
   painter.drawRoundedRect(box, box.height() / 2, box.height() / 2);
@@ -114,7 +117,7 @@ QImage SimulatedScene::draw(QSize size, double phase) {
   drawRoom(painter, width, height);
   drawLights(painter, width, height, phase);
   drawVignette(painter, width, height);
-  drawBadge(painter, height);
+  drawBadge(painter, width, height);
   painter.end();
   return image;
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "admin/KeyboardReveal.h"
+
+#include <QtQml/qqml.h>
+#include <QObject>
+
+namespace lumora {
+
+// The on-screen keyboard's measures, for the admin panel to bind to.
+class AdminKeyboardFit : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
+
+ public:
+  using QObject::QObject;
+
+  Q_INVOKABLE double revealShift(double fieldTop, double fieldBottom, double viewTop, double keyboardTop) const {
+    return keyboardRevealShift({fieldTop, fieldBottom, viewTop, keyboardTop});
+  }
+};
+
+}  // namespace lumora

@@ -1,0 +1,110 @@
+#include "admin/KeyboardReveal.h"
+#include "admin/OnScreenKeyboardSetting.h"
+#include "core/UserDefaults.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace lumora {
+namespace {
+
+// The environment as the booth's start finds it, put back afterwards.
+class StartEnvironment {
+ public:
+  explicit StartEnvironment(const char* imModule) {
+    for (const char* name : names) saved_.append(qgetenv(name));
+    qunsetenv("QT_VIRTUALKEYBOARD_DESKTOP_DISABLE");
+    if (imModule)
+      qputenv("QT_IM_MODULE", imModule);
+    else
+      qunsetenv("QT_IM_MODULE");
+  }
+  ~StartEnvironment() {
+    for (int i = 0; i < 2; ++i) {
+      if (saved_[i].isNull())
+        qunsetenv(names[i]);
+      else
+        qputenv(names[i], saved_[i]);
+    }
+  }
+
+ private:
+  static constexpr const char* names[2] = {"QT_IM_MODULE", "QT_VIRTUALKEYBOARD_DESKTOP_DISABLE"};
+  QList<QByteArray> saved_;
+};
+
+TEST(OnScreenKeyboardSettingTest, TheStartChoosesTheInputMethodFromTheSetting) {
+  struct Case {
+    const char* shows;
+    std::optional<bool> stored;
+    const char* environment;
+    bool drawn;
+    QByteArray module;
+  };
+  const Case cases[] = {
+      {"a new booth draws the keyboard", std::nullopt, nullptr, true, "qtvirtualkeyboard"},
+      {"turned on", true, nullptr, true, "qtvirtualkeyboard"},
+      {"turned off: the system's input method", false, nullptr, false, QByteArray()},
+      {"a method chosen in the environment stands", true, "ibus", false, "ibus"},
+      {"the keyboard chosen in the environment, though turned off", false, "qtvirtualkeyboard", true,
+       "qtvirtualkeyboard"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shows);
+    QTemporaryDir dir;
+    UserDefaults defaults(dir.filePath(QStringLiteral("settings.ini")));
+    if (c.stored) defaults.setValue(OnScreenKeyboardSetting::enabledKey, *c.stored);
+    StartEnvironment environment(c.environment);
+    EXPECT_EQ(OnScreenKeyboardSetting::chooseInputMethod(defaults), c.drawn);
+    EXPECT_EQ(qgetenv("QT_IM_MODULE"), c.module);
+    EXPECT_EQ(OnScreenKeyboardSetting::drawnInThisRun(), c.drawn);
+    EXPECT_EQ(qgetenv("QT_VIRTUALKEYBOARD_DESKTOP_DISABLE"), c.drawn ? QByteArray("1") : QByteArray())
+        << "drawn in the booth's window, never in a window of its own";
+  }
+}
+
+TEST(OnScreenKeyboardSettingTest, AChangeIsStoredAndWaitsForTheNextStart) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("settings.ini"));
+  UserDefaults defaults(file);
+  OnScreenKeyboardSetting setting(defaults, true);
+  QSignalSpy changes(&setting, &OnScreenKeyboardSetting::enabledChanged);
+  EXPECT_TRUE(setting.enabled());
+  EXPECT_FALSE(setting.restartNeeded());
+
+  setting.setEnabled(false);
+  EXPECT_FALSE(setting.enabled());
+  EXPECT_TRUE(setting.restartNeeded()) << "this run still draws it";
+  ASSERT_TRUE(defaults.sync());
+  EXPECT_EQ(UserDefaults(file).value(OnScreenKeyboardSetting::enabledKey), QVariant(false));
+
+  setting.setEnabled(false);
+  EXPECT_EQ(changes.count(), 1) << "no change, no signal";
+  setting.setEnabled(true);
+  EXPECT_FALSE(setting.restartNeeded());
+  EXPECT_EQ(changes.count(), 2);
+}
+
+TEST(OnScreenKeyboardSettingTest, AFieldIsMovedClearOfTheKeyboardAndNeverAboveItsView) {
+  struct Case {
+    const char* shows;
+    KeyboardRevealGeometry geometry;
+    double shift;
+  };
+  const Case cases[] = {
+      {"well above the keyboard: stays", {100, 160, 80, 700}, 0},
+      {"just clear with the margin: stays", {600, 684, 80, 700}, 0},
+      {"behind the keyboard: up until clear", {800, 860, 80, 500}, 376},
+      {"partly covered: up by the covered part and the margin", {450, 510, 80, 500}, 26},
+      {"taller than the room: its top at the view's top", {300, 900, 80, 500}, 204},
+      {"above the view's top: down into sight", {40, 100, 80, 500}, -56},
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(keyboardRevealShift(c.geometry), c.shift) << c.shows;
+}
+
+}  // namespace
+}  // namespace lumora
