@@ -11,7 +11,7 @@ class UserDefaults;
 class DeviceManager {
  public:
   static inline const QString uuidKey = QStringLiteral("lumora_hardware_uuid");
-  static inline const QString unknownName = QStringLiteral("Mac inconnu");
+  static inline const QString unknownName = QStringLiteral("Ordinateur inconnu");
 
   explicit DeviceManager(UserDefaults& defaults,
                          QString machineInfoFile = QStringLiteral("/etc/machine-info"));
@@ -20,7 +20,7 @@ class DeviceManager {
   static DeviceManager& shared();
 
   // The machine's pretty name (PRETTY_HOSTNAME of the machine-info file),
-  // else its host name, else "Mac inconnu"; read afresh on every call.
+  // else its host name, else "Ordinateur inconnu"; read afresh on every call.
   QString deviceName() const;
   // The text stored under "lumora_hardware_uuid", whatever it holds; made
   // and stored on the first read.
