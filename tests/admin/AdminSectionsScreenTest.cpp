@@ -179,8 +179,11 @@ TEST_F(AdminSectionsScreenTest, AMixedQueue) {
   ASSERT_TRUE(QFile::copy(cloud.media(QStringLiteral("design.jpg")), folder + QStringLiteral("/design.jpg")));
   cloud.sync->addToQueue(folder + QStringLiteral("/design.jpg"), eventID, QStringLiteral("f"), {});
   ASSERT_TRUE(cloud.drained());
-  // A second missing file after its first attempt: pending, with its error, while the drain waits.
-  cloud.sync->addToQueue(cloud.dir.filePath(QStringLiteral("media/lost_2.jpg")), eventID, QStringLiteral("f"), {});
+  // A file the network failed once: pending, with its error, while the drain waits to try again.
+  cloud.server.failNext({"POST", QStringLiteral("/storage/v1/object/events-media"), {}}, 502,
+                        "<html>Bad Gateway</html>", "text/html", 3);
+  ASSERT_TRUE(QFile::copy(cloud.media(QStringLiteral("design.jpg")), folder + QStringLiteral("/later.jpg")));
+  cloud.sync->addToQueue(folder + QStringLiteral("/later.jpg"), eventID, QStringLiteral("f"), {});
   ASSERT_TRUE(QTest::qWaitFor([&] { return cloud.sync->pendingJobs().last().retryCount == 1; }, 20000));
 
   for (const QSize size : windowSizes) {

@@ -65,6 +65,8 @@ struct CloudSyncRig : BackendRig {
   // The backend behind a listener that refuses a body past `bytes`, as the
   // development backend's program does: the booth's client signs in there.
   void limitBodiesTo(qint64 bytes) {
+    // The queue watches the client it was given: it goes first, as in the booth.
+    sync.reset();
     bodyLimit = std::make_unique<dev::DevBodyLimitServer>(bytes);
     EXPECT_TRUE(bodyLimit->listen(QHostAddress::LocalHost, 0));
     server.bind(bodyLimit.get());

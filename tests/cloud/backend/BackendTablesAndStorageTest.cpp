@@ -182,15 +182,21 @@ TEST(BackendTablesAndStorageTest, CallsAnsweredAsTheHostedServiceDoes) {
          }
          EXPECT_EQ(b.server.received().size(), sentBefore) << "nothing went out under the public key";
        }},
-      {"the leads of one session are seen by whoever asks for that session",
+      {"a session's leads are found by its id, without their contact columns",
        [](Booth& b) {
-         b.server.rest().insertRowAs({}, QStringLiteral("leads"), row({{"id", "L-1"}, {"session_id", "S-1"}}));
-         b.server.rest().insertRowAs({}, QStringLiteral("leads"), row({{"id", "L-2"}, {"session_id", "S-2"}}));
+         const BackendClient::WriteOptions anonymous{Returning::minimal, BackendClient::Identity::publicKey};
+         for (const char* session : {"S-1", "S-2"})
+           ASSERT_EQ(b.insert(QStringLiteral("leads"), row({{"session_id", session}, {"email", "guest@x.test"}}),
+                              anonymous)
+                         .status,
+                     201);
          const auto one =
-             b.select(RestQuery(QStringLiteral("leads")).eq(QStringLiteral("session_id"), QStringLiteral("S-1")));
-         EXPECT_EQ(column(one.json(), QStringLiteral("id")), QStringList{QStringLiteral("L-1")});
-         EXPECT_EQ(column(b.select(RestQuery(QStringLiteral("leads"))).json(), QStringLiteral("id")), QStringList{})
-             << "without the session, none";
+             b.select(RestQuery(QStringLiteral("leads"))
+                          .select(QStringLiteral("id,session_id"))
+                          .eq(QStringLiteral("session_id"), QStringLiteral("S-1")));
+         EXPECT_EQ(column(one.json(), QStringLiteral("session_id")), QStringList{QStringLiteral("S-1")});
+         const auto contact = b.select(RestQuery(QStringLiteral("leads")).select(QStringLiteral("email")));
+         EXPECT_TRUE(contact.error.has_value()) << "nobody reads a lead's contact columns through the table";
        }},
       {"procedures: a value, nothing (204), and an unknown one",
        [](Booth& b) {
