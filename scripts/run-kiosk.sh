@@ -12,15 +12,21 @@ pid_file=$(mktemp "${XDG_RUNTIME_DIR:-/tmp}/lumora-booth.XXXXXX")
 trap 'rm -f "$pid_file"' EXIT
 
 read -ra cage_options <<<"${LUMORA_CAGE_OPTIONS:-}"
-LUMORA_BOOTH_PID_FILE=$pid_file setsid cage "${cage_options[@]}" -- bash "$here/start-booth.sh" "$@" &
-cage=$!
+cage=""
 to_booth() {
   local booth
   booth=$(cat "$pid_file" 2>/dev/null || true)
-  if [ -n "$booth" ]; then kill -"$1" "$booth" 2>/dev/null || true; else kill -TERM "$cage" 2>/dev/null || true; fi
+  if [ -n "$booth" ]; then
+    kill -"$1" "$booth" 2>/dev/null || true
+  elif [ -n "$cage" ]; then
+    kill -TERM "$cage" 2>/dev/null || true
+  fi
 }
 # shellcheck source=signal-forwarding.sh
 . "$here/signal-forwarding.sh"
+forward_signals to_booth
+LUMORA_BOOTH_PID_FILE=$pid_file setsid cage "${cage_options[@]}" -- bash "$here/start-booth.sh" "$@" &
+cage=$!
 status=0
-wait_forwarding "$cage" to_booth || status=$?
+wait_child "$cage" || status=$?
 exit "$status"

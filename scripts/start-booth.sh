@@ -157,20 +157,25 @@ relaunch_status=75
 export LUMORA_RELAUNCH_STATUS=$relaunch_status
 # A stop asked while a booth relaunches is not undone by the relaunch.
 stopping=""
+booth=""
 to_booth() {
   stopping=yes
-  kill -"$1" "$booth" 2>/dev/null || true
+  [ -z "$booth" ] || kill -"$1" "$booth" 2>/dev/null || true
 }
 # shellcheck source=signal-forwarding.sh
 . "$(dirname "$0")/signal-forwarding.sh"
-while :; do
+forward_signals to_booth
+status=0
+while [ -z "$stopping" ]; do
   "$binary" "$@" &
   booth=$!
+  # A stop that came between the start and the line above found no booth to tell.
+  [ -z "$stopping" ] || kill -TERM "$booth" 2>/dev/null || true
   [ -z "${LUMORA_BOOTH_PID_FILE:-}" ] || printf '%s\n' "$booth" >"$LUMORA_BOOTH_PID_FILE"
   status=0
-  wait_forwarding "$booth" to_booth || status=$?
-  if [ "$status" -ne "$relaunch_status" ] || [ -n "$stopping" ]; then break; fi
-  say "the booth asked for a new run; starting it again"
+  wait_child "$booth" || status=$?
+  if [ "$status" -ne "$relaunch_status" ]; then break; fi
+  [ -n "$stopping" ] || say "the booth asked for a new run; starting it again"
 done
 stop_dev_backend
 exit "$status"
