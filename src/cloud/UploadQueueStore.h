@@ -44,10 +44,11 @@ class UploadQueueStore {
 
   // What one step of the queue changed, written as one transaction.
   struct Change {
-    QList<SyncJob> putJobs;  // new ones join the end of the queue; known ones keep their place
-    QList<QUuid> removedJobs;
-    QList<Link> putLinks;  // each becomes the newest
-    QStringList removedLinks;
+    // Each left out of a designated initializer stays empty.
+    QList<SyncJob> putJobs{};  // new ones join the end of the queue; known ones keep their place
+    QList<QUuid> removedJobs{};
+    QList<Link> putLinks{};  // each becomes the newest
+    QStringList removedLinks{};
   };
   bool apply(const Change& change);
   // Drops the oldest links past the bound; answers their paths.

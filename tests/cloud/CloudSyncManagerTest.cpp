@@ -783,8 +783,6 @@ TEST(CloudSyncManagerTest, AFileTooLargeForTheBackendIsRefusedForItsSizeAtTheFir
 }
 
 TEST(CloudSyncManagerTest, ACutOnABodyNoLargerThanOneTheBackendTookIsANetworkFailure) {
-  GTEST_SKIP() << "the development backend now answers a body over its limit with a readable 413; a gateway "
-                  "that cuts the connection mid-body needs a listener of its own here";
   CloudSyncRig rig;
   rig.limitBodiesTo(16 * mebibyte);
   const QString taken = rig.media(QStringLiteral("taken.mp4"), QByteArray(8 * mebibyte, 't'));
@@ -792,8 +790,8 @@ TEST(CloudSyncManagerTest, ACutOnABodyNoLargerThanOneTheBackendTookIsANetworkFai
   ASSERT_TRUE(rig.drained());
   ASSERT_TRUE(rig.sync->uploadedMedias().contains(taken));
 
-  // Its limit lowered, the backend cuts a body of a size it took before: no proof of size.
-  rig.limitBodiesTo(64 * 1024);
+  // Behind a gateway that cuts a body of a size the backend took before: no proof of size.
+  rig.cutBodiesPast(64 * 1024);
   const QString cut = rig.media(QStringLiteral("cut.mp4"), QByteArray(8 * mebibyte, 'c'));
   CloudSyncManager& sync = rig.start();
   LogCapture log;

@@ -15,6 +15,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace lumora::test {
 
@@ -50,6 +51,44 @@ class ProbeHost {
   int asked_ = 0;
 };
 
+// A gateway in front of the backend that drops a request declaring a body
+// past its limit in the middle of that body, without a word, as some proxies
+// do. Small socket buffers and a pause make sure the client is still sending.
+class BodyCuttingListener : public QTcpServer {
+ public:
+  explicit BodyCuttingListener(qint64 limit) : limit_(limit) {}
+
+ protected:
+  void incomingConnection(qintptr descriptor) override {
+    auto* socket = new QTcpSocket(this);
+    if (!socket->setSocketDescriptor(descriptor)) {
+      delete socket;
+      return;
+    }
+    socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 64 * 1024);
+    socket->setReadBufferSize(64 * 1024);
+    // Connected before the HTTP server's reader, so this sees each header block first.
+    QObject::connect(socket, &QTcpSocket::readyRead, this, [this, socket] { watch(socket); });
+    addPendingConnection(socket);
+  }
+
+ private:
+  void watch(QTcpSocket* socket) {
+    const QByteArray seen = socket->peek(socket->bytesAvailable());
+    const qsizetype end = seen.indexOf("\r\n\r\n");
+    if (end < 0) return;
+    qint64 declared = 0;
+    for (const QByteArray& line : seen.left(end).split('\n'))
+      if (line.toLower().startsWith("content-length:")) declared = line.mid(15).trimmed().toLongLong();
+    if (declared <= limit_) return;
+    // Nobody reads any more: the client's sending stalls on full buffers until the cut.
+    QObject::disconnect(socket, &QTcpSocket::readyRead, nullptr, nullptr);
+    QTimer::singleShot(300, socket, &QTcpSocket::abort);
+  }
+
+  qint64 limit_;
+};
+
 // The upload queue of a signed-in booth against the development backend, in
 // virtual time, with its settings file in a temporary folder.
 struct CloudSyncRig : BackendRig {
@@ -64,13 +103,17 @@ struct CloudSyncRig : BackendRig {
 
   // The backend behind a listener that refuses a body past `bytes`, as the
   // development backend's program does: the booth's client signs in there.
-  void limitBodiesTo(qint64 bytes) {
+  void limitBodiesTo(qint64 bytes) { listenThrough(std::make_unique<dev::DevBodyLimitServer>(bytes)); }
+  // The backend behind a gateway that cuts a body past `bytes` without answering.
+  void cutBodiesPast(qint64 bytes) { listenThrough(std::make_unique<BodyCuttingListener>(bytes)); }
+
+  void listenThrough(std::unique_ptr<QTcpServer> listener) {
     // The queue watches the client it was given: it goes first, as in the booth.
     sync.reset();
-    bodyLimit = std::make_unique<dev::DevBodyLimitServer>(bytes);
-    EXPECT_TRUE(bodyLimit->listen(QHostAddress::LocalHost, 0));
-    server.bind(bodyLimit.get());
-    client = std::make_unique<BackendClient>(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(bodyLimit->serverPort())),
+    front = std::move(listener);
+    EXPECT_TRUE(front->listen(QHostAddress::LocalHost, 0));
+    server.bind(front.get());
+    client = std::make_unique<BackendClient>(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(front->serverPort())),
                                              server.settings().anonKey);
     EXPECT_EQ(signIn(*client), std::nullopt);
   }
@@ -132,7 +175,7 @@ struct CloudSyncRig : BackendRig {
   FixedClock clock{Instant{800'000'000.25}};
   ConnectivitySource connectivity;
   ProbeHost probe;
-  std::unique_ptr<dev::DevBodyLimitServer> bodyLimit;
+  std::unique_ptr<QTcpServer> front;
   std::unique_ptr<BackendClient> client;
   std::unique_ptr<UserDefaults> defaults;
   std::unique_ptr<CloudSyncManager> sync;
