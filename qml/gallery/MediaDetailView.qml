@@ -260,7 +260,7 @@ Item {
                 }
                 Text {
                     objectName: "qrScanHint"
-                    visible: MediaDetail.qrPanel !== "refused"
+                    visible: MediaDetail.qrPanel === "link" || MediaDetail.qrPanel === "uploading"
                     Layout.alignment: Qt.AlignHCenter
                     text: qsTranslate("Lumora", "Scannez ce code avec votre smartphone")
                     color: "#ccffffff"

@@ -295,7 +295,7 @@ Item {
                 }
                 Text {
                     objectName: "qrScanHint"
-                    visible: result.model.qrPanel !== "refused"
+                    visible: result.model.qrPanel === "link" || result.model.qrPanel === "uploading"
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: qsTranslate("Lumora", "Scannez ce code avec votre smartphone")
                     color: "#ccffffff"

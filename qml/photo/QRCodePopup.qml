@@ -121,7 +121,7 @@ ResultPopup {
     }
     Text {
         objectName: "qrScanHint"
-        visible: popup.qrState !== "refused"
+        visible: popup.qrState === "link" || popup.qrState === "uploading"
         anchors.horizontalCenter: parent.horizontalCenter
         text: qsTranslate("Lumora", "Scannez ce code avec votre smartphone")
         color: "#ccffffff"

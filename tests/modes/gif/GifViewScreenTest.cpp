@@ -295,6 +295,7 @@ TEST_F(GifViewScreenTest, QrPanelsWithALinkOfflineAndRefused) {
   capture(QStringLiteral("gif-popup-qr-offline"), [&](QQuickItem* root, const QImage&) {
     EXPECT_EQ(textOf(root, QStringLiteral("qrOfflineText")), QStringLiteral("Réseau indisponible"));
     EXPECT_FALSE(isShown(findItem(root, QStringLiteral("qrCodeTile"))));
+    EXPECT_FALSE(isShown(findItem(root, QStringLiteral("qrScanHint")))) << "no code to scan while it waits";
   }, {}, popup, {{QStringLiteral("model"), QVariant::fromValue<QObject*>(&offline)}});
   QrPanelState refused;
   refused.qrPanel = QStringLiteral("refused");
