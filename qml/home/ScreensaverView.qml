@@ -68,36 +68,36 @@ Rectangle {
                 NumberAnimation { id: moveOut; property: "x"; from: 0; to: slides.width; duration: 1500; easing.type: Easing.InOutQuad }
             }
         }
+    }
 
-        Item {
-            objectName: "screensaverPlaceholder"
+    Item {
+        objectName: "screensaverPlaceholder"
+        anchors.fill: parent
+        visible: Screensaver.showsPlaceholder
+        SlideMedia {
             anchors.fill: parent
-            visible: Screensaver.showsPlaceholder
-            SlideMedia {
-                anchors.fill: parent
-                fillMode: Image.PreserveAspectCrop
-                visible: Screensaver.placeholderSource.toString() !== ""
-                source: Screensaver.placeholderSource
-                isVideo: Screensaver.placeholderIsVideo
-                scale: saver.zoom(1.08)
-            }
-            Text {
-                objectName: "screensaverWordmark"
-                anchors.centerIn: parent
-                visible: Screensaver.placeholderSource.toString() === ""
-                text: "LUMORA"
-                color: Qt.rgba(1, 1, 1, 0.08)
-                font.pixelSize: 100
-                font.weight: Font.Black
-            }
+            fillMode: Image.PreserveAspectCrop
+            visible: Screensaver.placeholderSource.toString() !== ""
+            source: Screensaver.placeholderSource
+            isVideo: Screensaver.placeholderIsVideo
+            scale: saver.zoom(1.08)
+        }
+        Text {
+            objectName: "screensaverWordmark"
+            anchors.centerIn: parent
+            visible: Screensaver.placeholderSource.toString() === ""
+            text: "LUMORA"
+            color: Qt.rgba(1, 1, 1, 0.08)
+            font.pixelSize: 100
+            font.weight: Font.Black
         }
     }
 
     SlideMedia {
         objectName: "screensaverCustomVideo"
         anchors.fill: parent
-        visible: Screensaver.mode === "video"
-        source: Screensaver.customSource
+        visible: Screensaver.mode === "video" && !Screensaver.showsPlaceholder
+        source: Screensaver.mode === "video" && !Screensaver.showsPlaceholder ? Screensaver.customSource : ""
         isVideo: true
         isGif: Screensaver.customIsGif
     }
@@ -106,8 +106,8 @@ Rectangle {
         objectName: "screensaverCustomImage"
         anchors.fill: parent
         fillMode: Image.PreserveAspectCrop
-        visible: Screensaver.mode === "image"
-        source: Screensaver.mode === "image" ? Screensaver.customSource : ""
+        visible: Screensaver.mode === "image" && !Screensaver.showsPlaceholder
+        source: Screensaver.mode === "image" && !Screensaver.showsPlaceholder ? Screensaver.customSource : ""
         scale: saver.zoom(1.1)
     }
 

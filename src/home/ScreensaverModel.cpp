@@ -81,6 +81,12 @@ QStringList ScreensaverModel::playlist() const {
   return list;
 }
 
+bool ScreensaverModel::showsPlaceholder() const {
+  if (config().screensaverMode == ScreensaverMode::slideshow) return playlist().isEmpty();
+  const QFileInfo custom(config().customScreensaverPath);
+  return config().customScreensaverPath.isEmpty() || !custom.isFile() || !custom.isReadable();
+}
+
 QUrl ScreensaverModel::slideSource() const {
   const QStringList list = playlist();
   return list.isEmpty() ? QUrl() : fileUrl(list.at(currentIndex_ % list.size()));

@@ -60,7 +60,9 @@ class ScreensaverModel : public QObject {
   int currentIndex() const { return currentIndex_; }
   // The media the slideshow runs over, in the gallery's order.
   QStringList playlist() const;
-  bool showsPlaceholder() const { return playlist().isEmpty(); }
+  // Nothing of its own to show: an empty slideshow, or a custom picture or
+  // video not chosen or no longer on disk, which would leave the screen black.
+  bool showsPlaceholder() const;
   QUrl slideSource() const;
   bool slideIsVideo() const;
   QUrl placeholderSource() const;

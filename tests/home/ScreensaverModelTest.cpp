@@ -83,6 +83,36 @@ TEST_F(ScreensaverModelTest, VideosJoinTheSlideshowOnlyWhenAskedAndAnEmptyListSh
   EXPECT_TRUE(model.slideIsVideo());
 }
 
+TEST_F(ScreensaverModelTest, ACustomPictureOrVideoNotChosenOrGoneShowsThePlaceholder) {
+  const QString present = dir.filePath("poster.jpg");
+  QFile file(present);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("x");
+  file.close();
+  struct Case {
+    ScreensaverMode mode;
+    QString path;
+    bool placeholder;
+  };
+  const Case cases[] = {
+      {ScreensaverMode::image, QString(), true},
+      {ScreensaverMode::image, dir.filePath("gone.jpg"), true},
+      {ScreensaverMode::image, dir.path(), true},
+      {ScreensaverMode::image, present, false},
+      {ScreensaverMode::video, dir.filePath("gone.mp4"), true},
+      {ScreensaverMode::video, present, false},
+  };
+  model.setMedias({"/e/1.jpg"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE((rawValue(c.mode) + u' ' + c.path).toStdString());
+    editConfig([&](EventConfig& config) {
+      config.screensaverMode = c.mode;
+      config.customScreensaverPath = c.path;
+    });
+    EXPECT_EQ(model.showsPlaceholder(), c.placeholder);
+  }
+}
+
 TEST_F(ScreensaverModelTest, BrandingShowsEachIntervalForItsDuration) {
   editConfig([](EventConfig& c) {
     c.screensaverBrandingEnabled = true;
@@ -130,8 +160,11 @@ TEST_F(ScreensaverModelTest, OnlyTheCanonSourceWithTheMirrorRestRestsTheCamera) 
     bool mirrorDown;
     bool rests;
   };
-  const Case cases[] = {
-      {"canon", true, true}, {"canon", false, false}, {"Canon", true, false}, {"sony", true, false}, {"webcam", true, false}};
+  const Case cases[] = {{"canon", true, true},
+                        {"canon", false, false},
+                        {"Canon", true, false},
+                        {"sony", true, false},
+                        {"webcam", true, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.source) + (c.mirrorDown ? " mirror down" : " mirror kept"));
     editConfig([&](EventConfig& config) {
@@ -144,18 +177,19 @@ TEST_F(ScreensaverModelTest, OnlyTheCanonSourceWithTheMirrorRestRestsTheCamera) 
     scheduler.advance(30s);
     model.disappear();
     scheduler.advance(2s);
-    const std::vector<Posted> expected =
-        c.rests ? std::vector<Posted>{{"cameraShouldSleep", start},
-                                      {"cameraShouldWake", start + 30s},
-                                      {"liveViewShouldRestart", start + 31500ms}}
-                : std::vector<Posted>{};
+    const std::vector<Posted> expected = c.rests ? std::vector<Posted>{{"cameraShouldSleep", start},
+                                                                       {"cameraShouldWake", start + 30s},
+                                                                       {"liveViewShouldRestart", start + 31500ms}}
+                                                 : std::vector<Posted>{};
     EXPECT_EQ(posted, expected);
   }
 }
 
 TEST_F(ScreensaverModelTest, TheFileExtensionDecidesWhatIsAVideo) {
-  for (const char* path : {"/a.mp4", "/a.MOV", "/a.m4v", "/a.avi", "/a.mkv"}) EXPECT_TRUE(ScreensaverModel::isVideo(path)) << path;
-  for (const char* path : {"/a.webm", "/a.gif", "/a.jpg", "/mp4", ""}) EXPECT_FALSE(ScreensaverModel::isVideo(path)) << path;
+  for (const char* path : {"/a.mp4", "/a.MOV", "/a.m4v", "/a.avi", "/a.mkv"})
+    EXPECT_TRUE(ScreensaverModel::isVideo(path)) << path;
+  for (const char* path : {"/a.webm", "/a.gif", "/a.jpg", "/mp4", ""})
+    EXPECT_FALSE(ScreensaverModel::isVideo(path)) << path;
   for (const char* path : {"/a.gif", "/a.GIF"}) EXPECT_TRUE(ScreensaverModel::isGif(path)) << path;
   for (const char* path : {"/a.mp4", "/a.jpg", "/gif", ""}) EXPECT_FALSE(ScreensaverModel::isGif(path)) << path;
 }

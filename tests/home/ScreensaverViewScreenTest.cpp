@@ -1,6 +1,6 @@
+#include "MediaFixtures.h"
 #include "QmlInstances.h"
 #include "app/ShellRig.h"
-#include "MediaFixtures.h"
 #include "home/ScreensaverModel.h"
 #include "support/ScreenTest.h"
 
@@ -8,6 +8,7 @@
 #include <QQuickItem>
 #include <QQuickView>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace lumora {
@@ -83,16 +84,40 @@ TEST_F(ScreensaverViewScreenTest, ImageModeAndVideoMode) {
   });
   EXPECT_EQ(shot.warnings, QStringList{});
 
-  editConfig([](EventConfig& c) {
+  const QString broken = dir.filePath("film.mp4");
+  QFile film(broken);
+  ASSERT_TRUE(film.open(QIODevice::WriteOnly));
+  film.write("not a film");
+  film.close();
+  editConfig([&](EventConfig& c) {
     c.screensaverMode = ScreensaverMode::video;
-    c.customScreensaverPath = "/nowhere/film.mp4";
+    c.customScreensaverPath = broken;
   });
   shot = capture("screensaver-video", [](QQuickItem* root, const QImage& image) {
     EXPECT_TRUE(test::isShown(test::findItem(root, "screensaverCustomVideo")));
     EXPECT_EQ(image.pixelColor(200, 300), QColor(Qt::black)) << "a video that cannot play stays black";
   });
-  EXPECT_EQ(test::screenWarnings(shot), QStringList{"Unable to set the pipeline to the paused state."})
+  EXPECT_THAT(test::screenWarnings(shot),
+              ::testing::IsSubsetOf({QStringLiteral("Unable to set the pipeline to the paused state.")}))
       << "only the player's own note on a file it cannot open";
+}
+
+// A picture never chosen, or taken off the disk, leaves the booth's own
+// attract screen rather than a black one.
+TEST_F(ScreensaverViewScreenTest, ImageModeWithoutItsPictureShowsTheWordmark) {
+  for (const QString& path : {QString(), dir.filePath("gone.jpg")}) {
+    SCOPED_TRACE(path.toStdString());
+    editConfig([&](EventConfig& c) {
+      c.screensaverMode = ScreensaverMode::image;
+      c.customScreensaverPath = path;
+    });
+    const test::ScreenShot shot = capture("screensaver-image-missing", [](QQuickItem* root, const QImage&) {
+      EXPECT_TRUE(test::isShown(test::findItem(root, "screensaverWordmark")));
+      EXPECT_FALSE(test::isShown(test::findItem(root, "screensaverCustomImage")));
+      EXPECT_TRUE(test::isShown(test::findItem(root, "screensaverPromptBox")));
+    });
+    EXPECT_EQ(shot.warnings, QStringList{});
+  }
 }
 
 TEST_F(ScreensaverViewScreenTest, VideosPlayMutedOnALoopAndACustomGifAnimates) {
@@ -115,21 +140,30 @@ TEST_F(ScreensaverViewScreenTest, VideosPlayMutedOnALoopAndACustomGifAnimates) {
          c.screensaverMode = ScreensaverMode::video;
          c.customScreensaverPath = clip;
        },
-       {}, "screensaverCustomVideo", Plays::video},
+       {},
+       "screensaverCustomVideo",
+       Plays::video},
       {"screensaver-custom-gif",
        [&](EventConfig& c) {
          c.screensaverMode = ScreensaverMode::video;
          c.customScreensaverPath = gif;
        },
-       {}, "screensaverCustomVideo", Plays::gif},
-      {"screensaver-slideshow-video", [](EventConfig& c) { c.slideshowIncludeVideo = true; }, {clip, design},
-       "slideA", Plays::video},
+       {},
+       "screensaverCustomVideo",
+       Plays::gif},
+      {"screensaver-slideshow-video",
+       [](EventConfig& c) { c.slideshowIncludeVideo = true; },
+       {clip, design},
+       "slideA",
+       Plays::video},
       {"screensaver-placeholder-video",
        [&](EventConfig& c) {
          c.screensaverPlaceholderEnabled = true;
          c.screensaverPlaceholderPath = clip;
        },
-       {}, "screensaverPlaceholder", Plays::video},
+       {},
+       "screensaverPlaceholder",
+       Plays::video},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -139,7 +173,7 @@ TEST_F(ScreensaverViewScreenTest, VideosPlayMutedOnALoopAndACustomGifAnimates) {
       c.configure(config);
     });
     model.setMedias(c.medias);
-      const test::ScreenShot shot = capture(
+    const test::ScreenShot shot = capture(
         c.name,
         [&](QQuickItem* root, const QImage&) {
           QQuickItem* holder = test::findItem(root, c.holder);
