@@ -278,7 +278,7 @@ TEST_F(AdminEventCloudSettingsModelTest, TheStorageLinesSumTheListedBundles) {
   publishFromOffice(fair);
   EXPECT_EQ(model.storageLabel(), QStringLiteral("2 bundles · 0 fichiers média inclus"));
   EXPECT_EQ(model.cloudCountLine(), QStringLiteral("2 événements dans le cloud"));
-  EXPECT_EQ(model.storageFigure(), AdminEventCloudSettingsModel::formattedStorage(library.storageUsed()));
+  EXPECT_EQ(model.storageFigure(), QStringLiteral("6.4 KB")) << library.storageUsed() << " bytes";
   account.reset();
   model.checkAvailability();
   EXPECT_FALSE(model.isAvailable());

@@ -30,7 +30,9 @@ using namespace std::chrono_literals;
 
 const QList<QSize> windowSizes{QSize(1920, 1080), QSize(1280, 800), QSize(1080, 1920)};
 
-QString suffix(QSize size) { return QStringLiteral("-%1x%2").arg(size.width()).arg(size.height()); }
+QString suffix(QSize size) {
+  return QStringLiteral("-%1x%2").arg(size.width()).arg(size.height());
+}
 
 BoothEvent makeEvent(const QString& id, const QString& name, int day) {
   return BoothEvent{id, name, Instant::fromDateTime(QDateTime(QDate(2026, 6, day), QTime(18, 0))), EventConfig{}};
@@ -87,7 +89,8 @@ class AdminSectionsScreenTest : public ::testing::Test, protected test::AdminRig
   }
 
   QByteArray previousDataHome = qgetenv("XDG_DATA_HOME");
-  BoothEvent wedding = makeEvent(QStringLiteral("6F1C2A3B-0D4E-4F56-8A9B-0C1D2E3F4A5B"), QStringLiteral("Mariage Léa & Tom"), 20);
+  BoothEvent wedding =
+      makeEvent(QStringLiteral("6F1C2A3B-0D4E-4F56-8A9B-0C1D2E3F4A5B"), QStringLiteral("Mariage Léa & Tom"), 20);
   BoothEvent gala = makeEvent(QStringLiteral("0B9D41E2-77AA-4C8E-9F01-2B3C4D5E6F70"), QStringLiteral("Gala d'été"), 27);
   test::CloudSyncRig cloud;
   std::unique_ptr<BackendClient> officeClient = cloud.makeClient();
@@ -109,7 +112,9 @@ class AdminSectionsScreenTest : public ::testing::Test, protected test::AdminRig
   DeleteAccountSheetModel deleteSheet{auth};
 };
 
-QQuickItem* item(QQuickView& view, const char* name) { return test::findItem(view.rootObject(), QString::fromLatin1(name)); }
+QQuickItem* item(QQuickView& view, const char* name) {
+  return test::findItem(view.rootObject(), QString::fromLatin1(name));
+}
 
 // Scrolls the panel's detail pane, as a finger would, until the item shows.
 QQuickItem* scrolledTo(QQuickView& view, const QString& name) {
@@ -137,12 +142,13 @@ TEST_F(AdminSectionsScreenTest, TheActiveEventWithTwoEvents) {
         EXPECT_TRUE(test::isTouchable(item(view, control))) << control;
     });
   }
-  show(QStringLiteral("Événement Actif"), QSize(1280, 800), QStringLiteral("admin-active-event-auto-launch"),
-       [&](QQuickView& view) { ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("autoLaunchToggle"))); },
-       [&](QQuickView& view) {
-         EXPECT_EQ(defaults.string(AdminEventSettingsModel::autoLaunchKey), wedding.id);
-         EXPECT_TRUE(item(view, "autoLaunchToggle")->property("checked").toBool());
-       });
+  show(
+      QStringLiteral("Événement Actif"), QSize(1280, 800), QStringLiteral("admin-active-event-auto-launch"),
+      [&](QQuickView& view) { ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("autoLaunchToggle"))); },
+      [&](QQuickView& view) {
+        EXPECT_EQ(defaults.string(AdminEventSettingsModel::autoLaunchKey), wedding.id);
+        EXPECT_TRUE(item(view, "autoLaunchToggle")->property("checked").toBool());
+      });
 }
 
 // The name's confirm button shows only for a name that would change the
@@ -200,16 +206,28 @@ TEST_F(AdminSectionsScreenTest, AMixedQueue) {
       EXPECT_TRUE(test::isTouchable(scrolledTo(view, QStringLiteral("deleteJob0"))));
     });
   }
-  show(QStringLiteral("Cloud & QR Code"), QSize(1280, 800), QStringLiteral("admin-media-sync-deleted"),
-       [&](QQuickView& view) {
-         scrolledTo(view, QStringLiteral("deleteJob0"));
-         ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("deleteJob0")));
-       },
-       [&](QQuickView& view) {
-         EXPECT_EQ(cloud.sync->pendingJobs().size(), 1);
-         EXPECT_EQ(test::textOf(view.rootObject(), QStringLiteral("blockedCount")), QStringLiteral("0"));
-         EXPECT_FALSE(test::isShown(item(view, "retryBlockedButton")));
-       });
+  show(
+      QStringLiteral("Cloud & QR Code"), QSize(1280, 800), QStringLiteral("admin-media-sync-retried"),
+      [&](QQuickView& view) {
+        scrolledTo(view, QStringLiteral("retryBlockedButton"));
+        ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("retryBlockedButton")));
+        const SyncJob retried = cloud.sync->pendingJobs().value(0);
+        EXPECT_EQ(retried.status, JobStatus::pending) << "the blocked file is back in the queue";
+        EXPECT_EQ(retried.retryCount, 0);
+        EXPECT_EQ(retried.lastError, QStringLiteral("Tentative de reconnexion automatique..."));
+      },
+      [](QQuickView&) {});
+  show(
+      QStringLiteral("Cloud & QR Code"), QSize(1280, 800), QStringLiteral("admin-media-sync-deleted"),
+      [&](QQuickView& view) {
+        scrolledTo(view, QStringLiteral("deleteJob0"));
+        ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("deleteJob0")));
+      },
+      [&](QQuickView& view) {
+        EXPECT_EQ(cloud.sync->pendingJobs().size(), 1);
+        EXPECT_EQ(test::textOf(view.rootObject(), QStringLiteral("blockedCount")), QStringLiteral("0"));
+        EXPECT_FALSE(test::isShown(item(view, "retryBlockedButton")));
+      });
 }
 
 TEST_F(AdminSectionsScreenTest, BundlesSignedOut) {
@@ -228,7 +246,8 @@ TEST_F(AdminSectionsScreenTest, BundlesSignedOut) {
 }
 
 TEST_F(AdminSectionsScreenTest, ThreeBundlesAndTheConflictAlert) {
-  BoothEvent withAsset = makeEvent(QStringLiteral("33333333-4444-4555-8666-777777777777"), QStringLiteral("Salon Pro"), 9);
+  BoothEvent withAsset =
+      makeEvent(QStringLiteral("33333333-4444-4555-8666-777777777777"), QStringLiteral("Salon Pro"), 9);
   // A logo the home settings brought into the booth's own folder.
   const QString logo = cloud.dir.filePath(QStringLiteral("LumoraApp/HomeAssets/logo.jpg"));
   ASSERT_TRUE(QDir().mkpath(QFileInfo(logo).path()));
@@ -239,20 +258,24 @@ TEST_F(AdminSectionsScreenTest, ThreeBundlesAndTheConflictAlert) {
   publish(makeEvent(QStringLiteral("44444444-5555-4666-8777-888888888888"), QStringLiteral("Bal de promo"), 12));
   for (const QSize size : windowSizes) {
     SCOPED_TRACE(suffix(size).toStdString());
-    show(QStringLiteral("Synchronisation des événements"), size, QStringLiteral("admin-bundles"),
-         [&](QQuickView&) { ASSERT_TRUE(QTest::qWaitFor([&] { return bundleSettings.cloudRows().size() == 3 && !library.isSyncing(); }, 20000)); },
-         [&](QQuickView& view) {
-           EXPECT_EQ(test::textOf(view.rootObject(), QStringLiteral("bundleCount")),
-                     QStringLiteral("3 événements dans le cloud"));
-           EXPECT_EQ(test::textOf(view.rootObject(), QStringLiteral("bundleStorageLabel")),
-                     QStringLiteral("3 bundles · 1 fichiers média inclus"));
-           int local = 0;
-           for (int row = 0; row < 3; ++row)
-             local += test::isShown(item(view, QStringLiteral("alreadyLocal%1").arg(row).toLatin1().constData()));
-           EXPECT_EQ(local, 1);
-           EXPECT_TRUE(test::isTouchable(scrolledTo(view, QStringLiteral("uploadAllButton"))));
-           EXPECT_TRUE(test::isTouchable(scrolledTo(view, QStringLiteral("importBundle0"))));
-         });
+    show(
+        QStringLiteral("Synchronisation des événements"), size, QStringLiteral("admin-bundles"),
+        [&](QQuickView&) {
+          ASSERT_TRUE(
+              QTest::qWaitFor([&] { return bundleSettings.cloudRows().size() == 3 && !library.isSyncing(); }, 20000));
+        },
+        [&](QQuickView& view) {
+          EXPECT_EQ(test::textOf(view.rootObject(), QStringLiteral("bundleCount")),
+                    QStringLiteral("3 événements dans le cloud"));
+          EXPECT_EQ(test::textOf(view.rootObject(), QStringLiteral("bundleStorageLabel")),
+                    QStringLiteral("3 bundles · 1 fichiers média inclus"));
+          int local = 0;
+          for (int row = 0; row < 3; ++row)
+            local += test::isShown(item(view, QStringLiteral("alreadyLocal%1").arg(row).toLatin1().constData()));
+          EXPECT_EQ(local, 1);
+          EXPECT_TRUE(test::isTouchable(scrolledTo(view, QStringLiteral("uploadAllButton"))));
+          EXPECT_TRUE(test::isTouchable(scrolledTo(view, QStringLiteral("importBundle0"))));
+        });
   }
 
   const int weddingRow = [&] {
@@ -262,32 +285,35 @@ TEST_F(AdminSectionsScreenTest, ThreeBundlesAndTheConflictAlert) {
     return -1;
   }();
   ASSERT_GE(weddingRow, 0);
-  show(QStringLiteral("Synchronisation des événements"), QSize(1280, 800), QStringLiteral("admin-bundles-conflict"),
-       [&](QQuickView& view) {
-         ASSERT_TRUE(QTest::qWaitFor([&] { return bundleSettings.cloudRows().size() == 3 && !library.isSyncing(); }, 20000));
-         scrolledTo(view, QStringLiteral("importBundle%1").arg(weddingRow));
-         ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("importBundle%1").arg(weddingRow)));
-         ASSERT_TRUE(QTest::qWaitFor([&] { return bundleSettings.showConflictAlert(); }, 20000));
-         QTest::qWait(300);  // the alert opens
-       },
-       [&](QQuickView& view) {
-         // The alert lives on the window's overlay, above the panel.
-         QQuickItem* overlay = view.contentItem();
-         EXPECT_TRUE(test::isShown(test::findItem(overlay, QStringLiteral("conflictMessage"))));
-         EXPECT_TRUE(test::isTouchable(test::findItem(overlay, QStringLiteral("conflictReplace"))));
-         EXPECT_EQ(test::textOf(overlay, QStringLiteral("conflictMessage")),
-                   QStringLiteral("L'événement \"Mariage Léa & Tom\" existe déjà localement. Remplacer écrase la version "
-                                  "locale sans retour possible."));
-         // Only the alert takes a touch: a tap on the list beneath it does nothing.
-         test::fingerTapItem(view, QStringLiteral("refreshBundlesButton"));
-         EXPECT_FALSE(library.isSyncing());
-         QQuickItem* copy = test::findItem(overlay, QStringLiteral("conflictCopy"));
-         ASSERT_TRUE(copy);
-         test::fingerTap(view, test::sceneCentre(copy));
-         EXPECT_FALSE(bundleSettings.showConflictAlert());
-         ASSERT_EQ(settings.allEvents().size(), 3);
-         EXPECT_EQ(settings.allEvents().last().name, QStringLiteral("Mariage Léa & Tom (copie)"));
-       });
+  show(
+      QStringLiteral("Synchronisation des événements"), QSize(1280, 800), QStringLiteral("admin-bundles-conflict"),
+      [&](QQuickView& view) {
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return bundleSettings.cloudRows().size() == 3 && !library.isSyncing(); }, 20000));
+        scrolledTo(view, QStringLiteral("importBundle%1").arg(weddingRow));
+        ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("importBundle%1").arg(weddingRow)));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return bundleSettings.showConflictAlert(); }, 20000));
+        QTest::qWait(300);  // the alert opens
+      },
+      [&](QQuickView& view) {
+        // The alert lives on the window's overlay, above the panel.
+        QQuickItem* overlay = view.contentItem();
+        EXPECT_TRUE(test::isShown(test::findItem(overlay, QStringLiteral("conflictMessage"))));
+        EXPECT_TRUE(test::isTouchable(test::findItem(overlay, QStringLiteral("conflictReplace"))));
+        EXPECT_EQ(
+            test::textOf(overlay, QStringLiteral("conflictMessage")),
+            QStringLiteral("L'événement \"Mariage Léa & Tom\" existe déjà localement. Remplacer écrase la version "
+                           "locale sans retour possible."));
+        // Only the alert takes a touch: a tap on the list beneath it does nothing.
+        test::fingerTapItem(view, QStringLiteral("refreshBundlesButton"));
+        EXPECT_FALSE(library.isSyncing());
+        QQuickItem* copy = test::findItem(overlay, QStringLiteral("conflictCopy"));
+        ASSERT_TRUE(copy);
+        test::fingerTap(view, test::sceneCentre(copy));
+        EXPECT_FALSE(bundleSettings.showConflictAlert());
+        ASSERT_EQ(settings.allEvents().size(), 3);
+        EXPECT_EQ(settings.allEvents().last().name, QStringLiteral("Mariage Léa & Tom (copie)"));
+      });
 }
 
 }  // namespace
