@@ -44,7 +44,7 @@ std::optional<QByteArray> encodeStored(const T& value) {
 }  // namespace
 
 AppSettings::AppSettings(UserDefaults& defaults, SecureStore& secrets, ValueSources sources, QObject* parent)
-    : QObject(parent), defaults_(defaults), secrets_(secrets), sources_(sources) {
+    : QObject(parent), defaults_(defaults), secrets_(secrets), sources_(sources), folder_(defaults, QString()) {
   load();
 }
 
@@ -58,21 +58,21 @@ void AppSettings::load() {
   if (const auto monitoring = decodeStored<MonitoringConfig>(defaults_.data(monitoringKey)))
     monitoringConfig_ = *monitoring;
 
-  QList<BoothEvent> loaded;
+  folder_ = StoredEventFolder(defaults_, currentFolder());
+  const FolderRead read = readFolder(folder_);
+  QList<BoothEvent> loaded = read.events;
+  eventListWasUnreadable_ = read.lostEvents;
+  QStringList takenIn;
   if (defaults_.contains(allEventsKey)) {
-    if (const auto events = decodeEventList(allEventsKey)) {
-      for (const BoothEvent& event : *events) loaded.append(hydrated(event));
-    } else {
-      eventListWasUnreadable_ = true;
-      keepAside(allEventsKey, StoredLoss::everything);
-    }
+    takenIn.append(allEventsKey);
+    if (loaded.isEmpty()) loaded = takeInStoredList();
   }
 
   std::optional<BoothEvent> active;
   const QString autoLaunchID = defaults_.string(autoLaunchKey);
   if (!autoLaunchID.isEmpty()) {
-    const auto match = std::find_if(loaded.cbegin(), loaded.cend(),
-                                    [&](const BoothEvent& event) { return event.id == autoLaunchID; });
+    const auto match =
+        std::find_if(loaded.cbegin(), loaded.cend(), [&](const BoothEvent& event) { return event.id == autoLaunchID; });
     if (match != loaded.cend()) active = *match;
   }
   if (!active) {
@@ -87,13 +87,103 @@ void AppSettings::load() {
     storeActiveEvent();
   }
 
-  const bool listHoldsActive = std::any_of(loaded.cbegin(), loaded.cend(),
-                                           [&](const BoothEvent& event) { return event.id == activeEvent_.id; });
+  const bool listHoldsActive =
+      std::any_of(loaded.cbegin(), loaded.cend(), [&](const BoothEvent& event) { return event.id == activeEvent_.id; });
   if (loaded.isEmpty())
     loaded = {activeEvent_};
   else if (!listHoldsActive)
     loaded.prepend(activeEvent_);
-  setAllEvents(loaded);
+  allEvents_ = loaded;
+  if (!storeEventList()) takenIn.removeAll(allEventsKey);
+  takenIn += takeInOtherAccountsLists();
+  forgetStoredLists(takenIn);
+}
+
+QString AppSettings::currentFolder() const {
+  if (!defaults_.contains(lastAccountKey)) return StoredEventFolder::forNoAccount();
+  return StoredEventFolder::forAccount(defaults_.string(lastAccountKey));
+}
+
+// The list stored whole in the settings file before each event had a file of
+// its own, read as it always was: it becomes the current folder's.
+QList<BoothEvent> AppSettings::takeInStoredList() {
+  QList<BoothEvent> events;
+  if (const auto stored = decodeEventList(allEventsKey)) {
+    for (const BoothEvent& event : *stored) events.append(hydrated(event));
+  } else {
+    eventListWasUnreadable_ = true;
+    keepAside(allEventsKey, StoredLoss::everything);
+  }
+  return events;
+}
+
+// The other accounts' lists stored whole in the settings file, each into its
+// account's folder; the keys taken in. A list still holding a token in clear
+// waits for a start where the keyring takes it. A stored copy of the current
+// account's list is the list as it was when the booth last left the account:
+// the current list replaced it.
+QStringList AppSettings::takeInOtherAccountsLists() {
+  QStringList takenIn;
+  const QString prefix = allEventsKey + u'_';
+  const QString currentKey = prefix + defaults_.string(lastAccountKey);
+  for (const QString& key : defaults_.keys()) {
+    if (!key.startsWith(prefix) || key.contains(QLatin1String("_unreadable_"))) continue;
+    StoredEventFolder target(defaults_, StoredEventFolder::forAccount(key.mid(prefix.size())));
+    if ((defaults_.contains(lastAccountKey) && key == currentKey) || !target.isEmpty()) {
+      takenIn.append(key);
+      continue;
+    }
+    const std::optional<QList<BoothEvent>> events = decodeEventList(key);
+    if (!events) {
+      keepAside(key, StoredLoss::everything);
+      takenIn.append(key);
+      continue;
+    }
+    if (std::any_of(events->cbegin(), events->cend(),
+                    [](const BoothEvent& event) { return !event.config.instagramAccessToken.isEmpty(); }))
+      continue;
+    if (storeList(target, *events)) takenIn.append(key);
+  }
+  return takenIn;
+}
+
+// The keys go once their events are on the disk.
+void AppSettings::forgetStoredLists(const QStringList& keys) {
+  if (keys.isEmpty() || !defaults_.sync()) return;
+  for (const QString& key : keys) defaults_.remove(key);
+}
+
+// The folder's events in their stored order, those the order does not name
+// after them in their files' order. A file that cannot be read in full is
+// kept aside; its event, when one could be read, is written again.
+AppSettings::FolderRead AppSettings::readFolder(StoredEventFolder& folder) {
+  const QStringList order = folder.order();
+  folder.rememberOrder(order);
+  FolderRead read;
+  QHash<QString, BoothEvent> byID;
+  QStringList found;
+  for (const StoredEventFolder::File& file : folder.eventFiles()) {
+    const StoredEventReader::Single stored =
+        file.bytes ? StoredEventReader(readNotes_).readEvent(*file.bytes) : StoredEventReader::Single{};
+    const bool ownName = stored.event && file.name == StoredEventFolder::fileName(stored.event->id);
+    if (!stored.event || (!ownName && byID.contains(stored.event->id))) {
+      read.lostEvents = true;
+      keepFileAside(folder, file.name, StoredLoss::events);
+      continue;
+    }
+    if (!ownName)
+      folder.removeFile(file.name);
+    else if (stored.loss == StoredLoss::none)
+      folder.remember(stored.event->id, *file.bytes);
+    else
+      keepFileAside(folder, file.name, stored.loss);
+    if (byID.contains(stored.event->id)) continue;
+    byID.insert(stored.event->id, hydrated(*stored.event));
+    found.append(stored.event->id);
+  }
+  for (const QString& id : order + found)
+    if (byID.contains(id)) read.events.append(byID.take(id));
+  return read;
 }
 
 // Copies written before the tokens moved to the keyring hold them in clear, and
@@ -164,16 +254,25 @@ void AppSettings::keepAside(const QString& key, StoredLoss loss) {
   const QString kept = key + u'\n' + QString::number(qHash(defaults_.data(key)));
   if (keptAside_.contains(kept)) return;
   keptAside_.insert(kept);
-  const QString backupKey = defaults_.keepAside(key, sources_.clock.now());
-  const char* line = nullptr;
-  switch (loss) {
-    case StoredLoss::none: return;
-    case StoredLoss::everything: line = "⚠️ Événements illisibles, copie conservée sous "; break;
-    case StoredLoss::events: line = "⚠️ Événements illisibles ignorés, copie conservée sous "; break;
-    case StoredLoss::settings: line = "⚠️ Réglages illisibles remis par défaut, copie conservée sous "; break;
-    case StoredLoss::templates: line = "⚠️ Modèles d'impression illisibles ignorés, copie conservée sous "; break;
-  }
-  logLine(QString::fromUtf8(line) + backupKey);
+  logKeptAside(loss, defaults_.keepAside(key, sources_.clock.now()));
+}
+
+// An event file is moved aside whole; one that cannot even be moved stays
+// where it is, and is said to.
+void AppSettings::keepFileAside(const StoredEventFolder& folder, const QString& name, StoredLoss loss) {
+  const std::optional<QString> moved = defaults_.keepDocumentAside(folder.folder(), name, sources_.clock.now());
+  logKeptAside(loss, moved.value_or(defaults_.documentPath(folder.folder(), name)));
+}
+
+void AppSettings::logKeptAside(StoredLoss loss, const QString& where) {
+  static constexpr std::pair<StoredLoss, const char*> lines[] = {
+      {StoredLoss::everything, "⚠️ Événements illisibles, copie conservée sous "},
+      {StoredLoss::events, "⚠️ Événements illisibles ignorés, copie conservée sous "},
+      {StoredLoss::settings, "⚠️ Réglages illisibles remis par défaut, copie conservée sous "},
+      {StoredLoss::templates, "⚠️ Modèles d'impression illisibles ignorés, copie conservée sous "},
+  };
+  for (const auto& [kind, line] : lines)
+    if (kind == loss) logLine(QString::fromUtf8(line) + where);
 }
 
 void AppSettings::setLivePreviewFilter(PhotoFilterType filter) {
@@ -211,24 +310,32 @@ void AppSettings::setAllEvents(const QList<BoothEvent>& events) {
 }
 
 void AppSettings::storeActiveEvent() {
-  if (const auto bytes = encodedEvent(persistableCopy(activeEvent_))) defaults_.setValue(activeEventKey, *bytes);
+  const std::optional<QByteArray> json = encodedEvent(persistableCopy(activeEvent_));
+  if (json) defaults_.setValue(activeEventKey, *json);
   const auto entry = std::find_if(allEvents_.cbegin(), allEvents_.cend(),
                                   [&](const BoothEvent& event) { return event.id == activeEvent_.id; });
   if (entry == allEvents_.cend() || *entry == activeEvent_) return;
-  QList<BoothEvent> events = allEvents_;
-  events[entry - allEvents_.cbegin()] = activeEvent_;
-  setAllEvents(events);
+  allEvents_[entry - allEvents_.cbegin()] = activeEvent_;
+  if (json) folder_.storeEvent(activeEvent_.id, *json);
+  emit allEventsChanged();
 }
 
-// The list is written whole at every change, but only the events that changed
-// are encoded again: a change costs about the same with fifty events as with one.
-void AppSettings::storeEventList() {
+// Only the files of the events that changed are written, and only the events
+// that changed are encoded again. False when an event could not be encoded:
+// its file stays as it was.
+bool AppSettings::storeEventList() {
   QList<BoothEvent> persistable;
   for (const BoothEvent& event : allEvents_) persistable.append(persistableCopy(event));
-  const std::optional<QByteArray> bytes = encodedList(persistable);
-  if (!bytes) return;
-  defaults_.setValue(allEventsKey, *bytes);
+  const bool complete = storeList(folder_, persistable);
   forgetEncodingsOfRemovedEvents();
+  return complete;
+}
+
+bool AppSettings::storeList(StoredEventFolder& folder, const QList<BoothEvent>& persistable) {
+  QList<std::pair<QString, std::optional<QByteArray>>> files;
+  for (const BoothEvent& event : persistable) files.append({event.id, encodedEvent(event)});
+  folder.store(files);
+  return std::all_of(files.cbegin(), files.cend(), [](const auto& file) { return file.second.has_value(); });
 }
 
 std::optional<QByteArray> AppSettings::encodedList(const QList<BoothEvent>& persistable) {
@@ -284,66 +391,58 @@ BoothEvent AppSettings::hydrated(const BoothEvent& event) {
       result.config.instagramAccessToken = lookup.value;
       keyringTokens_.insert(event.id, lookup.value);
       break;
-    case SecureConfigStore::Lookup::State::absent: keyringTokens_.insert(event.id, QString()); break;
-    case SecureConfigStore::Lookup::State::unknown: keyringTokens_.remove(event.id); break;
+    case SecureConfigStore::Lookup::State::absent:
+      keyringTokens_.insert(event.id, QString());
+      break;
+    case SecureConfigStore::Lookup::State::unknown:
+      keyringTokens_.remove(event.id);
+      break;
   }
   return result;
 }
 
+// Each account's events stay in its own folder: switching changes the folder
+// written to, and brings the account's active event and auto-launch back.
 void AppSettings::switchAccount(const QString& accountID) {
   const bool hadAccount = defaults_.contains(lastAccountKey);
   const QString previous = defaults_.string(lastAccountKey);
   if (hadAccount && previous == accountID) return;
 
   if (hadAccount) {
-    if (defaults_.contains(allEventsKey)) defaults_.setValue(allEventsKey + u'_' + previous, defaults_.data(allEventsKey));
     if (defaults_.contains(activeEventKey))
       defaults_.setValue(activeEventKey + u'_' + previous, defaults_.data(activeEventKey));
     defaults_.setValue(autoLaunchKey + u'_' + previous, defaults_.string(autoLaunchKey));
   }
 
-  const QString accountEventsKey = allEventsKey + u'_' + accountID;
   const QString accountActiveKey = activeEventKey + u'_' + accountID;
-  std::optional<QList<BoothEvent>> ownEvents;
-  if (defaults_.contains(accountEventsKey)) {
-    ownEvents = decodeEventList(accountEventsKey);
-    if (!ownEvents) keepAside(accountEventsKey, StoredLoss::everything);
-  }
-
-  if (ownEvents && !ownEvents->isEmpty()) {
-    QList<BoothEvent> events;
-    for (const BoothEvent& event : *ownEvents) events.append(hydrated(event));
-    defaults_.setValue(allEventsKey, defaults_.data(accountEventsKey));
+  StoredEventFolder own(defaults_, StoredEventFolder::forAccount(accountID));
+  const QList<BoothEvent> ownEvents = readFolder(own).events;
+  if (!ownEvents.isEmpty()) {
+    folder_ = std::move(own);
     std::optional<BoothEvent> active = decodeEvent(accountActiveKey);
-    const bool activeInList = active && std::any_of(events.cbegin(), events.cend(), [&](const BoothEvent& event) {
-                                return event.id == active->id;
-                              });
+    const bool activeInList = active && std::any_of(ownEvents.cbegin(), ownEvents.cend(),
+                                                    [&](const BoothEvent& event) { return event.id == active->id; });
     if (activeInList) {
       defaults_.setValue(activeEventKey, defaults_.data(accountActiveKey));
       active = hydrated(*active);
     } else {
       active.reset();
     }
-    adoptEventList(events, active);
+    adoptEventList(ownEvents, active);
     defaults_.setValue(autoLaunchKey, defaults_.string(autoLaunchKey + u'_' + accountID));
+  } else if (!hadAccount) {
+    // The first sign-in ever keeps the events made before it, as the account's.
+    const QList<BoothEvent> events = allEvents_;
+    const BoothEvent active = activeEvent_;
+    folder_.removeAll();
+    folder_ = std::move(own);
+    adoptEventList(events, active);
   } else {
-    std::optional<QList<BoothEvent>> plainEvents;
-    if (!hadAccount && defaults_.contains(allEventsKey)) {
-      plainEvents = decodeEventList(allEventsKey);
-      if (!plainEvents) keepAside(allEventsKey, StoredLoss::everything);
-    }
-    if (plainEvents && !plainEvents->isEmpty()) {
-      QList<BoothEvent> events;
-      for (const BoothEvent& event : *plainEvents) events.append(hydrated(event));
-      std::optional<BoothEvent> active = decodeEvent(activeEventKey);
-      if (active) active = hydrated(*active);
-      adoptEventList(events, active);
-    } else {
-      const BoothEvent fresh = makeNewEvent();
-      setAllEvents({fresh});
-      setActiveEvent(fresh);
-      defaults_.remove(autoLaunchKey);
-    }
+    folder_ = std::move(own);
+    const BoothEvent fresh = makeNewEvent();
+    setAllEvents({fresh});
+    setActiveEvent(fresh);
+    defaults_.remove(autoLaunchKey);
   }
   defaults_.setValue(lastAccountKey, accountID);
 }

@@ -7,6 +7,7 @@
 #include "settings/MonitoringConfig.h"
 #include "settings/PhotoFilterType.h"
 #include "settings/SecureConfigStore.h"
+#include "settings/StoredEventFolder.h"
 #include "settings/StoredEventReader.h"
 
 #include <QHash>
@@ -21,7 +22,8 @@ namespace lumora {
 // The booth's one settings store: the account's events, the active event every
 // screen reads its configuration from, the monitoring configuration and the
 // live-preview filter. Events and monitoring are stored the moment they
-// change; each event's Instagram token lives in the keyring, never in the file.
+// change, each event in a file of its own in its account's folder; each
+// event's Instagram token lives in the keyring, never in a file.
 class AppSettings : public QObject {
   Q_OBJECT
   Q_PROPERTY(QString activeEventID READ activeEventID NOTIFY activeEventChanged)
@@ -52,8 +54,8 @@ class AppSettings : public QObject {
   // keeps the previous account's events aside and brings this account's back.
   void switchAccount(const QString& accountID);
 
-  // Whether the stored event list could not be read at all at start (it is
-  // kept aside): an event it named may still come back from the copy.
+  // Whether stored events could not be read at start (they are kept aside):
+  // an event they held may still come back from the copy.
   bool eventListWasUnreadable() const { return eventListWasUnreadable_; }
 
   QString activeEventID() const { return activeEvent_.id; }
@@ -72,12 +74,23 @@ class AppSettings : public QObject {
   void allEventsChanged();
 
  private:
+  struct FolderRead {
+    QList<BoothEvent> events;
+    bool lostEvents = false;
+  };
+
   void load();
+  QString currentFolder() const;
+  QList<BoothEvent> takeInStoredList();
+  QStringList takeInOtherAccountsLists();
+  void forgetStoredLists(const QStringList& keys);
+  FolderRead readFolder(StoredEventFolder& folder);
   void moveStoredTokensToKeyring();
   bool moveTokensToKeyring(QList<BoothEvent>& events);
   std::optional<QByteArray> encodedList(const QList<BoothEvent>& events);
   void storeActiveEvent();
-  void storeEventList();
+  bool storeEventList();
+  bool storeList(StoredEventFolder& folder, const QList<BoothEvent>& persistable);
   void adoptEventList(const QList<BoothEvent>& events, const std::optional<BoothEvent>& active);
   BoothEvent persistableCopy(const BoothEvent& event);
   std::optional<QByteArray> encodedEvent(const BoothEvent& persistable);
@@ -86,6 +99,8 @@ class AppSettings : public QObject {
   std::optional<QList<BoothEvent>> decodeEventList(const QString& key);
   std::optional<BoothEvent> decodeEvent(const QString& key);
   void keepAside(const QString& key, StoredLoss loss);
+  void keepFileAside(const StoredEventFolder& folder, const QString& name, StoredLoss loss);
+  void logKeptAside(StoredLoss loss, const QString& where);
   BoothEvent makeNewEvent() const;
 
   UserDefaults& defaults_;
@@ -96,6 +111,8 @@ class AppSettings : public QObject {
   MonitoringConfig monitoringConfig_;
   BoothEvent activeEvent_;
   QList<BoothEvent> allEvents_;
+  // The current account's events on the disk.
+  StoredEventFolder folder_;
 
   // One start's reading of stored events: each problem is logged and kept aside once.
   DecodeNotes readNotes_;

@@ -5,7 +5,9 @@
 #include "support/VirtualScheduler.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -48,6 +50,21 @@ class AdminEventCloudSettingsModelTest : public ::testing::Test, protected test:
     ASSERT_TRUE(QTest::qWaitFor([&] { return !library.isSyncing(); }, 20000));
   }
   bool waitFor(const std::function<bool()>& done) { return QTest::qWaitFor(done, 20000); }
+  // Every stored event file with its path, as the disk holds them once the turn's writes are done.
+  QByteArray storedEvents() {
+    defaults.sync();
+    QStringList paths;
+    QDirIterator files(QFileInfo(defaults.filePath()).absolutePath() + QStringLiteral("/events"), QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) paths.append(files.next());
+    paths.sort();
+    QByteArray stored;
+    for (const QString& path : paths) {
+      QFile file(path);
+      stored += path.toUtf8() + '\n' + (file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray()) + '\n';
+    }
+    return stored;
+  }
   QStringList localNames() const {
     QStringList names;
     for (const BoothEvent& event : settings.allEvents()) names << event.name;
@@ -161,20 +178,20 @@ TEST_F(AdminEventCloudSettingsModelTest, AClashIsAnsweredEachWay) {
     SCOPED_TRACE(c.answer);
     settings.setAllEvents({localGala});
     settings.setActiveEvent(localGala);
-    const QByteArray storedBefore = defaults.data(QStringLiteral("savedAllEvents"));
+    const QByteArray storedBefore = storedEvents();
     scheduler.advance(5s);  // earlier lines gone
 
     model.importBundle(gala.id);
     ASSERT_TRUE(waitFor([&] { return model.showConflictAlert(); }));
     EXPECT_EQ(model.conflictMessage(), QStringLiteral("L'événement \"Gala (bureau)\" existe déjà localement. Remplacer "
                                                       "écrase la version locale sans retour possible."));
-    EXPECT_EQ(defaults.data(QStringLiteral("savedAllEvents")), storedBefore) << "nothing written before the answer";
+    EXPECT_EQ(storedEvents(), storedBefore) << "nothing written before the answer";
     c.choose();
     EXPECT_FALSE(model.showConflictAlert());
     EXPECT_EQ(localNames(), c.names);
     EXPECT_EQ(settings.activeEvent().config.firstPhotoCountdown, c.activeCountdown);
     EXPECT_EQ(model.feedback(), c.feedback);
-    if (c.feedback.isEmpty()) EXPECT_EQ(defaults.data(QStringLiteral("savedAllEvents")), storedBefore);
+    if (c.feedback.isEmpty()) EXPECT_EQ(storedEvents(), storedBefore);
   }
 }
 

@@ -3,7 +3,9 @@
 #include "core/Log.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -16,6 +18,7 @@ class UserDefaultsTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
   QString file() const { return dir_.filePath(QStringLiteral("settings.ini")); }
+  QString beside(const QString& path) const { return dir_.filePath(path); }
 
  private:
   QTemporaryDir dir_;
@@ -119,8 +122,8 @@ TEST_F(UserDefaultsTest, TheFileIsReadableByItsOwnerOnly) {
   UserDefaults defaults(file());
   defaults.setValue(QStringLiteral("adminCode"), QStringLiteral("1234"));
   defaults.sync();
-  const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
-                                          QFileDevice::WriteOther;
+  const QFileDevice::Permissions others =
+      QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
   EXPECT_EQ(QFile(file()).permissions() & others, QFileDevice::Permissions());
 }
 
@@ -141,6 +144,67 @@ TEST_F(UserDefaultsTest, AReadOnlyFileIsReadAndItsWriteFailureLoggedOnce) {
   }
   EXPECT_EQ(log.lines(), QStringList{QStringLiteral("⚠️ Réglages non enregistrés : ") + file()});
   EXPECT_EQ(defaults.integer(QStringLiteral("printCount")), 10) << "the booth goes on with the values in memory";
+}
+
+// Documents follow the keys: seen at once, on the disk at the end of the turn,
+// each in a file of its own, private, replaced whole.
+TEST_F(UserDefaultsTest, DocumentsAreSeenAtOnceAndWrittenAtTheEndOfTheTurn) {
+  UserDefaults defaults(file());
+  const QString folder = QStringLiteral("events/local");
+  defaults.setDocument(folder, QStringLiteral("b.json"), "{\"b\":1}");
+  defaults.setDocument(folder, QStringLiteral("a.json"), "{\"a\":1}");
+  EXPECT_EQ(defaults.documentNames(folder), (QStringList{"a.json", "b.json"}));
+  EXPECT_EQ(defaults.document(folder, QStringLiteral("a.json")), QByteArray("{\"a\":1}"));
+  EXPECT_FALSE(QFileInfo::exists(beside(QStringLiteral("events/local/a.json"))));
+
+  QCoreApplication::processEvents();
+  EXPECT_EQ(onDisk(beside(QStringLiteral("events/local/a.json"))), "{\"a\":1}");
+  const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                          QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+  for (const QString& path :
+       {QStringLiteral("events"), QStringLiteral("events/local"), QStringLiteral("events/local/a.json")})
+    EXPECT_EQ(QFile(beside(path)).permissions() & others, QFileDevice::Permissions()) << path.toStdString();
+
+  defaults.removeDocument(folder, QStringLiteral("b.json"));
+  EXPECT_EQ(defaults.documentNames(folder), QStringList{"a.json"});
+  EXPECT_EQ(defaults.document(folder, QStringLiteral("b.json")), std::nullopt);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(QFileInfo::exists(beside(QStringLiteral("events/local/b.json"))));
+  EXPECT_EQ(UserDefaults(file()).documentNames(folder), QStringList{"a.json"});
+}
+
+TEST_F(UserDefaultsTest, ADocumentTheDiskRefusesIsLoggedOnceAndWrittenWhenItTakesIt) {
+  UserDefaults defaults(file());
+  const QString blocked = beside(QStringLiteral("events/a.json"));
+  // A folder in the file's place: no one can replace it with a file.
+  ASSERT_TRUE(QDir().mkpath(blocked + QStringLiteral("/held")));
+
+  LogCapture log;
+  for (int i = 0; i < 3; ++i) {
+    defaults.setDocument(QStringLiteral("events"), QStringLiteral("a.json"), QByteArray::number(i));
+    defaults.setValue(QStringLiteral("printCount"), i);
+    QCoreApplication::processEvents();
+  }
+  EXPECT_EQ(log.lines(), QStringList{QStringLiteral("⚠️ Réglages non enregistrés : ") + blocked});
+  EXPECT_FALSE(defaults.sync());
+  EXPECT_TRUE(onDisk(file()).contains("printCount=2")) << "the keys are written all the same";
+
+  ASSERT_TRUE(QDir(blocked).removeRecursively());
+  EXPECT_TRUE(defaults.sync());
+  EXPECT_EQ(onDisk(blocked), "2");
+}
+
+TEST_F(UserDefaultsTest, ADocumentKeptAsideIsMovedOutOfTheWayOfTheNextWrite) {
+  UserDefaults defaults(file());
+  defaults.setDocument(QStringLiteral("events"), QStringLiteral("a.json"), "broken");
+  defaults.sync();
+  const auto moved = defaults.keepDocumentAside(QStringLiteral("events"), QStringLiteral("a.json"), Instant{100});
+  ASSERT_TRUE(moved.has_value());
+  EXPECT_EQ(*moved, beside(QStringLiteral("events/a.json_unreadable_%1").arg(100 + 978307200)));
+  EXPECT_EQ(onDisk(*moved), "broken");
+  EXPECT_EQ(defaults.document(QStringLiteral("events"), QStringLiteral("a.json")), std::nullopt);
+  EXPECT_EQ(defaults.keepDocumentAside(QStringLiteral("events"), QStringLiteral("gone.json"), Instant{100}),
+            std::nullopt);
 }
 
 }  // namespace

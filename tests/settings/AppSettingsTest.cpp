@@ -6,12 +6,16 @@
 #include "support/SequentialUuidSource.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <cmath>
 
@@ -44,6 +48,23 @@ class AppSettingsTest : public ::testing::Test {
     QFile file(defaults.filePath());
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
+  // What the disk holds in a folder of stored events, after the turn's writes.
+  QByteArray storedFile(const QString& path) {
+    defaults.sync();
+    QFile file(dir.filePath(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  QJsonObject storedEvent(const QString& id, const QString& folder = QStringLiteral("events/local")) {
+    return QJsonDocument::fromJson(storedFile(folder + QStringLiteral("/event-") + id + QStringLiteral(".json")))
+        .object();
+  }
+  QStringList storedOrder(const QString& folder = QStringLiteral("events/local")) {
+    return QJsonDocument::fromJson(storedFile(folder + QStringLiteral("/order.json"))).toVariant().toStringList();
+  }
+  void forgetStoredEvents() {
+    defaults.sync();
+    QDir(dir.filePath(QStringLiteral("events"))).removeRecursively();
+  }
 
   QTemporaryDir dir;
   UserDefaults defaults{dir.filePath(QStringLiteral("settings.ini"))};
@@ -63,7 +84,8 @@ TEST_F(AppSettingsTest, FirstStartKeepsOneEventAcrossRestarts) {
   const BoothEvent first = settings->activeEvent();
   EXPECT_EQ(first.name, QStringLiteral("Mon Premier Événement"));
   EXPECT_EQ(settings->allEvents(), QList{first});
-  EXPECT_EQ(storedArray(QStringLiteral("savedAllEvents")).size(), 1);
+  EXPECT_EQ(storedOrder(), QStringList{first.id});
+  EXPECT_EQ(storedEvent(first.id)["name"].toString(), first.name);
   // Stored at once, so a restart finds the same event instead of adding a new one.
   EXPECT_EQ(storedObject(QStringLiteral("savedActiveEvent"))["id"].toString(), first.id);
 
@@ -106,7 +128,8 @@ TEST_F(AppSettingsTest, UnreadableListIsBackedUpByteForByte) {
 
   const QString backupKey = QStringLiteral("savedAllEvents_unreadable_%1").arg(800000000 + 978307200);
   EXPECT_EQ(defaults.data(backupKey), broken);
-  EXPECT_EQ(log.lines(), QStringList{QStringLiteral("⚠️ Événements illisibles, copie conservée sous ") + backupKey});
+  EXPECT_EQ(log.lines(),
+            QStringList{QStringLiteral("⚠️ Événements illisibles, copie conservée sous ") + backupKey});
   EXPECT_EQ(ids(settings->allEvents()), QStringList{"B"});
 }
 
@@ -157,8 +180,8 @@ TEST_F(AppSettingsTest, ANumberJsonCannotHoldInOneTemplateCostsThatTemplateOnly)
   EXPECT_EQ(settings->allEvents()[0].config.designs, kept);
   const QString backupKey = QStringLiteral("savedAllEvents_unreadable_%1").arg(800000000 + 978307200);
   EXPECT_EQ(defaults.data(backupKey), raw);
-  EXPECT_TRUE(log.lines().contains(QStringLiteral("⚠️ Modèles d'impression illisibles ignorés, copie conservée sous ") +
-                                   backupKey))
+  EXPECT_TRUE(log.lines().contains(
+      QStringLiteral("⚠️ Modèles d'impression illisibles ignorés, copie conservée sous ") + backupKey))
       << log.lines().join('\n').toStdString();
 }
 
@@ -194,19 +217,36 @@ TEST_F(AppSettingsTest, WhatCannotBeReadCostsAsLittleAsPossibleAndIsKeptAside) {
   };
   const Case cases[] = {
       {"a readable list", clean, {"A", "B"}, {}, false},
-      {"every template unreadable", QJsonDocument(noTemplates).toJson(QJsonDocument::Compact), {"A", "B"},
-       {reset + "designs", "⚠️ Réglages illisibles remis par défaut, copie conservée sous "}, true},
-      {"a wrongly typed setting", inFirst("\"printLimit\":400", "\"printLimit\":\"x\""), {"A", "B"},
-       {reset + "printLimit", "⚠️ Réglages illisibles remis par défaut, copie conservée sous "}, true},
-      {"a number JSON cannot hold", inFirst("\"printLimit\":400", "\"printLimit\":1e400"), {"A", "B"},
-       {reset + "printLimit", "⚠️ Réglages illisibles remis par défaut, copie conservée sous "}, true},
-      {"a literal that is not JSON as a date", inFirst("\"date\":800000000", "\"date\":NaN"), {"B"},
-       {"⚠️ Événement illisible ignoré : [0]", "⚠️ Événements illisibles ignorés, copie conservée sous "}, true},
-      {"a date after the year 9999", inFirst("\"date\":800000000", "\"date\":1e13"), {"B"},
-       {"⚠️ Événements illisibles, copie conservée sous "}, true},
+      {"every template unreadable",
+       QJsonDocument(noTemplates).toJson(QJsonDocument::Compact),
+       {"A", "B"},
+       {reset + "designs", "⚠️ Réglages illisibles remis par défaut, copie conservée sous "},
+       true},
+      {"a wrongly typed setting",
+       inFirst("\"printLimit\":400", "\"printLimit\":\"x\""),
+       {"A", "B"},
+       {reset + "printLimit", "⚠️ Réglages illisibles remis par défaut, copie conservée sous "},
+       true},
+      {"a number JSON cannot hold",
+       inFirst("\"printLimit\":400", "\"printLimit\":1e400"),
+       {"A", "B"},
+       {reset + "printLimit", "⚠️ Réglages illisibles remis par défaut, copie conservée sous "},
+       true},
+      {"a literal that is not JSON as a date",
+       inFirst("\"date\":800000000", "\"date\":NaN"),
+       {"B"},
+       {"⚠️ Événement illisible ignoré : [0]",
+        "⚠️ Événements illisibles ignorés, copie conservée sous "},
+       true},
+      {"a date after the year 9999",
+       inFirst("\"date\":800000000", "\"date\":1e13"),
+       {"B"},
+       {"⚠️ Événements illisibles, copie conservée sous "},
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    forgetStoredEvents();
     defaults.remove(backupKey);
     defaults.setValue(QStringLiteral("savedAllEvents"), c.stored);
     storeActive(b);
@@ -263,7 +303,7 @@ TEST_F(AppSettingsTest, WritingTheActiveEventUpdatesTheListOnlyWhenItDiffers) {
   settings->updateActiveEvent([](BoothEvent& e) { e.config.printLimit = 50; });
   EXPECT_EQ(listChanges.count(), 1);
   EXPECT_EQ(settings->allEvents()[0].config.printLimit, 50);
-  EXPECT_EQ(storedArray(QStringLiteral("savedAllEvents"))[0].toObject()["config"].toObject()["printLimit"].toInt(), 50);
+  EXPECT_EQ(storedEvent(settings->activeEvent().id)["config"].toObject()["printLimit"].toInt(), 50);
 
   const BoothEvent outsider = event("X", "Hors liste");
   settings->setActiveEvent(outsider);
@@ -446,14 +486,192 @@ TEST_F(AppSettingsTest, AccountSwitches) {
 TEST_F(AppSettingsTest, UnreadableAccountDataIsKeptAsideBeforeItIsReplaced) {
   auto settings = start();
   settings->switchAccount(QStringLiteral("X"));
-  const QByteArray broken = "[{\"id\":\"Y1\"}]";
-  defaults.setValue(QStringLiteral("savedAllEvents_Y"), broken);
+  const QByteArray broken = "{\"id\":\"Y1\"}";
+  ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("events/account-Y"))));
+  QFile file(dir.filePath(QStringLiteral("events/account-Y/event-Y1.json")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(broken) == broken.size());
+  file.close();
 
   LogCapture log;
   settings->switchAccount(QStringLiteral("Y"));
-  EXPECT_EQ(defaults.data(QStringLiteral("savedAllEvents_Y_unreadable_%1").arg(800000000 + 978307200)), broken);
-  EXPECT_EQ(log.lines().size(), 1);
+  const QString keptAside = QStringLiteral("events/account-Y/event-Y1.json_unreadable_%1").arg(800000000 + 978307200);
+  EXPECT_EQ(storedFile(keptAside), broken);
+  EXPECT_EQ(log.lines(), QStringList{QStringLiteral("⚠️ Événements illisibles ignorés, copie conservée sous ") +
+                                     dir.filePath(keptAside)});
   EXPECT_EQ(settings->allEvents().size(), 1) << "the account starts fresh";
+  EXPECT_NE(settings->allEvents()[0].id, QStringLiteral("Y1"));
+}
+
+// A settings file written when the whole list lived in it: each account's
+// list goes to its own folder once, in its order, and leaves the file.
+TEST_F(AppSettingsTest, ListsStoredInTheSettingsFileAreTakenInOnceForEveryAccount) {
+  const BoothEvent a = event("A", "Mariage"), b = event("B", "Salon"), c = event("C", "Gala"), d = event("D", "Bal");
+  defaults.setValue(QStringLiteral("lastActiveAccountID"), QStringLiteral("X"));
+  storeEvents({b, a});
+  storeActive(a);
+  defaults.setValue(QStringLiteral("savedAllEvents_X"), QJsonDocument(encodeJson(QList{b}).toArray()).toJson());
+  defaults.setValue(QStringLiteral("savedAllEvents_Y"), QJsonDocument(encodeJson(QList{d, c}).toArray()).toJson());
+  defaults.setValue(QStringLiteral("savedActiveEvent_Y"), QJsonDocument(encodeJson(c).toObject()).toJson());
+  defaults.sync();
+
+  {
+    auto settings = start();
+    EXPECT_EQ(ids(settings->allEvents()), (QStringList{"B", "A"}));
+    EXPECT_EQ(settings->activeEvent().id, QStringLiteral("A"));
+  }
+  const QByteArray file = settingsFile();
+  EXPECT_FALSE(file.contains("savedAllEvents")) << file.toStdString();
+  EXPECT_TRUE(file.contains("savedActiveEvent_Y")) << "the active copies stay where they were";
+  EXPECT_EQ(storedOrder(QStringLiteral("events/account-X")), (QStringList{"B", "A"}));
+  EXPECT_EQ(storedOrder(QStringLiteral("events/account-Y")), (QStringList{"D", "C"}));
+  EXPECT_EQ(storedEvent(QStringLiteral("C"), QStringLiteral("events/account-Y"))["name"].toString(), "Gala");
+
+  UserDefaults fromDisk(defaults.filePath());
+  AppSettings restarted(fromDisk, keyring, ValueSources{clock, uuids});
+  EXPECT_EQ(restarted.allEvents(), (QList{b, a}));
+  restarted.switchAccount(QStringLiteral("Y"));
+  EXPECT_EQ(restarted.allEvents(), (QList{d, c}));
+  EXPECT_EQ(restarted.activeEvent(), c);
+  restarted.switchAccount(QStringLiteral("X"));
+  EXPECT_EQ(restarted.allEvents(), (QList{b, a}));
+  EXPECT_EQ(restarted.activeEvent(), a);
+}
+
+TEST_F(AppSettingsTest, TheEventsOfTheFirstSignInMoveToTheAccountsFolder) {
+  auto settings = start();
+  settings->setAllEvents({settings->activeEvent(), event("B", "Salon")});
+  const QStringList before = ids(settings->allEvents());
+  settings->switchAccount(QStringLiteral("X"));
+  EXPECT_EQ(storedOrder(QStringLiteral("events/account-X")), before);
+  EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("events/local"))).isEmpty());
+  EXPECT_EQ(ids(start()->allEvents()), before);
+}
+
+// Every stored event but the broken one stays; the broken file is moved
+// aside whole, where the next write cannot reach it.
+TEST_F(AppSettingsTest, ABrokenEventFileCostsThatEventAtMostAndIsKeptAside) {
+  const QString keptAside = QStringLiteral("events/local/event-B.json_unreadable_%1").arg(800000000 + 978307200);
+  const QByteArray readable = QJsonDocument(encodeJson(event("B", "Salon")).toObject()).toJson(QJsonDocument::Compact);
+  struct Case {
+    const char* what;
+    QByteArray stored;  // event B's file
+    QStringList ids;
+    QString line;  // followed by where the copy is
+  };
+  const Case cases[] = {
+      {"cut short",
+       readable.left(readable.size() / 2),
+       {"A", "C"},
+       "⚠️ Événements illisibles ignorés, copie conservée sous "},
+      {"not JSON at all",
+       QByteArray("\x00\xff garbage", 10),
+       {"A", "C"},
+       "⚠️ Événements illisibles ignorés, copie conservée sous "},
+      {"without a date",
+       QByteArray(R"({"id":"B","name":"Salon","config":{}})"),
+       {"A", "C"},
+       "⚠️ Événements illisibles ignorés, copie conservée sous "},
+      {"a wrongly typed setting",
+       QByteArray(readable).replace("\"printLimit\":400", "\"printLimit\":\"x\""),
+       {"A", "B", "C"},
+       "⚠️ Réglages illisibles remis par défaut, copie conservée sous "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    forgetStoredEvents();
+    defaults.remove(QStringLiteral("savedActiveEvent"));
+    {
+      auto first = start();
+      first->setAllEvents({event("A", "Mariage"), event("B", "Salon"), event("C", "Gala")});
+      first->setActiveEvent(first->allEvents()[0]);
+    }
+    defaults.sync();
+    QFile file(dir.filePath(QStringLiteral("events/local/event-B.json")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(c.stored);
+    file.close();
+
+    LogCapture log;
+    auto settings = start();
+    EXPECT_EQ(ids(settings->allEvents()), c.ids);
+    EXPECT_EQ(log.lines().filter(QStringLiteral("copie conservée")), QStringList{c.line + dir.filePath(keptAside)});
+    EXPECT_EQ(storedFile(keptAside), c.stored);
+    EXPECT_EQ(ids(start()->allEvents()), c.ids) << "read again without a word";
+  }
+}
+
+// Each stored event's file, and the order's, with what tells a rewrite.
+struct FileStamp {
+  ino_t inode = 0;
+  qint64 modified = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+QMap<QString, FileStamp> stamps(const QString& folder) {
+  QMap<QString, FileStamp> result;
+  for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(folder + u'/' + name).constData(), &status) != 0) continue;
+    result.insert(name, {status.st_ino, qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec});
+  }
+  return result;
+}
+
+TEST_F(AppSettingsTest, AChangeWritesOnlyTheFilesOfWhatChanged) {
+  const QString folder = dir.filePath(QStringLiteral("events/local"));
+  auto settings = start();
+  const BoothEvent first = settings->activeEvent();
+  const QString firstFile = QStringLiteral("event-") + first.id + QStringLiteral(".json");
+  settings->setAllEvents({first, event("B", "Salon"), event("C", "Gala")});
+  defaults.sync();
+  QMap<QString, FileStamp> before = stamps(folder);
+  ASSERT_EQ(before.keys(), (QStringList{firstFile, "event-B.json", "event-C.json", "order.json"}));
+
+  settings->updateActiveEvent([](BoothEvent& e) { e.config.printLimit = 12; });
+  settings->updateActiveEvent([](BoothEvent& e) { e.config.autoPrintCopies = 2; });
+  QCoreApplication::processEvents();
+  QMap<QString, FileStamp> after = stamps(folder);
+  EXPECT_NE(after.take(firstFile), before.take(firstFile));
+  EXPECT_EQ(after, before) << "the other events and the order are not written";
+
+  before = stamps(folder);
+  settings->setAllEvents({settings->allEvents()[0], settings->allEvents()[2]});
+  QCoreApplication::processEvents();
+  after = stamps(folder);
+  EXPECT_FALSE(after.contains(QStringLiteral("event-B.json"))) << "a deleted event's file goes";
+  EXPECT_NE(after.take(QStringLiteral("order.json")), before.take(QStringLiteral("order.json")));
+  before.remove(QStringLiteral("event-B.json"));
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(storedOrder(), (QStringList{first.id, "C"}));
+
+  UserDefaults fromDisk(defaults.filePath());
+  const AppSettings restarted(fromDisk, keyring, ValueSources{clock, uuids});
+  EXPECT_EQ(ids(restarted.allEvents()), (QStringList{first.id, "C"}));
+  EXPECT_EQ(restarted.allEvents()[0].config.printLimit, 12);
+}
+
+// A file that cannot be written is said, never taken for stored, and written
+// at the next write once the disk takes it.
+TEST_F(AppSettingsTest, AnEventFileThatCannotBeWrittenIsReportedAndWrittenLater) {
+  auto settings = start();
+  defaults.sync();
+  const QString path =
+      dir.filePath(QStringLiteral("events/local/event-") + settings->activeEvent().id + QStringLiteral(".json"));
+  // In the file's place, something no write can replace, whoever runs the test.
+  ASSERT_TRUE(QFile::remove(path));
+  ASSERT_TRUE(QDir().mkpath(path + QStringLiteral("/held")));
+
+  LogCapture log;
+  settings->updateActiveEvent([](BoothEvent& e) { e.config.printLimit = 12; });
+  QCoreApplication::processEvents();
+  EXPECT_EQ(log.lines(), QStringList{QStringLiteral("⚠️ Réglages non enregistrés : ") + path});
+  EXPECT_FALSE(defaults.sync());
+  EXPECT_EQ(log.lines().size(), 1) << "said once until a write succeeds";
+
+  ASSERT_TRUE(QDir(path).removeRecursively());
+  EXPECT_TRUE(defaults.sync());
+  UserDefaults fromDisk(defaults.filePath());
+  const AppSettings restarted(fromDisk, keyring, ValueSources{clock, uuids});
+  EXPECT_EQ(restarted.allEvents()[0].config.printLimit, 12);
 }
 
 TEST_F(AppSettingsTest, MonitoringConfigurationIsStoredOnceForAllAccounts) {
