@@ -23,7 +23,9 @@ for bench in "${benches[@]}"; do
   # machine does not land on one side of a ratio.
   "$bench" --benchmark_enable_random_interleaving=true "$@" 2>&1 | tee "$output"
   status=${PIPESTATUS[0]}
-  sed -n "s/^figure: /$name | /p" "$output" >> "$figures"
+  # The console report ends its coloured table with a reset code at the start
+  # of the next line, which is the first figure's: the codes are dropped first.
+  sed -e 's/\x1b\[[0-9;]*m//g' "$output" | sed -n "s/^figure: /$name | /p" >> "$figures"
   [ "$status" -eq 0 ] || failed+=("$name (status $status)")
 done
 

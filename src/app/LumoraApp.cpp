@@ -7,9 +7,10 @@
 #include "app/PhotoSessionFactory.h"
 #include "cloud/AuthManager.h"
 #include "cloud/CloudSyncManager.h"
-#include "cloud/MediaSharing.h"
 #include "cloud/LeadSessionManager.h"
+#include "cloud/MediaSharing.h"
 #include "cloud/backend/SupabaseManager.h"
+#include "core/HeapTuning.h"
 #include "core/Log.h"
 #include "core/NotificationCenter.h"
 #include "devices/audio/AudioCaptureManager.h"
@@ -37,6 +38,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QPauseAnimation>
+#include <QPointer>
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -234,6 +236,7 @@ void LumoraApp::connectServiceStates() {
     if (mode == AppMode::home || mode == AppMode::eventSelection) auth.boothAtRest();
   };
   connect(&router_, &AppRouter::currentModeChanged, this, atRest);
+  connect(&router_, &AppRouter::currentModeChanged, this, &LumoraApp::releaseMemoryAtHome);
   connect(&auth, &AuthManager::accountSessionEnded, this, [this, atRest] {
     MonitoringManager::shared().reportAccountSessionEnded(appSettings_.activeEventName());
     atRest();
@@ -250,6 +253,18 @@ void LumoraApp::connectServiceStates() {
   };
   connect(&gallery, &GalleryManager::mediasChanged, this, shareMedias);
   shareMedias();
+}
+
+// Back on home after a visit: once its screen is gone and its last work done,
+// the memory its pictures and encoders freed goes back to the system, so the
+// booth keeps the footprint of one session over the whole event. On a pool
+// thread: walking every heap must not hold up home's first frames.
+void LumoraApp::releaseMemoryAtHome() {
+  if (router_.currentMode() != AppMode::home) return;
+  Scheduler::shared().after(heapReleaseDelay, [self = QPointer<LumoraApp>(this)] {
+    if (self && self->router_.currentMode() == AppMode::home)
+      QThreadPool::globalInstance()->start([] { HeapTuning::releaseFreedMemory(); });
+  });
 }
 
 // The admin panel's models and the report of an earlier crash (which may wait

@@ -9,6 +9,7 @@
 #include "cloud/DeleteAccountSheetModel.h"
 #include "cloud/LoginPanelModel.h"
 #include "cloud/SignUpPanelModel.h"
+#include "core/Scheduler.h"
 #include "gallery/GalleryViewModel.h"
 #include "gallery/MediaDetailModel.h"
 #include "home/EventSelectionModel.h"
@@ -44,6 +45,10 @@ class LumoraApp : public QObject {
     bool windowed = false;  // a development run in an ordinary window, no kiosk
   };
 
+  // How long after home comes back the memory a visit freed is given back:
+  // its screen has gone and its animation ended by then.
+  static constexpr Scheduler::Duration heapReleaseDelay{3000};
+
   explicit LumoraApp(Options options);
   ~LumoraApp() override;
 
@@ -55,6 +60,7 @@ class LumoraApp : public QObject {
 
  private:
   void connectServiceStates();
+  void releaseMemoryAtHome();
   // Loads the screens and starts loading the GL driver; the window comes once
   // the first screen is built.
   void loadScreens(bool previousCrashReported);

@@ -1,6 +1,7 @@
 #include "admin/OnScreenKeyboardSetting.h"
 #include "app/LumoraApp.h"
 #include "app/SingleInstanceLock.h"
+#include "core/HeapTuning.h"
 #include "core/LibsecretStore.h"
 #include "core/UserDefaults.h"
 
@@ -13,6 +14,8 @@
 Q_IMPORT_QML_PLUGIN(LumoraPlugin)
 
 int main(int argc, char** argv) {
+  // Before any thread starts: the allocator's settings hold for every arena.
+  lumora::HeapTuning::keepLargeBlocksMapped();
   // The settings read the keyring as the booth is made: its session opens
   // while the window system connects.
   lumora::LibsecretStore::openSessionAhead();

@@ -295,6 +295,8 @@ void BoomerangViewModel::viewDisappeared() {
   stopRunningClip();
   dropPendingSteps();
   cancelIdleTimer();
+  setCapturedBoomerangs({});
+  finalGeneratedFrames_.clear();
 }
 
 void BoomerangViewModel::dismissCameraRepairFailedAlert() {

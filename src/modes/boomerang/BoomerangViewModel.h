@@ -176,7 +176,9 @@ class BoomerangViewModel : public QObject {
   Q_INVOKABLE void cancelSequence();
   Q_INVOKABLE void resetAndGoHome();
   void triggerError(const QString& message, std::optional<Duration> autoDismissDelay = std::nullopt);
-  // The screen went away: nothing pending may fire any more, a clip under way stops.
+  // The screen went away: nothing pending may fire any more, a clip under way
+  // stops, and the visit's frames go (the model itself lasts until the QML
+  // engine collects it).
   Q_INVOKABLE void viewDisappeared();
   Q_INVOKABLE void dismissCameraRepairFailedAlert();
 

@@ -263,6 +263,8 @@ void GifViewModel::resetAndGoHome() {
 void GifViewModel::viewDisappeared() {
   dropPendingSteps();
   cancelIdleTimer();
+  setCapturedPhotos({});
+  finalGeneratedFrames_.clear();
 }
 
 void GifViewModel::dismissCameraRepairFailedAlert() {

@@ -184,7 +184,8 @@ class GifViewModel : public QObject {
   Q_INVOKABLE void cancelCaptureSequence();
   Q_INVOKABLE void resetAndGoHome();
   void triggerError(const QString& message);
-  // The screen went away: nothing pending may fire any more.
+  // The screen went away: nothing pending may fire any more, and the visit's
+  // stills and frames go (the model itself lasts until the QML engine collects it).
   Q_INVOKABLE void viewDisappeared();
   Q_INVOKABLE void dismissCameraRepairFailedAlert();
 

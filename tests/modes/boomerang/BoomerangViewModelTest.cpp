@@ -111,6 +111,24 @@ TEST_F(BoomerangViewModelTest, OneClipPerSlotIntoAQueuedAndReportedLoopingGif) {
   }
 }
 
+// The screen's engine keeps the model until it collects it, which may be many
+// sessions later: the clip's frames and the animation must not wait for that.
+TEST_F(BoomerangViewModelTest, LeavingTheScreenLetsGoOfTheVisitsFrames) {
+  configure([](EventConfig& config) { config.firstPhotoCountdown = 0; });
+  makeModel();
+  model->initiateCaptureProcess();
+  ASSERT_TRUE(waitForStep(Step::result));
+  QImage frame = model->finalGeneratedFrames().value(0);
+  QImage shot = model->capturedBoomerangs().value(0).value(0);
+  ASSERT_FALSE(frame.isDetached() || shot.isDetached()) << "the model holds both";
+  model->viewDisappeared();
+  EXPECT_THAT(model->finalGeneratedFrames(), IsEmpty());
+  EXPECT_EQ(model->capturedShotCount(), 0);
+  EXPECT_EQ(model->capturedPhotoList()->count(), 0);
+  EXPECT_TRUE(frame.isDetached()) << "nothing else keeps the frame";
+  EXPECT_TRUE(shot.isDetached()) << "nothing else keeps the clip's frame";
+}
+
 TEST_F(BoomerangViewModelTest, AnAbsentOrBusyCanonStartsTheRecoveryAndGoesHomeAfterFiveSeconds) {
   configure([](EventConfig& config) { config.photoSource = QStringLiteral("canon"); });
   ASSERT_TRUE(manager->cameraConnected());

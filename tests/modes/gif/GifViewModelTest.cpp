@@ -59,6 +59,23 @@ TEST_F(GifViewModelTest, ShotsFollowTheTemplateSlotsAndEachMakesAFrame) {
   }
 }
 
+// The screen's engine keeps the model until it collects it, which may be many
+// sessions later: the stills and frames must not wait for that.
+TEST_F(GifViewModelTest, LeavingTheScreenLetsGoOfTheVisitsPictures) {
+  // Stills of their own: the webcam's share their pixels with its picture loop.
+  stillColours = {Qt::red, Qt::blue};
+  reachResult(2);
+  QImage frame = model->finalGeneratedFrames().value(0);
+  QImage still = model->capturedPhotos().value(0);
+  ASSERT_FALSE(frame.isDetached() || still.isDetached()) << "the model holds both";
+  model->viewDisappeared();
+  EXPECT_THAT(model->finalGeneratedFrames(), IsEmpty());
+  EXPECT_EQ(model->capturedPhotoCount(), 0);
+  EXPECT_EQ(model->capturedPhotoList()->count(), 0);
+  EXPECT_TRUE(frame.isDetached()) << "nothing else keeps the frame";
+  EXPECT_TRUE(still.isDetached()) << "nothing else keeps the still";
+}
+
 TEST_F(GifViewModelTest, CountdownsRunFiveThenThreeAndZeroShootsOnTheFirstTick) {
   useWebcam();
   configure([](EventConfig& config) { config.designs = {stackedDesign(2)}; });

@@ -215,7 +215,11 @@ TEST_F(GifViewScreenTest, ResultAndItsPopups) {
       {"delete", [&] { model->openDeleteConfirmation(); }, "deleteTitle", "Supprimer ce GIF ?",
        [&] { model->cancelDeleteConfirmation(); }},
       {"instagram-story", [&] { model->instagramAction(); }, "instagramAccount", "notre page", [] {}},
+      // The screens captured so far went away, and the visit's frames with
+      // them: a visit of its own publishes.
       {"instagram-progress", [&] {
+         reachResult(2);
+         model->instagramAction();
          backend.hang = true;
          model->shareToInstagram();
        }, "instagramProgress", "", [] {}},
