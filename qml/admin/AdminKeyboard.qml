@@ -5,16 +5,15 @@ import QtQuick.VirtualKeyboard.Settings
 import Lumora
 
 // The panel's on-screen keyboard: Qt's virtual keyboard drawn in the booth's
-// own window, above the panel's sections. It comes up whenever a text field takes
-// the focus, by a tap or not (the booth cannot tell a finger from a mouse), in
-// the booth's language, and moves the field's scroll view so the field stays in
-// sight. Its hide key puts it away. Without the virtual keyboard as the run's
+// own window, above the panel, the editor and their sheets. It comes up
+// whenever a text field takes the focus, by a tap or not (the booth cannot
+// tell a finger from a mouse), in the booth's language, and moves the field's
+// scroll view so the field stays in sight. Its hide key or a tap away from it
+// and from the field puts it away. Without the virtual keyboard as the run's
 // input method it never shows.
 Item {
     id: keyboard
     objectName: "adminKeyboard"
-    anchors.fill: parent
-    z: 1000
 
     readonly property Item field: Window.activeFocusItem
     readonly property bool fieldTakesText: field !== null && (field instanceof TextInput || field instanceof TextEdit)
@@ -33,6 +32,9 @@ Item {
     Component.onCompleted: {
         VirtualKeyboardSettings.locale = layout
         VirtualKeyboardSettings.activeLocales = [layout]
+        // The panel's fields take names, addresses and numbers, which no
+        // dictionary foretells: each key goes straight into the field.
+        VirtualKeyboardSettings.defaultInputMethodDisabled = true
     }
     Component.onDestruction: release()
 
@@ -55,7 +57,7 @@ Item {
         scroller.bottomMargin = panel.height
         const top = field.mapToItem(null, 0, 0).y
         const shift = AdminKeyboardFit.revealShift(top, top + field.height, scroller.mapToItem(null, 0, 0).y,
-                                                   keyboard.height - panel.height)
+                                                   layer.parent.height - panel.height)
         const highest = scroller.contentHeight + scroller.bottomMargin - scroller.height
         scroller.contentY = Math.max(0, Math.min(highest, scroller.contentY + shift))
     }
@@ -66,13 +68,45 @@ Item {
         scroller = null
     }
 
-    InputPanel {
-        id: panel
-        objectName: "adminKeyboardPanel"
-        width: parent.width
-        y: active ? parent.height - height : parent.height
-        visible: active
-        onActiveChanged: active ? keyboard.reveal() : keyboard.release()
-        onHeightChanged: keyboard.reveal()
+    // Typing there is done: the field gives up the focus, which also hands
+    // what was typed to a field that takes it when it loses the focus.
+    function putAway() {
+        Qt.inputMethod.hide()
+        if (fieldTakesText)
+            field.focus = false
+    }
+
+    AdminKeyboardTouches {
+        keyboard: panel
+        field: keyboard.fieldTakesText ? keyboard.field : null
+        onTappedAway: keyboard.putAway()
+    }
+
+    // A popup of its own, stacked over every sheet: a modal sheet lets no touch
+    // through to anything below it, the window's other popups included.
+    Popup {
+        id: layer
+        objectName: "adminKeyboardLayer"
+        parent: Overlay.overlay
+        z: 1000
+        x: parent ? (parent.width - width) / 2 : 0
+        y: parent ? parent.height - height : 0
+        width: parent ? AdminKeyboardFit.width(parent.width, parent.height) : 0
+        height: panel.height
+        padding: 0
+        modal: false
+        dim: false
+        focus: false
+        closePolicy: Popup.NoAutoClose
+        visible: panel.active
+        background: null
+
+        InputPanel {
+            id: panel
+            objectName: "adminKeyboardPanel"
+            width: layer.width
+            onActiveChanged: active ? keyboard.reveal() : keyboard.release()
+            onHeightChanged: keyboard.reveal()
+        }
     }
 }

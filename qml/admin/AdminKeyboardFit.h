@@ -19,6 +19,9 @@ class AdminKeyboardFit : public QObject {
   Q_INVOKABLE double revealShift(double fieldTop, double fieldBottom, double viewTop, double keyboardTop) const {
     return keyboardRevealShift({fieldTop, fieldBottom, viewTop, keyboardTop});
   }
+  Q_INVOKABLE double width(double windowWidth, double windowHeight) const {
+    return keyboardWidth(windowWidth, windowHeight);
+  }
 };
 
 }  // namespace lumora

@@ -29,12 +29,12 @@ ColumnLayout {
                     objectName: "templateRow" + designRow.index
                     spacing: 10
                     Layout.fillWidth: true
-                    Column {
-                        spacing: 2
+                    Row {
+                        spacing: 4
                         AdminIconButton {
                             objectName: "moveUp" + designRow.index
                             symbol: "chevron.up"
-                            size: page.touch * 0.75
+                            size: page.touch
                             enabled: designRow.design.canMoveUp === true
                             opacity: enabled ? 1 : 0.3
                             onClicked: TemplatesSettings.moveUp(designRow.design.id)
@@ -42,7 +42,7 @@ ColumnLayout {
                         AdminIconButton {
                             objectName: "moveDown" + designRow.index
                             symbol: "chevron.down"
-                            size: page.touch * 0.75
+                            size: page.touch
                             enabled: designRow.design.canMoveDown === true
                             opacity: enabled ? 1 : 0.3
                             onClicked: TemplatesSettings.moveDown(designRow.design.id)
@@ -55,30 +55,26 @@ ColumnLayout {
                         font.pixelSize: AdminTypography.label
                         font.bold: true
                         font.family: "monospace"
-                        height: page.touch * 1.5
+                        height: page.touch
                         verticalAlignment: Text.AlignVCenter
                     }
-                    Switch {
+                    AdminSwitch {
                         objectName: "templateEnabled" + designRow.index
-                        checked: designRow.design.isEnabled === true
-                        height: page.touch * 1.5
-                        onToggled: TemplatesSettings.setEnabled(designRow.design.id, checked)
+                        isOn: designRow.design.isEnabled === true
+                        onToggledTo: isOn => TemplatesSettings.setEnabled(designRow.design.id, isOn)
                     }
                     Rectangle {
                         width: 14
                         height: 14
                         radius: 7
-                        y: (page.touch * 1.5 - height) / 2
+                        y: (page.touch - height) / 2
                         color: designRow.design.colorHex || "#888888"
                     }
-                    TextField {
+                    AdminTextField {
                         objectName: "templateName" + designRow.index
                         text: designRow.design.name || ""
                         placeholderText: qsTranslate("Lumora", "Nom du modèle")
-                        font.pixelSize: AdminTypography.label
                         width: 260
-                        height: page.touch
-                        y: (page.touch * 1.5 - height) / 2
                         onTextEdited: TemplatesSettings.rename(designRow.design.id, text)
                     }
                     AdminHeaderButton {
@@ -88,7 +84,6 @@ ColumnLayout {
                         tint: AdminColor.primary
                         fillOpacity: 0.3
                         rowHeight: page.touch
-                        y: (page.touch * 1.5 - height) / 2
                         onClicked: TemplatesSettings.edit(designRow.design.id)
                     }
                     AdminIconButton {
@@ -96,7 +91,6 @@ ColumnLayout {
                         symbol: "trash"
                         color: AdminColor.destructive
                         size: page.touch
-                        y: (page.touch * 1.5 - height) / 2
                         onClicked: TemplatesSettings.deleteDesign(designRow.design.id)
                     }
                 }

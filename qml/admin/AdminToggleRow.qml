@@ -23,26 +23,12 @@ Switch {
     rightPadding: track.width + 12
     onClicked: toggledTo(!isOn)
 
-    indicator: Rectangle {
+    indicator: AdminSwitchTrack {
         id: track
         x: row.width - width
         anchors.verticalCenter: parent.verticalCenter
-        implicitWidth: 52
-        implicitHeight: 30
-        radius: height / 2
-        color: row.isOn ? row.tint : Qt.rgba(1, 1, 1, 0.18)
-        opacity: row.enabled ? 1 : 0.4
-        Rectangle {
-            x: row.isOn ? parent.width - width - 2 : 2
-            anchors.verticalCenter: parent.verticalCenter
-            width: 26
-            height: 26
-            radius: 13
-            color: "white"
-            Behavior on x {
-                NumberAnimation { duration: 120; easing.type: Easing.OutQuad }
-            }
-        }
+        isOn: row.isOn
+        tint: row.tint
     }
 
     contentItem: ColumnLayout {

@@ -4,18 +4,11 @@ import QtQuick.Layouts
 import Lumora
 
 // The sheet that defines a custom paper format by a name and its size in millimetres.
-Popup {
+AdminSheet {
     id: sheet
     objectName: "newCustomFormatSheet"
-    property real touch: 44
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    width: Math.min(440, parent ? parent.width - 40 : 440)
-    modal: true
-    closePolicy: Popup.NoAutoClose
+    preferredWidth: 440
     visible: PrinterSettings.showNewFormatSheet
-    padding: 24
-    background: Rectangle { radius: 16; color: "#23232e"; border.color: Qt.rgba(1, 1, 1, 0.15) }
 
     contentItem: ColumnLayout {
         spacing: 12

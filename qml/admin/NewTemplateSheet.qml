@@ -5,18 +5,10 @@ import Lumora
 
 // The paper format of a new template: a standard format or one of the
 // event's custom formats.
-Popup {
+AdminSheet {
     id: sheet
     objectName: "newTemplateSheet"
-    property real touch: 44
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    width: Math.min(460, parent ? parent.width - 40 : 460)
-    modal: true
-    closePolicy: Popup.NoAutoClose
     visible: TemplatesSettings.showNewDesignSheet
-    padding: 24
-    background: Rectangle { radius: 16; color: "#23232e"; border.color: Qt.rgba(1, 1, 1, 0.15) }
 
     component FormatRow: AdminPressableButtonStyle {
         id: formatRow

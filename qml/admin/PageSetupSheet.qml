@@ -6,20 +6,13 @@ import Lumora
 // The page set-up of one printer and paper format: a paper from the queue's
 // own list, the orientation and the margins. Confirming prints a calibration
 // page with that set-up, which later silent prints then reuse.
-Popup {
+AdminSheet {
     id: sheet
     objectName: "pageSetupSheet"
-    property real touch: 44
     property string paper: ""
     property bool landscape: false
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    width: Math.min(520, parent ? parent.width - 40 : 520)
-    modal: true
-    closePolicy: Popup.NoAutoClose
+    preferredWidth: 520
     visible: PrinterSettings.pageSetupShown
-    padding: 24
-    background: Rectangle { radius: 16; color: "#23232e"; border.color: Qt.rgba(1, 1, 1, 0.15) }
 
     onAboutToShow: {
         const options = PrinterSettings.paperOptions

@@ -21,9 +21,19 @@ Rectangle {
                                      : kind === "image" ? "orange"
                                      : kind === "background" ? "purple" : "green"
 
+    readonly property real touch: Math.max(44, TouchSizes.minimum(Window.width, Window.height))
+
+    // One of the row's own actions: a square as high as the row around its icon.
+    component LayerAction: Item {
+        signal tapped()
+        width: height
+        height: parent ? parent.height : 0
+        MouseArea { anchors.fill: parent; onClicked: parent.tapped() }
+    }
+
     objectName: "layerRow" + index
     width: ListView.view ? ListView.view.width : 260
-    height: 36
+    height: touch
     radius: 5
     color: !isSelected ? "transparent"
          : kind === "photo" ? Qt.rgba(photoColor.r, photoColor.g, photoColor.b, 0.3)
@@ -76,28 +86,35 @@ Rectangle {
     }
     Row {
         anchors.right: parent.right
-        anchors.rightMargin: 8
-        anchors.verticalCenter: parent.verticalCenter
-        spacing: 12
-        Text {
+        height: row.height
+        LayerAction {
             objectName: "layerUp" + row.index
-            text: "▲"
-            color: row.canMoveUp ? "white" : Qt.rgba(0.5, 0.5, 0.5, 0.3)
-            font.pixelSize: 12
-            MouseArea { anchors.fill: parent; anchors.margins: -4; onClicked: TemplateEditor.moveLayerUp(row.elementId) }
+            onTapped: TemplateEditor.moveLayerUp(row.elementId)
+            Text {
+                anchors.centerIn: parent
+                text: "▲"
+                color: row.canMoveUp ? "white" : Qt.rgba(0.5, 0.5, 0.5, 0.3)
+                font.pixelSize: 16
+            }
         }
-        Text {
+        LayerAction {
             objectName: "layerDown" + row.index
-            text: "▼"
-            color: row.canMoveDown ? "white" : Qt.rgba(0.5, 0.5, 0.5, 0.3)
-            font.pixelSize: 12
-            MouseArea { anchors.fill: parent; anchors.margins: -4; onClicked: TemplateEditor.moveLayerDown(row.elementId) }
+            onTapped: TemplateEditor.moveLayerDown(row.elementId)
+            Text {
+                anchors.centerIn: parent
+                text: "▼"
+                color: row.canMoveDown ? "white" : Qt.rgba(0.5, 0.5, 0.5, 0.3)
+                font.pixelSize: 16
+            }
         }
-        LockIcon {
+        LayerAction {
             objectName: "layerLock" + row.index
-            locked: row.isLocked
-            color: row.isLocked ? "red" : "white"
-            MouseArea { anchors.fill: parent; anchors.margins: -4; onClicked: TemplateEditor.toggleLock(row.elementId) }
+            onTapped: TemplateEditor.toggleLock(row.elementId)
+            LockIcon {
+                anchors.centerIn: parent
+                locked: row.isLocked
+                color: row.isLocked ? "red" : "white"
+            }
         }
     }
 }

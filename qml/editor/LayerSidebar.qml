@@ -8,12 +8,15 @@ import Lumora
 // that folds it all away.
 Row {
     id: sidebar
+    readonly property real touch: Math.max(44, TouchSizes.minimum(Window.width, Window.height))
+    // Wide enough for four fingertip buttons side by side (the rotations).
+    readonly property real panelWidth: Math.max(280, touch * 5)
 
     Rectangle {
         id: panel
         objectName: "layerPanel"
         // Slides in from the left edge and fades, as the strip's toggle asks.
-        width: TemplateEditor.isLayersPanelExpanded ? 280 : 0
+        width: TemplateEditor.isLayersPanelExpanded ? sidebar.panelWidth : 0
         opacity: TemplateEditor.isLayersPanelExpanded ? 1 : 0
         visible: width > 0
         clip: true
@@ -24,7 +27,7 @@ Row {
 
         ColumnLayout {
             anchors.right: parent.right
-            width: 280
+            width: sidebar.panelWidth
             height: parent.height
             spacing: 0
             Text {
@@ -55,27 +58,27 @@ Row {
                 Layout.fillHeight: true
                 clip: true
                 ScrollBar.vertical.policy: ScrollBar.AlwaysOn
-                PropertiesPanel { width: 264 }
+                PropertiesPanel { width: sidebar.panelWidth - 16 }
             }
             Item { Layout.fillHeight: true; visible: TemplateEditor.selected.exists === undefined }
         }
     }
     Rectangle {
-        width: 22
+        width: sidebar.touch
         height: sidebar.height
         color: Qt.rgba(0.12, 0.12, 0.12, 1)
         Rectangle {
             objectName: "layersToggle"
             anchors.centerIn: parent
-            width: 16
-            height: 34
+            width: sidebar.touch
+            height: sidebar.touch * 1.5
             radius: 4
             color: Qt.rgba(0.25, 0.25, 0.25, 1)
             Text {
                 anchors.centerIn: parent
                 text: TemplateEditor.isLayersPanelExpanded ? "‹" : "›"
                 color: "white"
-                font.pixelSize: 14
+                font.pixelSize: 22
                 font.bold: true
             }
             MouseArea {

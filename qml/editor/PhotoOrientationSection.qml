@@ -42,7 +42,8 @@ Column {
             ComboBox {
                 objectName: "orientationPicker"
                 width: parent.width
-                font.pixelSize: 12
+                implicitHeight: Math.max(44, TouchSizes.minimum(Window.width, Window.height))
+                font.pixelSize: 13
                 textRole: "text"
                 model: section.choices
                 currentIndex: Math.max(0, section.choices.findIndex(c => c.value === section.current))

@@ -15,6 +15,8 @@ Column {
         { hex: "1A1A2E", name: qsTranslate("Lumora", "Nuit") }
     ]
 
+    readonly property real touch: Math.max(44, TouchSizes.minimum(Window.width, Window.height))
+
     objectName: "propertiesPanel"
     spacing: 10
     padding: 8
@@ -43,7 +45,7 @@ Column {
         property color tint
         signal clicked()
         width: panel.width - 16
-        height: 36
+        height: panel.touch
         radius: 8
         color: Qt.rgba(tint.r, tint.g, tint.b, 0.8)
         Text { anchors.centerIn: parent; text: wide.text; color: "white"; font.pixelSize: 13 }
@@ -57,8 +59,10 @@ Column {
         Text { width: 15; text: numberField.label; color: "grey"; font.pixelSize: 10; anchors.verticalCenter: parent.verticalCenter }
         TextField {
             objectName: "field_" + numberField.field
-            width: 80
-            font.pixelSize: 12
+            width: Math.max(80, panel.touch)
+            height: panel.touch
+            font.pixelSize: 14
+            inputMethodHints: Qt.ImhFormattedNumbersOnly
             enabled: !panel.selected.isLocked
             text: Math.round(panel.selected[numberField.field] ?? 0).toString()
             onEditingFinished: TemplateEditor.setSelectedField(numberField.field, text)
@@ -133,7 +137,8 @@ Column {
             objectName: "backgroundColourCard"
             visible: !panel.selected.isTransparent && !panel.selected.hasImage
             GroupTitle { text: qsTranslate("Lumora", "Couleur du fond") }
-            Row {
+            Flow {
+                width: parent.width
                 spacing: 6
                 Repeater {
                     model: panel.palette
@@ -141,11 +146,11 @@ Column {
                         id: swatch
                         required property var modelData
                         readonly property bool current: panel.selected.colorHex === modelData.hex
-                        objectName: "swatch_" + modelData.hex
                         spacing: 2
                         Rectangle {
-                            width: 34
-                            height: 34
+                            objectName: "swatch_" + swatch.modelData.hex
+                            width: panel.touch
+                            height: panel.touch
                             radius: 5
                             color: "#" + swatch.modelData.hex
                             border.width: 1.5
@@ -169,8 +174,8 @@ Column {
                     Rectangle {
                         id: well
                         objectName: "colourWell"
-                        width: 34
-                        height: 34
+                        width: panel.touch
+                        height: panel.touch
                         radius: 5
                         gradient: Gradient {
                             orientation: Gradient.Horizontal

@@ -1,5 +1,7 @@
 #include "admin/KeyboardReveal.h"
 
+#include <QLineF>
+
 #include <algorithm>
 
 namespace lumora {
@@ -16,6 +18,16 @@ double keyboardRevealShift(const KeyboardRevealGeometry& g) {
   const double covered = g.fieldBottom + margin - g.keyboardTop;
   if (covered <= 0) return 0;
   return std::min(covered, g.fieldTop - highestTop);
+}
+
+double keyboardWidth(double windowWidth, double windowHeight) {
+  return std::min(windowWidth, windowHeight * 1.2);
+}
+
+bool touchPutsKeyboardAway(const KeyboardTouch& touch, double dragDistance) {
+  if (touch.typingMoved || QLineF(touch.pressed, touch.lifted).length() > dragDistance) return false;
+  const auto on = [&](const QRectF& area) { return area.contains(touch.pressed) || area.contains(touch.lifted); };
+  return !on(touch.keyboard) && !on(touch.field);
 }
 
 }  // namespace lumora

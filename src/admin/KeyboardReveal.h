@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QPointF>
+#include <QRectF>
+
 namespace lumora {
 
 // Where a text field and the on-screen keyboard stand, in window coordinates.
@@ -16,5 +19,26 @@ struct KeyboardRevealGeometry {
 // when it already does. A field taller than the room left keeps its top in
 // sight, where typing starts.
 double keyboardRevealShift(const KeyboardRevealGeometry& g);
+
+// How wide the keyboard is drawn: the window's width, but on a wide screen no
+// wider than its keys need to be a fingertip with room to spare, since the
+// keyboard's height follows its width and would hide most of the panel.
+double keyboardWidth(double windowWidth, double windowHeight);
+
+// A finger's press and lift while the keyboard shows, in window coordinates.
+struct KeyboardTouch {
+  QPointF pressed;
+  QPointF lifted;
+  QRectF keyboard;
+  // The field being typed in as the finger pressed; empty when no field took the text.
+  QRectF field;
+  // Whether the touch gave the focus to another field.
+  bool typingMoved = false;
+};
+
+// Whether the touch puts the keyboard away: a tap, not a finger scrolling the
+// panel, that lands neither on the keyboard nor on the field being typed in
+// (a tap on another field moves the typing there, and the keyboard stays).
+bool touchPutsKeyboardAway(const KeyboardTouch& touch, double dragDistance);
 
 }  // namespace lumora

@@ -1,18 +1,88 @@
 #include "admin/AdminAccountSettingsModel.h"
 #include "admin/OnScreenKeyboardSetting.h"
 #include "app/AppUpdater.h"
+#include "support/AdminSectionRig.h"
 #include "support/AdminSectionScreen.h"
 
 #include <QQuickItem>
 #include <QQuickView>
+#include <QTest>
 
 namespace lumora {
 namespace {
 
 using test::findItem;
 
-// The account tab with the virtual keyboard as the run's input method (the
-// suite starts with it in its environment).
+// The keyboard as drawn: it lives over the window's sheets, outside the panel's own tree.
+QQuickItem* keyboardPanel(QQuickView& view) {
+  return findItem(view.contentItem(), QStringLiteral("adminKeyboardPanel"));
+}
+
+bool keyboardShows(QQuickView& view) {
+  QQuickItem* panel = keyboardPanel(view);
+  return test::isShown(panel) && panel->property("active").toBool();
+}
+
+QRectF sceneArea(const QQuickItem* item) {
+  return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+void collectKeys(QQuickItem* item, QList<QQuickItem*>& keys) {
+  if (!item->isVisible()) return;
+  if (item->metaObject()->indexOfProperty("key") >= 0 && item->metaObject()->indexOfProperty("text") >= 0 &&
+      item->width() > 0)
+    keys << item;
+  for (QQuickItem* child : item->childItems()) collectKeys(child, keys);
+}
+
+// The key the keyboard shows for `text` (letters in lower case), or null.
+QQuickItem* keyFor(QQuickView& view, const QString& text) {
+  QList<QQuickItem*> keys;
+  if (QQuickItem* panel = keyboardPanel(view)) collectKeys(panel, keys);
+  for (QQuickItem* key : keys)
+    if (key->property("text").toString() == text) return key;
+  return nullptr;
+}
+
+// The keyboard's own key of that kind ("HideKeyboardKey", "BackspaceKey"), or null.
+QQuickItem* functionKey(QQuickView& view, const char* kind) {
+  QList<QQuickItem*> keys;
+  if (QQuickItem* panel = keyboardPanel(view)) collectKeys(panel, keys);
+  for (QQuickItem* key : keys)
+    if (QString::fromLatin1(key->metaObject()->className()).startsWith(QString::fromLatin1(kind))) return key;
+  return nullptr;
+}
+
+// Empties the focused field with the keyboard's backspace key.
+void tapBackspaceUntilEmpty(QQuickView& view, const QQuickItem* field) {
+  QQuickItem* backspace = functionKey(view, "BackspaceKey");
+  ASSERT_TRUE(backspace);
+  for (int taps = 0; taps < 10 && !field->property("text").toString().isEmpty(); ++taps) {
+    test::fingerTap(view, test::sceneCentre(backspace));
+    QTest::qWait(50);
+  }
+  EXPECT_EQ(field->property("text").toString(), QString());
+}
+
+// Types `text` by tapping the keyboard's keys one by one, as a finger does.
+void tapKeys(QQuickView& view, const QString& text) {
+  for (const QChar c : text) {
+    QQuickItem* key = keyFor(view, QString(c));
+    ASSERT_TRUE(key) << "no key for " << QString(c).toStdString();
+    test::fingerTap(view, test::sceneCentre(key));
+    QTest::qWait(50);
+  }
+}
+
+// Whether the whole field stands in sight above the keyboard.
+bool clearOfKeyboard(QQuickView& view, const QQuickItem* field) {
+  const QRectF area = sceneArea(field);
+  return area.top() >= 0 && area.bottom() <= sceneArea(keyboardPanel(view)).top();
+}
+
+// The panel with the virtual keyboard as the run's input method (the suite
+// starts with it in its environment), in a window that has the system's focus
+// as the booth's window has: the input method follows the focused window only.
 class AdminKeyboardScreenTest : public test::AdminSectionScreen {
  protected:
   void SetUp() override {
@@ -22,8 +92,24 @@ class AdminKeyboardScreenTest : public test::AdminSectionScreen {
     QmlInstances::defaults = &defaults;
     QmlInstances::auth = &auth;
     QmlInstances::updater = &updater;
+    sections.expose();
   }
   void TearDown() override { QmlInstances::defaults = nullptr; }
+
+  static void focus(QQuickView& view) {
+    view.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+  }
+
+  // Taps the field named `name` and waits for the keyboard.
+  static QQuickItem* tapField(QQuickView& view, const char* name) {
+    QQuickItem* field = findItem(view.contentItem(), QString::fromLatin1(name));
+    if (!field) return nullptr;
+    test::fingerTap(view, test::sceneCentre(field));
+    if (!QTest::qWaitFor([&] { return keyboardShows(view); }, 3000)) return nullptr;
+    test::settle(view, std::chrono::milliseconds(1500));  // the keyboard coming up, the field moving clear
+    return field;
+  }
 
   AdminAccountSettingsModel accountSettings{{auth,
                                              settings,
@@ -32,6 +118,7 @@ class AdminKeyboardScreenTest : public test::AdminSectionScreen {
                                              dir.filePath(QStringLiteral("backend.ini")),
                                              [](const QUrl&) {}}};
   AppUpdater updater{QStringLiteral("1.4.0"), QString(), nullptr, scheduler};
+  test::AdminSectionRig sections{settings, defaults, dir.filePath(QStringLiteral("Pictures"))};
 };
 
 TEST_F(AdminKeyboardScreenTest, TurningTheKeyboardOffSaysItHoldsFromTheNextStart) {
@@ -48,6 +135,111 @@ TEST_F(AdminKeyboardScreenTest, TurningTheKeyboardOffSaysItHoldsFromTheNextStart
         EXPECT_TRUE(test::isTouchable(findItem(root, QStringLiteral("toggle:onScreenKeyboard"))));
       });
   EXPECT_EQ(defaults.value(OnScreenKeyboardSetting::enabledKey), QVariant(false));
+}
+
+TEST_F(AdminKeyboardScreenTest, ACodeTypedOnTheDigitKeysIsStoredAndTheKeyboardGoes) {
+  for (const QSize size : test::adminWindowSizes) {
+    SCOPED_TRACE(test::sizeSuffix(size).toStdString());
+    settings.updateActiveEvent([](BoothEvent& event) { event.config.adminPinCode.clear(); });
+    show(
+        QStringLiteral("Mon Compte & Abonnement"), size, QStringLiteral("admin-keyboard-code"),
+        [&](QQuickView& view) {
+          focus(view);
+          ASSERT_TRUE(bringIntoView(view, "adminCodeField"));
+          QQuickItem* field = tapField(view, "adminCodeField");
+          ASSERT_TRUE(field) << "the keyboard came up";
+          EXPECT_TRUE(clearOfKeyboard(view, field));
+          EXPECT_FALSE(keyFor(view, QStringLiteral("a"))) << "digits only for a code";
+          tapKeys(view, QStringLiteral("2468"));
+          EXPECT_EQ(field->property("text").toString(), QStringLiteral("2468"));
+          EXPECT_TRUE(keyboardShows(view));
+        },
+        [&](QQuickItem* root) {
+          QQuickView& view = *qobject_cast<QQuickView*>(root->window());
+          ASSERT_TRUE(tap(view, "adminCodeButton"));
+          EXPECT_TRUE(QTest::qWaitFor([&] { return !keyboardShows(view); }, 2000)) << "the tap put it away";
+          EXPECT_EQ(test::textOf(root, QStringLiteral("adminCodeMessage")), QStringLiteral("✅ Code enregistré"));
+        });
+    EXPECT_EQ(accountSettings.adminCode(), QStringLiteral("2468"));
+  }
+}
+
+TEST_F(AdminKeyboardScreenTest, ATapAwayFromTheKeyboardAndTheFieldPutsItAwayAndATapOnAFieldKeepsIt) {
+  for (const QSize size : test::adminWindowSizes) {
+    SCOPED_TRACE(test::sizeSuffix(size).toStdString());
+    show(
+        QStringLiteral("Mon Compte & Abonnement"), size, QStringLiteral("admin-keyboard-tapped-away"),
+        [&](QQuickView& view) {
+          focus(view);
+          ASSERT_TRUE(bringIntoView(view, "siteHostRow"));
+          QQuickItem* host = tapField(view, "textFieldRowField");
+          ASSERT_TRUE(host);
+          EXPECT_TRUE(keyFor(view, QStringLiteral("a"))) << "letters for an address";
+          ASSERT_TRUE(bringIntoView(view, "adminCodeField"));
+          QQuickItem* code = findItem(view.rootObject(), QStringLiteral("adminCodeField"));
+          test::fingerTap(view, test::sceneCentre(code));
+          QTest::qWait(300);
+          EXPECT_TRUE(keyboardShows(view)) << "typing moved to another field";
+          EXPECT_TRUE(code->hasActiveFocus());
+          EXPECT_FALSE(keyFor(view, QStringLiteral("a"))) << "digits for the code";
+
+          test::fingerTap(view, test::sceneCentre(findItem(view.rootObject(), QStringLiteral("screenTitle"))));
+          EXPECT_TRUE(QTest::qWaitFor([&] { return !keyboardShows(view); }, 2000)) << "a tap on the title";
+          EXPECT_FALSE(code->hasActiveFocus());
+
+          ASSERT_TRUE(tapField(view, "adminCodeField")) << "the field brings it back";
+          QQuickItem* hide = functionKey(view, "HideKeyboardKey");
+          ASSERT_TRUE(hide) << "the hide key";
+          test::fingerTap(view, test::sceneCentre(hide));
+          EXPECT_TRUE(QTest::qWaitFor([&] { return !keyboardShows(view); }, 2000)) << "its hide key";
+        },
+        [&](QQuickItem*) {});
+  }
+}
+
+TEST_F(AdminKeyboardScreenTest, AFormatTypedOnTheKeysOfTheKeyboardOverItsSheetIsCreated) {
+  for (const QSize size : test::adminWindowSizes) {
+    SCOPED_TRACE(test::sizeSuffix(size).toStdString());
+    const qsizetype before = settings.activeEvent().config.customFormats.size();
+    show(
+        QStringLiteral("Imprimantes"), size, QStringLiteral("admin-keyboard-over-sheet"),
+        [&](QQuickView& view) {
+          focus(view);
+          ASSERT_TRUE(tap(view, "addCustomFormat"));
+          test::settle(view);
+          QQuickItem* name = tapField(view, "newFormatName");
+          ASSERT_TRUE(name) << "the keyboard came up over the sheet";
+          EXPECT_TRUE(clearOfKeyboard(view, name));
+          // The booth's French layout: A, Z, E on the top row, Q below A.
+          QQuickItem* a = keyFor(view, QStringLiteral("a"));
+          QQuickItem* z = keyFor(view, QStringLiteral("z"));
+          QQuickItem* q = keyFor(view, QStringLiteral("q"));
+          ASSERT_TRUE(a && z && q);
+          EXPECT_LT(sceneArea(a).x(), sceneArea(z).x());
+          EXPECT_DOUBLE_EQ(sceneArea(a).y(), sceneArea(z).y());
+          EXPECT_GT(sceneArea(q).y(), sceneArea(a).y());
+          tapKeys(view, QStringLiteral("salon"));
+          EXPECT_EQ(name->property("text").toString(), QStringLiteral("Salon"));
+          for (const auto& [fieldName, digits] : {std::pair{"newFormatWidth", "120"}, {"newFormatHeight", "80"}}) {
+            QQuickItem* field = tapField(view, fieldName);
+            ASSERT_TRUE(field);
+            EXPECT_TRUE(clearOfKeyboard(view, field)) << fieldName;
+            tapBackspaceUntilEmpty(view, field);
+            tapKeys(view, QString::fromLatin1(digits));
+          }
+        },
+        [&](QQuickItem* root) {
+          // The tap that puts the keyboard away still reaches the button under it.
+          QQuickView& view = *qobject_cast<QQuickView*>(root->window());
+          test::fingerTap(view, test::sceneCentre(findItem(view.contentItem(), QStringLiteral("createNewFormat"))));
+          EXPECT_TRUE(QTest::qWaitFor([&] { return !keyboardShows(view); }, 2000));
+        });
+    ASSERT_EQ(settings.activeEvent().config.customFormats.size(), before + 1);
+    const CustomPaperFormat& made = settings.activeEvent().config.customFormats.last();
+    EXPECT_EQ(made.name, QStringLiteral("Salon"));
+    EXPECT_DOUBLE_EQ(made.widthMM, 120);
+    EXPECT_DOUBLE_EQ(made.heightMM, 80);
+  }
 }
 
 }  // namespace

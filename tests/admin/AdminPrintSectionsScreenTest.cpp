@@ -198,12 +198,15 @@ TEST_F(AdminPrintSectionsScreenTest, TemplatesSectionReordersEditsAndOffersCusto
                 QStringLiteral("Bandelette"));
       EXPECT_FALSE(test::findItem(view.contentItem(), QStringLiteral("moveUp0"))->isEnabled());
       EXPECT_FALSE(test::findItem(view.contentItem(), QStringLiteral("moveDown2"))->isEnabled());
-      EXPECT_TRUE(test::isTouchable(test::findItem(view.contentItem(), QStringLiteral("editTemplate0"))));
+      for (const char* name :
+           {"moveUp1", "moveDown1", "templateEnabled0", "templateName0", "editTemplate0", "deleteTemplate0"})
+        EXPECT_TRUE(test::isTouchable(test::findItem(view.contentItem(), QString::fromLatin1(name)))) << name;
     });
   }
   show(QSize(1280, 800), QStringLiteral("Modèles d'Impression"), QStringLiteral("admin-templates-new"),
        [&](QQuickView& view) {
          ASSERT_TRUE(tap(view, QStringLiteral("moveUp1")));
+         ASSERT_TRUE(tap(view, QStringLiteral("templateEnabled1")));
          ASSERT_TRUE(tap(view, QStringLiteral("editTemplate2")));
          ASSERT_TRUE(tap(view, QStringLiteral("layoutMode2")));
          ASSERT_TRUE(tap(view, QStringLiteral("newTemplateButton")));
@@ -216,6 +219,8 @@ TEST_F(AdminPrintSectionsScreenTest, TemplatesSectionReordersEditsAndOffersCusto
          QStringList order;
          for (const PrintDesign& d : settings.activeEvent().config.designs) order << d.id;
          EXPECT_EQ(order, (QStringList{"D2", "D1", "D3"}));
+         EXPECT_FALSE(settings.activeEvent().config.designs[1].isEnabled) << "its switch turned the second off";
+         EXPECT_TRUE(settings.activeEvent().config.designs[0].isEnabled);
          EXPECT_EQ(sections.openedDesigns, QStringList{QStringLiteral("D3")});
          EXPECT_EQ(settings.activeEvent().config.templateLayoutMode, TemplateLayoutMode::grid);
          EXPECT_TRUE(shownIn(view, QStringLiteral("standardFormat0")));

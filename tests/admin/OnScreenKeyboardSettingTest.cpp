@@ -106,5 +106,35 @@ TEST(OnScreenKeyboardSettingTest, AFieldIsMovedClearOfTheKeyboardAndNeverAboveIt
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(keyboardRevealShift(c.geometry), c.shift) << c.shows;
 }
 
+TEST(OnScreenKeyboardSettingTest, TheKeyboardSpansAPortraitScreenAndLeavesMostOfAWideOneInSight) {
+  EXPECT_DOUBLE_EQ(keyboardWidth(1080, 1920), 1080);
+  EXPECT_DOUBLE_EQ(keyboardWidth(1920, 1080), 1296);
+  EXPECT_DOUBLE_EQ(keyboardWidth(1280, 800), 960);
+}
+
+TEST(OnScreenKeyboardSettingTest, OnlyATapAwayFromTheKeyboardAndTheFieldPutsTheKeyboardAway) {
+  const QRectF keyboard(0, 700, 1280, 100);
+  const QRectF field(100, 200, 300, 60);
+  struct Case {
+    const char* shows;
+    QPointF pressed;
+    QPointF lifted;
+    QRectF field;
+    bool typingMoved;
+    bool away;
+  };
+  const Case cases[] = {
+      {"a tap on a card", {800, 300}, {802, 301}, field, false, true},
+      {"a tap on the keyboard's keys", {640, 750}, {640, 750}, field, false, false},
+      {"a tap on the field being typed in", {200, 230}, {200, 230}, field, false, false},
+      {"a tap on another field, which may move as it takes the focus", {800, 300}, {800, 300}, field, true, false},
+      {"a finger scrolling the panel", {800, 500}, {800, 300}, field, false, false},
+      {"a press slipping off the keyboard", {640, 705}, {640, 695}, field, false, false},
+      {"a tap anywhere once no field takes the text", {200, 230}, {200, 230}, QRectF(), false, true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(touchPutsKeyboardAway({c.pressed, c.lifted, keyboard, c.field, c.typingMoved}, 10), c.away) << c.shows;
+}
+
 }  // namespace
 }  // namespace lumora

@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace lumora {
 namespace {
 
@@ -133,6 +136,56 @@ TEST_F(TemplateEditorViewScreenTest, EveryToolbarControlIsAFingertipOnEachScreen
     const test::ScreenShot shot = test::captureScreen(
         editorScreen, QStringLiteral("editor-toolbar-%1x%2").arg(size.width()).arg(size.height()), options);
     EXPECT_EQ(shot.warnings, QStringList{});
+  }
+}
+
+// Scrolls the sidebar's properties so the named control stands in the window,
+// as a finger would.
+QQuickItem* reach(QQuickView& view, const QString& name) {
+  QQuickItem* item = findItem(view.rootObject(), name);
+  QQuickItem* scroll = findItem(view.rootObject(), QStringLiteral("propertiesScroll"));
+  if (!item || !scroll || !scroll->isAncestorOf(item)) return item;
+  auto* flickable = scroll->property("contentItem").value<QQuickItem*>();
+  auto* content = flickable->property("contentItem").value<QQuickItem*>();
+  const double most = std::max(0.0, flickable->property("contentHeight").toDouble() - flickable->height());
+  flickable->setProperty("contentY", std::clamp(item->mapToItem(content, QPointF()).y() - 20, 0.0, most));
+  test::drawn(view);
+  return item;
+}
+
+TEST_F(TemplateEditorViewScreenTest, EveryLayerSwatchAndPropertyIsAFingertipOnEachScreen) {
+  PrintDesign design = test::postcardDesign();
+  design.elements[0].type = ElementType::background(QStringLiteral("ffffff"));
+  test::EditorRig rig(design);
+  QmlInstances::templateEditor = &rig.editor;
+  struct Case {
+    int selected;
+    const char* shows;
+    std::vector<const char*> controls;
+  };
+  const Case cases[] = {
+      {0, "background", {"layerRow0",     "layerUp0",      "layerDown0",    "layerLock0",    "layerLock3",
+                         "layersToggle",  "field_x",       "field_y",       "field_width",   "field_height",
+                         "align_topLeft", "align_center",  "rotate0",       "rotate270",     "transparencyButton",
+                         "swatch_FFFFFF", "swatch_000000", "swatch_808080", "swatch_1A1A2E", "colourWell",
+                         "fitButton",     "deleteButton"}},
+      {2, "photo", {"orientationPicker"}},
+  };
+  for (const Case& c : cases) {
+    rig.editor.select(rig.idOf(c.selected));
+    for (const QSize size : {QSize(1920, 1080), QSize(1280, 800), QSize(1080, 1920)}) {
+      SCOPED_TRACE(QStringLiteral("%1 %2x%3").arg(c.shows).arg(size.width()).arg(size.height()).toStdString());
+      test::ScreenOptions options;
+      options.size = size;
+      options.inspect = [&](QQuickView& view, const QImage&) {
+        for (const char* name : c.controls)
+          EXPECT_TRUE(test::isTouchable(reach(view, QString::fromLatin1(name)))) << name;
+      };
+      const test::ScreenShot shot = test::captureScreen(
+          editorScreen, QStringLiteral("editor-sidebar-%1-%2x%3").arg(c.shows).arg(size.width()).arg(size.height()),
+          options);
+      EXPECT_EQ(shot.warnings, QStringList{});
+    }
   }
 }
 
