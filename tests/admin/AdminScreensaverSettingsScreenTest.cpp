@@ -38,10 +38,11 @@ class AdminScreensaverSettingsScreenTest : public test::AdminSectionScreen {
   }
 
   // A folder of the operator's Pictures holding a picture, a video, a text
-  // file named like a picture, a note and a subfolder.
+  // file named like a picture, a note and a subfolder; an empty USB stick.
   void fillPictures() {
     const QDir party(dir.filePath(QStringLiteral("Pictures/Soirée")));
     party.mkpath(QStringLiteral("Sous-dossier"));
+    QDir().mkpath(dir.filePath(QStringLiteral("media/CLE_USB")));
     QImage picture(320, 240, QImage::Format_RGB32);
     picture.fill(Qt::darkCyan);
     ASSERT_TRUE(picture.save(party.filePath(QStringLiteral("danse.png"))));
@@ -169,6 +170,29 @@ TEST_F(AdminScreensaverSettingsScreenTest, TheTouchPickerOpensInPicturesAndWalks
         EXPECT_TRUE(test::isTouchable(inWindow(root, name))) << name;
       EXPECT_FALSE(inWindow(root, "pickerRow:notes.txt"));
     });
+  }
+}
+
+TEST_F(AdminScreensaverSettingsScreenTest, AStickIsOneTapAwayAndAnEmptyOneSaysSo) {
+  fillPictures();
+  for (const QSize size : adminWindowSizes) {
+    SCOPED_TRACE(sizeSuffix(size).toStdString());
+    show(
+        size, QStringLiteral("admin-file-picker-stick"),
+        [](QQuickView& view) {
+          ASSERT_TRUE(tap(view, "choose:custom"));
+          ASSERT_TRUE(test::drawn(view));
+          ASSERT_TRUE(fingerTapInWindow(view, "place:CLE_USB"));
+          ASSERT_TRUE(test::drawn(view));
+        },
+        [&](QQuickItem* root) {
+          QQuickItem* layers = root->window()->contentItem();
+          EXPECT_EQ(test::textOf(layers, QStringLiteral("filePickerPath")), QStringLiteral("CLE_USB"));
+          EXPECT_TRUE(test::isShown(inWindow(root, "filePickerMessage")));
+          EXPECT_EQ(test::textOf(layers, QStringLiteral("filePickerMessage")),
+                    QStringLiteral("Aucune image ni vidéo dans ce dossier."));
+          EXPECT_FALSE(inWindow(root, "filePickerUp")->isEnabled());
+        });
   }
 }
 
