@@ -1,4 +1,5 @@
 #include "admin/AdminScreensaverSettingsModel.h"
+#include "home/MediaFixtures.h"
 #include "support/AdminSectionScreen.h"
 
 #include <QCoreApplication>
@@ -46,7 +47,8 @@ class AdminScreensaverSettingsScreenTest : public test::AdminSectionScreen {
     QImage picture(320, 240, QImage::Format_RGB32);
     picture.fill(Qt::darkCyan);
     ASSERT_TRUE(picture.save(party.filePath(QStringLiteral("danse.png"))));
-    for (const char* name : {"faux.png", "clip.mp4", "notes.txt"}) {
+    ASSERT_FALSE(test::writeClip(party.filePath(QStringLiteral("clip.mp4")), Qt::darkMagenta, 400).isEmpty());
+    for (const char* name : {"faux.png", "notes.txt"}) {
       QFile file(party.filePath(QString::fromLatin1(name)));
       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
       file.write("not a picture at all");
