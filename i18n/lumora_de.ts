@@ -4080,5 +4080,29 @@ im digitalen Gästebuch abgelegt.</translation>
         <source>Aucun fichier choisi.</source>
         <translation>Keine Datei ausgewählt.</translation>
     </message>
+    <message>
+        <source>Dossier personnel</source>
+        <translation>Persönlicher Ordner</translation>
+    </message>
+    <message>
+        <source>Dossier parent</source>
+        <translation>Übergeordneter Ordner</translation>
+    </message>
+    <message>
+        <source>Ce dossier n&apos;est plus disponible. Choisissez un autre emplacement.</source>
+        <translation>Dieser Ordner ist nicht mehr verfügbar. Wählen Sie einen anderen Ort.</translation>
+    </message>
+    <message>
+        <source>Ce dossier ne peut pas être lu : accès refusé.</source>
+        <translation>Dieser Ordner kann nicht gelesen werden: Zugriff verweigert.</translation>
+    </message>
+    <message>
+        <source>Aucune image ni vidéo dans ce dossier.</source>
+        <translation>Kein Bild und kein Video in diesem Ordner.</translation>
+    </message>
+    <message>
+        <source>Aucune image dans ce dossier.</source>
+        <translation>Kein Bild in diesem Ordner.</translation>
+    </message>
 </context>
 </TS>

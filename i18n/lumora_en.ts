@@ -4080,5 +4080,29 @@ privately to the digital guestbook.</translation>
         <source>Aucun fichier choisi.</source>
         <translation>No file chosen.</translation>
     </message>
+    <message>
+        <source>Dossier personnel</source>
+        <translation>Home folder</translation>
+    </message>
+    <message>
+        <source>Dossier parent</source>
+        <translation>Parent folder</translation>
+    </message>
+    <message>
+        <source>Ce dossier n&apos;est plus disponible. Choisissez un autre emplacement.</source>
+        <translation>This folder is no longer available. Choose another place.</translation>
+    </message>
+    <message>
+        <source>Ce dossier ne peut pas être lu : accès refusé.</source>
+        <translation>This folder cannot be read: access denied.</translation>
+    </message>
+    <message>
+        <source>Aucune image ni vidéo dans ce dossier.</source>
+        <translation>No picture or video in this folder.</translation>
+    </message>
+    <message>
+        <source>Aucune image dans ce dossier.</source>
+        <translation>No picture in this folder.</translation>
+    </message>
 </context>
 </TS>

@@ -25,6 +25,7 @@ class AdminRecoveryMenuCardModel;
 class AdminMonitoringSettingsModel;
 class AdminAccountSettingsModel;
 class CopyValueService;
+class FilePickerModel;
 class AppUpdater;
 class WatchdogAdminCardModel;
 class AdminSystemDiagnosticSettingsModel;
@@ -96,6 +97,7 @@ struct QmlInstances {
   static inline AdminMonitoringSettingsModel* monitoringSettings = nullptr;
   static inline AdminAccountSettingsModel* accountSettings = nullptr;
   static inline CopyValueService* copyValues = nullptr;
+  static inline FilePickerModel* filePicker = nullptr;
   static inline AppUpdater* updater = nullptr;
   static inline AdminSystemDiagnosticSettingsModel* diagnostics = nullptr;
   static inline WatchdogAdminCardModel* watchdogCard = nullptr;

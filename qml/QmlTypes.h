@@ -22,6 +22,8 @@
 #include "admin/AdminMonitoringSettingsModel.h"
 #include "admin/AdminSystemDiagnosticSettingsModel.h"
 #include "admin/CopyValueService.h"
+#include "admin/FilePickerModel.h"
+#include "admin/FilePickerThumbnails.h"
 #include "admin/WatchdogAdminCardModel.h"
 #include "app/AppUpdater.h"
 #include "admin/AdminPanelModel.h"
@@ -63,6 +65,7 @@
 #include "shell/VisitFactory.h"
 #include "supervision/RecoveryManager.h"
 
+#include <QQmlEngine>
 #include <QtQml/qqml.h>
 
 namespace lumora {
@@ -664,6 +667,22 @@ struct RecoveryMenuCardSingleton {
  public:
   static AdminRecoveryMenuCardModel* create(QQmlEngine*, QJSEngine*) {
     return static_cast<AdminRecoveryMenuCardModel*>(QmlInstances::expose(QmlInstances::recoveryMenuCard));
+  }
+};
+
+// The listing of the touch file picker, shared by every control that imports a file.
+struct FilePickerSingleton {
+  Q_GADGET
+  QML_FOREIGN(lumora::FilePickerModel)
+  QML_NAMED_ELEMENT(FilePicker)
+  QML_SINGLETON
+
+ public:
+  // Its rows' thumbnails come from a provider of the engine that shows them.
+  static FilePickerModel* create(QQmlEngine* engine, QJSEngine*) {
+    const QString provider = QString::fromLatin1(FilePickerModel::thumbnailProvider);
+    if (!engine->imageProvider(provider)) engine->addImageProvider(provider, new FilePickerThumbnails);
+    return static_cast<FilePickerModel*>(QmlInstances::expose(QmlInstances::filePicker));
   }
 };
 

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Lumora
 
@@ -106,14 +105,25 @@ ColumnLayout {
         }
     }
 
-    FileDialog {
+    // Why the last file chosen for `kind` ("slide" or "branding") was refused.
+    component ImportMessage: Text {
+        property string kind
+        objectName: kind + "ImportMessage"
+        visible: ExternalMonitorSettings.messageFor === kind && text.length > 0
+        text: ExternalMonitorSettings.message
+        color: AdminColor.destructive
+        font.pixelSize: AdminTypography.label
+        wrapMode: Text.Wrap
+        Layout.fillWidth: true
+    }
+
+    TouchFilePicker {
         id: mediaChooser
         property string kind
         title: qsTranslate("Lumora", "Choisir une image ou une vidéo")
-        nameFilters: [qsTranslate("Lumora", "Images et vidéos")
-                      + " (*.png *.jpg *.jpeg *.gif *.webp *.bmp *.tif *.tiff *.heic *.mp4 *.mov *.m4v *.webm *.mkv *.avi)"]
-        onAccepted: kind === "slide" ? ExternalMonitorSettings.importCustomSlide(selectedFile)
-                                     : ExternalMonitorSettings.importBranding(selectedFile)
+        accepts: "media"
+        onChosen: file => kind === "slide" ? ExternalMonitorSettings.importCustomSlide(file)
+                                           : ExternalMonitorSettings.importBranding(file)
     }
 
     AdminSectionCard {
@@ -189,6 +199,7 @@ ColumnLayout {
             }
             onCleared: ExternalMonitorSettings.clearCustomSlide()
         }
+        ImportMessage { kind: "slide" }
         SecondsSlider {
             objectName: "customSlideInterval"
             visible: ExternalMonitorSettings.hasCustomSlide
@@ -219,6 +230,7 @@ ColumnLayout {
             }
             onCleared: ExternalMonitorSettings.clearBranding()
         }
+        ImportMessage { kind: "branding" }
         SecondsSlider {
             objectName: "brandingInterval"
             visible: ExternalMonitorSettings.hasBranding
@@ -229,15 +241,5 @@ ColumnLayout {
             step: 5
             onMoved: value => ExternalMonitorSettings.setBrandingInterval(value)
         }
-    }
-
-    Text {
-        objectName: "monitorMessage"
-        visible: ExternalMonitorSettings.message.length > 0
-        text: ExternalMonitorSettings.message
-        color: AdminColor.destructive
-        font.pixelSize: AdminTypography.label
-        wrapMode: Text.Wrap
-        Layout.fillWidth: true
     }
 }

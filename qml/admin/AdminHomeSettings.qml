@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Lumora
 
@@ -272,15 +271,12 @@ ColumnLayout {
         }
     }
 
-    FileDialog {
+    TouchFilePicker {
         id: chooser
         property string key
         property bool takesVideo
         title: takesVideo ? qsTranslate("Lumora", "Choisir une image ou une vidéo") : qsTranslate("Lumora", "Choisir une image")
-        nameFilters: takesVideo
-                     ? [qsTranslate("Lumora", "Images et vidéos")
-                        + " (*.png *.jpg *.jpeg *.bmp *.gif *.webp *.tif *.tiff *.heic *.mp4 *.mov *.m4v *.webm *.mkv *.avi)"]
-                     : [qsTranslate("Lumora", "Images") + " (*.png *.jpg *.jpeg *.bmp *.gif *.webp *.tif *.tiff *.heic)"]
-        onAccepted: HomeSection.importAsset(key, selectedFile)
+        accepts: takesVideo ? "media" : "pictures"
+        onChosen: file => HomeSection.importAsset(key, file)
     }
 }

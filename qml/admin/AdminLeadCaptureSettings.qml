@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Lumora
 
@@ -225,10 +224,9 @@ ColumnLayout {
         }
     }
 
-    FileDialog {
+    TouchFilePicker {
         id: logoChooser
         title: qsTranslate("Lumora", "Choisir une image")
-        nameFilters: [qsTranslate("Lumora", "Images") + " (*.png *.jpg *.jpeg *.bmp *.gif *.webp *.tif *.tiff *.heic)"]
-        onAccepted: LeadCapture.importLogo(selectedFile)
+        onChosen: file => LeadCapture.importLogo(file)
     }
 }

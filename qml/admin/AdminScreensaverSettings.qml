@@ -252,11 +252,4 @@ ColumnLayout {
             onTextEdited: ScreensaverSection.write("screensaverOverlayText", text)
         }
     }
-
-    Caption {
-        objectName: "screensaverImportMessage"
-        visible: ScreensaverSection.mediaImport.message.length > 0
-        text: ScreensaverSection.mediaImport.message
-        color: AdminColor.destructive
-    }
 }

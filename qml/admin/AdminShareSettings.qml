@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Lumora
 
@@ -225,10 +224,9 @@ ColumnLayout {
         }
     }
 
-    FileDialog {
+    TouchFilePicker {
         id: overlayChooser
         title: qsTranslate("Lumora", "Choisir une image")
-        nameFilters: [qsTranslate("Lumora", "Images") + " (*.png *.jpg *.jpeg *.bmp *.gif *.webp *.tif *.tiff *.heic)"]
-        onAccepted: Share.importOverlay(selectedFile)
+        onChosen: file => Share.importOverlay(file)
     }
 }

@@ -1,11 +1,11 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Lumora
 
-// One screensaver medium: a button that opens the file dialog, then the chosen
-// file's name with a cross that empties the setting (the file stays).
+// One screensaver medium: a button that opens the touch file picker, then the
+// chosen file's name with a cross that empties the setting (the file stays),
+// and why the last file chosen here was refused.
 ColumnLayout {
     id: picker
     property string label
@@ -75,11 +75,20 @@ ColumnLayout {
         }
     }
 
-    FileDialog {
+    Text {
+        objectName: "importMessage:" + picker.subfolder
+        visible: ScreensaverSection.importUse === picker.subfolder && text.length > 0
+        text: ScreensaverSection.mediaImport.message
+        color: AdminColor.destructive
+        font.pixelSize: AdminTypography.caption
+        wrapMode: Text.Wrap
+        Layout.fillWidth: true
+    }
+
+    TouchFilePicker {
         id: chooser
         title: picker.label
-        nameFilters: [qsTranslate("Lumora", "Images et vidéos")
-                      + " (*.png *.jpg *.jpeg *.bmp *.gif *.webp *.tif *.tiff *.heic *.mp4 *.mov *.m4v *.webm *.mkv *.avi)"]
-        onAccepted: ScreensaverSection.chooseMedia(picker.subfolder, selectedFile)
+        accepts: "media"
+        onChosen: file => ScreensaverSection.chooseMedia(picker.subfolder, file)
     }
 }

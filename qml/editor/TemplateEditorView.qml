@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Lumora
 
@@ -94,11 +93,11 @@ Rectangle {
         MouseArea { anchors.fill: parent; onClicked: TemplateEditor.dismissError() }
     }
 
-    FileDialog {
+    TouchFilePicker {
         id: imageChooser
         property bool forBackground: false
         title: qsTranslate("Lumora", "Choisir une image")
-        nameFilters: [qsTranslate("Lumora", "Images") + " (*.png *.jpg *.jpeg *.bmp *.gif *.webp *.tif *.tiff)"]
-        onAccepted: TemplateEditor.imageChosen(selectedFile, forBackground)
+        accepts: "templatePictures"
+        onChosen: file => TemplateEditor.imageChosen(file, forBackground)
     }
 }

@@ -87,28 +87,30 @@ void AdminExternalMonitorSettingsModel::setBrandingInterval(int seconds) {
 }
 
 void AdminExternalMonitorSettingsModel::importCustomSlide(const QUrl& file) {
-  importAsset(file, &EventConfig::extMonitorCustomSlidePath);
+  importAsset(file, &EventConfig::extMonitorCustomSlidePath, QStringLiteral("slide"));
 }
 
 void AdminExternalMonitorSettingsModel::importBranding(const QUrl& file) {
-  importAsset(file, &EventConfig::extMonitorBrandingPath);
+  importAsset(file, &EventConfig::extMonitorBrandingPath, QStringLiteral("branding"));
 }
 
-void AdminExternalMonitorSettingsModel::importAsset(const QUrl& file, QString EventConfig::*key) {
+void AdminExternalMonitorSettingsModel::importAsset(const QUrl& file, QString EventConfig::*key,
+                                                    const QString& kind) {
   if (!file.isLocalFile()) return;
-  setMessage({});
+  setMessage({}, kind);
   QPointer<AdminExternalMonitorSettingsModel> self(this);
   const QString eventID = c_.settings.activeEvent().id;
-  c_.importer.importFile(file.toLocalFile(), c_.assetsFolder, [self, key, eventID](const AssetImporter::Result& result) {
+  const auto done = [self, key, kind, eventID](const AssetImporter::Result& result) {
     if (!self) return;
     if (!result.succeeded()) {
-      self->setMessage(result.message);
+      self->setMessage(result.message, kind);
       return;
     }
     // The copy belongs to the event it was chosen for.
     if (self->c_.settings.activeEvent().id != eventID) return;
     self->c_.settings.updateActiveEvent([&](BoothEvent& event) { event.config.*key = result.path; });
-  });
+  };
+  c_.importer.importFile(file.toLocalFile(), c_.assetsFolder, done);
 }
 
 void AdminExternalMonitorSettingsModel::clearCustomSlide() {
@@ -119,9 +121,10 @@ void AdminExternalMonitorSettingsModel::clearBranding() {
   c_.settings.updateActiveEvent([](BoothEvent& event) { event.config.extMonitorBrandingPath.clear(); });
 }
 
-void AdminExternalMonitorSettingsModel::setMessage(const QString& message) {
-  if (message == message_) return;
+void AdminExternalMonitorSettingsModel::setMessage(const QString& message, const QString& kind) {
+  if (message == message_ && kind == messageFor_) return;
   message_ = message;
+  messageFor_ = kind;
   emit changed();
 }
 

@@ -31,6 +31,8 @@ class AdminExternalMonitorSettingsModel : public QObject {
   Q_PROPERTY(int brandingInterval READ brandingInterval NOTIFY changed)
   Q_PROPERTY(bool isImporting READ isImporting NOTIFY changed)
   Q_PROPERTY(QString message READ message NOTIFY changed)
+  // Whose import the message is about, "slide" or "branding", shown beside its button.
+  Q_PROPERTY(QString messageFor READ messageFor NOTIFY changed)
 
  public:
   static constexpr Scheduler::Duration recreateDelay{500};
@@ -61,6 +63,7 @@ class AdminExternalMonitorSettingsModel : public QObject {
   int brandingInterval() const { return int(config().extMonitorBrandingInterval); }
   bool isImporting() const { return c_.importer.isImporting(); }
   QString message() const { return message_; }
+  QString messageFor() const { return messageFor_; }
 
   // A new section: the screens connected now, no message.
   Q_INVOKABLE void appear();
@@ -82,12 +85,13 @@ class AdminExternalMonitorSettingsModel : public QObject {
 
  private:
   const EventConfig& config() const { return c_.settings.activeEvent().config; }
-  void importAsset(const QUrl& file, QString EventConfig::*key);
-  void setMessage(const QString& message);
+  void importAsset(const QUrl& file, QString EventConfig::*key, const QString& kind);
+  void setMessage(const QString& message, const QString& kind);
 
   Collaborators c_;
   QStringList availableScreens_;
   QString message_;
+  QString messageFor_;
   // Only the latest screen change re-creates the window.
   quint64 screenChange_ = 0;
 };

@@ -107,6 +107,10 @@ void AdminScreensaverSettingsModel::chooseMedia(const QString& use, const QUrl& 
   const auto setting = mediaSetting(use);
   const QString sourcePath = file.toLocalFile();
   if (!setting || sourcePath.isEmpty()) return;
+  if (importUse_ != use) {
+    importUse_ = use;
+    emit importUseChanged();
+  }
   const BoothEvent& event = settings_.activeEvent();
   const QString folder = ScreensaverMediaImport::folderFor(picturesFolder_, event.safeFolderName(), use);
   const QString eventID = event.id;

@@ -22,6 +22,8 @@ class AdminScreensaverSettingsModel : public QObject {
   Q_PROPERTY(QString brandingIntervalText READ brandingIntervalText NOTIFY configChanged)
   Q_PROPERTY(QString brandingDurationText READ brandingDurationText NOTIFY configChanged)
   Q_PROPERTY(lumora::ScreensaverMediaImport* mediaImport READ mediaImport CONSTANT)
+  // The use of the last file chosen, whose picker shows the import's message.
+  Q_PROPERTY(QString importUse READ importUse NOTIFY importUseChanged)
 
  public:
   AdminScreensaverSettingsModel(AppSettings& settings, QString picturesFolder, QObject* parent = nullptr);
@@ -34,6 +36,7 @@ class AdminScreensaverSettingsModel : public QObject {
   QString brandingIntervalText() const;
   QString brandingDurationText() const;
   ScreensaverMediaImport* mediaImport() { return &mediaImport_; }
+  QString importUse() const { return importUse_; }
 
   // A value as a whole number of seconds, the fraction dropped; a dash for no number.
   static QString wholeSeconds(double seconds);
@@ -52,11 +55,13 @@ class AdminScreensaverSettingsModel : public QObject {
 
  signals:
   void configChanged();
+  void importUseChanged();
 
  private:
   AppSettings& settings_;
   QString picturesFolder_;
   ScreensaverMediaImport mediaImport_;
+  QString importUse_;
 };
 
 }  // namespace lumora

@@ -104,6 +104,7 @@ void AdminSections::expose() {
   QmlInstances::monitoringSettings = &monitoringSettings_;
   QmlInstances::accountSettings = &accountSettings_;
   QmlInstances::copyValues = &copyValues_;
+  QmlInstances::filePicker = &filePicker_;
   QmlInstances::watchdogCard = &watchdogCard_;
   QmlInstances::diagnostics = &diagnostics_;
   QmlInstances::coolingCard = &coolingCard_;

@@ -20,6 +20,7 @@
 #include "admin/AdminSystemDiagnosticSettingsModel.h"
 #include "admin/AdminTemplatesSettingsModel.h"
 #include "admin/CopyValueService.h"
+#include "admin/FilePickerModel.h"
 #include "admin/WatchdogAdminCardModel.h"
 #include "platform/power/LogindPowerControl.h"
 #include "shell/AppLanguage.h"
@@ -70,6 +71,7 @@ class AdminSections {
   AdminMonitoringSettingsModel monitoringSettings_;
   AdminAccountSettingsModel accountSettings_;
   CopyValueService copyValues_;
+  FilePickerModel filePicker_{FilePickerPlaces::ofThisUser()};
   WatchdogAdminCardModel watchdogCard_;
   AdminSystemDiagnosticSettingsModel diagnostics_;
   AdminPrinterSettingsModel printerSettings_;

@@ -175,7 +175,13 @@ TEST_F(AdminExternalMonitorSettingsModelTest, AnImportThatCannotCompleteChangesN
     waitForImport();
     EXPECT_EQ(config().extMonitorCustomSlidePath, stored);
     EXPECT_EQ(model.message(), c.message);
+    EXPECT_EQ(model.messageFor(), QStringLiteral("slide"));
   }
+  // The branding's refusal is said beside the branding's button.
+  model.importBranding(QUrl::fromLocalFile(cases[0].source));
+  waitForImport();
+  EXPECT_EQ(model.message(), cases[0].message);
+  EXPECT_EQ(model.messageFor(), QStringLiteral("branding"));
   EXPECT_EQ(QDir(assets).entryList(QDir::Files).size(), 1);
 }
 

@@ -188,9 +188,11 @@ TEST(AdminScreensaverSettingsModelTest, ANonMediaFileIsRefusedAndNothingChanges)
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write("not a picture at all");
   file.close();
-  rig.choose("custom", text);
-  EXPECT_TRUE(rig.config().customScreensaverPath.isEmpty());
+  rig.choose("placeholder", text);
+  EXPECT_TRUE(rig.config().screensaverPlaceholderPath.isEmpty());
   EXPECT_EQ(rig.section.mediaImport()->message(), QStringLiteral("Ce fichier n'est ni une image ni une vidéo."));
+  // The placeholder's picker shows the message, not the others.
+  EXPECT_EQ(rig.section.importUse(), QStringLiteral("placeholder"));
 }
 
 }  // namespace

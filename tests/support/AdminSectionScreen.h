@@ -2,6 +2,7 @@
 
 #include "QmlInstances.h"
 #include "admin/AdminLanguageCardModel.h"
+#include "admin/FilePickerModel.h"
 #include "cloud/AuthManager.h"
 #include "cloud/DeleteAccountSheetModel.h"
 #include "cloud/backend/BackendClient.h"
@@ -53,6 +54,7 @@ class AdminSectionScreen : public ::testing::Test, protected AdminRig {
     QmlInstances::recovery = &recovery.manager;
     QmlInstances::languageCard = &languageCard;
     QmlInstances::deleteAccountSheet = &deleteSheet;
+    QmlInstances::filePicker = &filePicker;
     router.setIsAdmin(true);
   }
 
@@ -88,6 +90,9 @@ class AdminSectionScreen : public ::testing::Test, protected AdminRig {
   BackendClient backend{QUrl(QStringLiteral("http://127.0.0.1:9")), QStringLiteral("key")};
   AuthManager auth{defaults, backend, keyring, settings};
   DeleteAccountSheetModel deleteSheet{auth};
+  // The test's own Pictures and home folders, and a removable-media folder with no stick in it.
+  FilePickerModel filePicker{
+      {dir.filePath(QStringLiteral("Pictures")), dir.path(), {dir.filePath(QStringLiteral("media"))}}};
 };
 
 }  // namespace lumora::test
