@@ -389,7 +389,10 @@ QQuickItem* shownItem(QQuickItem* item, const QString& name) {
 // Taps the control named `name` as a finger does and lets the screen react.
 void fingerTapControl(QQuickView& view, const char* name) {
   SCOPED_TRACE(name);
-  QQuickItem* control = shownItem(view.rootObject(), QString::fromLatin1(name));
+  // A popup the previous tap opened may still be on its way in on a loaded machine.
+  QQuickItem* control = nullptr;
+  QTest::qWaitFor([&] { return (control = shownItem(view.rootObject(), QString::fromLatin1(name))) != nullptr; },
+                  5000);
   ASSERT_NE(control, nullptr);
   fingerTap(view, sceneCentre(control));
   QTest::qWait(300);
