@@ -43,14 +43,23 @@ kiosk: $(RUN_DIR)/build.ninja
 	bash scripts/run-kiosk.sh $(RUN_DIR)/src/app/lumora $(ARGS)
 
 # Everything is built first, then every test runs; both times are printed at the end.
+# The test trees compile a folder's files a few at a time as one (the release
+# tree compiles each alone, so each still stands on its own) and carry line
+# tables only: enough for the file and line of every sanitizer and valgrind
+# report, at a fraction of the compile and link time. The tree without
+# sanitizers loads the screens' QML from its sources, as the sanitized tree
+# already compiles them ahead.
+TEST_TREE_FLAGS := -DCMAKE_UNITY_BUILD=ON
+TEST_DEBUG_FLAGS := $(TEST_TREE_FLAGS) -DCMAKE_CXX_FLAGS_DEBUG=-g1
 test: $(DEPS_STAMP)
 	@date +%s > build/.test-started
-	cmake -S . -B $(THREAD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMORA_SANITIZE_THREAD=ON
+	cmake -S . -B $(THREAD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug $(TEST_DEBUG_FLAGS) -DLUMORA_SANITIZE_THREAD=ON
 	cmake --build $(THREAD_DIR) -j $(JOBS) --target lumora_devices_tests
-	cmake -S . -B $(VALGRIND_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(VALGRIND_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(TEST_TREE_FLAGS) \
+	  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" -DLUMORA_QML_CACHEGEN=OFF
 	cmake --build $(VALGRIND_DIR) -j $(JOBS) --target lumora_platform_ffmpeg_tests lumora_gallery_screen_tests \
 	  lumora_modes_video_screen_tests lumora_modes_gif_screen_tests lumora_modes_boomerang_screen_tests
-	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMORA_SANITIZE=ON
+	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug $(TEST_DEBUG_FLAGS) -DLUMORA_SANITIZE=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	@date +%s > build/.test-built
 	@bash scripts/run-all-tests.sh $(JOBS) $(THREAD_DIR) $(VALGRIND_DIR) $(TEST_DIR)

@@ -8,6 +8,8 @@ set -euo pipefail
 packages=(
   # toolchain
   build-essential cmake ninja-build ccache pkg-config clang-format
+  # lld, the linker: the test programs are large and linked many times
+  lld
   # the watchdog loop finds, times and kills the booth by name
   procps
   # Qt 6

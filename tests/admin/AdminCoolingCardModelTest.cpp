@@ -16,7 +16,7 @@ TEST(AdminCoolingCardModelTest, TheTemperatureColourChangesAt35And45AndNoReading
     float celsius;
     Level level;
   };
-  const Case cases[] = {{34.9f, Level::normal}, {35.0f, Level::warm}, {44.9f, Level::warm},
+  const Case cases[] = {{34.9f, Level::normal}, {35.0f, Level::warm},   {44.9f, Level::warm},
                         {45.0f, Level::hot},    {0.0f, Level::waiting}, {-2.0f, Level::waiting}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.celsius);
@@ -50,9 +50,19 @@ TEST(AdminCoolingCardModelTest, FanCommandsGoOutOnTheSwitchAndOnReleaseOnly) {
   const Step steps[] = {
       {"a new card sends nothing", [&] { card.reset(); }, ""},
       {"manual right after opening forces 50 %", [&] { card.setFanAuto(false); }, "F_MAN:50\n"},
-      {"dragging sends nothing", [&] { card.moveSpeed(35); card.moveSpeed(0); }, ""},
+      {"dragging sends nothing",
+       [&] {
+         card.moveSpeed(35);
+         card.moveSpeed(0);
+       },
+       ""},
       {"release at 0 %", [&] { card.releaseSpeed(); }, "F_MAN:0\n"},
-      {"release at 100 %", [&] { card.moveSpeed(100); card.releaseSpeed(); }, "F_MAN:100\n"},
+      {"release at 100 %",
+       [&] {
+         card.moveSpeed(100);
+         card.releaseSpeed();
+       },
+       "F_MAN:100\n"},
       {"back to automatic", [&] { card.setFanAuto(true); }, "F_AUTO\n"},
       {"a release in automatic sends nothing", [&] { card.releaseSpeed(); }, ""},
       {"manual again resends the speed kept", [&] { card.setFanAuto(false); }, "F_MAN:100\n"},
@@ -60,7 +70,9 @@ TEST(AdminCoolingCardModelTest, FanCommandsGoOutOnTheSwitchAndOnReleaseOnly) {
   for (const Step& step : steps) {
     SCOPED_TRACE(step.shows);
     step.gesture();
-    if (!step.sent.isEmpty()) EXPECT_EQ(rig.received(step.sent.size()), step.sent);
+    if (!step.sent.isEmpty()) {
+      EXPECT_EQ(rig.received(step.sent.size()), step.sent);
+    }
   }
   EXPECT_EQ(rig.leftOver(), QByteArray());
 

@@ -191,7 +191,9 @@ TEST_F(AdminEventCloudSettingsModelTest, AClashIsAnsweredEachWay) {
     EXPECT_EQ(localNames(), c.names);
     EXPECT_EQ(settings.activeEvent().config.firstPhotoCountdown, c.activeCountdown);
     EXPECT_EQ(model.feedback(), c.feedback);
-    if (c.feedback.isEmpty()) EXPECT_EQ(storedEvents(), storedBefore);
+    if (c.feedback.isEmpty()) {
+      EXPECT_EQ(storedEvents(), storedBefore);
+    }
   }
 }
 

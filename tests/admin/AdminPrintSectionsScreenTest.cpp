@@ -5,6 +5,7 @@
 #include "photo/PrintedPdf.h"
 #include "support/AdminRig.h"
 #include "support/AdminSectionRig.h"
+#include "support/AdminSectionScreen.h"
 #include "support/ScreenTest.h"
 
 #include <QQuickItem>
@@ -15,10 +16,6 @@
 
 namespace lumora {
 namespace {
-
-const QList<QSize> windowSizes{QSize(1920, 1080), QSize(1280, 800), QSize(1080, 1920)};
-
-QString suffix(QSize size) { return QStringLiteral("-%1x%2").arg(size.width()).arg(size.height()); }
 
 PrintDesign designNamed(const QString& id, const QString& name, PrintFormat format) {
   PrintDesign design;
@@ -48,8 +45,8 @@ class AdminPrintSectionsScreenTest : public ::testing::Test, protected test::Adm
     });
   }
 
-  test::ScreenShot show(QSize size, const QString& tab, const QString& name,
-                        std::function<void(QQuickView&)> afterLoad, std::function<void(QQuickView&)> inspect) {
+  test::ScreenShot show(QSize size, const QString& tab, const QString& name, std::function<void(QQuickView&)> afterLoad,
+                        std::function<void(QQuickView&)> inspect) {
     defaults.setValue(QStringLiteral("lastAdminTab"), tab);
     router.navigate(AppMode::home);
     router.navigate(AppMode::admin);
@@ -60,7 +57,8 @@ class AdminPrintSectionsScreenTest : public ::testing::Test, protected test::Adm
       if (afterLoad) afterLoad(view);
     };
     options.inspect = [&](QQuickView& view, const QImage&) { inspect(view); };
-    test::ScreenShot shot = test::captureScreen(QStringLiteral("admin/AdminView.qml"), name + suffix(size), options);
+    test::ScreenShot shot =
+        test::captureScreen(QStringLiteral("admin/AdminView.qml"), name + test::sizeSuffix(size), options);
     EXPECT_EQ(test::screenWarnings(shot), QStringList{});
     return shot;
   }
@@ -92,9 +90,7 @@ class AdminPrintSectionsScreenTest : public ::testing::Test, protected test::Adm
     QQuickItem* item = test::findItem(view.contentItem(), name);
     return item ? item->property("displayText").toString() : QString();
   }
-  static QString textIn(QQuickView& view, const QString& name) {
-    return test::textOf(view.contentItem(), name);
-  }
+  static QString textIn(QQuickView& view, const QString& name) { return test::textOf(view.contentItem(), name); }
 
   TemplateEditorScreenModel editor{settings, defaults};
   BackendClient backend{QUrl(QStringLiteral("http://127.0.0.1:9")), QStringLiteral("key")};
@@ -109,8 +105,8 @@ TEST_F(AdminPrintSectionsScreenTest, PrinterPageShowsItsEightCardsAStandardAndAC
     event.config.setPrinterName(QStringLiteral("Imprimante salle"), PrintFormat::portrait13x18);
     event.config.setPrinterName(QStringLiteral("Imprimante salle"), PrintFormat::custom, QStringLiteral("CF1"));
   });
-  for (const QSize size : windowSizes) {
-    SCOPED_TRACE(suffix(size).toStdString());
+  for (const QSize size : test::adminWindowSizes) {
+    SCOPED_TRACE(test::sizeSuffix(size).toStdString());
     show(size, QStringLiteral("Imprimantes"), QStringLiteral("admin-printers"), {}, [&](QQuickView& view) {
       EXPECT_EQ(textIn(view, QStringLiteral("screenTitle")), QStringLiteral("Imprimantes"));
       for (const char* card : {"brandCard", "counterCard", "routingCard", "customFormatsCard", "printerPreviewCard",
@@ -118,8 +114,7 @@ TEST_F(AdminPrintSectionsScreenTest, PrinterPageShowsItsEightCardsAStandardAndAC
         EXPECT_TRUE(shownIn(view, QString::fromLatin1(card))) << card;
       EXPECT_TRUE(test::isTouchable(test::findItem(view.contentItem(), QStringLiteral("brand:DNP"))));
       EXPECT_TRUE(shownIn(view, QStringLiteral("printerRow:13x18 cm Portrait")));
-      EXPECT_EQ(shownText(view, QStringLiteral("printerPicker:10x15")),
-                QStringLiteral("Aucune"));
+      EXPECT_EQ(shownText(view, QStringLiteral("printerPicker:10x15")), QStringLiteral("Aucune"));
       EXPECT_TRUE(shownIn(view, QStringLiteral("configure:13x18 cm Portrait")));
       EXPECT_EQ(textIn(view, QStringLiteral("customHeader:CF1")), QStringLiteral("Bannière — 100×150mm"));
       EXPECT_TRUE(shownIn(view, QStringLiteral("configure:CF1")));
@@ -130,27 +125,29 @@ TEST_F(AdminPrintSectionsScreenTest, PrinterPageShowsItsEightCardsAStandardAndAC
     });
   }
   for (const char* card : {"customFormatsCard", "adjustmentsCard"})
-    show(QSize(1280, 800), QStringLiteral("Imprimantes"), QStringLiteral("admin-printers-") + QString::fromLatin1(card),
-         [&](QQuickView& view) { scrollTo(view, QString::fromLatin1(card)); },
-         [&](QQuickView& view) { EXPECT_TRUE(shownIn(view, QString::fromLatin1(card))); });
+    show(
+        QSize(1280, 800), QStringLiteral("Imprimantes"), QStringLiteral("admin-printers-") + QString::fromLatin1(card),
+        [&](QQuickView& view) { scrollTo(view, QString::fromLatin1(card)); },
+        [&](QQuickView& view) { EXPECT_TRUE(shownIn(view, QString::fromLatin1(card))); });
 }
 
 TEST_F(AdminPrintSectionsScreenTest, NewFormatSheetCreatesTheFormatTypedWithAFinger) {
-  for (const QSize size : windowSizes) {
-    SCOPED_TRACE(suffix(size).toStdString());
+  for (const QSize size : test::adminWindowSizes) {
+    SCOPED_TRACE(test::sizeSuffix(size).toStdString());
     const qsizetype before = settings.activeEvent().config.customFormats.size();
-    show(size, QStringLiteral("Imprimantes"), QStringLiteral("admin-printers-new-format"),
-         [&](QQuickView& view) {
-           ASSERT_TRUE(tap(view, QStringLiteral("addCustomFormat")));
-           sections.printers.setNewFormatWidth(QStringLiteral("12,7"));
-         },
-         [&](QQuickView& view) {
-           EXPECT_TRUE(shownIn(view, QStringLiteral("newFormatName")));
-           EXPECT_EQ(textIn(view, QStringLiteral("newFormatWidth")), QStringLiteral("12,7"));
-           EXPECT_TRUE(test::isTouchable(test::findItem(view.contentItem(), QStringLiteral("createNewFormat"))));
-           ASSERT_TRUE(tap(view, QStringLiteral("createNewFormat")));
-           EXPECT_FALSE(shownIn(view, QStringLiteral("newFormatName")));
-         });
+    show(
+        size, QStringLiteral("Imprimantes"), QStringLiteral("admin-printers-new-format"),
+        [&](QQuickView& view) {
+          ASSERT_TRUE(tap(view, QStringLiteral("addCustomFormat")));
+          sections.printers.setNewFormatWidth(QStringLiteral("12,7"));
+        },
+        [&](QQuickView& view) {
+          EXPECT_TRUE(shownIn(view, QStringLiteral("newFormatName")));
+          EXPECT_EQ(textIn(view, QStringLiteral("newFormatWidth")), QStringLiteral("12,7"));
+          EXPECT_TRUE(test::isTouchable(test::findItem(view.contentItem(), QStringLiteral("createNewFormat"))));
+          ASSERT_TRUE(tap(view, QStringLiteral("createNewFormat")));
+          EXPECT_FALSE(shownIn(view, QStringLiteral("newFormatName")));
+        });
     ASSERT_EQ(settings.activeEvent().config.customFormats.size(), before + 1);
     EXPECT_EQ(settings.activeEvent().config.customFormats.last().name, QStringLiteral("Format 12×150mm"));
   }
@@ -162,33 +159,34 @@ TEST_F(AdminPrintSectionsScreenTest, PageSetupSheetOffersTheQueuesPapersAndItsRe
     event.config.printerBrand = PrinterBrand::other;
     event.config.printer10x15 = test::testPrinter();
   });
-  for (const QSize size : windowSizes) {
-    SCOPED_TRACE(suffix(size).toStdString());
-    show(size, QStringLiteral("Imprimantes"), QStringLiteral("admin-printers-page-setup"),
-         [&](QQuickView& view) { ASSERT_TRUE(tap(view, QStringLiteral("configure:10x15 cm Portrait"))); },
-         [&](QQuickView& view) {
-           EXPECT_TRUE(shownIn(view, QStringLiteral("paperPicker")));
-           EXPECT_NE(shownText(view, QStringLiteral("paperPicker")), QStringLiteral("Choisir un papier"))
-               << "the paper to be used shows";
-           EXPECT_EQ(textIn(view, QStringLiteral("pageSetupPrinter")), test::testPrinter());
-           EXPECT_EQ(shownText(view, QStringLiteral("printerPicker:10x15")),
-                     test::testPrinter())
-               << "the stored printer shows";
-           EXPECT_TRUE(test::isTouchable(test::findItem(view.contentItem(), QStringLiteral("confirmPageSetup"))));
-           const QStringList before = test::printedPdfs();
-           ASSERT_TRUE(tap(view, QStringLiteral("confirmPageSetup")));
-           EXPECT_FALSE(shownIn(view, QStringLiteral("paperPicker")));
-           EXPECT_TRUE(test::waitForNewPdf(before)) << "the test page prints";
-           EXPECT_EQ(textIn(view, QStringLiteral("feedback:10x15 cm Portrait")),
-                     QStringLiteral("Configuration enregistrée ✓"));
-           EXPECT_TRUE(textIn(view, QStringLiteral("configured:10x15 cm Portrait")).startsWith(QStringLiteral("Configurée (")));
-         });
+  for (const QSize size : test::adminWindowSizes) {
+    SCOPED_TRACE(test::sizeSuffix(size).toStdString());
+    show(
+        size, QStringLiteral("Imprimantes"), QStringLiteral("admin-printers-page-setup"),
+        [&](QQuickView& view) { ASSERT_TRUE(tap(view, QStringLiteral("configure:10x15 cm Portrait"))); },
+        [&](QQuickView& view) {
+          EXPECT_TRUE(shownIn(view, QStringLiteral("paperPicker")));
+          EXPECT_NE(shownText(view, QStringLiteral("paperPicker")), QStringLiteral("Choisir un papier"))
+              << "the paper to be used shows";
+          EXPECT_EQ(textIn(view, QStringLiteral("pageSetupPrinter")), test::testPrinter());
+          EXPECT_EQ(shownText(view, QStringLiteral("printerPicker:10x15")), test::testPrinter())
+              << "the stored printer shows";
+          EXPECT_TRUE(test::isTouchable(test::findItem(view.contentItem(), QStringLiteral("confirmPageSetup"))));
+          const QStringList before = test::printedPdfs();
+          ASSERT_TRUE(tap(view, QStringLiteral("confirmPageSetup")));
+          EXPECT_FALSE(shownIn(view, QStringLiteral("paperPicker")));
+          EXPECT_TRUE(test::waitForNewPdf(before)) << "the test page prints";
+          EXPECT_EQ(textIn(view, QStringLiteral("feedback:10x15 cm Portrait")),
+                    QStringLiteral("Configuration enregistrée ✓"));
+          EXPECT_TRUE(
+              textIn(view, QStringLiteral("configured:10x15 cm Portrait")).startsWith(QStringLiteral("Configurée (")));
+        });
   }
 }
 
 TEST_F(AdminPrintSectionsScreenTest, TemplatesSectionReordersEditsAndOffersCustomPaper) {
-  for (const QSize size : windowSizes) {
-    SCOPED_TRACE(suffix(size).toStdString());
+  for (const QSize size : test::adminWindowSizes) {
+    SCOPED_TRACE(test::sizeSuffix(size).toStdString());
     show(size, QStringLiteral("Modèles d'Impression"), QStringLiteral("admin-templates"), {}, [&](QQuickView& view) {
       for (const char* card : {"templatesListCard", "layoutModeCard", "livePreviewCard"})
         EXPECT_TRUE(shownIn(view, QString::fromLatin1(card))) << card;
@@ -203,40 +201,41 @@ TEST_F(AdminPrintSectionsScreenTest, TemplatesSectionReordersEditsAndOffersCusto
         EXPECT_TRUE(test::isTouchable(test::findItem(view.contentItem(), QString::fromLatin1(name)))) << name;
     });
   }
-  show(QSize(1280, 800), QStringLiteral("Modèles d'Impression"), QStringLiteral("admin-templates-new"),
-       [&](QQuickView& view) {
-         ASSERT_TRUE(tap(view, QStringLiteral("moveUp1")));
-         ASSERT_TRUE(tap(view, QStringLiteral("templateEnabled1")));
-         ASSERT_TRUE(tap(view, QStringLiteral("editTemplate2")));
-         ASSERT_TRUE(tap(view, QStringLiteral("layoutMode2")));
-         ASSERT_TRUE(tap(view, QStringLiteral("newTemplateButton")));
-         // The custom formats follow the twelve standard ones: the list is scrolled to its end.
-         QQuickItem* list = test::findItem(view.contentItem(), QStringLiteral("newTemplateFormats"));
-         ASSERT_TRUE(list);
-         list->setProperty("contentY", list->property("contentHeight").toDouble() - list->height());
-       },
-       [&](QQuickView& view) {
-         QStringList order;
-         for (const PrintDesign& d : settings.activeEvent().config.designs) order << d.id;
-         EXPECT_EQ(order, (QStringList{"D2", "D1", "D3"}));
-         EXPECT_FALSE(settings.activeEvent().config.designs[1].isEnabled) << "its switch turned the second off";
-         EXPECT_TRUE(settings.activeEvent().config.designs[0].isEnabled);
-         EXPECT_EQ(sections.openedDesigns, QStringList{QStringLiteral("D3")});
-         EXPECT_EQ(settings.activeEvent().config.templateLayoutMode, TemplateLayoutMode::grid);
-         EXPECT_TRUE(shownIn(view, QStringLiteral("standardFormat0")));
-         QQuickItem* list = test::findItem(view.contentItem(), QStringLiteral("newTemplateFormats"));
-         QQuickItem* custom = test::findItem(view.contentItem(), QStringLiteral("customFormat0"));
-         ASSERT_TRUE(list && custom);
-         EXPECT_TRUE(QTest::qWaitFor([&] { return !list->property("moving").toBool(); }, 5000)) << "the list settles";
-         EXPECT_TRUE(shownIn(view, QStringLiteral("customFormat0")))
-             << list->property("contentY").toDouble() << " " << list->property("contentHeight").toDouble() << " "
-             << list->height() << " " << custom->mapToItem(list, QPointF()).y() << " " << custom->height();
-         EXPECT_FALSE(shownIn(view, QStringLiteral("noCustomFormats")));
-         ASSERT_TRUE(tap(view, QStringLiteral("customFormat0")));
-         ASSERT_TRUE(tap(view, QStringLiteral("createNewTemplate")));
-         EXPECT_EQ(settings.activeEvent().config.designs.last().name, QStringLiteral("Bannière"));
-         EXPECT_EQ(settings.activeEvent().config.designs.last().customFormatID, QStringLiteral("CF1"));
-       });
+  show(
+      QSize(1280, 800), QStringLiteral("Modèles d'Impression"), QStringLiteral("admin-templates-new"),
+      [&](QQuickView& view) {
+        ASSERT_TRUE(tap(view, QStringLiteral("moveUp1")));
+        ASSERT_TRUE(tap(view, QStringLiteral("templateEnabled1")));
+        ASSERT_TRUE(tap(view, QStringLiteral("editTemplate2")));
+        ASSERT_TRUE(tap(view, QStringLiteral("layoutMode2")));
+        ASSERT_TRUE(tap(view, QStringLiteral("newTemplateButton")));
+        // The custom formats follow the twelve standard ones: the list is scrolled to its end.
+        QQuickItem* list = test::findItem(view.contentItem(), QStringLiteral("newTemplateFormats"));
+        ASSERT_TRUE(list);
+        list->setProperty("contentY", list->property("contentHeight").toDouble() - list->height());
+      },
+      [&](QQuickView& view) {
+        QStringList order;
+        for (const PrintDesign& d : settings.activeEvent().config.designs) order << d.id;
+        EXPECT_EQ(order, (QStringList{"D2", "D1", "D3"}));
+        EXPECT_FALSE(settings.activeEvent().config.designs[1].isEnabled) << "its switch turned the second off";
+        EXPECT_TRUE(settings.activeEvent().config.designs[0].isEnabled);
+        EXPECT_EQ(sections.openedDesigns, QStringList{QStringLiteral("D3")});
+        EXPECT_EQ(settings.activeEvent().config.templateLayoutMode, TemplateLayoutMode::grid);
+        EXPECT_TRUE(shownIn(view, QStringLiteral("standardFormat0")));
+        QQuickItem* list = test::findItem(view.contentItem(), QStringLiteral("newTemplateFormats"));
+        QQuickItem* custom = test::findItem(view.contentItem(), QStringLiteral("customFormat0"));
+        ASSERT_TRUE(list && custom);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !list->property("moving").toBool(); }, 5000)) << "the list settles";
+        EXPECT_TRUE(shownIn(view, QStringLiteral("customFormat0")))
+            << list->property("contentY").toDouble() << " " << list->property("contentHeight").toDouble() << " "
+            << list->height() << " " << custom->mapToItem(list, QPointF()).y() << " " << custom->height();
+        EXPECT_FALSE(shownIn(view, QStringLiteral("noCustomFormats")));
+        ASSERT_TRUE(tap(view, QStringLiteral("customFormat0")));
+        ASSERT_TRUE(tap(view, QStringLiteral("createNewTemplate")));
+        EXPECT_EQ(settings.activeEvent().config.designs.last().name, QStringLiteral("Bannière"));
+        EXPECT_EQ(settings.activeEvent().config.designs.last().customFormatID, QStringLiteral("CF1"));
+      });
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "cloud/DeleteAccountSheetModel.h"
 #include "editor/TemplateEditorScreenModel.h"
 #include "support/AdminRig.h"
+#include "support/AdminSectionScreen.h"
 #include "support/RecordingRecovery.h"
 #include "support/ScreenTest.h"
 #include "support/SequentialUuidSource.h"
@@ -27,12 +28,6 @@ namespace lumora {
 namespace {
 
 using namespace std::chrono_literals;
-
-const QList<QSize> windowSizes{QSize(1920, 1080), QSize(1280, 800), QSize(1080, 1920)};
-
-QString suffix(QSize size) {
-  return QStringLiteral("-%1x%2").arg(size.width()).arg(size.height());
-}
 
 BoothEvent makeEvent(const QString& id, const QString& name, int day) {
   return BoothEvent{id, name, Instant::fromDateTime(QDateTime(QDate(2026, 6, day), QTime(18, 0))), EventConfig{}};
@@ -78,7 +73,7 @@ class AdminSectionsScreenTest : public ::testing::Test, protected test::AdminRig
     };
     options.inspect = [&](QQuickView& view, const QImage&) { inspect(view); };
     const test::ScreenShot shot =
-        test::captureScreen(QStringLiteral("admin/AdminView.qml"), name + suffix(size), options);
+        test::captureScreen(QStringLiteral("admin/AdminView.qml"), name + test::sizeSuffix(size), options);
     EXPECT_EQ(test::screenWarnings(shot), QStringList{});
   }
   void publish(const BoothEvent& event) {
@@ -129,8 +124,8 @@ QQuickItem* scrolledTo(QQuickView& view, const QString& name) {
 }
 
 TEST_F(AdminSectionsScreenTest, TheActiveEventWithTwoEvents) {
-  for (const QSize size : windowSizes) {
-    SCOPED_TRACE(suffix(size).toStdString());
+  for (const QSize size : test::adminWindowSizes) {
+    SCOPED_TRACE(test::sizeSuffix(size).toStdString());
     show(QStringLiteral("Événement Actif"), size, QStringLiteral("admin-active-event"), {}, [&](QQuickView& view) {
       EXPECT_TRUE(test::isShown(item(view, "eventSettingsSection")));
       EXPECT_EQ(test::textOf(item(view, "eventPicker"), QStringLiteral("pickerText")), wedding.name);
@@ -192,8 +187,8 @@ TEST_F(AdminSectionsScreenTest, AMixedQueue) {
   cloud.sync->addToQueue(folder + QStringLiteral("/later.jpg"), eventID, QStringLiteral("f"), {});
   ASSERT_TRUE(QTest::qWaitFor([&] { return cloud.sync->pendingJobs().last().retryCount == 1; }, 20000));
 
-  for (const QSize size : windowSizes) {
-    SCOPED_TRACE(suffix(size).toStdString());
+  for (const QSize size : test::adminWindowSizes) {
+    SCOPED_TRACE(test::sizeSuffix(size).toStdString());
     show(QStringLiteral("Cloud & QR Code"), size, QStringLiteral("admin-media-sync"), {}, [&](QQuickView& view) {
       EXPECT_EQ(test::textOf(view.rootObject(), QStringLiteral("networkState")), QStringLiteral("En synchro"));
       EXPECT_EQ(test::textOf(view.rootObject(), QStringLiteral("waitingCount")), QStringLiteral("1"));
@@ -232,8 +227,8 @@ TEST_F(AdminSectionsScreenTest, AMixedQueue) {
 
 TEST_F(AdminSectionsScreenTest, BundlesSignedOut) {
   account.reset();
-  for (const QSize size : windowSizes) {
-    SCOPED_TRACE(suffix(size).toStdString());
+  for (const QSize size : test::adminWindowSizes) {
+    SCOPED_TRACE(test::sizeSuffix(size).toStdString());
     show(QStringLiteral("Synchronisation des événements"), size, QStringLiteral("admin-bundles-signed-out"), {},
          [&](QQuickView& view) {
            EXPECT_EQ(test::textOf(view.rootObject(), QStringLiteral("bundleAccountState")),
@@ -256,8 +251,8 @@ TEST_F(AdminSectionsScreenTest, ThreeBundlesAndTheConflictAlert) {
   publish(wedding);
   publish(withAsset);
   publish(makeEvent(QStringLiteral("44444444-5555-4666-8777-888888888888"), QStringLiteral("Bal de promo"), 12));
-  for (const QSize size : windowSizes) {
-    SCOPED_TRACE(suffix(size).toStdString());
+  for (const QSize size : test::adminWindowSizes) {
+    SCOPED_TRACE(test::sizeSuffix(size).toStdString());
     show(
         QStringLiteral("Synchronisation des événements"), size, QStringLiteral("admin-bundles"),
         [&](QQuickView&) {

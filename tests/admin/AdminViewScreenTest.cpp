@@ -37,12 +37,6 @@
 namespace lumora {
 namespace {
 
-const QList<QSize> windowSizes{QSize(1920, 1080), QSize(1280, 800), QSize(1080, 1920)};
-
-QString suffix(QSize size) {
-  return QStringLiteral("-%1x%2").arg(size.width()).arg(size.height());
-}
-
 // The admin panel over a real router and store, the diagnostics' recovery in
 // virtual time and the language choice recorded.
 class AdminViewScreenTest : public ::testing::Test, protected test::AdminRig {
@@ -79,7 +73,8 @@ class AdminViewScreenTest : public ::testing::Test, protected test::AdminRig {
       test::settle(view, std::chrono::milliseconds(1500));  // the sidebar's width
     };
     options.inspect = [&](QQuickView& view, const QImage&) { inspect(view.rootObject()); };
-    test::ScreenShot shot = test::captureScreen(QStringLiteral("admin/AdminView.qml"), name + suffix(size), options);
+    test::ScreenShot shot =
+        test::captureScreen(QStringLiteral("admin/AdminView.qml"), name + test::sizeSuffix(size), options);
     EXPECT_EQ(test::screenWarnings(shot), QStringList{});
     return shot;
   }
@@ -135,8 +130,8 @@ bool shown(QQuickItem* root, const char* name) {
 
 TEST_F(AdminViewScreenTest, ExpandedPanelShowsTheStoredTabAndStoresAClickedOne) {
   router.setIsAdmin(true);
-  for (const QSize size : windowSizes) {
-    SCOPED_TRACE(suffix(size).toStdString());
+  for (const QSize size : test::adminWindowSizes) {
+    SCOPED_TRACE(test::sizeSuffix(size).toStdString());
     defaults.setValue(QStringLiteral("lastAdminTab"), QStringLiteral("Événement Actif"));
     show(size, QStringLiteral("admin-expanded"), {}, [&](QQuickItem* root) {
       const bool narrow = size.width() < 900;
@@ -175,8 +170,8 @@ TEST_F(AdminViewScreenTest, TappingATabShowsItsSectionAndRemembersIt) {
 
 TEST_F(AdminViewScreenTest, ATabOpensAtItsTopWhereverThePreviousOneWasLeft) {
   router.setIsAdmin(true);
-  for (const QSize size : windowSizes) {
-    SCOPED_TRACE(suffix(size).toStdString());
+  for (const QSize size : test::adminWindowSizes) {
+    SCOPED_TRACE(test::sizeSuffix(size).toStdString());
     openTab(defaults, "Imprimantes");
     show(
         size, QStringLiteral("admin-tab-top"),
@@ -198,7 +193,7 @@ TEST_F(AdminViewScreenTest, ATabOpensAtItsTopWhereverThePreviousOneWasLeft) {
 TEST_F(AdminViewScreenTest, TheCollapseControlLeavesSymbolsOnly) {
   router.setIsAdmin(true);
   for (const QSize size : {QSize(1920, 1080), QSize(1280, 800)}) {
-    SCOPED_TRACE(suffix(size).toStdString());
+    SCOPED_TRACE(test::sizeSuffix(size).toStdString());
     show(
         size, QStringLiteral("admin-collapsed"),
         [](QQuickView& view) { ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("sidebarCollapseButton"))); },
@@ -216,8 +211,8 @@ TEST_F(AdminViewScreenTest, TheCollapseControlLeavesSymbolsOnly) {
 
 TEST_F(AdminViewScreenTest, RestrictedPanelShowsTheDiagnosticsAndLeadsHome) {
   defaults.setValue(QStringLiteral("lastAdminTab"), QStringLiteral("Imprimantes"));
-  for (const QSize size : windowSizes) {
-    SCOPED_TRACE(suffix(size).toStdString());
+  for (const QSize size : test::adminWindowSizes) {
+    SCOPED_TRACE(test::sizeSuffix(size).toStdString());
     show(size, QStringLiteral("admin-restricted"), {}, [&](QQuickItem* root) {
       EXPECT_FALSE(shown(root, "adminSidebar"));
       EXPECT_EQ(test::textOf(root, QStringLiteral("screenTitle")), QStringLiteral("Tableau de Bord Système"));
@@ -258,8 +253,8 @@ TEST_F(AdminViewScreenTest, TheCameraSectionShowsAWebcamTestShotAndTheCanonExpos
   openTab(defaults, "Appareil Photo");
   hardware.webcam.startPreview(QString(), true);
   ASSERT_TRUE(waitFor([&] { return hardware.webcam.isSessionRunning(); }));
-  for (const QSize size : windowSizes) {
-    SCOPED_TRACE(suffix(size).toStdString());
+  for (const QSize size : test::adminWindowSizes) {
+    SCOPED_TRACE(test::sizeSuffix(size).toStdString());
     settings.updateActiveEvent([](BoothEvent& e) { e.config.photoSource = QStringLiteral("webcam"); });
     show(
         size, QStringLiteral("admin-camera-webcam-test"),
@@ -300,8 +295,8 @@ TEST_F(AdminViewScreenTest, TheControllerSectionOpensTheServosAndListsThePauses)
   });
   hardware.clock.set(Instant::fromDateTime(QDateTime(QDate(2027, 1, 14), QTime(23, 30))));
   hardware.hardware.addScheduledPause();
-  for (const QSize size : windowSizes) {
-    SCOPED_TRACE(suffix(size).toStdString());
+  for (const QSize size : test::adminWindowSizes) {
+    SCOPED_TRACE(test::sizeSuffix(size).toStdString());
     show(
         size, QStringLiteral("admin-controller-servos"),
         [&](QQuickView& view) { ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("disclosureHeader"))); },
@@ -319,8 +314,8 @@ TEST_F(AdminViewScreenTest, TheLiveViewSectionShowsTheSyntheticPicture) {
   router.setIsAdmin(true);
   openTab(defaults, "Webcam & Live View");
   settings.updateActiveEvent([](BoothEvent& e) { e.config.photoSource = QStringLiteral("webcam"); });
-  for (const QSize size : windowSizes) {
-    SCOPED_TRACE(suffix(size).toStdString());
+  for (const QSize size : test::adminWindowSizes) {
+    SCOPED_TRACE(test::sizeSuffix(size).toStdString());
     show(
         size, QStringLiteral("admin-liveview-synthetic"),
         [&](QQuickView& view) {
@@ -351,8 +346,8 @@ TEST_F(AdminViewScreenTest, TheExternalDisplaySectionShowsBothMediaSet) {
   hardware.monitorSettings.importBranding(QUrl::fromLocalFile(sources.filePath(QStringLiteral("logo.png"))));
   ASSERT_TRUE(
       waitFor([&] { return hardware.monitorSettings.hasCustomSlide() && hardware.monitorSettings.hasBranding(); }));
-  for (const QSize size : windowSizes) {
-    SCOPED_TRACE(suffix(size).toStdString());
+  for (const QSize size : test::adminWindowSizes) {
+    SCOPED_TRACE(test::sizeSuffix(size).toStdString());
     show(size, QStringLiteral("admin-monitor-media"), {}, [&](QQuickItem* root) {
       for (const char* item : {"screenPicker", "customSlideImportActive", "brandingImportActive",
                                "customSlideIntervalValue", "brandingIntervalValue"})
@@ -379,8 +374,8 @@ TEST_F(AdminViewScreenTest, MonitoringOffShowsOnlyItsSwitchAndOnShowsTheCardsAnd
   config.ntfyTopic.clear();
   config.heartbeatEnabled = true;
   settings.setMonitoringConfig(config);
-  for (const QSize size : windowSizes) {
-    SCOPED_TRACE(suffix(size).toStdString());
+  for (const QSize size : test::adminWindowSizes) {
+    SCOPED_TRACE(test::sizeSuffix(size).toStdString());
     monitoringSettings.setSwitch(QStringLiteral("isEnabled"), false);
     show(
         size, QStringLiteral("admin-monitoring-on"),
@@ -403,7 +398,7 @@ TEST_F(AdminViewScreenTest, MonitoringOffShowsOnlyItsSwitchAndOnShowsTheCardsAnd
           EXPECT_TRUE(test::findItem(serverRow, QStringLiteral("copyButton"))->isEnabled());
         });
   }
-  EXPECT_EQ(server.requests().size(), qsizetype(windowSizes.size()));
+  EXPECT_EQ(server.requests().size(), qsizetype(test::adminWindowSizes.size()));
   EXPECT_GE(heartbeats, 1) << "monitoring on with the heartbeat switch on starts it";
 }
 
@@ -411,8 +406,8 @@ TEST_F(AdminViewScreenTest, MonitoringOffShowsOnlyItsSwitchAndOnShowsTheCardsAnd
 TEST_F(AdminViewScreenTest, EachAlertAndCaptureSwitchStoresItsFieldAndTheIntervalFollowsTheHeartbeat) {
   router.setIsAdmin(true);
   openTab(defaults, "Monitoring à Distance");
-  for (const QSize size : windowSizes) {
-    SCOPED_TRACE(suffix(size).toStdString());
+  for (const QSize size : test::adminWindowSizes) {
+    SCOPED_TRACE(test::sizeSuffix(size).toStdString());
     MonitoringConfig start = settings.monitoringConfig();
     start.isEnabled = true;
     start.heartbeatEnabled = true;
@@ -446,8 +441,8 @@ TEST_F(AdminViewScreenTest, AccountSectionAsGuestAndSignedIn) {
   router.setIsAdmin(true);
   defaults.setValue(QStringLiteral("lastAdminTab"), QStringLiteral("Mon Compte & Abonnement"));
   auth.loginAsGuest();
-  for (const QSize size : windowSizes) {
-    SCOPED_TRACE(suffix(size).toStdString());
+  for (const QSize size : test::adminWindowSizes) {
+    SCOPED_TRACE(test::sizeSuffix(size).toStdString());
     show(size, QStringLiteral("admin-account-guest"), {}, [&](QQuickItem* root) {
       EXPECT_EQ(test::textOf(root, QStringLiteral("avatarInitial")), QStringLiteral("?"));
       EXPECT_EQ(test::textOf(root, QStringLiteral("accountEmail")), QStringLiteral("—"));

@@ -14,9 +14,21 @@ TEST(PrintSettingsRulesTest, NumberRuleReadsPointOrCommaAndRejectsAnythingAround
     std::optional<double> value;
   };
   const Case cases[] = {
-      {"100", 100},     {"10,5", 10.5}, {"10.5", 10.5}, {"1e2", 100},     {"-5", -5},  {"0", 0},
-      {"-10", -10},     {"1e300", 1e300}, {"0x1p3", 8},   {"", std::nullopt}, {" 100", std::nullopt},
-      {"100 ", std::nullopt}, {"100mm", std::nullopt}, {"abc", std::nullopt}, {"1,2,3", std::nullopt},
+      {"100", 100},
+      {"10,5", 10.5},
+      {"10.5", 10.5},
+      {"1e2", 100},
+      {"-5", -5},
+      {"0", 0},
+      {"-10", -10},
+      {"1e300", 1e300},
+      {"0x1p3", 8},
+      {"", std::nullopt},
+      {" 100", std::nullopt},
+      {"100 ", std::nullopt},
+      {"100mm", std::nullopt},
+      {"abc", std::nullopt},
+      {"1,2,3", std::nullopt},
       {"nan(1)", std::nullopt},
   };
   for (const Case& c : cases) {
@@ -36,9 +48,9 @@ TEST(PrintSettingsRulesTest, CustomPaperMustBeFiniteAbove0AndWithinTheCanvasLimi
   };
   const double inf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  const Case cases[] = {{100, 150, true},  {12.7, 17.8, true}, {0, 150, false},   {-10, 150, false},
-                        {inf, 150, false}, {100, nan, false},  {1e300, 150, false}, {0.05, 150, false},
-                        {5000, 5000, false}};
+  const Case cases[] = {{100, 150, true},    {12.7, 17.8, true}, {0, 150, false},
+                        {-10, 150, false},   {inf, 150, false},  {100, nan, false},
+                        {1e300, 150, false}, {0.05, 150, false}, {5000, 5000, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
     EXPECT_EQ(customPaperProblem(c.width, c.height).isEmpty(), c.accepted);
@@ -55,7 +67,7 @@ TEST(PrintSettingsRulesTest, HeadersAndDefaultNamesCutTowardZeroWithoutWrapping)
   EXPECT_EQ(wholeMillimetres(std::numeric_limits<double>::infinity()), QStringLiteral("inf"));
 }
 
-PrintDesign designIn(PrintFormat format, bool enabled = true) {
+PrintDesign designOf(PrintFormat format, bool enabled = true) {
   PrintDesign design;
   design.format = format;
   design.isEnabled = enabled;
@@ -71,19 +83,21 @@ TEST(PrintSettingsRulesTest, UsedGeneralizedFormatsAreTheOtherStandardFormatsOnc
   };
   const Case cases[] = {
       {"none", {F::portrait10x15, F::landscape10x15, F::strip5x15, F::landscape5x15, F::custom}, {}},
-      {"duplicates collapse", {F::portrait13x18, F::landscape20x30, F::portrait13x18},
+      {"duplicates collapse",
+       {F::portrait13x18, F::landscape20x30, F::portrait13x18},
        {F::portrait13x18, F::landscape20x30}},
       {"landscape before portrait", {F::portrait15x20, F::landscape15x20}, {F::landscape15x20, F::portrait15x20}},
-      {"all", {F::portrait20x30, F::landscape20x25, F::portrait13x18, F::landscape13x18},
+      {"all",
+       {F::portrait20x30, F::landscape20x25, F::portrait13x18, F::landscape13x18},
        {F::landscape13x18, F::portrait13x18, F::landscape20x25, F::portrait20x30}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     QList<PrintDesign> designs;
-    for (F format : c.designs) designs.append(designIn(format));
+    for (F format : c.designs) designs.append(designOf(format));
     EXPECT_EQ(usedGeneralizedFormats(designs), c.expected);
   }
-  EXPECT_EQ(usedGeneralizedFormats({designIn(F::portrait20x25, false)}), QList<F>{F::portrait20x25})
+  EXPECT_EQ(usedGeneralizedFormats({designOf(F::portrait20x25, false)}), QList<F>{F::portrait20x25})
       << "a disabled design still needs its printer";
 }
 

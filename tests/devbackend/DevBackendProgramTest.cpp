@@ -1,4 +1,5 @@
 #include "RunningBackend.h"
+#include "devbackend/ObjectFiles.h"
 #include "devbackend/SqliteDevBackendStore.h"
 
 #include <QDir>
@@ -18,10 +19,6 @@
 
 namespace lumora::dev {
 namespace {
-
-QStringList objectFiles(const QString& folder) {
-  return QDir(folder + QStringLiteral("/objects")).entryList(QDir::Files | QDir::Hidden);
-}
 
 TEST(DevBackendProgramTest, ServesTheAccountCommandsLeadsAndPushesAndKeepsThem) {
   QTemporaryDir folder;

@@ -1,3 +1,4 @@
+#include "devbackend/ObjectFiles.h"
 #include "devbackend/SqliteDevBackendStore.h"
 
 #include <QDir>
@@ -10,10 +11,6 @@
 
 namespace lumora::dev {
 namespace {
-
-QStringList objectFiles(const QString& folder) {
-  return QDir(folder + QStringLiteral("/objects")).entryList(QDir::Files | QDir::Hidden);
-}
 
 TEST(SqliteDevBackendStoreTest, ARestartKeepsAccountsTokensRowsObjectsAndTheSigningSecret) {
   QTemporaryDir folder;

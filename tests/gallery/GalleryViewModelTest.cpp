@@ -26,7 +26,7 @@ struct Offer {
   bool operator==(const Offer&) const = default;
 };
 
-struct Rig {
+struct GalleryViewRig {
   QTemporaryDir dir;
   UserDefaults defaults{dir.filePath(QStringLiteral("settings.ini"))};
   test::InMemorySecureStore keyring;
@@ -60,7 +60,7 @@ struct Rig {
 };
 
 TEST(GalleryViewModelTest, ShowingTheScreenListsTheEventAndOffersEveryFileOnEachReload) {
-  Rig rig;
+  GalleryViewRig rig;
   rig.show(2);
   EXPECT_EQ(rig.model.items()->rowCount(), 2);
 
@@ -78,7 +78,7 @@ TEST(GalleryViewModelTest, ShowingTheScreenListsTheEventAndOffersEveryFileOnEach
 }
 
 TEST(GalleryViewModelTest, AnUntouchedGuestIsWarnedAtTenSecondsAndSentHomeAtTwenty) {
-  Rig rig;
+  GalleryViewRig rig;
   rig.show(0);
   rig.scheduler.advance(seconds(9));
   EXPECT_FALSE(rig.model.showTimeoutWarning());
@@ -96,7 +96,7 @@ TEST(GalleryViewModelTest, AnUntouchedGuestIsWarnedAtTenSecondsAndSentHomeAtTwen
 }
 
 TEST(GalleryViewModelTest, AListingInProgressHoldsTheCountdownAndItsEndGivesTheWholeTime) {
-  Rig rig;
+  GalleryViewRig rig;
   rig.show(3);
   rig.scheduler.advance(seconds(8));
   QSignalSpy listingChanged(&rig.model, &GalleryViewModel::listingChanged);
@@ -116,7 +116,7 @@ TEST(GalleryViewModelTest, AListingInProgressHoldsTheCountdownAndItsEndGivesTheW
 }
 
 TEST(GalleryViewModelTest, ATouchRestartsTheFullCountdownAndHidesTheWarning) {
-  Rig rig;
+  GalleryViewRig rig;
   rig.show(0);
   rig.scheduler.advance(seconds(17));
   rig.model.resetIdleTimer();
@@ -129,7 +129,7 @@ TEST(GalleryViewModelTest, ATouchRestartsTheFullCountdownAndHidesTheWarning) {
 }
 
 TEST(GalleryViewModelTest, AnOpenItemStopsTheCountdownUntilItCloses) {
-  Rig rig;
+  GalleryViewRig rig;
   rig.show(1);
   rig.scheduler.advance(seconds(12));
   rig.model.select(0);
@@ -146,7 +146,7 @@ TEST(GalleryViewModelTest, AnOpenItemStopsTheCountdownUntilItCloses) {
 }
 
 TEST(GalleryViewModelTest, LeavingTheScreenStopsTheCountdown) {
-  Rig rig;
+  GalleryViewRig rig;
   rig.show(0);
   rig.model.hidden();
   rig.scheduler.advance(seconds(60));
@@ -155,11 +155,11 @@ TEST(GalleryViewModelTest, LeavingTheScreenStopsTheCountdown) {
 
 TEST(GalleryViewModelTest, TheScrollbarShowsFromElevenItemsAndTargetsTheTouchedItemOnce) {
   for (const auto& [designs, shows] : {std::pair{10, false}, std::pair{11, true}}) {
-    Rig rig;
+    GalleryViewRig rig;
     rig.show(designs);
     EXPECT_EQ(rig.model.showsScrollbar(), shows) << designs;
   }
-  Rig rig;
+  GalleryViewRig rig;
   rig.show(11);
   rig.scheduler.advance(seconds(15));
   QSignalSpy target(&rig.model, &GalleryViewModel::targetIndexChanged);
@@ -172,7 +172,7 @@ TEST(GalleryViewModelTest, TheScrollbarShowsFromElevenItemsAndTargetsTheTouchedI
 }
 
 TEST(GalleryViewModelTest, AnUploadFinishingWhileTheGridShowsPutsItsCloudBadgeOn) {
-  Rig rig;
+  GalleryViewRig rig;
   rig.show(2);
   const QString first = rig.model.items()->medias().first().url;
   rig.cloud.addToQueue(first, rig.settings.activeEvent().id, rig.settings.activeEvent().safeFolderName(), {});

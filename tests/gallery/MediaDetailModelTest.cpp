@@ -28,7 +28,7 @@ struct Job {
   int sheets;
 };
 
-struct Rig {
+struct MediaDetailRig {
   QTemporaryDir dir;
   UserDefaults defaults{dir.filePath(QStringLiteral("settings.ini"))};
   test::InMemorySecureStore keyring;
@@ -134,7 +134,7 @@ TEST(MediaDetailModelTest, OnlyPhotosOfferPrintingAndTheLimitsShowAsLimite) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Rig rig;
+    MediaDetailRig rig;
     rig.configure([&](EventConfig& config) {
       config.isAutoPrintEnabled = c.autoPrint;
       config.enableManualPrint = c.manualPrint;
@@ -152,7 +152,7 @@ TEST(MediaDetailModelTest, OnlyPhotosOfferPrintingAndTheLimitsShowAsLimite) {
 }
 
 TEST(MediaDetailModelTest, AStripPrintsInPairsAndCountsTheSheetsSent) {
-  Rig rig;
+  MediaDetailRig rig;
   rig.model.show(rig.design(QSize(620, 1843)));
   rig.model.tapPrint();
   ASSERT_TRUE(rig.model.showPrintPopup());
@@ -186,15 +186,34 @@ TEST(MediaDetailModelTest, TheQuotasBoundTheCopies) {
     const char* notice;
   };
   const Case cases[] = {
-      {"a strip with one sheet left for the event", {620, 1843}, 10, 9, 0, 0, 2,
+      {"a strip with one sheet left for the event",
+       {620, 1843},
+       10,
+       9,
+       0,
+       0,
+       2,
        "ℹ️ Vous avez atteint la limite maximale pour cette session."},
-      {"a design with one sheet left for the file", {1240, 1843}, 0, 0, 3, 2, 1,
+      {"a design with one sheet left for the file",
+       {1240, 1843},
+       0,
+       0,
+       3,
+       2,
+       1,
        "ℹ️ Vous avez atteint la limite maximale pour cette session."},
-      {"a design with room", {1240, 1843}, 0, 0, 3, 0, 3, "ℹ️ Vous avez atteint la limite maximale pour cette session."},
+      {"a design with room",
+       {1240, 1843},
+       0,
+       0,
+       3,
+       0,
+       3,
+       "ℹ️ Vous avez atteint la limite maximale pour cette session."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Rig rig;
+    MediaDetailRig rig;
     rig.configure([&](EventConfig& config) {
       config.enableManualPrint = true;
       config.printLimit = c.printLimit;
@@ -209,14 +228,14 @@ TEST(MediaDetailModelTest, TheQuotasBoundTheCopies) {
     EXPECT_FALSE(rig.model.canIncrease());
     EXPECT_EQ(rig.model.noticeText(), QString::fromUtf8(c.notice));
   }
-  Rig rig;
+  MediaDetailRig rig;
   rig.model.show(rig.design(QSize(1240, 1843)));
   rig.model.tapPrint();
   EXPECT_EQ(rig.model.noticeText(), QStringLiteral("Format 10x15 standard."));
 }
 
 TEST(MediaDetailModelTest, TheStoredPrintReadyPageIsPrintedAsItIs) {
-  Rig rig;
+  MediaDetailRig rig;
   const QString design = rig.design(QSize(1240, 1843), QStringLiteral("Digital_CD34.jpg"));
   QDir().mkpath(rig.eventFolder() + QStringLiteral("/3_Impressions_Pretes"));
   const QString twin = rig.eventFolder() + QStringLiteral("/3_Impressions_Pretes/PrintReady_CD34.jpg");
@@ -251,7 +270,7 @@ TEST(MediaDetailModelTest, TheConfirmationShowsWhatTheEngineReportedAndCountsWha
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Rig rig;
+    MediaDetailRig rig;
     rig.reply = c.reply;
     rig.configure([](EventConfig& config) { config.maxPrintsPerSession = 0; });
     rig.model.show(rig.design(QSize(1240, 1843)));
@@ -274,7 +293,7 @@ TEST(MediaDetailModelTest, TheConfirmationShowsWhatTheEngineReportedAndCountsWha
 }
 
 TEST(MediaDetailModelTest, OneReprintAtATimeCountedOnTheFileThatWasPrinted) {
-  Rig rig;
+  MediaDetailRig rig;
   rig.answerLater = true;
   const QString a = rig.design(QSize(1240, 1843), QStringLiteral("Digital_A.jpg"));
   const QString b = rig.design(QSize(1240, 1843), QStringLiteral("Digital_B.jpg"));
@@ -311,7 +330,7 @@ TEST(MediaDetailModelTest, TheSheetsAreClampedToTheFilesRemainderWhenConfirmed) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Rig rig;
+    MediaDetailRig rig;
     rig.configure([](EventConfig& config) {
       config.enableManualPrint = true;
       config.maxPrintsPerSession = 3;
@@ -336,7 +355,7 @@ TEST(MediaDetailModelTest, TheSheetsAreClampedToTheFilesRemainderWhenConfirmed) 
 }
 
 TEST(MediaDetailModelTest, AnEarlierConfirmationsCloseLeavesANewPopupOpen) {
-  Rig rig;
+  MediaDetailRig rig;
   rig.model.show(rig.design(QSize(1240, 1843)));
   rig.model.tapPrint();
   rig.model.confirmPrint();
@@ -349,7 +368,7 @@ TEST(MediaDetailModelTest, AnEarlierConfirmationsCloseLeavesANewPopupOpen) {
 }
 
 TEST(MediaDetailModelTest, TheCountdownWarnsAtTenAndClosesAtTwentyEvenOverAPopup) {
-  Rig rig;
+  MediaDetailRig rig;
   const QString path = rig.design(QSize(1240, 1843));
   rig.cloud.addToQueue(path, QStringLiteral("E1"), QStringLiteral("Gala"), {});
   rig.model.show(path);
@@ -369,7 +388,7 @@ TEST(MediaDetailModelTest, TheCountdownWarnsAtTenAndClosesAtTwentyEvenOverAPopup
 }
 
 TEST(MediaDetailModelTest, TheQRCodeNeverSpinsForAFileThatWillNotCome) {
-  Rig rig;
+  MediaDetailRig rig;
   const QString path = rig.design(QSize(1240, 1843));
   rig.model.show(path);
   EXPECT_TRUE(rig.model.showsQRCode());
@@ -382,7 +401,7 @@ TEST(MediaDetailModelTest, TheQRCodeNeverSpinsForAFileThatWillNotCome) {
 }
 
 TEST(MediaDetailModelTest, TheOpenQRCodeShowsTheLinkWhenTheUploadFinishes) {
-  Rig rig;
+  MediaDetailRig rig;
   const QString path = rig.design(QSize(1240, 1843));
   const QString link = QStringLiteral("https://site.test/p/AB12");
   rig.model.show(path);

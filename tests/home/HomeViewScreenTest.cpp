@@ -485,13 +485,14 @@ TEST_P(HomeOverlayTest, OverlaysTakeEveryTouchTheyCover) {
       EXPECT_TRUE(test::fingerTapItem(view, QStringLiteral("pinKey5"), finger));
       // The dock settles under the pad after its own entrance.
       QString key;
-      QTest::qWaitFor(
+      // When it never settles, the check below says over what the key lies.
+      static_cast<void>(QTest::qWaitFor(
           [&] {
             key = wanted.isEmpty() ? keyOverAFace(view.rootObject()) : wanted;
             return !key.isEmpty() &&
                    faceUnder(view.rootObject(), test::sceneCentre(test::findItem(view.rootObject(), key)));
           },
-          5000);
+          5000));
       const QPointF centre = test::sceneCentre(test::findItem(view.rootObject(), key));
       EXPECT_NE(faceUnder(view.rootObject(), centre), nullptr) << key.toStdString() << " lies over no face";
       test::fingerTap(view, centre, finger, 1500);

@@ -34,8 +34,8 @@ class Receiver : public QObject {
   }
 };
 
-struct Rig {
-  Rig() {
+struct InactivityRig {
+  InactivityRig() {
     for (const char* name : {"cameraShouldSleep", "cameraShouldWake"}) {
       const QString text = QString::fromUtf8(name);
       notifications.addObserver(text, nullptr, [this, text](const QVariantMap&) { posted.append(text); });
@@ -70,7 +70,7 @@ std::unique_ptr<QEvent> pointer(QEvent::Type type, QPointF at, ulong timestamp) 
 }
 
 TEST(InactivityManagerTest, TheBoothBecomesIdleOnceWhenNoInputCameForTheTimeout) {
-  Rig rig;
+  InactivityRig rig;
   QSignalSpy changes(&rig.manager, &InactivityManager::isInactiveChanged);
   rig.manager.startMonitoring(20);
   rig.scheduler.advance(19'999ms);
@@ -104,7 +104,7 @@ TEST(InactivityManagerTest, WatchedInputRestartsTheDelayAndEveryEventIsPassedOn)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Rig rig;
+    InactivityRig rig;
     Receiver receiver;
     rig.manager.startMonitoring(10);
     rig.scheduler.advance(9s);
@@ -117,7 +117,7 @@ TEST(InactivityManagerTest, WatchedInputRestartsTheDelayAndEveryEventIsPassedOn)
 }
 
 TEST(InactivityManagerTest, TheFirstActivityEndsTheIdleState) {
-  Rig rig;
+  InactivityRig rig;
   Receiver receiver;
   rig.manager.startMonitoring(10);
   rig.scheduler.advance(10s);
@@ -146,7 +146,7 @@ TEST(InactivityManagerTest, TheMirrorFollowsIdlenessOnlyWithScreensaverAndMirror
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "screensaver " << c.screensaverEnabled << ", mirror down " << c.mirrorDown);
-    Rig rig;
+    InactivityRig rig;
     rig.config.screensaverEnabled = c.screensaverEnabled;
     rig.config.screensaverCanonMirrorDown = c.mirrorDown;
     LogCapture log;
@@ -159,7 +159,7 @@ TEST(InactivityManagerTest, TheMirrorFollowsIdlenessOnlyWithScreensaverAndMirror
 }
 
 TEST(InactivityManagerTest, ANewTimeoutRestartsTheDelayAtOnce) {
-  Rig rig;
+  InactivityRig rig;
   rig.manager.startMonitoring(60);
   rig.scheduler.advance(30s);
   rig.manager.startMonitoring(10);
@@ -173,11 +173,12 @@ TEST(InactivityManagerTest, ANewTimeoutRestartsTheDelayAtOnce) {
 TEST(InactivityManagerTest, ATimeoutShorterThanTenSecondsIsRaisedToTenWithALogLine) {
   for (const int timeout : {0, -5, 9}) {
     SCOPED_TRACE(timeout);
-    Rig rig;
+    InactivityRig rig;
     LogCapture log;
     rig.manager.startMonitoring(timeout);
     EXPECT_EQ(rig.manager.timeout(), 10);
-    EXPECT_EQ(log.lines(), QStringList{QStringLiteral("⚠️ Délai d'inactivité de %1 s relevé à 10 s").arg(timeout)});
+    EXPECT_EQ(log.lines(),
+              QStringList{QStringLiteral("⚠️ Délai d'inactivité de %1 s relevé à 10 s").arg(timeout)});
     rig.scheduler.advance(9'999ms);
     EXPECT_FALSE(rig.manager.isInactive());
     rig.scheduler.advance(1ms);
@@ -186,7 +187,7 @@ TEST(InactivityManagerTest, ATimeoutShorterThanTenSecondsIsRaisedToTenWithALogLi
 }
 
 TEST(InactivityManagerTest, ACaptureUnderWayKeepsTheBoothAwakeAndTheMirrorUp) {
-  Rig rig;
+  InactivityRig rig;
   rig.manager.startMonitoring(60);
   rig.capturing = true;
   rig.scheduler.advance(10min);
@@ -254,7 +255,7 @@ TEST(InactivityManagerTest, TheTouchThatEndsTheScreensaverReachesNothingUpToItsR
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Rig rig;
+    InactivityRig rig;
     Receiver receiver;
     rig.manager.setScreensaverShown([&] { return c.screensaverShown && rig.manager.isInactive(); });
     rig.manager.startMonitoring(10);

@@ -1,6 +1,7 @@
 #include "home/ScreensaverModel.h"
 
 #include "app/ShellRig.h"
+#include "home/Posted.h"
 
 #include <gtest/gtest.h>
 
@@ -11,16 +12,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using Duration = Scheduler::Duration;
-
-struct Posted {
-  QString name;
-  Duration at;
-  bool operator==(const Posted&) const = default;
-};
-
-void PrintTo(const Posted& posted, std::ostream* os) {
-  *os << posted.name.toStdString() << "@" << posted.at.count() << "ms";
-}
 
 class ScreensaverModelTest : public ::testing::Test, protected test::ShellRig {
  protected:

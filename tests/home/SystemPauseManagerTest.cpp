@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "devices/serial/ArduinoController.h"
+#include "home/Posted.h"
 #include "support/PseudoTerminal.h"
 #include "support/VirtualScheduler.h"
 
@@ -37,25 +38,16 @@ QDateTime localTime(int hour, int minute, int second = 0) {
   return QDateTime(QDate(2026, 7, 14), QTime(hour, minute, second));
 }
 
-struct Posted {
-  QString name;
-  Duration at;
-  bool operator==(const Posted&) const = default;
-};
-
-void PrintTo(const Posted& posted, std::ostream* os) {
-  *os << posted.name.toStdString() << "@" << posted.at.count() << "ms";
-}
-
 // How the booth's hardware-controller settings stand when the manager is created.
 struct Hardware {
   bool power = false;
   QVariant coolingMethod;
 };
 
-struct Rig {
-  explicit Rig(QDateTime start = localTime(9, 0), Hardware hardware = {}) : clock(scheduler, start) {
-    for (const char* name : {"cameraShouldSleep", "cameraShouldWake", "cameraShouldReconnect", "liveViewShouldRestart"}) {
+struct PauseRig {
+  explicit PauseRig(QDateTime start = localTime(9, 0), Hardware hardware = {}) : clock(scheduler, start) {
+    for (const char* name :
+         {"cameraShouldSleep", "cameraShouldWake", "cameraShouldReconnect", "liveViewShouldRestart"}) {
       const QString text = QString::fromUtf8(name);
       notifications.addObserver(text, nullptr, [this, text](const QVariantMap&) {
         posted.push_back({text, scheduler.elapsed()});
@@ -63,7 +55,8 @@ struct Rig {
     }
     defaults.setValue(ArduinoController::enableArduinoPowerKey, hardware.power);
     defaults.setValue(ArduinoController::arduinoPortKey, device.slavePath());
-    if (hardware.coolingMethod.isValid()) defaults.setValue(SystemPauseManager::coolingMethodKey, hardware.coolingMethod);
+    if (hardware.coolingMethod.isValid())
+      defaults.setValue(SystemPauseManager::coolingMethodKey, hardware.coolingMethod);
     manager = std::make_unique<SystemPauseManager>(
         SystemPauseManager::Collaborators{scheduler, notifications, clock, defaults, arduino});
   }
@@ -100,7 +93,7 @@ ScheduledPause pauseAt(int hour, int minute, qint64 durationMinutes) {
 }
 
 TEST(SystemPauseManagerTest, APauseSleepsTheCameraCountsDownThenWakesItAndRestartsTheLiveView) {
-  Rig rig;
+  PauseRig rig;
   LogCapture log;
   rig.manager->triggerPause(5);
   EXPECT_TRUE(rig.manager->isPaused());
@@ -121,7 +114,7 @@ TEST(SystemPauseManagerTest, APauseSleepsTheCameraCountsDownThenWakesItAndRestar
 }
 
 TEST(SystemPauseManagerTest, ThePowerPathCutsTheCameraAndBringsItBackInSteps) {
-  Rig rig(localTime(9, 0), {.power = true, .coolingMethod = {}});
+  PauseRig rig(localTime(9, 0), {.power = true, .coolingMethod = {}});
   ASSERT_TRUE(QTest::qWaitFor([&] { return rig.arduino.isConnected(); }, 2000)) << "connected when created";
   LogCapture log;
   rig.manager->triggerPause(1);
@@ -143,7 +136,7 @@ TEST(SystemPauseManagerTest, ThePowerPathCutsTheCameraAndBringsItBackInSteps) {
 }
 
 TEST(SystemPauseManagerTest, AnUnplugDuringAPowerCutLogsTheLostTurnOnAtThePausesEnd) {
-  Rig rig(localTime(9, 0), {.power = true, .coolingMethod = {}});
+  PauseRig rig(localTime(9, 0), {.power = true, .coolingMethod = {}});
   ASSERT_TRUE(QTest::qWaitFor([&] { return rig.arduino.isConnected(); }, 2000));
   rig.manager->triggerPause(1);
   EXPECT_EQ(rig.device.readExactly(9), "M2:39,41\n");
@@ -152,8 +145,9 @@ TEST(SystemPauseManagerTest, AnUnplugDuringAPowerCutLogsTheLostTurnOnAtThePauses
 
   LogCapture log;
   rig.advance(60s);
-  EXPECT_EQ(log.lines(), (QStringList{QStringLiteral("🔌 Fin de Pause : Allumage physique de l'alimentation (Arduino)"),
-                                      QStringLiteral("⚠️ Arduino: commande perdue, aucune liaison — M3:40,48,53")}));
+  EXPECT_EQ(log.lines(),
+            (QStringList{QStringLiteral("🔌 Fin de Pause : Allumage physique de l'alimentation (Arduino)"),
+                         QStringLiteral("⚠️ Arduino: commande perdue, aucune liaison — M3:40,48,53")}));
 }
 
 TEST(SystemPauseManagerTest, TheCoolingMethodChoosesThePathAtEachPause) {
@@ -170,12 +164,13 @@ TEST(SystemPauseManagerTest, TheCoolingMethodChoosesThePathAtEachPause) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shows);
     LogCapture log;
-    Rig rig(localTime(9, 0), c.hardware);
+    PauseRig rig(localTime(9, 0), c.hardware);
     rig.manager->triggerPause(1);
     EXPECT_EQ(log.lines().contains(QStringLiteral("🔌 Pause : Coupure physique de l'alimentation (Arduino)")),
               c.powerPath);
     EXPECT_EQ(rig.posted.size(), c.powerPath ? 0u : 1u);
-    EXPECT_EQ(log.lines().first().startsWith(QStringLiteral("🤖 Initialisation de l'App : Connexion auto à l'Arduino sur ")),
+    EXPECT_EQ(log.lines().first().startsWith(
+                  QStringLiteral("🤖 Initialisation de l'App : Connexion auto à l'Arduino sur ")),
               c.hardware.power);
   }
 }
@@ -183,7 +178,7 @@ TEST(SystemPauseManagerTest, TheCoolingMethodChoosesThePathAtEachPause) {
 TEST(SystemPauseManagerTest, ASecondResumeWhileWakingStartsNoSecondWakeUp) {
   for (const bool power : {false, true}) {
     SCOPED_TRACE(power ? "power path" : "mirror path");
-    Rig rig(localTime(9, 0), {.power = power, .coolingMethod = {}});
+    PauseRig rig(localTime(9, 0), {.power = power, .coolingMethod = {}});
     rig.manager->triggerPause(5);
     rig.posted.clear();
     rig.manager->endPause();
@@ -204,19 +199,20 @@ TEST(SystemPauseManagerTest, ASecondResumeWhileWakingStartsNoSecondWakeUp) {
 }
 
 TEST(SystemPauseManagerTest, TheCountdownShowsMinutesAndSecondsOnTwoDigitsAtLeast) {
-  const std::pair<qint64, const char*> cases[] = {{300, "05:00"}, {59, "00:59"}, {1, "00:01"}, {0, "00:00"}, {6000, "100:00"}};
+  const std::pair<qint64, const char*> cases[] = {
+      {300, "05:00"}, {59, "00:59"}, {1, "00:01"}, {0, "00:00"}, {6000, "100:00"}};
   for (const auto& [seconds, text] : cases) EXPECT_EQ(SystemPauseManager::countdownText(seconds), text) << seconds;
 }
 
 TEST(SystemPauseManagerTest, APauseOfNoMinutesEndsOnTheFirstTick) {
-  Rig rig;
+  PauseRig rig;
   rig.manager->triggerPause(0);
   rig.advance(1s);
   EXPECT_EQ(rig.posted.back(), (Posted{"cameraShouldWake", 1s}));
 }
 
 TEST(SystemPauseManagerTest, NoPauseStartsWhileTheAdminPanelIsOpen) {
-  Rig rig;
+  PauseRig rig;
   rig.manager->setIsAdminMode(true);
   rig.manager->triggerPause(5);
   EXPECT_FALSE(rig.manager->isPaused());
@@ -226,7 +222,7 @@ TEST(SystemPauseManagerTest, NoPauseStartsWhileTheAdminPanelIsOpen) {
 // The operator asks for a cooling pause from the panel itself: the pause
 // starts as the panel closes, once, and not for a plain trigger.
 TEST(SystemPauseManagerTest, APauseAskedForInTheAdminPanelStartsWhenThePanelCloses) {
-  Rig rig;
+  PauseRig rig;
   EXPECT_EQ(rig.manager->requestPause(5), SystemPauseManager::PauseRequest::started);
   EXPECT_EQ(rig.manager->remainingPauseSeconds(), 300);
   rig.manager->endPause();
@@ -251,7 +247,7 @@ TEST(SystemPauseManagerTest, APauseAskedForInTheAdminPanelStartsWhenThePanelClos
 }
 
 TEST(SystemPauseManagerTest, AChangeOfScreenOrSettingsDuringAPauseLetsItEndWithItsWakeUp) {
-  Rig rig;
+  PauseRig rig;
   rig.configure(PauseMode::interval);
   rig.manager->triggerPause(5);
   rig.advance(100s);
@@ -264,14 +260,14 @@ TEST(SystemPauseManagerTest, AChangeOfScreenOrSettingsDuringAPauseLetsItEndWithI
 
   rig.advance(203s);
   EXPECT_FALSE(rig.manager->isPaused());
-  EXPECT_EQ(rig.posted, (std::vector<Posted>{{"cameraShouldSleep", 0s}, {"cameraShouldWake", 300s},
-                                             {"liveViewShouldRestart", 302s}}));
+  EXPECT_EQ(rig.posted, (std::vector<Posted>{
+                            {"cameraShouldSleep", 0s}, {"cameraShouldWake", 300s}, {"liveViewShouldRestart", 302s}}));
   rig.advance(30min);
   EXPECT_TRUE(rig.manager->isPaused()) << "the settings given during the pause rule the next one";
 }
 
 TEST(SystemPauseManagerTest, IntervalWorkingTimeRunsAcrossScreenChangesAndRestartsOnNewSettings) {
-  Rig rig;
+  PauseRig rig;
   rig.configure(PauseMode::interval);
   for (int screen = 0; screen < 8; ++screen) {
     rig.advance(10min);
@@ -293,7 +289,7 @@ TEST(SystemPauseManagerTest, IntervalWorkingTimeRunsAcrossScreenChangesAndRestar
 }
 
 TEST(SystemPauseManagerTest, AnIntervalPauseDueInTheAdminPanelWaitsForAFullWorkingTimeAfterIt) {
-  Rig rig;
+  PauseRig rig;
   rig.configure(PauseMode::interval);
   rig.manager->setIsAdminMode(true);
   rig.advance(95min);
@@ -307,7 +303,7 @@ TEST(SystemPauseManagerTest, AnIntervalPauseDueInTheAdminPanelWaitsForAFullWorki
 TEST(SystemPauseManagerTest, WithoutAutomaticPausesNothingStartsByItself) {
   for (const bool configured : {false, true}) {
     SCOPED_TRACE(configured ? "automatic pauses off" : "no configuration yet");
-    Rig rig;
+    PauseRig rig;
     if (configured) {
       EventConfig config;
       config.enableAutoPause = false;
@@ -321,7 +317,7 @@ TEST(SystemPauseManagerTest, WithoutAutomaticPausesNothingStartsByItself) {
 }
 
 TEST(SystemPauseManagerTest, AScheduledPauseStartsInItsMinuteForItsDuration) {
-  Rig rig(localTime(14, 29, 20));
+  PauseRig rig(localTime(14, 29, 20));
   rig.configure(PauseMode::scheduled, {pauseAt(14, 30, 10), pauseAt(16, 0, 3)});
   rig.advance(30s);
   EXPECT_FALSE(rig.manager->isPaused()) << "14:29:50";
@@ -331,7 +327,7 @@ TEST(SystemPauseManagerTest, AScheduledPauseStartsInItsMinuteForItsDuration) {
 }
 
 TEST(SystemPauseManagerTest, AScheduledPauseFiresOncePerDay) {
-  Rig rig(localTime(14, 30, 5));
+  PauseRig rig(localTime(14, 30, 5));
   const ScheduledPause slot = pauseAt(14, 30, 1);
   rig.configure(PauseMode::scheduled, {slot});
   ASSERT_TRUE(rig.manager->isPaused()) << "applying the configuration checks at once";
@@ -346,7 +342,7 @@ TEST(SystemPauseManagerTest, AScheduledPauseFiresOncePerDay) {
 }
 
 TEST(SystemPauseManagerTest, ASlotMetInTheAdminPanelIsNotUsedUp) {
-  Rig rig(localTime(14, 29, 50));
+  PauseRig rig(localTime(14, 29, 50));
   const ScheduledPause slot = pauseAt(14, 30, 10);
   rig.configure(PauseMode::scheduled, {slot});
   rig.manager->setIsAdminMode(true);
@@ -359,7 +355,7 @@ TEST(SystemPauseManagerTest, ASlotMetInTheAdminPanelIsNotUsedUp) {
 }
 
 TEST(SystemPauseManagerTest, TwoScheduledPausesInOneMinuteStartInListOrder) {
-  Rig rig(localTime(14, 30, 5));
+  PauseRig rig(localTime(14, 30, 5));
   rig.configure(PauseMode::scheduled, {pauseAt(14, 30, 10), pauseAt(14, 30, 3)});
   EXPECT_EQ(rig.manager->remainingPauseSeconds(), 600);
   rig.manager->endPause();

@@ -60,9 +60,8 @@ class PhotoViewScreenTest : public PhotoSessionRig {
         .scheduler = scheduler,
         .settings = settings,
         .camera = *manager,
-        .captureWebcamStill = [this](std::function<void(const QImage&)> done) {
-          webcam.manager->captureSinglePhoto(std::move(done));
-        },
+        .captureWebcamStill =
+            [this](std::function<void(const QImage&)> done) { webcam.manager->captureSinglePhoto(std::move(done)); },
         .printManager = printManager,
         .printTracker = tracker,
         .cloudSync = cloud,
@@ -112,17 +111,20 @@ class PhotoViewScreenTest : public PhotoSessionRig {
 TEST_F(PhotoViewScreenTest, TemplateChoiceInItsThreeLayouts) {
   for (const char* mode : {"horizontal", "vertical", "grid"}) {
     SCOPED_TRACE(mode);
-    configure([&](EventConfig& config) { config.templateLayoutMode = enumFromRawValue<TemplateLayoutMode>(QString::fromLatin1(mode)).value(); });
-    handOver(makeModel());
-    const ScreenShot shot = capture(QStringLiteral("photo-templates-") + QLatin1String(mode), [&](QQuickView& view, const QImage& image) {
-      QQuickItem* root = view.rootObject();
-      EXPECT_EQ(textOf(root, QStringLiteral("templateChoiceTitle")), QStringLiteral("Choisissez votre modèle"));
-      EXPECT_TRUE(drawsOver(image, findItem(root, QStringLiteral("templateChoiceTitle"))));
-      EXPECT_TRUE(isShown(findItem(root, QStringLiteral("templateBackButton"))));
-      EXPECT_EQ(textOf(root, QStringLiteral("startButtonLabel")), QStringLiteral("Prendre une photo"));
-      EXPECT_TRUE(isShown(findItem(root, QStringLiteral("startButton")))) << "the first template is selected";
-      EXPECT_EQ(sessions.current()->selectedDesignID(), QStringLiteral("D1"));
+    configure([&](EventConfig& config) {
+      config.templateLayoutMode = enumFromRawValue<TemplateLayoutMode>(QString::fromLatin1(mode)).value();
     });
+    handOver(makeModel());
+    const ScreenShot shot =
+        capture(QStringLiteral("photo-templates-") + QLatin1String(mode), [&](QQuickView& view, const QImage& image) {
+          QQuickItem* root = view.rootObject();
+          EXPECT_EQ(textOf(root, QStringLiteral("templateChoiceTitle")), QStringLiteral("Choisissez votre modèle"));
+          EXPECT_TRUE(drawsOver(image, findItem(root, QStringLiteral("templateChoiceTitle"))));
+          EXPECT_TRUE(isShown(findItem(root, QStringLiteral("templateBackButton"))));
+          EXPECT_EQ(textOf(root, QStringLiteral("startButtonLabel")), QStringLiteral("Prendre une photo"));
+          EXPECT_TRUE(isShown(findItem(root, QStringLiteral("startButton")))) << "the first template is selected";
+          EXPECT_EQ(sessions.current()->selectedDesignID(), QStringLiteral("D1"));
+        });
     EXPECT_THAT(screenWarnings(shot), ::testing::IsEmpty());
   }
 }
@@ -136,16 +138,19 @@ TEST_F(PhotoViewScreenTest, CountdownOverTheLiveTemplate) {
   QImage still(640, 360, QImage::Format_RGB32);
   still.fill(QColor(40, 90, 220));
   const auto showStill = [&](QQuickView&) { emit LiveViewManager::shared().frameReady(still); };
-  const ScreenShot shot = capture(QStringLiteral("photo-countdown-3"), [&](QQuickView& view, const QImage& image) {
-    QQuickItem* root = view.rootObject();
-    EXPECT_EQ(textOf(root, QStringLiteral("countdownNumber")), QStringLiteral("3"));
-    EXPECT_TRUE(drawsOver(image, findItem(root, QStringLiteral("countdownNumber"))));
-    EXPECT_EQ(textOf(root, QStringLiteral("lookAtCameraText")), QStringLiteral("REGARDEZ L'APPAREIL PHOTO !"));
-    EXPECT_EQ(textOf(root, QStringLiteral("shotCounterText")), QStringLiteral("Photo 1 sur 3"));
-    EXPECT_TRUE(isShown(findItem(root, QStringLiteral("cancelCaptureButton"))));
-    EXPECT_FALSE(isShown(findItem(root, QStringLiteral("processingOverlay"))));
-    EXPECT_NE(findItem(root, QStringLiteral("liveSlot1")), nullptr) << "the live camera fills the first slot";
-  }, showStill);
+  const ScreenShot shot = capture(
+      QStringLiteral("photo-countdown-3"),
+      [&](QQuickView& view, const QImage& image) {
+        QQuickItem* root = view.rootObject();
+        EXPECT_EQ(textOf(root, QStringLiteral("countdownNumber")), QStringLiteral("3"));
+        EXPECT_TRUE(drawsOver(image, findItem(root, QStringLiteral("countdownNumber"))));
+        EXPECT_EQ(textOf(root, QStringLiteral("lookAtCameraText")), QStringLiteral("REGARDEZ L'APPAREIL PHOTO !"));
+        EXPECT_EQ(textOf(root, QStringLiteral("shotCounterText")), QStringLiteral("Photo 1 sur 3"));
+        EXPECT_TRUE(isShown(findItem(root, QStringLiteral("cancelCaptureButton"))));
+        EXPECT_FALSE(isShown(findItem(root, QStringLiteral("processingOverlay"))));
+        EXPECT_NE(findItem(root, QStringLiteral("liveSlot1")), nullptr) << "the live camera fills the first slot";
+      },
+      showStill);
   EXPECT_THAT(screenWarnings(shot), ::testing::IsEmpty());
 }
 
@@ -157,18 +162,21 @@ TEST_F(PhotoViewScreenTest, ResultWithBothDocks) {
       config.enableInstagramShare = true;
     });
     handOver(sessionAtResult());
-    const ScreenShot shot = capture(portrait ? QStringLiteral("photo-result-portrait-dock") : QStringLiteral("photo-result"),
-                                    [&](QQuickView& view, const QImage&) {
-      QQuickItem* root = view.rootObject();
-      EXPECT_TRUE(isShown(findItem(root, QStringLiteral("resultScreen"))));
-      const QStringList controls = portrait ? QStringList{"portraitPrintButton", "portraitQRButton", "portraitDeleteButton",
-                                                          "portraitFilterButton", "portraitInstagramButton",
-                                                          "portraitNewPhotoButton", "portraitFinishButton"}
-                                            : QStringList{"printButton", "filterButton", "qrButton", "instagramButton",
-                                                          "deleteButton", "newPhotoButton", "finishButton"};
-      for (const QString& control : controls) EXPECT_TRUE(isShown(findItem(root, control))) << control.toStdString();
-      EXPECT_FALSE(isShown(findItem(root, QStringLiteral("airDropButton")))) << "no AirDrop on this system";
-    });
+    const ScreenShot shot = capture(
+        portrait ? QStringLiteral("photo-result-portrait-dock") : QStringLiteral("photo-result"),
+        [&](QQuickView& view, const QImage&) {
+          QQuickItem* root = view.rootObject();
+          EXPECT_TRUE(isShown(findItem(root, QStringLiteral("resultScreen"))));
+          const QStringList controls =
+              portrait ? QStringList{"portraitPrintButton",  "portraitQRButton",        "portraitDeleteButton",
+                                     "portraitFilterButton", "portraitInstagramButton", "portraitNewPhotoButton",
+                                     "portraitFinishButton"}
+                       : QStringList{"printButton",  "filterButton",   "qrButton",    "instagramButton",
+                                     "deleteButton", "newPhotoButton", "finishButton"};
+          for (const QString& control : controls)
+            EXPECT_TRUE(isShown(findItem(root, control))) << control.toStdString();
+          EXPECT_FALSE(isShown(findItem(root, QStringLiteral("airDropButton")))) << "no AirDrop on this system";
+        });
     EXPECT_THAT(screenWarnings(shot), ::testing::IsEmpty());
   }
 }
@@ -198,14 +206,15 @@ TEST_F(PhotoViewScreenTest, EveryPopupOfTheResult) {
     SCOPED_TRACE(c.file);
     PhotoSessionModel* model = handOver(sessionAtResult());
     c.open(*model);
-    const ScreenShot shot = capture(QStringLiteral("photo-popup-") + QLatin1String(c.file), [&](QQuickView& view, const QImage&) {
-      QQuickItem* root = view.rootObject();
-      EXPECT_TRUE(isShown(findItem(root, c.popup)));
-      if (!c.expected.isEmpty()) {
-        EXPECT_EQ(textOf(root, c.text), c.expected);
-      }
-      EXPECT_TRUE(isShown(findItem(root, c.text)));
-    });
+    const ScreenShot shot =
+        capture(QStringLiteral("photo-popup-") + QLatin1String(c.file), [&](QQuickView& view, const QImage&) {
+          QQuickItem* root = view.rootObject();
+          EXPECT_TRUE(isShown(findItem(root, c.popup)));
+          if (!c.expected.isEmpty()) {
+            EXPECT_EQ(textOf(root, c.text), c.expected);
+          }
+          EXPECT_TRUE(isShown(findItem(root, c.text)));
+        });
     EXPECT_THAT(screenWarnings(shot), ::testing::IsEmpty());
   }
 }
@@ -286,18 +295,21 @@ TEST_F(PhotoViewScreenTest, ThePrintPopupShowsEachOutcomeAsItHappened) {
 
 TEST_F(PhotoViewScreenTest, IdleWarningAfterFifteenSeconds) {
   handOver(sessionAtResult());
-  const ScreenShot shot = capture(QStringLiteral("photo-idle-warning"), [&](QQuickView& view, const QImage&) {
-    QQuickItem* root = view.rootObject();
-    EXPECT_EQ(textOf(root, QStringLiteral("idleWarningTitle")), QStringLiteral("Êtes-vous toujours là ?"));
-    EXPECT_EQ(textOf(root, QStringLiteral("idleWarningCountdown")),
-              QStringLiteral("Retour à l'accueil automatique dans 5 secondes"));
-  }, [&](QQuickView&) {
-    for (int second = 0; second < 15; ++second) {
-      scheduler.advance(1s);
-      settleAll();
-    }
-    QTest::qWait(400);
-  });
+  const ScreenShot shot = capture(
+      QStringLiteral("photo-idle-warning"),
+      [&](QQuickView& view, const QImage&) {
+        QQuickItem* root = view.rootObject();
+        EXPECT_EQ(textOf(root, QStringLiteral("idleWarningTitle")), QStringLiteral("Êtes-vous toujours là ?"));
+        EXPECT_EQ(textOf(root, QStringLiteral("idleWarningCountdown")),
+                  QStringLiteral("Retour à l'accueil automatique dans 5 secondes"));
+      },
+      [&](QQuickView&) {
+        for (int second = 0; second < 15; ++second) {
+          scheduler.advance(1s);
+          settleAll();
+        }
+        QTest::qWait(400);
+      });
   EXPECT_THAT(screenWarnings(shot), ::testing::IsEmpty());
 }
 
@@ -391,9 +403,8 @@ void fingerTapControl(QQuickView& view, const char* name) {
   SCOPED_TRACE(name);
   // A popup the previous tap opened may still be on its way in on a loaded machine.
   QQuickItem* control = nullptr;
-  QTest::qWaitFor([&] { return (control = shownItem(view.rootObject(), QString::fromLatin1(name))) != nullptr; },
-                  5000);
-  ASSERT_NE(control, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return (control = shownItem(view.rootObject(), QString::fromLatin1(name))) != nullptr; }, 5000));
   fingerTap(view, sceneCentre(control));
   QTest::qWait(300);
 }
@@ -427,7 +438,8 @@ TEST_F(PhotoViewScreenTest, OneWholeSessionThroughTheDockControls) {
         fingerTapControl(view, "copiesPlus");
         EXPECT_EQ(textOf(root, QStringLiteral("copiesCount")), QStringLiteral("2")) << "the plus adds a copy";
         fingerTapControl(view, "printConfirmButton");
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !isShown(findItem(root, QStringLiteral("printConfirmButton"))); }, 20000))
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return !isShown(findItem(root, QStringLiteral("printConfirmButton"))); }, 20000))
             << "the outcome replaces the button once the queue answered";
         model->closePrintPopup();
         QTest::qWait(300);
@@ -502,10 +514,10 @@ TEST_F(PhotoViewScreenTest, ControlsFitEveryScreen) {
           QQuickItem* root = view.rootObject();
           const bool portraitDock = isShown(findItem(root, QStringLiteral("portraitFinishButton")));
           const QStringList controls =
-              portraitDock ? QStringList{"portraitPrintButton", "portraitQRButton", "portraitDeleteButton",
+              portraitDock ? QStringList{"portraitPrintButton",  "portraitQRButton",       "portraitDeleteButton",
                                          "portraitFilterButton", "portraitNewPhotoButton", "portraitFinishButton"}
-                           : QStringList{"printButton", "filterButton", "qrButton", "deleteButton", "newPhotoButton",
-                                         "finishButton"};
+                           : QStringList{"printButton",  "filterButton",   "qrButton",
+                                         "deleteButton", "newPhotoButton", "finishButton"};
           for (const QString& control : controls)
             EXPECT_TRUE(isTouchable(findItem(root, control))) << control.toStdString();
         },

@@ -13,7 +13,8 @@
 namespace lumora {
 namespace {
 
-const QString design = QStringLiteral("/home/booth/Pictures/LumoraApp/Events/E/2_Designs_Digitaux/Digital_A.jpg");
+const QString printedDesign =
+    QStringLiteral("/home/booth/Pictures/LumoraApp/Events/E/2_Designs_Digitaux/Digital_A.jpg");
 
 class PrintTrackerTest : public ::testing::Test {
  protected:
@@ -26,27 +27,27 @@ class PrintTrackerTest : public ::testing::Test {
 TEST_F(PrintTrackerTest, CountsAddUpAndSurviveARestart) {
   {
     PrintTracker tracker(defaults);
-    EXPECT_EQ(tracker.getCount(design), 0);
+    EXPECT_EQ(tracker.getCount(printedDesign), 0);
     QSignalSpy changed(&tracker, &PrintTracker::countsChanged);
-    tracker.addCount(design, 2);
-    tracker.addCount(design, 1);
+    tracker.addCount(printedDesign, 2);
+    tracker.addCount(printedDesign, 1);
     EXPECT_EQ(changed.count(), 2);
-    EXPECT_EQ(tracker.getCount(design), 3);
-    EXPECT_EQ(stored().value(design).toInteger(), 3);
+    EXPECT_EQ(tracker.getCount(printedDesign), 3);
+    EXPECT_EQ(stored().value(printedDesign).toInteger(), 3);
   }
   UserDefaults reopened(defaults.filePath());
   PrintTracker restarted(reopened);
-  EXPECT_EQ(restarted.getCount(design), 3);
-  EXPECT_EQ(restarted.countsMap().value(design).toLongLong(), 3);
+  EXPECT_EQ(restarted.getCount(printedDesign), 3);
+  EXPECT_EQ(restarted.countsMap().value(printedDesign).toLongLong(), 3);
 }
 
 TEST_F(PrintTrackerTest, ZeroAndNegativeCountsAreStoredAsGiven) {
   PrintTracker tracker(defaults);
-  tracker.addCount(design, 0);
-  EXPECT_TRUE(stored().contains(design));
-  EXPECT_EQ(tracker.getCount(design), 0);
-  tracker.addCount(design, -2);
-  EXPECT_EQ(stored().value(design).toInteger(), -2);
+  tracker.addCount(printedDesign, 0);
+  EXPECT_TRUE(stored().contains(printedDesign));
+  EXPECT_EQ(tracker.getCount(printedDesign), 0);
+  tracker.addCount(printedDesign, -2);
+  EXPECT_EQ(stored().value(printedDesign).toInteger(), -2);
 }
 
 TEST_F(PrintTrackerTest, ABadStoredEntryCostsThatEntryAloneAndTheBytesAreKeptAside) {
@@ -81,9 +82,9 @@ TEST_F(PrintTrackerTest, ABadStoredEntryCostsThatEntryAloneAndTheBytesAreKeptAsi
     EXPECT_EQ(log.lines()[0],
               QStringLiteral("⚠️ Compteurs d'impression illisibles ignorés, copie conservée sous ") + asideKey);
 
-    tracker.addCount(design, 1);
+    tracker.addCount(printedDesign, 1);
     QJsonObject expected = c.kept;
-    expected.insert(design, 1);
+    expected.insert(printedDesign, 1);
     EXPECT_EQ(QJsonDocument::fromJson(store.data(PrintTracker::defaultsKey)).object(), expected);
     EXPECT_EQ(store.data(asideKey), c.data) << "the next write loses nothing that was stored";
   }
@@ -91,9 +92,9 @@ TEST_F(PrintTrackerTest, ABadStoredEntryCostsThatEntryAloneAndTheBytesAreKeptAsi
 
 TEST_F(PrintTrackerTest, ResetForgetsEveryCountAndTheStoredKey) {
   PrintTracker tracker(defaults);
-  tracker.addCount(design, 4);
+  tracker.addCount(printedDesign, 4);
   tracker.setCounts({});
-  EXPECT_EQ(tracker.getCount(design), 0);
+  EXPECT_EQ(tracker.getCount(printedDesign), 0);
   EXPECT_FALSE(defaults.contains(PrintTracker::defaultsKey));
 }
 

@@ -1,4 +1,5 @@
 #include "settings/EventConfig.h"
+#include "settings/JsonValueLiteral.h"
 #include "support/FixedClock.h"
 #include "support/SequentialUuidSource.h"
 
@@ -33,10 +34,6 @@ DecodeError decodeError(const QJsonObject& json) {
   }
   ADD_FAILURE() << "decoded although it should fail";
   return DecodeError(DecodeErrorKind::DataCorrupted, {}, {});
-}
-
-QJsonValue parse(const char* json) {
-  return QJsonDocument::fromJson(QByteArray("[") + json + "]").array().at(0);
 }
 
 TEST(EventConfigTest, DefaultMatchesGoldenFileAndRoundTrips) {
@@ -96,7 +93,7 @@ TEST(EventConfigTest, UnreadableValuesFailWithKindAndPath) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " = " + c.value);
     QJsonObject json = defaultJson();
-    json[c.key] = parse(c.value);
+    json[c.key] = parseJsonValue(c.value);
     const DecodeError error = decodeError(json);
     EXPECT_EQ(error.kind(), c.kind) << error.what();
     EXPECT_EQ(error.pathText(), QString::fromUtf8(c.path));
@@ -175,7 +172,8 @@ TEST(EventConfigTest, PrinterScaleAndMarginsAreRoutedByFormat) {
       {PrintFormat::custom, std::nullopt, QStringLiteral("Aucune")},
       {PrintFormat::portrait20x30, std::nullopt, QStringLiteral("Aucune")},
   };
-  for (const Case& c : reads) EXPECT_EQ(config.printerName(c.format, c.customID), c.printer) << rawValue(c.format).toStdString();
+  for (const Case& c : reads)
+    EXPECT_EQ(config.printerName(c.format, c.customID), c.printer) << rawValue(c.format).toStdString();
   EXPECT_TRUE(config.formatSettings.empty()) << "reading must not create entries";
   EXPECT_EQ(config.customFormatSettings.size(), 1u);
 

@@ -1,4 +1,5 @@
 #include "settings/Color.h"
+#include "settings/JsonValueLiteral.h"
 #include "settings/PrintDesign.h"
 
 #include <QJsonDocument>
@@ -25,10 +26,6 @@ PrintDesign design(QList<CanvasElement> elements) {
   result.colorHex = QStringLiteral("3498db");
   result.elements = std::move(elements);
   return result;
-}
-
-QJsonValue parse(const char* json) {
-  return QJsonDocument::fromJson(QByteArray("[") + json + "]").array().at(0);
 }
 
 TEST(PrintDesignTest, NumberOfShotsCountsEveryPhotoSlot) {
@@ -110,7 +107,7 @@ TEST(PrintDesignTest, ElementTypeForms) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.json);
     try {
-      const ElementType type = decodeJson<ElementType>(parse(c.json));
+      const ElementType type = decodeJson<ElementType>(parseJsonValue(c.json));
       ASSERT_TRUE(c.decoded) << "decoded although it should fail";
       EXPECT_EQ(type, *c.decoded);
     } catch (const DecodeError& error) {
@@ -155,12 +152,18 @@ TEST(PrintDesignTest, ColorFromHex) {
     QColor color;
   };
   const Case cases[] = {
-      {"ffffff", QColor(255, 255, 255)},        {"3498db", QColor(0x34, 0x98, 0xdb)},
-      {"FFFFFF", QColor(255, 255, 255)},        {"CLEAR", QColor(0, 0, 0, 0)},
-      {"Clear", QColor(0, 0, 0, 0)},            {"#ff0000", QColor(0, 0, 0)},
-      {"0xff0000", QColor(255, 0, 0)},          {"  00ff00", QColor(0, 255, 0)},
-      {"12ff0000", QColor(255, 0, 0)},          {"0000ffzz", QColor(0, 0, 255)},
-      {"", QColor(0, 0, 0)},                    {"blue", QColor(0, 0, 0xb)},
+      {"ffffff", QColor(255, 255, 255)},
+      {"3498db", QColor(0x34, 0x98, 0xdb)},
+      {"FFFFFF", QColor(255, 255, 255)},
+      {"CLEAR", QColor(0, 0, 0, 0)},
+      {"Clear", QColor(0, 0, 0, 0)},
+      {"#ff0000", QColor(0, 0, 0)},
+      {"0xff0000", QColor(255, 0, 0)},
+      {"  00ff00", QColor(0, 255, 0)},
+      {"12ff0000", QColor(255, 0, 0)},
+      {"0000ffzz", QColor(0, 0, 255)},
+      {"", QColor(0, 0, 0)},
+      {"blue", QColor(0, 0, 0xb)},
   };
   for (const Case& c : cases) EXPECT_EQ(colorFromHex(QString::fromUtf8(c.text)), c.color) << c.text;
 }

@@ -110,8 +110,8 @@ TEST_F(RecoveryAdminPanelScreenTest, TheGridStartsAScenarioWhoseProgressTakesIts
       EXPECT_GT(test::sceneCentre(third).y(), test::sceneCentre(first).y());
       EXPECT_DOUBLE_EQ(first->width(), second->width());
     };
-    const test::ScreenShot idle =
-        test::captureScreen(QStringLiteral("admin/AdminView.qml"), QStringLiteral("admin-recovery-grid") + suffix, grid);
+    const test::ScreenShot idle = test::captureScreen(QStringLiteral("admin/AdminView.qml"),
+                                                      QStringLiteral("admin-recovery-grid") + suffix, grid);
     EXPECT_EQ(test::screenWarnings(idle), QStringList{});
 
     test::ScreenOptions running;
@@ -132,7 +132,8 @@ TEST_F(RecoveryAdminPanelScreenTest, TheGridStartsAScenarioWhoseProgressTakesIts
       const QQuickItem* bar = test::findItem(root, QStringLiteral("recoveryProgressBar"));
       const QQuickItem* fill = test::findItem(root, QStringLiteral("recoveryProgressFill"));
       // The fill glides to its width; on a busy machine it may still be on its way.
-      QTest::qWaitFor([&] { return std::abs(fill->width() - bar->width() / 2) <= 1.0; }, 3000);
+      // When it never gets there, the check below says where it stands.
+      static_cast<void>(QTest::qWaitFor([&] { return std::abs(fill->width() - bar->width() / 2) <= 1.0; }, 3000));
       EXPECT_NEAR(fill->width(), bar->width() / 2, 1.0);
 
       scheduler.advance(10s);  // the camera never came back
@@ -142,8 +143,8 @@ TEST_F(RecoveryAdminPanelScreenTest, TheGridStartsAScenarioWhoseProgressTakesIts
       scheduler.advance(3s);
       expectGrid(root);
     };
-    const test::ScreenShot busy = test::captureScreen(
-        QStringLiteral("admin/AdminView.qml"), QStringLiteral("admin-recovery-progress") + suffix, running);
+    const test::ScreenShot busy = test::captureScreen(QStringLiteral("admin/AdminView.qml"),
+                                                      QStringLiteral("admin-recovery-progress") + suffix, running);
     EXPECT_EQ(test::screenWarnings(busy), QStringList{});
     EXPECT_EQ(recording.calls.last(), QStringLiteral("report Éteindre et rallumer l'appareil photo 0 ") +
                                           settings.activeEvent().safeFolderName());

@@ -590,8 +590,9 @@ TEST(RemoteCommandExecutorTest, BoothSettingsAndMonitoringCommands) {
     booth.advance();
     c.check(booth);
     EXPECT_EQ(booth.log.lines(), c.logs);
-    if (c.logs.isEmpty() || c.logs.first().contains(QStringLiteral(" refusée : ")))
+    if (c.logs.isEmpty() || c.logs.first().contains(QStringLiteral(" refusée : "))) {
       EXPECT_EQ(outcome.refusal.value_or(QString()), reasonIn(c.logs)) << "refused exactly when a line says why";
+    }
   }
 }
 

@@ -30,14 +30,14 @@ const QString ourBooth = QStringLiteral("6b1f8a2c-booth-ours");
 
 // The booth's command channel against the development backend on loopback;
 // the test inserts rows as the dashboard does, as the account's other session.
-struct Booth : test::RealtimeRig {
+struct CommandBooth : test::RealtimeRig {
   struct Run {
     QString action;
     std::optional<QJsonValue> payload;
     QStringList statuses;  // of every command row when the command ran
   };
 
-  explicit Booth(bool signedIn = true) : RealtimeRig(signedIn) {
+  explicit CommandBooth(bool signedIn = true) : RealtimeRig(signedIn) {
     if (signedIn) account = userID.toUpper();  // the session's spelling; the filter uses lower case
   }
 
@@ -146,7 +146,7 @@ struct Booth : test::RealtimeRig {
 const QString statusNilLine = QStringLiteral("🚀 [Remote] pushStatus() annulé — currentUserID est nil");
 
 TEST(RemoteCommandManagerTest, StartListeningRecordsTheSessionStartAndPushesStatusEveryFiveSeconds) {
-  Booth booth;
+  CommandBooth booth;
   QSignalSpy started(&booth.manager, &RemoteCommandManager::sessionStartedAtChanged);
   booth.clock.set(Instant{800'000'100});
 
@@ -180,7 +180,7 @@ TEST(RemoteCommandManagerTest, GuestAndOfflineSessionsLogOneLineAndJoinNothing) 
         std::optional<QString>(QStringLiteral("offline_auto_user")),
         std::optional<QString>(QStringLiteral("offline_user"))}) {
     SCOPED_TRACE(session.value_or(QStringLiteral("nobody")).toStdString());
-    Booth booth(/*signedIn=*/false);
+    CommandBooth booth(/*signedIn=*/false);
     booth.account = session;
     booth.manager.startListening();
     booth.pass(2s);
@@ -193,7 +193,7 @@ TEST(RemoteCommandManagerTest, GuestAndOfflineSessionsLogOneLineAndJoinNothing) 
 }
 
 TEST(RemoteCommandManagerTest, OnlyPendingRowsOfThisAccountForThisBoothRunAndAreMarked) {
-  Booth booth;
+  CommandBooth booth;
   booth.listen();
   EXPECT_EQ(booth.configured, QStringList{booth.userID}) << "the push topic follows the account, in lower case";
   const auto& joins = booth.service().received();
@@ -255,7 +255,7 @@ TEST(RemoteCommandManagerTest, OnlyPendingRowsOfThisAccountForThisBoothRunAndAre
 }
 
 TEST(RemoteCommandManagerTest, ARowOfAnotherAccountPastTheFilterIsRefused) {
-  Booth booth;
+  CommandBooth booth;
   booth.listen();
   RealtimeChannel* channel = booth.realtime.channels().first();
   const QString stranger = QStringLiteral("0e5d9c1a-3b7f-4c2e-9a6d-1f2e3d4c5b6a");
@@ -277,7 +277,7 @@ TEST(RemoteCommandManagerTest, ARowOfAnotherAccountPastTheFilterIsRefused) {
 }
 
 TEST(RemoteCommandManagerTest, APayloadReachesTheExecutorAsReceived) {
-  Booth booth;
+  CommandBooth booth;
   booth.listen();
   booth.command(QStringLiteral("START_SESSION"));
   booth.command(QStringLiteral("START_SESSION"), {{"payload", QJsonValue::Null}});
@@ -289,7 +289,7 @@ TEST(RemoteCommandManagerTest, APayloadReachesTheExecutorAsReceived) {
 }
 
 TEST(RemoteCommandManagerTest, RowsRunInInsertOrderEachTakenAfterThePreviousMark) {
-  Booth booth;
+  CommandBooth booth;
   booth.listen();
   const QJsonValue first = booth.command(QStringLiteral("CLOSE_CANON_MIRROR")).value(QLatin1String("id"));
   QTest::qWait(5);  // the dashboard's second click
@@ -307,7 +307,7 @@ TEST(RemoteCommandManagerTest, RowsRunInInsertOrderEachTakenAfterThePreviousMark
 // with the executor's reason, and a step that ends this process waits until
 // the row says so.
 TEST(RemoteCommandManagerTest, EachRowSaysWhetherItsCommandWasCarriedOutAndWhyNot) {
-  Booth booth;
+  CommandBooth booth;
   QJsonValue restart;
   QJsonValue statusWhenRestarting;
   booth.outcomes.insert(QStringLiteral("NO_SUCH_COMMAND"), {QStringLiteral("commande inconnue"), {}});
@@ -337,7 +337,7 @@ TEST(RemoteCommandManagerTest, EachRowSaysWhetherItsCommandWasCarriedOutAndWhyNo
 }
 
 TEST(RemoteCommandManagerTest, TheSameRowDeliveredTwiceRunsOnce) {
-  Booth booth;
+  CommandBooth booth;
   booth.listen();
   booth.service().duplicateNextChange();
   booth.command(QStringLiteral("TAKE_TEST_PHOTO"));
@@ -351,7 +351,7 @@ TEST(RemoteCommandManagerTest, TheSameRowDeliveredTwiceRunsOnce) {
 }
 
 TEST(RemoteCommandManagerTest, ListeningTwiceLeavesTheFirstChannelAndRunsEachRowOnce) {
-  Booth booth;
+  CommandBooth booth;
   booth.listen();
   booth.listen();
   EXPECT_TRUE(booth.settle([&] { return booth.received(QStringLiteral("phx_leave"), commandsTopic) == 1; }));
@@ -366,33 +366,33 @@ TEST(RemoteCommandManagerTest, ListeningTwiceLeavesTheFirstChannelAndRunsEachRow
 TEST(RemoteCommandManagerTest, TheNextRowRunsAfterTheConnectionCameBackOrAJoinWasLost) {
   struct Case {
     const char* label;
-    std::function<void(Booth&)> disturb;
-    std::function<void(Booth&)> recover;  // the realtime client's own retries, in virtual time
+    std::function<void(CommandBooth&)> disturb;
+    std::function<void(CommandBooth&)> recover;  // the realtime client's own retries, in virtual time
   };
-  const auto reconnect = [](Booth& b) { b.scheduler.advance(1s); };
+  const auto reconnect = [](CommandBooth& b) { b.scheduler.advance(1s); };
   const std::vector<Case> cases = {
-      {"network cut then restored", [](Booth& b) { b.service().dropConnections(); }, reconnect},
+      {"network cut then restored", [](CommandBooth& b) { b.service().dropConnections(); }, reconnect},
       {"join lost once",
-       [](Booth& b) {
+       [](CommandBooth& b) {
          b.service().ignoreNextJoins(1);
          b.service().dropConnections();
        },
-       [](Booth& b) {
+       [](CommandBooth& b) {
          b.scheduler.advance(1s);
          ASSERT_TRUE(b.settle([&] { return b.received(QStringLiteral("phx_join"), commandsTopic) == 2; }));
          b.scheduler.advance(RealtimeClient::joinTimeout);
          b.scheduler.advance(1s);
        }},
       {"token expired on the live channel",
-       [](Booth& b) {
+       [](CommandBooth& b) {
          b.server.settings().accessTokenLifetimeSeconds = 100'000;
          b.service().passTime(20'000);
        },
-       [](Booth&) {}},
+       [](CommandBooth&) {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    Booth booth;
+    CommandBooth booth;
     booth.listen();
     c.disturb(booth);
     ASSERT_TRUE(booth.settle([&] { return !booth.listening(); }));
@@ -406,7 +406,7 @@ TEST(RemoteCommandManagerTest, TheNextRowRunsAfterTheConnectionCameBackOrAJoinWa
 }
 
 TEST(RemoteCommandManagerTest, ARowInsertedWhileTheBoothWasNotListeningStaysPending) {
-  Booth booth;
+  CommandBooth booth;
   booth.command(QStringLiteral("OPEN_ADMIN"));  // before the booth listens
   booth.listen();
   booth.service().dropConnections();
@@ -424,18 +424,18 @@ TEST(RemoteCommandManagerTest, ARowInsertedWhileTheBoothWasNotListeningStaysPend
 
 // ---- Status broadcast
 
-qsizetype statusPosts(Booth& booth) {
+qsizetype statusPosts(CommandBooth& booth) {
   return booth.server.countOf("POST", QStringLiteral("/rest/v1/booth_status"));
 }
 
-QList<QJsonObject> statusRows(Booth& booth) {
+QList<QJsonObject> statusRows(CommandBooth& booth) {
   QList<QJsonObject> rows;
   for (const auto& row : booth.store.rows(QStringLiteral("booth_status"))) rows.append(row.values);
   return rows;
 }
 
 // Lets the next tick of `manager` come and waits for its row's answer.
-void nextPush(Booth& booth, RemoteCommandManager& manager, Scheduler::Duration span = 5s) {
+void nextPush(CommandBooth& booth, RemoteCommandManager& manager, Scheduler::Duration span = 5s) {
   QSignalSpy sent(&manager, &RemoteCommandManager::statusSent);
   booth.scheduler.advance(span);
   ASSERT_TRUE(sent.wait(10'000)) << "no status row went out";
@@ -460,7 +460,7 @@ QStringList sorted(QStringList list) {
 }
 
 TEST(RemoteCommandManagerTest, TheFirstRowComesFiveSecondsAfterTheStartWithTheBoothsState) {
-  Booth booth;
+  CommandBooth booth;
   const BoothEvent active = booth.settings.activeEvent();
   const QString folder = active.safeFolderName();
   booth.uploaded = {QStringLiteral("/media/%1/photo_1.jpg").arg(folder),
@@ -555,7 +555,7 @@ TEST(RemoteCommandManagerTest, TheFirstRowComesFiveSecondsAfterTheStartWithTheBo
 TEST(RemoteCommandManagerTest, WithoutAnAccountTheCancelLineComesOncePerChangeAndNoRowIsWritten) {
   for (const std::optional<QString>& session :
        {std::optional<QString>(), std::optional<QString>(QStringLiteral("guest"))}) {
-    Booth booth;
+    CommandBooth booth;
     const std::optional<QString> signedIn = booth.account;
     booth.account = session;
     booth.manager.startListening();
@@ -593,7 +593,7 @@ TEST(RemoteCommandManagerTest, ThePublicAddressIsTheFirstUsableEchoAnswer) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    Booth booth;
+    CommandBooth booth;
     std::vector<std::unique_ptr<test::LoopbackHttpServer>> echoes;
     QList<QUrl> addresses;
     for (const QByteArray& answer : c.answers) {
@@ -621,7 +621,7 @@ TEST(RemoteCommandManagerTest, ThePublicAddressIsTheFirstUsableEchoAnswer) {
 }
 
 TEST(RemoteCommandManagerTest, AnEchoThatNeverAnswersIsDroppedAfterEightSeconds) {
-  Booth booth;
+  CommandBooth booth;
   test::LoopbackHttpServer silent(test::LoopbackHttpServer::Answer::hang);
   test::LoopbackHttpServer echo;
   echo.setResponse(200, "7.7.7.7");
@@ -644,7 +644,7 @@ TEST(RemoteCommandManagerTest, AnEchoThatNeverAnswersIsDroppedAfterEightSeconds)
 }
 
 TEST(RemoteCommandManagerTest, AnAddressFoundIsAskedAgainOnlyMoreThanSixHundredSecondsLater) {
-  Booth booth;
+  CommandBooth booth;
   test::LoopbackHttpServer echo;
   echo.setResponse(200, "1.2.3.4");
   auto manager = booth.makeManager({QUrl(echo.baseUrl() + u'/')});
@@ -658,7 +658,7 @@ TEST(RemoteCommandManagerTest, AnAddressFoundIsAskedAgainOnlyMoreThanSixHundredS
 }
 
 TEST(RemoteCommandManagerTest, EachBoothKeepsOneRowOfItsOwnAcrossRestarts) {
-  Booth booth;
+  CommandBooth booth;
   auto other = booth.makeManager({}, QStringLiteral("6b1f8a2c-booth-other"));
   booth.manager.startListening();
   other->startListening();
@@ -682,7 +682,7 @@ TEST(RemoteCommandManagerTest, EachBoothKeepsOneRowOfItsOwnAcrossRestarts) {
 }
 
 TEST(RemoteCommandManagerTest, ASlowBackendSkipsTicksAndRowsNeverGoBackInTime) {
-  Booth booth;
+  CommandBooth booth;
   booth.manager.startListening();
   booth.server.delayNext({"POST", QStringLiteral("/rest/v1/booth_status"), {}}, 1500ms);
   QSignalSpy sent(&booth.manager, &RemoteCommandManager::statusSent);

@@ -1,6 +1,6 @@
 #pragma once
 
-// Readable Qt values in test failure messages; force-included into every test.
+// Readable Qt values in test failure messages; part of the tests' precompiled header.
 
 #include <QByteArray>
 #include <QString>

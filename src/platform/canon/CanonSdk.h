@@ -118,7 +118,8 @@ class CanonSdk {
   virtual EdsError openSession(SdkRef camera) = 0;
   virtual EdsError closeSession(SdkRef camera) = 0;
 
-  // Both return the new reference count; 0xFFFFFFFF for an invalid reference.
+  // Both return the new reference count; invalidCount for an invalid reference.
+  static constexpr quint32 invalidCount = 0xFFFF'FFFF;
   virtual quint32 retain(SdkRef ref) = 0;
   virtual quint32 release(SdkRef ref) = 0;
 

@@ -11,7 +11,6 @@ namespace lumora::canon {
 
 namespace {
 
-constexpr quint32 kInvalidCount = 0xFFFF'FFFF;
 // The pump shares the camera queue with every other call: each wait is short,
 // and one pump takes a bounded number of events.
 constexpr int kEventWaitMs = 10;
@@ -102,13 +101,13 @@ SdkRef GPhoto2CanonSdk::newObject(Object object) {
 
 quint32 GPhoto2CanonSdk::retain(SdkRef ref) {
   const auto it = objects_.find(ref);
-  if (it == objects_.end()) return kInvalidCount;
+  if (it == objects_.end()) return invalidCount;
   return quint32(++it->second.refs);
 }
 
 quint32 GPhoto2CanonSdk::release(SdkRef ref) {
   const auto it = objects_.find(ref);
-  if (it == objects_.end() || it->second.refs == 0) return kInvalidCount;
+  if (it == objects_.end() || it->second.refs == 0) return invalidCount;
   const int refs = --it->second.refs;
   if (refs > 0 || it->second.sdkHeld) return quint32(refs);
   const Object gone = std::move(it->second);

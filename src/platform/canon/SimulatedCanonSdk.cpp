@@ -1,13 +1,11 @@
 #include "platform/canon/SimulatedCanonSdk.h"
 
-
 #include <cstring>
 
 namespace lumora::canon {
 
 namespace {
 
-constexpr quint32 kInvalidCount = 0xFFFF'FFFF;
 const QSize kShotSize(1536, 1024);
 
 const char* kindName(int kind) {
@@ -370,7 +368,7 @@ quint32 SimulatedCanonSdk::retain(SdkRef ref) {
   const auto it = objects_.find(ref);
   if (it == objects_.end() || (it->second.refs == 0 && !it->second.sdkHeld)) {
     misuse_ << QStringLiteral("retain of a released or unknown reference 0x%1").arg(ref, 0, 16);
-    return kInvalidCount;
+    return invalidCount;
   }
   return quint32(++it->second.refs);
 }
@@ -381,7 +379,7 @@ quint32 SimulatedCanonSdk::release(SdkRef ref) {
   const auto it = objects_.find(ref);
   if (it == objects_.end() || it->second.refs == 0) {
     misuse_ << QStringLiteral("over-release of reference 0x%1").arg(ref, 0, 16);
-    return kInvalidCount;
+    return invalidCount;
   }
   Object& object = it->second;
   if (--object.refs == 0 && !object.sdkHeld) {

@@ -16,7 +16,7 @@ namespace {
 using namespace std::chrono_literals;
 using media::MediaProbe;
 using media::MediaStreamInfo;
-using Step = VideoGuestbookViewModel::VideoGuestbookStep;
+using GuestbookStep = VideoGuestbookViewModel::VideoGuestbookStep;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 
@@ -40,9 +40,9 @@ class VideoGuestbookViewModelTest : public ::testing::Test, protected VideoRig {
     model->prepAppeared();
     model->startCountdown();
     scheduler.advance(3s);
-    ASSERT_EQ(model->currentStep(), Step::recording);
+    ASSERT_EQ(model->currentStep(), GuestbookStep::recording);
   }
-  bool waitForStep(Step step) {
+  bool waitForStep(GuestbookStep step) {
     return QTest::qWaitFor([&] { return model->currentStep() == step; }, 30000);
   }
   QStringList stored() const { return QDir(guestbookFolder()).entryList(QDir::Files); }
@@ -61,11 +61,11 @@ TEST_F(VideoGuestbookViewModelTest, OnlyANameThatIsNotBlankOpensThePreparation) 
     VideoGuestbookViewModel& view = makeModel();
     view.setGuestName(c.typed);
     EXPECT_EQ(view.commitName(), c.accepted);
-    EXPECT_EQ(view.currentStep(), c.accepted ? Step::prep : Step::nameInput);
+    EXPECT_EQ(view.currentStep(), c.accepted ? GuestbookStep::prep : GuestbookStep::nameInput);
     EXPECT_EQ(view.guestName(), c.typed) << "the name stays as typed";
   }
   model->editName();
-  EXPECT_EQ(model->currentStep(), Step::nameInput);
+  EXPECT_EQ(model->currentStep(), GuestbookStep::nameInput);
   EXPECT_EQ(model->guestName(), QStringLiteral(" LEA "));
 }
 
@@ -116,9 +116,9 @@ TEST_F(VideoGuestbookViewModelTest, TheCountdownShowsEachNumberASecondThenStarts
       if (shown.last() != view.countdownValue()) shown << view.countdownValue();
     });
     scheduler.advance(c.recordingAt - 1ms);
-    EXPECT_EQ(view.currentStep(), Step::countdown);
+    EXPECT_EQ(view.currentStep(), GuestbookStep::countdown);
     scheduler.advance(1ms);
-    EXPECT_EQ(view.currentStep(), Step::recording);
+    EXPECT_EQ(view.currentStep(), GuestbookStep::recording);
     EXPECT_EQ(webcam.starts, startsBefore + 1);
     EXPECT_EQ(shown, c.shown);
     view.viewDisappeared();
@@ -136,7 +136,7 @@ TEST_F(VideoGuestbookViewModelTest, CancelJustBeforeTheLastTickStartsNoTake) {
   view.cancelRecording();
   scheduler.advance(10s);
   EXPECT_EQ(webcam.starts, 0);
-  EXPECT_EQ(view.currentStep(), Step::nameInput);
+  EXPECT_EQ(view.currentStep(), GuestbookStep::nameInput);
   EXPECT_EQ(view.guestName(), QString());
   EXPECT_EQ(previewStops, 1);
   EXPECT_GE(mic.stops, 1);
@@ -172,7 +172,7 @@ TEST_F(VideoGuestbookViewModelTest, AMessageIsStoredUnderTheNameQueuedReportedAn
   scheduler.advance(10s);
   model->stopRecording();
   EXPECT_EQ(webcam.stops, 1) << "the guest may stop early";
-  ASSERT_TRUE(waitForStep(Step::result)) << model->errorMessage().toStdString();
+  ASSERT_TRUE(waitForStep(GuestbookStep::result)) << model->errorMessage().toStdString();
   settle();
 
   const QString expected = guestbookFolder() + QStringLiteral("/guestbook_Zo_Martin.mp4");
@@ -185,7 +185,8 @@ TEST_F(VideoGuestbookViewModelTest, AMessageIsStoredUnderTheNameQueuedReportedAn
   EXPECT_NE(info->first(MediaStreamInfo::Kind::audio), nullptr);
   EXPECT_THAT(log.lines(), Contains(QStringLiteral("🎬 Fusion de l'audio et de la vidéo en cours...")));
   EXPECT_THAT(log.lines(),
-              Contains(QStringLiteral("🔄 Traitement de la vidéo (Portrait: false, Inverted: false, Mirror: false, Zoom: 1.0x)...")));
+              Contains(QStringLiteral(
+                  "🔄 Traitement de la vidéo (Portrait: false, Inverted: false, Mirror: false, Zoom: 1.0x)...")));
   EXPECT_THAT(log.lines(), Contains(QStringLiteral("📁 Vidéo sauvegardée en local avec succès : ") + expected));
   EXPECT_EQ(temporary.files(), QStringList{}) << "the stored copy holds the message";
 
@@ -193,7 +194,7 @@ TEST_F(VideoGuestbookViewModelTest, AMessageIsStoredUnderTheNameQueuedReportedAn
   EXPECT_EQ(homes, 0);
   scheduler.advance(1ms);
   EXPECT_EQ(homes, 1);
-  EXPECT_EQ(model->currentStep(), Step::nameInput);
+  EXPECT_EQ(model->currentStep(), GuestbookStep::nameInput);
   scheduler.advance(30s);
   EXPECT_EQ(homes, 1);
   EXPECT_EQ(previewStops, 0) << "the preview runs on behind the home screen";
@@ -202,7 +203,7 @@ TEST_F(VideoGuestbookViewModelTest, AMessageIsStoredUnderTheNameQueuedReportedAn
 TEST_F(VideoGuestbookViewModelTest, ReturningHomeEarlyFromTheThankYouGoesOnce) {
   startTake();
   model->stopRecording();
-  ASSERT_TRUE(waitForStep(Step::result));
+  ASSERT_TRUE(waitForStep(GuestbookStep::result));
   model->resetAndGoHome();
   scheduler.advance(20s);
   EXPECT_EQ(homes, 1);
@@ -237,15 +238,15 @@ TEST_F(VideoGuestbookViewModelTest, EveryWayTheSoundEndsStillStoresTheMessage) {
     model->stopRecording();
     settle();
     if (c.ending == ScriptedMicrophone::Ending::byTest && !c.soundFirst) {
-      EXPECT_EQ(model->currentStep(), Step::recording) << "the join waits for the sound";
+      EXPECT_EQ(model->currentStep(), GuestbookStep::recording) << "the join waits for the sound";
       mic.finishTake();
     }
     if (c.ending == ScriptedMicrophone::Ending::never && !c.microphone.isEmpty()) {
       scheduler.advance(VideoViewModel::audioGracePeriod - 1ms);
-      EXPECT_EQ(model->currentStep(), Step::recording);
+      EXPECT_EQ(model->currentStep(), GuestbookStep::recording);
       scheduler.advance(1ms);
     }
-    ASSERT_TRUE(waitForStep(Step::result)) << model->errorMessage().toStdString();
+    ASSERT_TRUE(waitForStep(GuestbookStep::result)) << model->errorMessage().toStdString();
     settle();
     EXPECT_EQ(reports.size(), reportsBefore + 1);
     const auto info = MediaProbe::probe(model->finalVideoURL());
@@ -267,21 +268,22 @@ TEST_F(VideoGuestbookViewModelTest, AFailedClipShowsTheErrorAndStopsTheDevices) 
     ScriptedRecorder::Ending ending;
     QString message;
   };
-  for (const Case& c : {Case{ScriptedRecorder::Ending::error, QStringLiteral("Erreur vidéo : Connexion vidéo introuvable.")},
-                        Case{ScriptedRecorder::Ending::nothing, QStringLiteral("Erreur vidéo : Aucune vidéo n'a été reçue.")}}) {
+  for (const Case& c :
+       {Case{ScriptedRecorder::Ending::error, QStringLiteral("Erreur vidéo : Connexion vidéo introuvable.")},
+        Case{ScriptedRecorder::Ending::nothing, QStringLiteral("Erreur vidéo : Aucune vidéo n'a été reçue.")}}) {
     SCOPED_TRACE(c.message.toStdString());
     webcam.ending = c.ending;
     const int previewStopsBefore = previewStops;
     const int micStopsBefore = mic.stops;
     startTake();
     model->stopRecording();
-    ASSERT_TRUE(waitForStep(Step::error));
+    ASSERT_TRUE(waitForStep(GuestbookStep::error));
     EXPECT_EQ(model->errorMessage(), c.message);
     EXPECT_EQ(previewStops, previewStopsBefore + 1);
     EXPECT_GT(mic.stops, micStopsBefore);
     scheduler.advance(60s);
     settle();
-    EXPECT_EQ(model->currentStep(), Step::error) << "only the button leaves the error";
+    EXPECT_EQ(model->currentStep(), GuestbookStep::error) << "only the button leaves the error";
     model->resetAndGoHome();
   }
   EXPECT_EQ(homes, 2);
@@ -302,7 +304,7 @@ TEST_F(VideoGuestbookViewModelTest, LeavingMidTakeStopsEverythingAndStoresNothin
   mic.finishTake();
   settle();
   EXPECT_EQ(model->recordingClockText(), clock);
-  EXPECT_EQ(model->currentStep(), Step::recording);
+  EXPECT_EQ(model->currentStep(), GuestbookStep::recording);
   EXPECT_EQ(stored(), QStringList{});
   EXPECT_EQ(cloud.pendingUploads(), QStringList{});
   EXPECT_EQ(temporary.files(), QStringList{});
@@ -311,7 +313,7 @@ TEST_F(VideoGuestbookViewModelTest, LeavingMidTakeStopsEverythingAndStoresNothin
 TEST_F(VideoGuestbookViewModelTest, AMessageWhoseTakeEndedIsStoredEvenWhenTheScreenGoes) {
   startTake();
   model->stopRecording();
-  ASSERT_TRUE(waitForStep(Step::processing));
+  ASSERT_TRUE(waitForStep(GuestbookStep::processing));
   model->viewDisappeared();
   model.reset();
   EXPECT_TRUE(QTest::qWaitFor([&] { return reports.size() == 1; }, 30000));

@@ -2,8 +2,8 @@
 #include "QmlInstances.h"
 #include "VideoRig.h"
 #include "devices/webcam/LiveViewManager.h"
-#include "shell/VisitFactory.h"
 #include "settings/KeyboardLayout.h"
+#include "shell/VisitFactory.h"
 #include "support/ScreenTest.h"
 
 #include <QPainter>
@@ -18,7 +18,7 @@ namespace lumora::test {
 namespace {
 
 using namespace std::chrono_literals;
-using Step = VideoGuestbookViewModel::VideoGuestbookStep;
+using GuestbookStep = VideoGuestbookViewModel::VideoGuestbookStep;
 
 // A room the webcam could be looking at: a wall, a window and two guests.
 QImage roomPicture() {
@@ -68,7 +68,7 @@ class VideoGuestbookViewScreenTest : public ::testing::Test, protected VideoRig 
     return shot;
   }
 
-  bool waitForStep(Step step) {
+  bool waitForStep(GuestbookStep step) {
     return QTest::qWaitFor([&] { return visit->currentStep() == step; }, 30000);
   }
 
@@ -81,7 +81,7 @@ class VideoGuestbookViewScreenTest : public ::testing::Test, protected VideoRig 
     toPreparation(model);
     model.startCountdown();
     clock.advance(3s);
-    ASSERT_EQ(model.currentStep(), Step::recording);
+    ASSERT_EQ(model.currentStep(), GuestbookStep::recording);
   }
 
   static void expectShownAndDrawn(QQuickItem* screen, const QImage& image, const QStringList& names) {
@@ -144,11 +144,11 @@ TEST_F(VideoGuestbookViewScreenTest, ValiderOpensThePreparationAndRetourGoesHome
       [&](VideoGuestbookViewModel& model, QQuickView& view) {
         for (const char* key : {"keyL", "keyE", "keyA"}) ASSERT_TRUE(tapItem(view, QString::fromLatin1(key)));
         ASSERT_TRUE(tapItem(view, QStringLiteral("validateKey")));
-        EXPECT_EQ(model.currentStep(), Step::prep);
+        EXPECT_EQ(model.currentStep(), GuestbookStep::prep);
         EXPECT_EQ(model.guestName(), QStringLiteral("LEA"));
         QTest::qWait(400);
         ASSERT_TRUE(tapItem(view, QStringLiteral("editNameButton")));
-        EXPECT_EQ(model.currentStep(), Step::nameInput);
+        EXPECT_EQ(model.currentStep(), GuestbookStep::nameInput);
         EXPECT_EQ(model.guestName(), QStringLiteral("LEA")) << "the name is kept";
         ASSERT_TRUE(tapItem(view, QStringLiteral("backButton")));
       },
@@ -242,7 +242,7 @@ TEST_F(VideoGuestbookViewScreenTest, AnnulerReturnsToAnEmptyName) {
         scheduler.advance(5s);
       },
       [&](QQuickItem* screen, const QImage&) {
-        EXPECT_EQ(visit->currentStep(), Step::nameInput);
+        EXPECT_EQ(visit->currentStep(), GuestbookStep::nameInput);
         EXPECT_EQ(textOf(screen, QStringLiteral("nameText")), QStringLiteral("Quel est votre prénom ?"));
       });
   EXPECT_EQ(screenWarnings(shot), QStringList{});
@@ -279,7 +279,7 @@ TEST_F(VideoGuestbookViewScreenTest, TerminerSealsTheMessageThenThanksTheGuest) 
         // The export waits until the processing step has been looked at.
         VideoViewModel::exportQueue().async([&] { exportGate.acquire(); });
         ASSERT_TRUE(tapItem(view, QStringLiteral("stopButton")));
-        ASSERT_TRUE(waitForStep(Step::processing));
+        ASSERT_TRUE(waitForStep(GuestbookStep::processing));
       },
       [&](QQuickItem* screen, const QImage& image) {
         EXPECT_EQ(textOf(screen, QStringLiteral("processingText")),
@@ -294,7 +294,7 @@ TEST_F(VideoGuestbookViewScreenTest, TerminerSealsTheMessageThenThanksTheGuest) 
       [&](VideoGuestbookViewModel& model, QQuickView&) {
         toRecording(model, scheduler);
         model.stopRecording();
-        ASSERT_TRUE(waitForStep(Step::result)) << model.errorMessage().toStdString();
+        ASSERT_TRUE(waitForStep(GuestbookStep::result)) << model.errorMessage().toStdString();
         QTest::qWait(300);
       },
       [&](QQuickItem* screen, const QImage& image) {
@@ -318,7 +318,7 @@ TEST_F(VideoGuestbookViewScreenTest, AFailedTakeShowsTheErrorAndTheWayHome) {
       [&](VideoGuestbookViewModel& model, QQuickView&) {
         toRecording(model, scheduler);
         model.stopRecording();
-        ASSERT_TRUE(waitForStep(Step::error));
+        ASSERT_TRUE(waitForStep(GuestbookStep::error));
         QTest::qWait(300);
       },
       [&](QQuickItem* screen, const QImage& image) {
