@@ -130,12 +130,11 @@ std::optional<MonitoringManager::DirtyLaunches> MonitoringManager::dirtyLaunches
   if (!c_.defaults) return DirtyLaunches{};
   UserDefaults& defaults = *c_.defaults;
   const double now = (c_.clock ? *c_.clock : Clock::system()).now().secondsSinceReferenceDate;
-  const std::optional<double> last = defaults.contains(dirtyLaunchReportedAtKey)
-                                         ? std::optional<double>(defaults.value(dirtyLaunchReportedAtKey).toDouble())
-                                         : std::nullopt;
+  const bool reportedBefore = defaults.contains(dirtyLaunchReportedAtKey);
+  const double last = defaults.value(dirtyLaunchReportedAtKey).toDouble();
   const qint64 held = defaults.value(dirtyLaunchesHeldKey).toLongLong();
   // A clock set back ends the quiet period.
-  if (last && now >= *last && now - *last < double(dirtyLaunchQuiet.count())) {
+  if (reportedBefore && now >= last && now - last < double(dirtyLaunchQuiet.count())) {
     defaults.setValue(dirtyLaunchesHeldKey, held + 1);
     defaults.sync();
     return std::nullopt;
@@ -143,8 +142,8 @@ std::optional<MonitoringManager::DirtyLaunches> MonitoringManager::dirtyLaunches
   defaults.setValue(dirtyLaunchReportedAtKey, now);
   defaults.setValue(dirtyLaunchesHeldKey, 0);
   defaults.sync();
-  if (!last) return DirtyLaunches{};
-  return DirtyLaunches{held + 1, qRound64((now - *last) / 60.0)};
+  if (!reportedBefore) return DirtyLaunches{};
+  return DirtyLaunches{held + 1, qRound64((now - last) / 60.0)};
 }
 
 void MonitoringManager::reportCameraDisconnect(const QString& eventName) {
