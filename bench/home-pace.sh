@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The home screen at the camera's pace, and the start, each against a bare
-# Qt Quick window showing the same stream, in one run:
+# Qt Quick window showing the same stream, and the home screen without the
+# live view against a bare window showing the dock's same moving glyphs, in
+# one run:
 #   bench/home-pace.sh BUILD_DIR [SECONDS] [STARTS] [ROUNDS]
 # BUILD_DIR holds the booth (src/app/lumora) and bench/lumora_home_pace_rig
-# (a release build with -DLUMORA_BUILD_BENCH=ON). Both programs run in turn on
+# (a release build with -DLUMORA_BUILD_BENCH=ON). The programs run in turn on
 # a private Xvfb screen of 1920x1080 in 1280x800 windows, with Mesa's software
 # OpenGL and the basic render loop the booth forces. The booth starts on home
 # with the simulated Canon body's live view, signed in offline from a private
@@ -17,6 +19,9 @@
 # time from exec to the first frame drawn, the median of STARTS starts of each
 # (default 5, the two programs in turn, each first in every other pair). The load average is printed beside
 # the figures: they are comparable only at a load below the number of cores.
+# Last, the event keeps the live view off home (the camera still streams
+# beneath) and the booth takes turns with the rig's window of the dock's
+# glyphs in the same way.
 set -euo pipefail
 build=${1:?usage: home-pace.sh BUILD_DIR [SECONDS] [STARTS] [ROUNDS]}
 seconds=${2:-20}
@@ -60,7 +65,7 @@ export LUMORA_SETTINGS_FILE=$work/settings.ini
 export SUPABASE_HOST=127.0.0.1:9 SUPABASE_ANON_KEY=lumora-local-development-key
 export QT_QPA_PLATFORM=xcb QSG_RENDER_LOOP=basic LIBGL_ALWAYS_SOFTWARE=1
 export QT_LOGGING_RULES="qt.scenegraph.time.renderloop.debug=true"
-"$rig" prepare
+
 
 ticks=$(getconf CLK_TCK)
 now() { date +%s.%N; }
@@ -124,18 +129,27 @@ first_frame() {
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
 
+# Lets the booth and a rig window take turns for the rounds; leaves the
+# medians "booth_cpu booth_fps bare_cpu bare_fps" in $work/figures.
+take_turns() {
+  : >"$work/bare.rounds"
+  : >"$work/booth.rounds"
+  for _ in $(seq "$rounds"); do
+    measure bare "$rig" "$1" >>"$work/bare.rounds"
+    measure booth "$booth" --windowed >>"$work/booth.rounds"
+  done
+  echo "CPU (cores) of each round, booth: $(cut -d' ' -f1 "$work/booth.rounds" | xargs), bare window: $(cut -d' ' -f1 "$work/bare.rounds" | xargs)"
+  local program column figures=()
+  for program in booth bare; do
+    for column in 1 2; do figures+=("$(cut -d' ' -f"$column" "$work/$program.rounds" | median)"); done
+  done
+  echo "${figures[*]}" >"$work/figures"
+}
+
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
-: >"$work/bare.rounds"
-: >"$work/booth.rounds"
-for _ in $(seq "$rounds"); do
-  measure bare "$rig" bare >>"$work/bare.rounds"
-  measure booth "$booth" --windowed >>"$work/booth.rounds"
-done
-bare_cpu=$(cut -d' ' -f1 "$work/bare.rounds" | median)
-bare_fps=$(cut -d' ' -f2 "$work/bare.rounds" | median)
-app_cpu=$(cut -d' ' -f1 "$work/booth.rounds" | median)
-app_fps=$(cut -d' ' -f2 "$work/booth.rounds" | median)
-echo "CPU (cores) of each round, booth: $(cut -d' ' -f1 "$work/booth.rounds" | xargs), bare window: $(cut -d' ' -f1 "$work/bare.rounds" | xargs)"
+"$rig" prepare
+take_turns bare
+read -r app_cpu app_fps bare_cpu bare_fps <"$work/figures"
 echo "load average after the home measure: $(cut -d' ' -f1-3 /proc/loadavg)"
 read -r all_frames camera_frames < <(count_camera_frames "$booth" --windowed)
 : >"$work/bare.starts"
@@ -157,6 +171,12 @@ echo "load average after the starts: $(cut -d' ' -f1-3 /proc/loadavg)"
 grep -q 'Auto-Login HORS LIGNE' "$work/booth.log" || echo "warning: the booth did not sign in offline; it may not be on home" >&2
 grep -q 'Canon EVF' "$work/booth.log" || echo "warning: the booth's Canon live view did not start" >&2
 
+"$rig" prepare still
+take_turns motions
+read -r still_cpu still_fps motions_cpu motions_fps <"$work/figures"
+echo "load average after the home measure without the live view: $(cut -d' ' -f1-3 /proc/loadavg)"
+grep -q 'Auto-Login HORS LIGNE' "$work/booth.log" || echo "warning: the booth did not sign in offline; it may not be on home" >&2
+
 awk -v bs="$bare_start" -v bc="$bare_cpu" -v bf="$bare_fps" -v as="$app_start" -v ac="$app_cpu" -v af="$app_fps" \
     -v camera="$(awk 'BEGIN { print 1000 / 42 }')" -v all="$all_frames" -v shown="$camera_frames" 'BEGIN {
   printf "%-34s %10s %10s\n", "", "booth", "bare window"
@@ -168,4 +188,11 @@ awk -v bs="$bare_start" -v bc="$bare_cpu" -v bf="$bare_fps" -v as="$app_start" -
   printf "Home frames drawn / camera frames (%.1f per second): %.2f\n", camera, af / camera
   if (bf > 0) printf "Home frames drawn, booth / bare window (which draws only camera frames): %.2f\n", af / bf
   if (shown > 0) printf "Home frames drawn / camera frames shown (%d of %d frames): %.2f\n", shown, all, all / shown
+}'
+awk -v bc="$motions_cpu" -v bf="$motions_fps" -v ac="$still_cpu" -v af="$still_fps" 'BEGIN {
+  printf "\n%-34s %10s %10s\n", "home without the live view", "booth", "bare glyphs"
+  printf "%-34s %10.3f %10.3f\n", "CPU (cores, median)", ac, bc
+  printf "%-34s %10.1f %10.1f\n", "frames drawn per second", af, bf
+  if (bc > 0) printf "Home without the live view CPU, booth / bare glyphs: %.2f\n", ac / bc
+  if (bf > 0) printf "Home without the live view frames drawn, booth / bare glyphs: %.2f\n", af / bf
 }'

@@ -46,6 +46,7 @@ Item {
             id: preview
             anchors.fill: parent
             active: Root.isAuthenticated
+            visible: Root.previewShows
             dimming: 0.15
         }
 

@@ -13,7 +13,7 @@ Item {
     readonly property bool filtered: !Root.liveFilter.isNeutral
     // The picture, or the filter over it, is opaque and fills the layer:
     // nothing beneath needs drawing.
-    readonly property bool coversLayer: preview.item !== null
+    readonly property bool coversLayer: visible && preview.item !== null
 
     Loader {
         id: preview
@@ -52,9 +52,11 @@ Item {
         }
     }
 
-    // Motions elsewhere on screen take their steps on the camera's frames.
+    // Motions elsewhere on screen take their steps on the camera's frames,
+    // while those frames are seen.
     Connections {
         target: preview.item
+        enabled: previewLayer.visible
         function onFrameChanged() { LivePace.showFrame() }
     }
 

@@ -18,43 +18,90 @@ Item {
     property real floatNow: 0
     property bool envelopeNow: false
 
-    // What is drawn. While the live camera picture paces the window, which is
-    // then drawn once per camera frame, the motions are shown as they stand
-    // at each frame: as smooth as the picture, and no frame of their own in
-    // between. Without it they are shown as they move.
+    // What is drawn: the motions as last shown. While the live camera
+    // picture paces the window, which is then drawn once per camera frame,
+    // they are shown as they stand at each frame: as smooth as the picture,
+    // and no frame of their own in between. Without it they are shown on
+    // LivePace's clock, each only once it has moved a step one can see, so a
+    // slow motion asks for a frame only now and then.
     readonly property bool paced: LivePace.live
-    readonly property real flashOpacity: paced ? shown.flashOpacity : flashNow
-    readonly property real pulse: paced ? shown.pulse : pulseNow
-    readonly property real spin: paced ? shown.spin : spinNow
-    readonly property real shineOffset: paced ? shown.shineOffset : shineNow
-    readonly property real floatX: paced ? shown.floatX : floatNow
-    readonly property bool isEnvelopeOpen: paced ? shown.isEnvelopeOpen : envelopeNow
-
-    QtObject {
-        id: shown
-        property real flashOpacity: 0
-        property real pulse: 1
-        property real spin: 0
-        property real shineOffset: -1
-        property real floatX: 0
-        property bool isEnvelopeOpen: false
-    }
+    property real flashOpacity: 0
+    property real pulse: 1
+    property real spin: 0
+    property real shineOffset: -1
+    property real floatX: 0
+    property bool isEnvelopeOpen: false
 
     function showMotion() {
-        shown.flashOpacity = flashNow
-        shown.pulse = pulseNow
-        shown.spin = spinNow
-        shown.shineOffset = shineNow
-        shown.floatX = floatNow
-        shown.isEnvelopeOpen = envelopeNow
+        flashOpacity = flashNow
+        pulse = pulseNow
+        spin = spinNow
+        shineOffset = shineNow
+        floatX = floatNow
+        isEnvelopeOpen = envelopeNow
     }
     onPacedChanged: showMotion()
 
+    // A step one can see: half a pixel at the glyph's edge, or a twentieth of
+    // full opacity.
+    readonly property real opacityStep: 0.05
+    readonly property real edgeStep: 0.5
+    readonly property real scaleStep: edgeStep / (glyphSize / 2)
+    readonly property real degreeStep: scaleStep * 180 / Math.PI
+    readonly property real shineStep: edgeStep / (2 * glyphSize)
+
+    // The values each motion had at the previous tick: a motion that stopped
+    // short of a step is shown where it rests.
+    property var lastNow: ({})
+
+    function stepped(key, shown, now, step) {
+        const rests = lastNow[key] === now
+        lastNow[key] = now
+        return rests || Math.abs(now - shown) >= step ? now : shown
+    }
+
+    // How far from the centre, across, the shine's band still touches the
+    // glyph: the band, 1.5 G long and 0.2 G high turned 45 degrees, reaches
+    // 0.6 G either side of its middle.
+    readonly property real shineReach: {
+        const ink = glyph.ink
+        return Math.max(width / 2 - ink.x, ink.x + ink.width - width / 2) + 0.6 * glyphSize + 1
+    }
+    function shineShows(offset) {
+        return Math.abs(2 * glyphSize * offset) < shineReach
+    }
+
+    function stepMotion() {
+        flashOpacity = stepped("flash", flashOpacity, flashNow, opacityStep)
+        pulse = stepped("pulse", pulse, pulseNow, title === "video" ? opacityStep : scaleStep)
+        spin = stepped("spin", spin, spinNow, degreeStep)
+        floatX = stepped("float", floatX, floatNow, edgeStep)
+        // Off the glyph the band is not seen: it moves on unshown.
+        const shine = stepped("shine", shineOffset, shineNow, shineStep)
+        if (shineShows(shine) || shineShows(shineOffset))
+            shineOffset = shine
+        isEnvelopeOpen = envelopeNow
+    }
+
     Connections {
         target: LivePace
-        enabled: icon.paced && icon.moving
+        enabled: icon.moving
         function onFrameShown() { icon.showMotion() }
+        function onTicked() { icon.stepMotion() }
     }
+
+    // The clock runs only while some icon moves without the camera's pace.
+    readonly property bool onClock: moving && known
+    property bool counted: false
+    function countOnClock(on) {
+        if (on === counted)
+            return
+        counted = on
+        LivePace.motions += on ? 1 : -1
+    }
+    onOnClockChanged: countOnClock(onClock)
+    Component.onCompleted: countOnClock(onClock)
+    Component.onDestruction: countOnClock(false)
 
     readonly property var glyphs: ({
         "camera": "camera.fill",

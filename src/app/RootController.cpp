@@ -13,9 +13,8 @@ const QString modulePrefix = QStringLiteral("qrc:/qt/qml/Lumora/");
 
 }  // namespace
 
-RootController::RootController(AppRouter& router, AppSettings& settings, ShellServices& services,
-                               Scheduler& scheduler, NotificationCenter& notifications, UserDefaults& defaults,
-                               QObject* parent)
+RootController::RootController(AppRouter& router, AppSettings& settings, ShellServices& services, Scheduler& scheduler,
+                               NotificationCenter& notifications, UserDefaults& defaults, QObject* parent)
     : QObject(parent),
       router_(router),
       settings_(settings),
@@ -31,15 +30,24 @@ RootController::RootController(AppRouter& router, AppSettings& settings, ShellSe
 
 QUrl RootController::screenUrl(AppMode mode) {
   switch (mode) {
-    case AppMode::home: return QUrl(modulePrefix + QStringLiteral("home/HomeView.qml"));
-    case AppMode::photo: return QUrl(modulePrefix + QStringLiteral("photo/PhotoView.qml"));
-    case AppMode::gif: return QUrl(modulePrefix + QStringLiteral("modes/GifView.qml"));
-    case AppMode::boomerang: return QUrl(modulePrefix + QStringLiteral("modes/BoomerangView.qml"));
-    case AppMode::video: return QUrl(modulePrefix + QStringLiteral("modes/VideoView.qml"));
-    case AppMode::videoGuestbook: return QUrl(modulePrefix + QStringLiteral("modes/VideoGuestbookView.qml"));
-    case AppMode::admin: return QUrl(modulePrefix + QStringLiteral("admin/AdminView.qml"));
-    case AppMode::gallery: return QUrl(modulePrefix + QStringLiteral("gallery/GalleryView.qml"));
-    case AppMode::eventSelection: break;
+    case AppMode::home:
+      return QUrl(modulePrefix + QStringLiteral("home/HomeView.qml"));
+    case AppMode::photo:
+      return QUrl(modulePrefix + QStringLiteral("photo/PhotoView.qml"));
+    case AppMode::gif:
+      return QUrl(modulePrefix + QStringLiteral("modes/GifView.qml"));
+    case AppMode::boomerang:
+      return QUrl(modulePrefix + QStringLiteral("modes/BoomerangView.qml"));
+    case AppMode::video:
+      return QUrl(modulePrefix + QStringLiteral("modes/VideoView.qml"));
+    case AppMode::videoGuestbook:
+      return QUrl(modulePrefix + QStringLiteral("modes/VideoGuestbookView.qml"));
+    case AppMode::admin:
+      return QUrl(modulePrefix + QStringLiteral("admin/AdminView.qml"));
+    case AppMode::gallery:
+      return QUrl(modulePrefix + QStringLiteral("gallery/GalleryView.qml"));
+    case AppMode::eventSelection:
+      break;
   }
   return QUrl(modulePrefix + QStringLiteral("home/EventSelectionView.qml"));
 }
@@ -54,6 +62,10 @@ bool RootController::showsScreensaver() const {
 
 bool RootController::showsPauseOverlay() const {
   return isAuthenticated_ && isPaused_ && router_.currentMode() != AppMode::admin;
+}
+
+bool RootController::previewShows() const {
+  return router_.currentMode() != AppMode::home || config().showLiveViewOnHome;
 }
 
 bool RootController::usesCanonPreview() const {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "shell/AppRouter.h"
 #include "app/LiveFilter.h"
-#include "shell/ShellServices.h"
 #include "core/NotificationCenter.h"
 #include "core/Scheduler.h"
-#include "devices/canon/CameraNotifications.h"
 #include "core/UserDefaults.h"
+#include "devices/canon/CameraNotifications.h"
 #include "settings/AppSettings.h"
+#include "shell/AppRouter.h"
+#include "shell/ShellServices.h"
 
 #include <QObject>
 #include <QUrl>
@@ -27,6 +27,7 @@ class RootController : public QObject {
   Q_PROPERTY(bool showsScreensaver READ showsScreensaver NOTIFY layersChanged)
   Q_PROPERTY(bool showsPauseOverlay READ showsPauseOverlay NOTIFY layersChanged)
   Q_PROPERTY(QUrl screenUrl READ screenUrl NOTIFY layersChanged)
+  Q_PROPERTY(bool previewShows READ previewShows NOTIFY layersChanged)
   Q_PROPERTY(bool usesCanonPreview READ usesCanonPreview NOTIFY previewChanged)
   Q_PROPERTY(int previewGeneration READ previewGeneration NOTIFY previewChanged)
   Q_PROPERTY(double previewZoom READ previewZoom NOTIFY previewChanged)
@@ -61,6 +62,9 @@ class RootController : public QObject {
   bool showsScreensaver() const;
   bool showsPauseOverlay() const;
   QUrl screenUrl() const;
+  // Whether the routed screen lets the background preview be seen: home
+  // covers it with its own background while the event keeps it off home.
+  bool previewShows() const;
 
   bool usesCanonPreview() const;
   int previewGeneration() const { return previewGeneration_; }

@@ -202,10 +202,8 @@ TEST_F(RootControllerTest, SettingsChangesReactOnlyToWhatChanged) {
   const Case cases[] = {
       {"unrelated key", [](EventConfig& c) { c.printLimit = 3; }, {}},
       {"auto pause", [](EventConfig& c) { c.enableAutoPause = true; }, {"updatePauseConfig"}},
-      {"pause mode", [](EventConfig& c) { c.pauseMode = PauseMode::scheduled; },
-       {"updatePauseConfig"}},
-      {"scheduled pauses", [](EventConfig& c) { c.scheduledPauses.append(ScheduledPause{}); },
-       {"updatePauseConfig"}},
+      {"pause mode", [](EventConfig& c) { c.pauseMode = PauseMode::scheduled; }, {"updatePauseConfig"}},
+      {"scheduled pauses", [](EventConfig& c) { c.scheduledPauses.append(ScheduledPause{}); }, {"updatePauseConfig"}},
       {"idle delay", [](EventConfig& c) { c.screensaverTimeout = 90; }, {"startInactivityMonitoring(90)"}},
       {"second display", [](EventConfig& c) { c.extMonitorEnabled = true; }, {"toggleExternalMonitor(1)"}},
       {"canon live view", [](EventConfig& c) { c.canonEvfEnabled = true; }, {"applyCanonEvfSetting(1)"}},
@@ -251,6 +249,31 @@ TEST_F(RootControllerTest, LayerVisibility) {
     router.navigate(c.mode);
     EXPECT_EQ(root.showsScreensaver(), c.screensaver) << static_cast<int>(c.mode);
     EXPECT_EQ(root.showsPauseOverlay(), c.pauseOverlay) << static_cast<int>(c.mode);
+  }
+}
+
+// Home covers the preview with its own background when the event keeps the
+// live view off home; every other screen lets it be seen.
+TEST_F(RootControllerTest, PreviewShowsUnlessHomeCoversIt) {
+  root.setAuthenticated(true);
+  struct Case {
+    AppMode mode;
+    bool liveViewOnHome;
+    bool shows;
+  };
+  const Case cases[] = {
+      {AppMode::home, true, true},    {AppMode::home, false, false}, {AppMode::photo, false, true},
+      {AppMode::gallery, true, true}, {AppMode::home, false, false},
+  };
+  int changes = 0;
+  QObject::connect(&root, &RootController::layersChanged, [&] { ++changes; });
+  for (const Case& c : cases) {
+    const bool before = root.previewShows();
+    changes = 0;
+    editConfig([&](EventConfig& config) { config.showLiveViewOnHome = c.liveViewOnHome; });
+    router.navigate(c.mode);
+    EXPECT_EQ(root.previewShows(), c.shows) << static_cast<int>(c.mode) << " " << c.liveViewOnHome;
+    if (before != c.shows) EXPECT_GT(changes, 0) << "the root view hears of the change";
   }
 }
 

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
 #include <iterator>
 #include <string>
 #include <tuple>
@@ -64,10 +65,14 @@ void expectPad(QQuickItem* root, const QString& title, int dots) {
   EXPECT_EQ(test::findItem(root, QStringLiteral("pinDot%1").arg(dots)), nullptr);
 }
 
+QObject* livePace(QQuickItem* icon) {
+  return QQmlExpression(qmlContext(icon), icon, QStringLiteral("LivePace")).evaluate().value<QObject*>();
+}
+
 // The live picture's pace the dock's icons step on, held live however slowly
 // this machine runs the test: its quiet timer waits ten minutes.
 QObject* heldLivePace(QQuickItem* icon) {
-  auto* pace = QQmlExpression(qmlContext(icon), icon, QStringLiteral("LivePace")).evaluate().value<QObject*>();
+  QObject* pace = livePace(icon);
   auto* quiet = pace ? pace->property("quiet").value<QObject*>() : nullptr;
   if (quiet == nullptr) return nullptr;
   quiet->setProperty("interval", 600'000);
@@ -203,8 +208,10 @@ TEST_F(HomeViewScreenTest, IconMotionsStepWithTheCameraFrames) {
         ASSERT_NE(camera, nullptr);
         QObject* pace = heldLivePace(camera);
         ASSERT_NE(pace, nullptr);
+        QObject* clock = pace->property("clock").value<QObject*>();
+        ASSERT_NE(clock, nullptr);
         const auto pulse = [camera](const char* name) { return camera->property(name).toDouble(); };
-        EXPECT_DOUBLE_EQ(pulse("pulse"), pulse("pulseNow")) << "no camera: drawn as it moves";
+        EXPECT_TRUE(clock->property("running").toBool()) << "no camera: shown on the clock";
 
         QMetaObject::invokeMethod(pace, "showFrame");
         const double shown = pulse("pulse");
@@ -214,10 +221,83 @@ TEST_F(HomeViewScreenTest, IconMotionsStepWithTheCameraFrames) {
         EXPECT_DOUBLE_EQ(pulse("pulse"), shown) << "nothing drawn between two camera frames";
         QMetaObject::invokeMethod(pace, "showFrame");
         EXPECT_DOUBLE_EQ(pulse("pulse"), pulse("pulseNow"));
+        EXPECT_FALSE(clock->property("running").toBool()) << "the camera's frames pace the icons, not the clock";
 
         QMetaObject::invokeMethod(pace->property("quiet").value<QObject*>(), "stop");
-        QTest::qWait(150);
-        EXPECT_DOUBLE_EQ(pulse("pulse"), pulse("pulseNow")) << "the camera gone: drawn as it moves again";
+        EXPECT_TRUE(clock->property("running").toBool()) << "the camera gone: shown on the clock again";
+      },
+      [](QQuickItem*, const QImage&) {});
+}
+
+// Without the camera's frames the icons show their motions on one slow clock:
+// nothing between two of its ticks, and at a tick every motion that has moved
+// a step one can see, so a motion is never a visible step behind what is
+// shown. The window is drawn at most once a tick, not at every vsync.
+TEST_F(HomeViewScreenTest, IconMotionsStepOnASlowClockWithoutTheCamera) {
+  editConfig([](EventConfig& c) { c.showLiveViewOnHome = false; });
+  capture(
+      QStringLiteral("home-clocked"),
+      [](QQuickView& view) {
+        QTest::qWait(900);
+        const auto glyph = [&view](const char* title) {
+          return test::findItem(view.rootObject(), QStringLiteral("dockGlyph:") + QString::fromLatin1(title));
+        };
+        QQuickItem* camera = glyph("camera");
+        QQuickItem* film = glyph("film");
+        QQuickItem* arrows = glyph("arrow.clockwise");
+        QQuickItem* gallery = glyph("photo.on.rectangle");
+        ASSERT_TRUE(camera && film && arrows && gallery);
+        QObject* pace = livePace(camera);
+        ASSERT_NE(pace, nullptr);
+        QObject* clock = pace->property("clock").value<QObject*>();
+        ASSERT_NE(clock, nullptr);
+        ASSERT_TRUE(clock->property("running").toBool());
+        const int interval = clock->property("interval").toInt();
+        EXPECT_GE(interval, 40) << "at most 25 steps a second";
+
+        QSignalSpy drawn(&view, &QQuickWindow::frameSwapped);
+        QTest::qWait(1000);
+        EXPECT_LE(drawn.count(), 1000 / interval + 2) << "no frame between two ticks";
+        EXPECT_GT(drawn.count(), 0) << "the motions are shown";
+
+        // Ticked by hand from here on.
+        QMetaObject::invokeMethod(clock, "stop");
+        struct Motion {
+          QQuickItem* icon;
+          const char* moving;
+          const char* shown;
+          const char* step;
+        };
+        const Motion motions[] = {
+            {camera, "pulseNow", "pulse", "scaleStep"},          {arrows, "pulseNow", "pulse", "scaleStep"},
+            {arrows, "spinNow", "spin", "degreeStep"},           {film, "floatNow", "floatX", "edgeStep"},
+            {camera, "flashNow", "flashOpacity", "opacityStep"},
+        };
+        const double driftShownFirst = film->property("floatX").toDouble();
+        bool driftShown = false;
+        for (int tick = 0; tick < 25; ++tick) {
+          SCOPED_TRACE(tick);
+          QList<double> before;
+          for (const Motion& m : motions) before.append(m.icon->property(m.shown).toDouble());
+          QTest::qWait(interval);
+          for (qsizetype i = 0; i < before.size(); ++i)
+            EXPECT_EQ(motions[i].icon->property(motions[i].shown).toDouble(), before[i])
+                << motions[i].shown << ": nothing shown between two ticks";
+          QMetaObject::invokeMethod(pace, "ticked");
+          for (const Motion& m : motions)
+            EXPECT_LT(std::abs(m.icon->property(m.moving).toDouble() - m.icon->property(m.shown).toDouble()),
+                      m.icon->property(m.step).toDouble())
+                << m.shown << ": shown within a step of the motion";
+          // The shine's band is shown where it crosses the glyph; off it, it is not seen.
+          const QVariant shine = gallery->property("shineNow");
+          QVariant overGlyph;
+          QMetaObject::invokeMethod(gallery, "shineShows", Q_RETURN_ARG(QVariant, overGlyph), Q_ARG(QVariant, shine));
+          if (overGlyph.toBool())
+            EXPECT_LT(std::abs(shine.toDouble() - gallery->property("shineOffset").toDouble()),
+                      gallery->property("shineStep").toDouble());
+          driftShown = driftShown || film->property("floatX").toDouble() != driftShownFirst;
+        }
+        EXPECT_TRUE(driftShown) << "the film's drift moves on screen";
       },
       [](QQuickItem*, const QImage&) {});
 }

@@ -44,7 +44,14 @@ void LivePreviewItem::showFrame(const QImage& frame) {
   if (frame.isNull()) return;
   frame_ = frame;
   emit frameChanged();
-  update();
+  // A hidden picture asks for no frame of the window: it is painted anew
+  // when it shows again.
+  if (isVisible()) update();
+}
+
+void LivePreviewItem::itemChange(ItemChange change, const ItemChangeData& value) {
+  if (change == ItemVisibleHasChanged && value.boolValue) update();
+  QQuickPaintedItem::itemChange(change, value);
 }
 
 void LivePreviewItem::paint(QPainter* painter) {

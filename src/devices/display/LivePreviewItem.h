@@ -47,6 +47,7 @@ class LivePreviewItem : public QQuickPaintedItem {
 
  protected:
   void showFrame(const QImage& frame);
+  void itemChange(ItemChange change, const ItemChangeData& value) override;
 
  private:
   template <typename T>
