@@ -273,7 +273,9 @@ TEST_F(RootControllerTest, PreviewShowsUnlessHomeCoversIt) {
     editConfig([&](EventConfig& config) { config.showLiveViewOnHome = c.liveViewOnHome; });
     router.navigate(c.mode);
     EXPECT_EQ(root.previewShows(), c.shows) << static_cast<int>(c.mode) << " " << c.liveViewOnHome;
-    if (before != c.shows) EXPECT_GT(changes, 0) << "the root view hears of the change";
+    if (before != c.shows) {
+      EXPECT_GT(changes, 0) << "the root view hears of the change";
+    }
   }
 }
 

@@ -292,9 +292,10 @@ TEST_F(HomeViewScreenTest, IconMotionsStepOnASlowClockWithoutTheCamera) {
           const QVariant shine = gallery->property("shineNow");
           QVariant overGlyph;
           QMetaObject::invokeMethod(gallery, "shineShows", Q_RETURN_ARG(QVariant, overGlyph), Q_ARG(QVariant, shine));
-          if (overGlyph.toBool())
+          if (overGlyph.toBool()) {
             EXPECT_LT(std::abs(shine.toDouble() - gallery->property("shineOffset").toDouble()),
                       gallery->property("shineStep").toDouble());
+          }
           driftShown = driftShown || film->property("floatX").toDouble() != driftShownFirst;
         }
         EXPECT_TRUE(driftShown) << "the film's drift moves on screen";
