@@ -1,9 +1,14 @@
+#include "MemoryKeyring.h"
 #include "OffscreenPlatform.h"
 #include "RatioReporter.h"
+#include "cloud/CloudSyncManager.h"
 #include "core/Clock.h"
+#include "core/Scheduler.h"
 #include "core/UserDefaults.h"
 #include "gallery/GalleryManager.h"
+#include "gallery/GalleryViewModel.h"
 #include "gallery/MediaThumbnailer.h"
+#include "settings/AppSettings.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -32,8 +37,9 @@ struct Event {
   UserDefaults defaults{settings.filePath(QStringLiteral("settings.ini"))};
   QStringList designs;
 
-  explicit Event(int count) {
-    const QString folder = pictures.filePath(QStringLiteral("LumoraApp/Events/") + eventName + QStringLiteral("/2_Designs_Digitaux"));
+  explicit Event(int count, const QString& folderName = eventName) {
+    const QString folder =
+        pictures.filePath(QStringLiteral("LumoraApp/Events/") + folderName + QStringLiteral("/2_Designs_Digitaux"));
     QDir().mkpath(folder);
     QList<QByteArray> pages;
     QImage page(1240, 1843, QImage::Format_RGB32);
@@ -93,24 +99,40 @@ void BM_ListingWarm(benchmark::State& state) {
 }
 BENCHMARK(BM_ListingWarm)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A guest's first visit of an event of 3000 designs: from the tap to the
-// first thumbnail made, the whole list known before it.
+// The booth's settings, and an event of 3000 designs in the folder of its active event.
+struct LargeEvent {
+  QTemporaryDir settingsFolder;
+  UserDefaults defaults{settingsFolder.filePath(QStringLiteral("settings.ini"))};
+  MemoryKeyring keyring;
+  AppSettings settings{defaults, keyring};
+  Event event{3000, settings.activeEvent().safeFolderName()};
+};
+
+// A guest's first visit of an event of 3000 designs, wired as on the booth:
+// from the tap to the first thumbnail made, the whole list known and offered
+// to the upload queue before it.
 void BM_FirstCellOf3000Cold(benchmark::State& state) {
-  static Event large(3000);
+  static LargeEvent large;
   double totalMs = 0;
   for (auto _ : state) {
     QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).removeRecursively();
-    GalleryManager gallery(large.pictures.path(), large.defaults, Clock::system());
+    GalleryManager gallery(large.event.pictures.path(), large.defaults, Clock::system());
+    CloudSyncManager cloud(nullptr);
+    GalleryViewModel screen(gallery, large.settings, cloud, Scheduler::shared(),
+                            [&cloud](const QStringList& paths, const QString& eventID, const QString& eventName) {
+                              cloud.addAllToQueue(paths, eventID, eventName);
+                            });
     QEventLoop loop;
     QObject::connect(&gallery, &GalleryManager::thumbnailsMade, &loop, &QEventLoop::quit);
     QElapsedTimer sinceTap;
     sinceTap.start();
-    gallery.setActiveEventFolderName(eventName);
+    screen.shown();
     loop.exec();
     const double ms = double(sinceTap.nsecsElapsed()) / 1e6;
     state.SetIterationTime(ms / 1e3);
     totalMs += ms;
-    if (gallery.medias().size() != 3000) state.SkipWithError("the list did not hold the 3000 designs");
+    if (screen.items()->rowCount() != 3000) state.SkipWithError("the list did not hold the 3000 designs");
+    screen.hidden();
   }
   state.counters["first_cell_ms"] = totalMs / double(state.iterations());
 }
@@ -124,7 +146,8 @@ void BM_ThumbnailEveryDesignPlainly(benchmark::State& state) {
   for (auto _ : state) {
     for (int i = 0; i < e.designs.size(); ++i) {
       QFile file(written.filePath(QString::number(i)));
-      const bool saved = file.open(QIODevice::WriteOnly) && MediaThumbnailer::stillImage(e.designs[i]).save(&file, "JPG", 85);
+      const bool saved =
+          file.open(QIODevice::WriteOnly) && MediaThumbnailer::stillImage(e.designs[i]).save(&file, "JPG", 85);
       if (!saved) {
         state.SkipWithError("a plain thumbnail could not be written");
         return;

@@ -161,8 +161,8 @@ LumoraApp::LumoraApp(Options options)
       delegate_(UserDefaults::shared(), Scheduler::shared(), services_,
                 [this] { return appSettings_.activeEvent().safeFolderName(); }),
       gallery_(GalleryManager::shared(), appSettings_, CloudSyncManager::shared(), Scheduler::shared(),
-               [](const QString& path, const QString& eventID, const QString& eventName) {
-                 CloudSyncManager::shared().addToQueue(path, eventID, eventName, {});
+               [](const QStringList& paths, const QString& eventID, const QString& eventName) {
+                 CloudSyncManager::shared().addAllToQueue(paths, eventID, eventName);
                }),
       // This platform has no AirDrop service: the detail screen hides the action.
       mediaDetail_(appSettings_, CloudSyncManager::shared(), PrintTracker::shared(), Scheduler::shared(),

@@ -26,6 +26,7 @@
 #include <QNetworkInformation>
 #include <QNetworkReply>
 #include <QPromise>
+#include <QSet>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -261,16 +262,30 @@ void CloudSyncManager::removeUploadedMedia(const QString& path) {
 
 void CloudSyncManager::addToQueue(const QString& filePath, const QString& eventID, const QString& eventName,
                                   const QString& sessionID) {
-  if (uploadedMedias_.contains(filePath)) return;
-  if (std::any_of(jobs_.cbegin(), jobs_.cend(), [&](const SyncJob& job) { return job.fileURLPath == filePath; }))
-    return;
-  SyncJob job;
-  job.fileURLPath = filePath;
-  job.eventID = eventID;
-  job.eventName = eventName;
-  if (!sessionID.isEmpty()) job.sessionID = sessionID;
-  jobs_.append(job);
-  persist({.putJobs = {job}});
+  enqueue({filePath}, eventID, eventName, sessionID);
+}
+
+void CloudSyncManager::addAllToQueue(const QStringList& filePaths, const QString& eventID, const QString& eventName) {
+  enqueue(filePaths, eventID, eventName, {});
+}
+
+void CloudSyncManager::enqueue(const QStringList& filePaths, const QString& eventID, const QString& eventName,
+                               const QString& sessionID) {
+  QSet<QString> known;
+  for (const SyncJob& job : std::as_const(jobs_)) known.insert(job.fileURLPath);
+  QList<SyncJob> added;
+  for (const QString& path : filePaths) {
+    if (uploadedMedias_.contains(path) || known.contains(path)) continue;
+    known.insert(path);
+    SyncJob& job = added.emplace_back();
+    job.fileURLPath = path;
+    job.eventID = eventID;
+    job.eventName = eventName;
+    if (!sessionID.isEmpty()) job.sessionID = sessionID;
+  }
+  if (added.isEmpty()) return;
+  jobs_.append(added);
+  persist({.putJobs = added});
   jobsChanged();
   QMetaObject::invokeMethod(this, &CloudSyncManager::startSync, Qt::QueuedConnection);
 }

@@ -97,6 +97,9 @@ class CloudSyncManager : public QObject {
   // Queues a file unless it is already uploaded or has a job; `sessionID` is
   // the lead-capture session it belongs to, empty for none.
   void addToQueue(const QString& filePath, const QString& eventID, const QString& eventName, const QString& sessionID);
+  // Queues each of `filePaths` as addToQueue does, outside any session, in one
+  // write: a reload of a large event offers thousands of files at once.
+  void addAllToQueue(const QStringList& filePaths, const QString& eventID, const QString& eventName);
   // Drains the queue; returns at once when a drain runs, no job is pending or
   // no account is signed in.
   Q_INVOKABLE void startSync();
@@ -138,6 +141,8 @@ class CloudSyncManager : public QObject {
     Failure failure = Failure::network;
   };
   using OutcomeHandler = std::function<void(const Outcome&)>;
+  void enqueue(const QStringList& filePaths, const QString& eventID, const QString& eventName,
+               const QString& sessionID);
 
   void setOnline(bool online);
   void setSyncing(bool syncing);

@@ -74,8 +74,11 @@ void GalleryViewModel::listingPublished() {
   emit itemsChanged();
   emit targetIndexChanged();
   if (!isShown_ || !offerUpload_) return;
+  QStringList paths;
+  paths.reserve(items_.medias().size());
+  for (const GalleryMedia& media : items_.medias()) paths.append(media.url);
   const BoothEvent& event = settings_.activeEvent();
-  for (const GalleryMedia& media : items_.medias()) offerUpload_(media.url, event.id, event.safeFolderName());
+  offerUpload_(paths, event.id, event.safeFolderName());
 }
 
 void GalleryViewModel::resetIdleTimer() {

@@ -4,6 +4,7 @@
 #include "gallery/GalleryMediaListModel.h"
 
 #include <QObject>
+#include <QStringList>
 #include <QUuid>
 
 #include <functional>
@@ -35,9 +36,9 @@ class GalleryViewModel : public QObject {
   static constexpr int scrollbarThreshold = 10;
   static constexpr int estimatedVisibleItems = 12;
 
-  // Hands one listed file to the upload queue: its path, the event's id and
-  // folder name. The queue ignores files already uploaded or queued.
-  using UploadOffer = std::function<void(const QString& path, const QString& eventID, const QString& eventName)>;
+  // Hands the listed files to the upload queue, all at once: their paths, the
+  // event's id and folder name. The queue ignores files already uploaded or queued.
+  using UploadOffer = std::function<void(const QStringList& paths, const QString& eventID, const QString& eventName)>;
 
   GalleryViewModel(GalleryManager& gallery, AppSettings& settings, CloudSyncManager& cloud, Scheduler& scheduler,
                    UploadOffer offerUpload, QObject* parent = nullptr);

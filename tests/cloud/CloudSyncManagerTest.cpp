@@ -68,6 +68,12 @@ TEST(CloudSyncManagerTest, WithoutABackendJobsWaitInMemoryAndAKnownFileIsNeverQu
 
   EXPECT_EQ(sync.pendingUploads(), QStringList{failed}) << "same file twice is one job; a linked file gets none";
   EXPECT_EQ(sync.pendingJobs().first().sessionID, QStringLiteral("S1"));
+
+  const QString fresh = QStringLiteral("/m/Digital_C.jpg");
+  const QString other = QStringLiteral("/m/Digital_D.jpg");
+  sync.addAllToQueue({linked, failed, fresh, fresh, other}, QStringLiteral("E1"), gala);
+  EXPECT_EQ(sync.pendingUploads(), (QStringList{failed, fresh, other})) << "a whole listing at once, each file once";
+  EXPECT_FALSE(sync.pendingJobs().last().sessionID.has_value());
   EXPECT_EQ(sync.uploadedMedias(), (QVariantMap{{linked, QStringLiteral("https://site.test/p/A")}}));
   sync.uploadFinished(QStringLiteral("/m/never-queued.jpg"), QStringLiteral("https://site.test/p/C"));
   EXPECT_EQ(sync.uploadedMedias().size(), 1) << "a file no longer queued gets no link";

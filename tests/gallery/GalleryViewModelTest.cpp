@@ -22,8 +22,8 @@ namespace {
 using std::chrono::seconds;
 
 struct Offer {
-  QString path, eventID, eventName;
-  bool operator==(const Offer&) const = default;
+  QStringList paths;
+  QString eventID, eventName;
 };
 
 struct GalleryViewRig {
@@ -37,8 +37,8 @@ struct GalleryViewRig {
   test::VirtualScheduler scheduler;
   QList<Offer> offers;
   GalleryViewModel model{gallery, settings, cloud, scheduler,
-                         [this](const QString& path, const QString& id, const QString& name) {
-                           offers.append({path, id, name});
+                         [this](const QStringList& paths, const QString& id, const QString& name) {
+                           offers.append({paths, id, name});
                          }};
   QSignalSpy home{&model, &GalleryViewModel::returnHome};
 
@@ -68,12 +68,12 @@ TEST(GalleryViewModelTest, ShowingTheScreenListsTheEventAndOffersEveryFileOnEach
   rig.gallery.loadMedias();
   ASSERT_TRUE(listed.wait(10000));
   const BoothEvent& event = rig.settings.activeEvent();
-  ASSERT_EQ(rig.offers.size(), 2);
-  for (const Offer& offer : rig.offers) {
-    EXPECT_TRUE(offer.path.startsWith(rig.designsFolder()));
-    EXPECT_EQ(offer.eventID, event.id);
-    EXPECT_EQ(offer.eventName, event.safeFolderName());
-  }
+  ASSERT_EQ(rig.offers.size(), 1) << "the whole listing is offered at once";
+  const Offer& offer = rig.offers.first();
+  ASSERT_EQ(offer.paths.size(), 2);
+  for (const QString& path : offer.paths) EXPECT_TRUE(path.startsWith(rig.designsFolder()));
+  EXPECT_EQ(offer.eventID, event.id);
+  EXPECT_EQ(offer.eventName, event.safeFolderName());
   EXPECT_EQ(rig.model.targetIndex(), -1) << "new identities: the old target names nothing, the thumb goes up";
 }
 

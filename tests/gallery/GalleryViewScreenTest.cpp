@@ -113,8 +113,8 @@ class GalleryViewScreenTest : public ::testing::Test {
   test::VirtualScheduler scheduler;
   // The listed files go to the queue as on the booth.
   GalleryViewModel model{gallery, settings, cloud, scheduler,
-                         [this](const QString& path, const QString& eventID, const QString& eventName) {
-                           cloud.addToQueue(path, eventID, eventName, {});
+                         [this](const QStringList& paths, const QString& eventID, const QString& eventName) {
+                           cloud.addAllToQueue(paths, eventID, eventName);
                          }};
   PrintTracker tracker{defaults};
   int sheetsSent = 0;
