@@ -671,3 +671,5 @@ void CloudSyncManager::removeRemote(const QStringList& storagePaths) {
 }
 
 }  // namespace lumora
+
+#include "moc_CloudSyncManager.cpp"
