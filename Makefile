@@ -48,7 +48,9 @@ kiosk: $(RUN_DIR)/build.ninja
 # tables only: enough for the file and line of every sanitizer and valgrind
 # report, at a fraction of the compile and link time. The tree without
 # sanitizers loads the screens' QML from its sources, as the sanitized tree
-# already compiles them ahead.
+# already compiles them ahead. It is optimised no further than -O1, where
+# valgrind reports no uninitialised read that is not there (it may at -O2),
+# and it compiles a third faster.
 TEST_TREE_FLAGS := -DCMAKE_UNITY_BUILD=ON
 TEST_DEBUG_FLAGS := $(TEST_TREE_FLAGS) -DCMAKE_CXX_FLAGS_DEBUG=-g1
 test: $(DEPS_STAMP)
@@ -56,7 +58,7 @@ test: $(DEPS_STAMP)
 	cmake -S . -B $(THREAD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug $(TEST_DEBUG_FLAGS) -DLUMORA_SANITIZE_THREAD=ON
 	cmake --build $(THREAD_DIR) -j $(JOBS) --target lumora_devices_tests
 	cmake -S . -B $(VALGRIND_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(TEST_TREE_FLAGS) \
-	  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" -DLUMORA_QML_CACHEGEN=OFF
+	  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" -DLUMORA_QML_CACHEGEN=OFF
 	cmake --build $(VALGRIND_DIR) -j $(JOBS) --target lumora_platform_ffmpeg_tests lumora_gallery_screen_tests \
 	  lumora_modes_video_screen_tests lumora_modes_gif_screen_tests lumora_modes_boomerang_screen_tests
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug $(TEST_DEBUG_FLAGS) -DLUMORA_SANITIZE=ON

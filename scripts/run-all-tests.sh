@@ -19,7 +19,9 @@ threads=$!
 LUMORA_TEST_JOBS=$jobs bash "$here/run-unsanitized-tests.sh" "$unsanitized_dir" >"$logs/unsanitized" 2>&1 &
 unsanitized=$!
 
-LUMORA_TEST_JOBS=$jobs bash "$here/run-tests.sh" "$test_dir" "$@"
+# The main run keeps one test more than it has jobs: its tests wait part of
+# the time on the servers they start and on the disk, which leaves a core idle.
+LUMORA_TEST_JOBS=$((jobs + 1)) bash "$here/run-tests.sh" "$test_dir" "$@"
 main_status=$?
 wait "$threads"
 threads_status=$?

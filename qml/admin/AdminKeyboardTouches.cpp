@@ -91,3 +91,5 @@ void AdminKeyboardTouches::lifted(QPointF at) {
 }
 
 }  // namespace lumora
+
+#include "moc_AdminKeyboardTouches.cpp"

@@ -130,3 +130,5 @@ void AdminAccountSettingsModel::reset() {
 }
 
 }  // namespace lumora
+
+#include "moc_AdminAccountSettingsModel.cpp"

@@ -43,3 +43,5 @@ void AdminAssetImport::setMessage(const QString& message) {
 }
 
 }  // namespace lumora
+
+#include "moc_AdminAssetImport.cpp"

@@ -296,3 +296,5 @@ void AdminCameraSettingsModel::setMessage(const QString& message) {
 }
 
 }  // namespace lumora
+
+#include "moc_AdminCameraSettingsModel.cpp"

@@ -118,3 +118,5 @@ bool AdminCaptureModesSettingsModel::write(const QString& key, const QVariant& v
 }
 
 }  // namespace lumora
+
+#include "moc_AdminCaptureModesSettingsModel.cpp"

@@ -59,3 +59,5 @@ void AdminCloudSettingsModel::deleteJob(const QString& jobID) { cloudSync_.delet
 void AdminCloudSettingsModel::retryBlocked() { cloudSync_.retryFailedJobs(); }
 
 }  // namespace lumora
+
+#include "moc_AdminCloudSettingsModel.cpp"

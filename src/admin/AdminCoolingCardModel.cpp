@@ -85,3 +85,5 @@ void AdminCoolingCardModel::releaseSpeed() {
 }
 
 }  // namespace lumora
+
+#include "moc_AdminCoolingCardModel.cpp"

@@ -230,3 +230,5 @@ void AdminEventCloudSettingsModel::clearMessages() {
 }
 
 }  // namespace lumora
+
+#include "moc_AdminEventCloudSettingsModel.cpp"

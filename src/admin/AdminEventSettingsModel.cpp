@@ -170,3 +170,5 @@ void AdminEventSettingsModel::setErrorMessage(const QString& message) {
 }
 
 }  // namespace lumora
+
+#include "moc_AdminEventSettingsModel.cpp"

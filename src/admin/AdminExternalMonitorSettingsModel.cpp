@@ -129,3 +129,5 @@ void AdminExternalMonitorSettingsModel::setMessage(const QString& message, const
 }
 
 }  // namespace lumora
+
+#include "moc_AdminExternalMonitorSettingsModel.cpp"

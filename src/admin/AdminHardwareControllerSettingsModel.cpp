@@ -225,3 +225,5 @@ void AdminHardwareControllerSettingsModel::deleteScheduledPause(const QString& i
 }
 
 }  // namespace lumora
+
+#include "moc_AdminHardwareControllerSettingsModel.cpp"

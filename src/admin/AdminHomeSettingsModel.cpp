@@ -139,3 +139,5 @@ void AdminHomeSettingsModel::setRefusal(const QString& key, const QString& messa
 }
 
 }  // namespace lumora
+
+#include "moc_AdminHomeSettingsModel.cpp"

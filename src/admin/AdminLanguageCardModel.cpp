@@ -52,3 +52,5 @@ void AdminLanguageCardModel::setShowRestartConfirm(bool show) {
 }
 
 }  // namespace lumora
+
+#include "moc_AdminLanguageCardModel.cpp"

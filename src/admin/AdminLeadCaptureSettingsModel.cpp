@@ -81,3 +81,5 @@ void AdminLeadCaptureSettingsModel::setBypassCodeState(const QString& message, b
 }
 
 }  // namespace lumora
+
+#include "moc_AdminLeadCaptureSettingsModel.cpp"

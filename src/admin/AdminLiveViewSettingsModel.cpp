@@ -93,3 +93,5 @@ void AdminLiveViewSettingsModel::setLiveViewFillScreen(bool on) {
 }
 
 }  // namespace lumora
+
+#include "moc_AdminLiveViewSettingsModel.cpp"

@@ -151,3 +151,5 @@ void AdminManualActionsCardModel::shutDownSystem() {
 }
 
 }  // namespace lumora
+
+#include "moc_AdminManualActionsCardModel.cpp"

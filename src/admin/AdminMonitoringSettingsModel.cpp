@@ -136,3 +136,5 @@ void AdminMonitoringSettingsModel::testAnswered(quint64 visit, bool success, con
 }
 
 }  // namespace lumora
+
+#include "moc_AdminMonitoringSettingsModel.cpp"

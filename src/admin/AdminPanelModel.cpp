@@ -103,3 +103,5 @@ void AdminPanelModel::setCollapseState(std::optional<bool> override, double widt
 }
 
 }  // namespace lumora
+
+#include "moc_AdminPanelModel.cpp"

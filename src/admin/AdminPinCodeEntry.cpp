@@ -45,3 +45,5 @@ void AdminPinCodeEntry::setState(const QString& refusal, bool saved) {
 }
 
 }  // namespace lumora
+
+#include "moc_AdminPinCodeEntry.cpp"

@@ -508,3 +508,5 @@ void AdminPrinterSettingsModel::deleteCustomFormat(const QString& id) {
 }
 
 }  // namespace lumora
+
+#include "moc_AdminPrinterSettingsModel.cpp"

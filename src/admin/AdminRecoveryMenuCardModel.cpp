@@ -51,3 +51,5 @@ QVariantList AdminRecoveryMenuCardModel::actions(bool arduino) const {
 }
 
 }  // namespace lumora
+
+#include "moc_AdminRecoveryMenuCardModel.cpp"

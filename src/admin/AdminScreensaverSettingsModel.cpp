@@ -135,3 +135,5 @@ bool AdminScreensaverSettingsModel::fileExists(const QString& path) {
 }
 
 }  // namespace lumora
+
+#include "moc_AdminScreensaverSettingsModel.cpp"

@@ -86,3 +86,5 @@ void AdminShareSettingsModel::setAccountIDMessage(const QString& message) {
 }
 
 }  // namespace lumora
+
+#include "moc_AdminShareSettingsModel.cpp"

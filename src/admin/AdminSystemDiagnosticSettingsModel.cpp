@@ -270,3 +270,5 @@ void AdminSystemDiagnosticSettingsModel::setScheduledShutdownTime(int hour, int 
 }
 
 }  // namespace lumora
+
+#include "moc_AdminSystemDiagnosticSettingsModel.cpp"

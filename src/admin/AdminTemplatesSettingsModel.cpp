@@ -223,3 +223,5 @@ void AdminTemplatesSettingsModel::addNewDesign(PrintFormat format, const std::op
 }
 
 }  // namespace lumora
+
+#include "moc_AdminTemplatesSettingsModel.cpp"

@@ -73,3 +73,5 @@ void AssetImporter::finished(const Result& result, const Completion& done) {
 }
 
 }  // namespace lumora
+
+#include "moc_AssetImporter.cpp"

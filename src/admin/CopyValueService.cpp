@@ -23,3 +23,5 @@ void CopyValueService::copy(const QString& value) {
 }
 
 }  // namespace lumora
+
+#include "moc_CopyValueService.cpp"

@@ -284,3 +284,5 @@ QString FilePickerModel::pathOfThumbnail(const QString& id) {
 }
 
 }  // namespace lumora
+
+#include "moc_FilePickerModel.cpp"

@@ -38,3 +38,5 @@ void OnScreenKeyboardSetting::setEnabled(bool on) {
 }
 
 }  // namespace lumora
+
+#include "moc_OnScreenKeyboardSetting.cpp"

@@ -95,3 +95,5 @@ void ScreensaverMediaImport::setMessage(const QString& message) {
 }
 
 }  // namespace lumora
+
+#include "moc_ScreensaverMediaImport.cpp"

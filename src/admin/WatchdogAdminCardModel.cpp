@@ -55,3 +55,5 @@ void WatchdogAdminCardModel::dismissError() {
 }
 
 }  // namespace lumora
+
+#include "moc_WatchdogAdminCardModel.cpp"

@@ -122,3 +122,5 @@ QString AppDelegate::crashReportText(std::exception_ptr exception) {
 }
 
 }  // namespace lumora
+
+#include "moc_AppDelegate.cpp"

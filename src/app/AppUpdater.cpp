@@ -67,3 +67,5 @@ void AppUpdater::setStatus(const QString& text, bool available) {
 }
 
 }  // namespace lumora
+
+#include "moc_AppUpdater.cpp"

@@ -65,3 +65,5 @@ QColor applyLiveFilter(const QColor& pixel, const LiveFilterEffects& e) {
 }
 
 }  // namespace lumora
+
+#include "moc_LiveFilter.cpp"

@@ -420,3 +420,5 @@ void LumoraApp::applyLanguageAndRelaunch(AppLanguage language) {
 }
 
 }  // namespace lumora
+
+#include "moc_LumoraApp.cpp"

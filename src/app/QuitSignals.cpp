@@ -51,3 +51,5 @@ QuitSignals::~QuitSignals() {
 }
 
 }  // namespace lumora
+
+#include "moc_QuitSignals.cpp"

@@ -224,3 +224,5 @@ void RootController::updatePauseManager() {
 }
 
 }  // namespace lumora
+
+#include "moc_RootController.cpp"

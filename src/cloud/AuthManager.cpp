@@ -497,3 +497,5 @@ void AuthManager::failDeletion(const std::shared_ptr<Deletion>& deletion, const 
 }
 
 }  // namespace lumora
+
+#include "moc_AuthManager.cpp"

@@ -686,3 +686,5 @@ void CloudSyncManager::removeRemote(const QStringList& storagePaths) {
 }
 
 }  // namespace lumora
+
+#include "moc_CloudSyncManager.cpp"

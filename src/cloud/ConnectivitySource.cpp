@@ -29,3 +29,5 @@ void ConnectivitySource::reportCurrent() {
 }
 
 }  // namespace lumora
+
+#include "moc_ConnectivitySource.cpp"

@@ -48,3 +48,5 @@ void DeleteAccountSheetModel::deleteAccount() {
 }
 
 }  // namespace lumora
+
+#include "moc_DeleteAccountSheetModel.cpp"

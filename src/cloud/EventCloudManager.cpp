@@ -420,3 +420,5 @@ void EventCloudManager::setAccountFigures(qint64 used, qint64 quota) {
 }
 
 }  // namespace lumora
+
+#include "moc_EventCloudManager.cpp"

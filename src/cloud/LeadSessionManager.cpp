@@ -105,3 +105,5 @@ void LeadSessionManager::dropChannel() {
 }
 
 }  // namespace lumora
+
+#include "moc_LeadSessionManager.cpp"

@@ -52,3 +52,5 @@ void LoginPanelModel::continueAsGuest() {
 }
 
 }  // namespace lumora
+
+#include "moc_LoginPanelModel.cpp"

@@ -54,3 +54,5 @@ QString MediaSharing::rawValue(State state) {
 }
 
 }  // namespace lumora
+
+#include "moc_MediaSharing.cpp"

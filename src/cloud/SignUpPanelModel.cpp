@@ -95,3 +95,5 @@ void SignUpPanelModel::openLink(const QString& link) {
 }
 
 }  // namespace lumora
+
+#include "moc_SignUpPanelModel.cpp"

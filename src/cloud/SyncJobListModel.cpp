@@ -37,3 +37,5 @@ QHash<int, QByteArray> SyncJobListModel::roleNames() const {
 }
 
 }  // namespace lumora
+
+#include "moc_SyncJobListModel.cpp"

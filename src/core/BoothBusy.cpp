@@ -34,3 +34,5 @@ void BoothBusy::Hold::release() {
 }
 
 }  // namespace lumora
+
+#include "moc_BoothBusy.cpp"

@@ -49,3 +49,5 @@ void NotificationCenter::deliver(const QString& name, const QVariantMap& payload
 }
 
 }  // namespace lumora
+
+#include "moc_NotificationCenter.cpp"

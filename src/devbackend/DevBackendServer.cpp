@@ -307,3 +307,5 @@ void DevBackendServer::missingHandler(const QHttpServerRequest& request, QTcpSoc
 }
 
 }  // namespace lumora::dev
+
+#include "moc_DevBackendServer.cpp"

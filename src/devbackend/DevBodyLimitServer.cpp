@@ -118,3 +118,5 @@ void DevBodyLimitServer::refuse(QTcpSocket* socket, qint64 size) {
 }
 
 }  // namespace lumora::dev
+
+#include "moc_DevBodyLimitServer.cpp"

@@ -450,3 +450,5 @@ QStringList DevRealtimeService::joinedTopics() const {
 }
 
 }  // namespace lumora::dev
+
+#include "moc_DevRealtimeService.cpp"

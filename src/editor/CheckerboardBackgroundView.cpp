@@ -26,3 +26,5 @@ void CheckerboardBackgroundView::paint(QPainter* painter) {
 }
 
 }  // namespace lumora
+
+#include "moc_CheckerboardBackgroundView.cpp"

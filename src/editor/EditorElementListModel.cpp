@@ -123,3 +123,5 @@ QHash<int, QByteArray> EditorElementListModel::roleNames() const {
 }
 
 }  // namespace lumora
+
+#include "moc_EditorElementListModel.cpp"

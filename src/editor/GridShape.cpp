@@ -23,3 +23,5 @@ void GridShape::paint(QPainter* painter) {
 }
 
 }  // namespace lumora
+
+#include "moc_GridShape.cpp"

@@ -19,3 +19,5 @@ void SheetImageView::paint(QPainter* painter) {
 }
 
 }  // namespace lumora
+
+#include "moc_SheetImageView.cpp"

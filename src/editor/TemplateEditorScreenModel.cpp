@@ -508,3 +508,5 @@ double TemplateEditorScreenModel::normalisedDegrees(double degrees) const {
 }
 
 }  // namespace lumora
+
+#include "moc_TemplateEditorScreenModel.cpp"

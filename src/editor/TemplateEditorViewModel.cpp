@@ -298,3 +298,5 @@ void TemplateEditorViewModel::deleteSelectedElement() {
 }
 
 }  // namespace lumora
+
+#include "moc_TemplateEditorViewModel.cpp"

@@ -332,3 +332,5 @@ QString GalleryManager::saveVideo(const QString& tempPath) {
 }
 
 }  // namespace lumora
+
+#include "moc_GalleryManager.cpp"

@@ -58,3 +58,5 @@ QHash<int, QByteArray> GalleryMediaListModel::roleNames() const {
 }
 
 }  // namespace lumora
+
+#include "moc_GalleryMediaListModel.cpp"

@@ -154,3 +154,5 @@ double GalleryViewModel::thumbOffset(double trackHeight, int itemCount, int targ
 }
 
 }  // namespace lumora
+
+#include "moc_GalleryViewModel.cpp"

@@ -285,3 +285,5 @@ void MediaDetailModel::closePrintPopup() {
 }
 
 }  // namespace lumora
+
+#include "moc_MediaDetailModel.cpp"

@@ -278,3 +278,5 @@ QSGNode* DockFaceShape::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
 }
 
 }  // namespace lumora
+
+#include "moc_DockFaceShape.cpp"

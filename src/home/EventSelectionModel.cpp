@@ -181,3 +181,5 @@ void EventSelectionModel::setPendingAction(std::function<void()> action) {
 }
 
 }  // namespace lumora
+
+#include "moc_EventSelectionModel.cpp"

@@ -60,3 +60,5 @@ std::unique_ptr<QObject> ExternalMonitorManager::createSecondDisplayWindow(const
 }
 
 }  // namespace lumora
+
+#include "moc_ExternalMonitorManager.cpp"

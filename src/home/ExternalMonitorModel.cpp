@@ -156,3 +156,5 @@ void ExternalMonitorModel::setShowBranding(bool shown) {
 }
 
 }  // namespace lumora
+
+#include "moc_ExternalMonitorModel.cpp"

@@ -254,3 +254,5 @@ void HomeController::setPad(bool& flag, bool shown) {
 }
 
 }  // namespace lumora
+
+#include "moc_HomeController.cpp"

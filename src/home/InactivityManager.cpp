@@ -112,3 +112,5 @@ bool InactivityManager::eventFilter(QObject* watched, QEvent* event) {
 }
 
 }  // namespace lumora
+
+#include "moc_InactivityManager.cpp"

@@ -111,3 +111,5 @@ void PinPadModel::setEntry(const QString& entry) {
 }
 
 }  // namespace lumora
+
+#include "moc_PinPadModel.cpp"

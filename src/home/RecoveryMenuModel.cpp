@@ -72,3 +72,5 @@ void RecoveryMenuModel::setIsAuthenticated(bool authenticated) {
 }
 
 }  // namespace lumora
+
+#include "moc_RecoveryMenuModel.cpp"

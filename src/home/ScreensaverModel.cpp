@@ -179,3 +179,5 @@ void ScreensaverModel::stopTimers() {
 }
 
 }  // namespace lumora
+
+#include "moc_ScreensaverModel.cpp"

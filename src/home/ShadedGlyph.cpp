@@ -151,3 +151,5 @@ QSGNode* ShadedGlyph::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
 }
 
 }  // namespace lumora
+
+#include "moc_ShadedGlyph.cpp"

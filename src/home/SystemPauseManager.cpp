@@ -200,3 +200,5 @@ void SystemPauseManager::setRemainingPauseSeconds(qint64 seconds) {
 }
 
 }  // namespace lumora
+
+#include "moc_SystemPauseManager.cpp"

@@ -122,3 +122,5 @@ QSGNode* TextShadow::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
 }
 
 }  // namespace lumora
+
+#include "moc_TextShadow.cpp"

@@ -308,3 +308,5 @@ const InstagramPublisher::MediaKind* videoKind() {
 }  // namespace
 
 }  // namespace lumora
+
+#include "moc_InstagramPublisher.cpp"

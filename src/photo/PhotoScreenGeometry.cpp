@@ -133,3 +133,5 @@ QVariantMap PhotoScreenGeometry::verticalArrow(const QStringList& ids, int scrol
 }
 
 }  // namespace lumora
+
+#include "moc_PhotoScreenGeometry.cpp"

@@ -702,3 +702,5 @@ QString PhotoSessionModel::instagramConsentText() const {
 }
 
 }  // namespace lumora
+
+#include "moc_PhotoSessionModel.cpp"

@@ -25,3 +25,5 @@ void PhotoSessions::end(PhotoSessionModel* session) {
 }
 
 }  // namespace lumora
+
+#include "moc_PhotoSessions.cpp"

@@ -519,3 +519,5 @@ void PrintManager::captureCustomPrintInfo(const QString& printerName, PrintForma
 }
 
 }  // namespace lumora
+
+#include "moc_PrintManager.cpp"

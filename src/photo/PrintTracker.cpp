@@ -94,3 +94,5 @@ void PrintTracker::store() {
 }
 
 }  // namespace lumora
+
+#include "moc_PrintTracker.cpp"

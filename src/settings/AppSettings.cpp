@@ -487,3 +487,5 @@ bool AppSettings::setConfigValue(const QString& key, const QVariant& value) {
 }
 
 }  // namespace lumora
+
+#include "moc_AppSettings.cpp"

@@ -59,3 +59,5 @@ QVariant AppRouter::forcedDesignIndexValue() const {
 }
 
 }  // namespace lumora
+
+#include "moc_AppRouter.cpp"

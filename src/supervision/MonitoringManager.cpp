@@ -363,3 +363,5 @@ void MonitoringManager::stopHeartbeat() {
 }
 
 }  // namespace lumora
+
+#include "moc_MonitoringManager.cpp"

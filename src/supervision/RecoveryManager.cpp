@@ -209,3 +209,5 @@ void RecoveryManager::setProgress(double progress) {
 }
 
 }  // namespace lumora
+
+#include "moc_RecoveryManager.cpp"

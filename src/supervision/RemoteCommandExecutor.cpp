@@ -417,3 +417,5 @@ void RemoteCommandExecutor::changeMonitoring(const std::function<void(Monitoring
 }
 
 }  // namespace lumora
+
+#include "moc_RemoteCommandExecutor.cpp"

@@ -323,3 +323,5 @@ void RemoteCommandManager::uploadScreen(const QString& path, const QByteArray& j
 }
 
 }  // namespace lumora
+
+#include "moc_RemoteCommandManager.cpp"

@@ -96,3 +96,5 @@ void SystemMonitor::sampleProcessor() {
 }
 
 }  // namespace lumora
+
+#include "moc_SystemMonitor.cpp"

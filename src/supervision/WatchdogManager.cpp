@@ -302,3 +302,5 @@ void WatchdogManager::write(const QString& path, const QByteArray& content) {
 }
 
 }  // namespace lumora
+
+#include "moc_WatchdogManager.cpp"

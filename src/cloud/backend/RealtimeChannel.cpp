@@ -236,3 +236,5 @@ void RealtimeChannel::cancelTimers() {
 }
 
 }  // namespace lumora
+
+#include "moc_RealtimeChannel.cpp"

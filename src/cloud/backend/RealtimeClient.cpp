@@ -230,3 +230,5 @@ void RealtimeClient::sessionChanged() {
 }
 
 }  // namespace lumora
+
+#include "moc_RealtimeClient.cpp"

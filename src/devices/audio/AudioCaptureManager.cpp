@@ -209,3 +209,5 @@ bool AudioCaptureManager::discardTemporaryFile(const QString& file) {
 }
 
 }  // namespace lumora
+
+#include "moc_AudioCaptureManager.cpp"

@@ -717,3 +717,5 @@ void CanonCameraManager::onRemoteSettingChange(const QVariantMap& payload) {
 }
 
 }  // namespace lumora
+
+#include "moc_CanonCameraManager.cpp"

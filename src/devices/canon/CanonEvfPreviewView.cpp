@@ -16,3 +16,5 @@ CanonEvfPreviewView::CanonEvfPreviewView(NotificationCenter& notifications, QQui
 }
 
 }  // namespace lumora
+
+#include "moc_CanonEvfPreviewView.cpp"

@@ -150,3 +150,5 @@ std::optional<RecordingError> CanonEvfRecorder::closeWriter(quint64 clipId) {
 }
 
 }  // namespace lumora
+
+#include "moc_CanonEvfRecorder.cpp"

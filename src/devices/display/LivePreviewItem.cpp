@@ -66,3 +66,5 @@ void LivePreviewItem::paint(QPainter* painter) {
 }
 
 }  // namespace lumora
+
+#include "moc_LivePreviewItem.cpp"

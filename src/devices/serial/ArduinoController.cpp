@@ -131,3 +131,5 @@ void ArduinoController::setTemperature(float celsius) {
 }
 
 }  // namespace lumora
+
+#include "moc_ArduinoController.cpp"

@@ -184,3 +184,5 @@ void SerialManager::setTemperature(float celsius) {
 }
 
 }  // namespace lumora
+
+#include "moc_SerialManager.cpp"

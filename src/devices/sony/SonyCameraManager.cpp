@@ -89,3 +89,5 @@ void SonyCameraManager::setIsTakingPhoto(bool taking) {
 }
 
 }  // namespace lumora
+
+#include "moc_SonyCameraManager.cpp"

@@ -189,3 +189,5 @@ void SonyWrapper::tellDelegate(QPointer<SonyWrapper> wrapper, void (SonyCameraDe
 }
 
 }  // namespace lumora
+
+#include "moc_SonyWrapper.cpp"

@@ -11,3 +11,5 @@ LivePreviewView::LivePreviewView(LiveViewManager& manager, QQuickItem* parent) :
 }
 
 }  // namespace lumora
+
+#include "moc_LivePreviewView.cpp"

@@ -330,3 +330,5 @@ void LiveViewManager::finishRecording(quint64 recording, const QString& file,
 }
 
 }  // namespace lumora
+
+#include "moc_LiveViewManager.cpp"

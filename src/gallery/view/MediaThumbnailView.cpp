@@ -60,3 +60,5 @@ void MediaThumbnailView::paint(QPainter* painter) {
 }
 
 }  // namespace lumora
+
+#include "moc_MediaThumbnailView.cpp"

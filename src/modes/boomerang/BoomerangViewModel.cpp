@@ -422,3 +422,5 @@ void BoomerangViewModel::closeIGSuccessPopup() { result_.closeIGSuccessPopup(); 
 void BoomerangViewModel::closeInstagramError() { result_.closeInstagramError(); }
 
 }  // namespace lumora
+
+#include "moc_BoomerangViewModel.cpp"

@@ -40,3 +40,5 @@ QUrl AnimationScreenConfig::fileUrl(const QString& path) const {
 }
 
 }  // namespace lumora
+
+#include "moc_AnimationScreenConfig.cpp"

@@ -476,3 +476,5 @@ void GifViewModel::closeIGSuccessPopup() { result_.closeIGSuccessPopup(); }
 void GifViewModel::closeInstagramError() { result_.closeInstagramError(); }
 
 }  // namespace lumora
+
+#include "moc_GifViewModel.cpp"

@@ -123,3 +123,5 @@ void InstagramVideoPublisher::upload(const QByteArray& video, const QString& fil
 }
 
 }  // namespace lumora
+
+#include "moc_InstagramVideoPublisher.cpp"

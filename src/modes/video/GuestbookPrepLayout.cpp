@@ -47,3 +47,5 @@ QVariantMap GuestbookPrepLayout::metrics(double width, double height) const {
 }
 
 }  // namespace lumora
+
+#include "moc_GuestbookPrepLayout.cpp"

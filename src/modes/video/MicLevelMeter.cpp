@@ -40,3 +40,5 @@ QVariantList MicLevelMeter::bars(double level, int barCount) const {
 }
 
 }  // namespace lumora
+
+#include "moc_MicLevelMeter.cpp"

@@ -324,3 +324,5 @@ void VideoGuestbookViewModel::triggerError(const QString& message) {
 }
 
 }  // namespace lumora
+
+#include "moc_VideoGuestbookViewModel.cpp"

@@ -416,3 +416,5 @@ QImage VideoViewModel::qrImage() const {
 QString VideoViewModel::qrPanel() const { return MediaSharing::rawValue(sharing_.stateOf(finalVideoURL_)); }
 
 }  // namespace lumora
+
+#include "moc_VideoViewModel.cpp"

@@ -77,3 +77,5 @@ void VirtualKeyboardModel::commit() {
 }
 
 }  // namespace lumora
+
+#include "moc_VirtualKeyboardModel.cpp"

@@ -51,3 +51,5 @@ int UpdateFeed::compareVersions(const QString& a, const QString& b) {
 }
 
 }  // namespace lumora
+
+#include "moc_UpdateFeed.cpp"

@@ -113,3 +113,5 @@ void MinimalCameraTester::downloadHighResPhoto(SdkRef item) {
 }
 
 }  // namespace lumora
+
+#include "moc_MinimalCameraTester.cpp"
