@@ -1,5 +1,6 @@
 #include "MemoryKeyring.h"
 #include "OffscreenPlatform.h"
+#include "PeerTiming.h"
 #include "RatioReporter.h"
 #include "cloud/CloudSyncManager.h"
 #include "core/Clock.h"
@@ -21,6 +22,8 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <optional>
 
 using namespace lumora;
 
@@ -73,20 +76,6 @@ void awaitListing(GalleryManager& gallery, const std::function<void()>& start) {
   if (gallery.isListing()) loop.exec();
 }
 
-// A listing by a store that has never seen the folder: every design decoded.
-void BM_ListingCold(benchmark::State& state) {
-  Event& e = event();
-  for (auto _ : state) {
-    state.PauseTiming();
-    QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).removeRecursively();
-    state.ResumeTiming();
-    GalleryManager gallery(e.pictures.path(), e.defaults, Clock::system());
-    awaitListing(gallery, [&] { gallery.setActiveEventFolderName(eventName); });
-    benchmark::DoNotOptimize(gallery.medias().size());
-  }
-}
-BENCHMARK(BM_ListingCold)->Unit(benchmark::kMillisecond)->UseRealTime();
-
 // A reload of the same unchanged folder: thumbnails come from the cache files.
 void BM_ListingWarm(benchmark::State& state) {
   Event& e = event();
@@ -138,24 +127,59 @@ void BM_FirstCellOf3000Cold(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstCellOf3000Cold)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
-// The peer of both: each design decoded to its thumbnail, encoded and written
-// to a plain file, once, on one thread: the work a cold listing cannot avoid.
+// The peer of the listings: each design decoded to its thumbnail, encoded and
+// written to a plain file, once, on one thread: the work a cold listing cannot avoid.
+bool writeEveryThumbnailPlainly(const Event& e, const QTemporaryDir& written) {
+  for (int i = 0; i < e.designs.size(); ++i) {
+    QFile file(written.filePath(QString::number(i)));
+    const bool saved =
+        file.open(QIODevice::WriteOnly) && MediaThumbnailer::stillImage(e.designs[i]).save(&file, "JPG", 85);
+    if (!saved) return false;
+  }
+  return true;
+}
+
 void BM_ThumbnailEveryDesignPlainly(benchmark::State& state) {
   Event& e = event();
   QTemporaryDir written;
   for (auto _ : state) {
-    for (int i = 0; i < e.designs.size(); ++i) {
-      QFile file(written.filePath(QString::number(i)));
-      const bool saved =
-          file.open(QIODevice::WriteOnly) && MediaThumbnailer::stillImage(e.designs[i]).save(&file, "JPG", 85);
-      if (!saved) {
-        state.SkipWithError("a plain thumbnail could not be written");
-        return;
-      }
+    if (!writeEveryThumbnailPlainly(e, written)) {
+      state.SkipWithError("a plain thumbnail could not be written");
+      return;
     }
   }
 }
 BENCHMARK(BM_ThumbnailEveryDesignPlainly)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A listing by a store that has never seen the folder, every design decoded,
+// against the peer in the same iteration, the two taking turns to go first:
+// a second of this machine's pace runs through both sides alike. Both start
+// each iteration from an empty folder.
+void BM_ListingColdAgainstPlainWriting(benchmark::State& state) {
+  Event& e = event();
+  std::optional<QTemporaryDir> written;
+  const auto emptied = [&] {
+    QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).removeRecursively();
+    written.emplace();
+  };
+  const auto listing = [&] {
+    GalleryManager gallery(e.pictures.path(), e.defaults, Clock::system());
+    awaitListing(gallery, [&] { gallery.setActiveEventFolderName(eventName); });
+    return gallery.medias().size() == e.designs.size();
+  };
+  const std::optional<PeerTotals> totals =
+      timeAgainstPeer(state, [&] { return writeEveryThumbnailPlainly(e, *written); },
+                      "a plain thumbnail could not be written", listing, "the listing missed designs", emptied);
+  if (!totals) return;
+  state.counters["plain_ms"] = totals->peer / double(state.iterations()) * 1e3;
+  state.counters["vs_plain"] = totals->ours / totals->peer;
+}
+BENCHMARK(BM_ListingColdAgainstPlainWriting)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(4)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 
@@ -167,7 +191,7 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   return lumora::runWithFigures(
       &argc, argv,
-      {{"Cold listing / writing every thumbnail plainly", "BM_ListingCold", "BM_ThumbnailEveryDesignPlainly", 1.1},
-       {"Warm listing / writing every thumbnail plainly", "BM_ListingWarm", "BM_ThumbnailEveryDesignPlainly"}},
-      {{"First cell of 3000 designs, cold (ms)", "BM_FirstCellOf3000Cold", "first_cell_ms", 1000.0}});
+      {{"Warm listing / writing every thumbnail plainly", "BM_ListingWarm", "BM_ThumbnailEveryDesignPlainly"}},
+      {{"Cold listing / writing every thumbnail plainly (median)", "BM_ListingColdAgainstPlainWriting", "vs_plain", 1.1},
+       {"First cell of 3000 designs, cold (ms)", "BM_FirstCellOf3000Cold", "first_cell_ms", 1000.0}});
 }

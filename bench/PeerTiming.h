@@ -25,11 +25,12 @@ inline double processCpuSeconds() {
 // Runs the peer and ours in each iteration, the peer first in one iteration and
 // ours first in the next, so neither side always finds the caches the other
 // warmed; ours is the iteration's time. Both are measured in the same
-// iteration, so their ratio holds on any machine. None, with the benchmark
-// skipped, when either fails.
+// iteration, so their ratio holds on any machine. `untimed`, when given, runs
+// before each iteration outside both times. None, with the benchmark skipped,
+// when either fails.
 inline std::optional<PeerTotals> timeAgainstPeer(benchmark::State& state, const std::function<bool()>& peer,
                                                  const char* peerFailure, const std::function<bool()>& ours,
-                                                 const char* oursFailure) {
+                                                 const char* oursFailure, const std::function<void()>& untimed = {}) {
   PeerTotals totals;
   bool peerFirst = false;
   const auto timed = [](const std::function<bool()>& side, double& seconds) {
@@ -40,6 +41,7 @@ inline std::optional<PeerTotals> timeAgainstPeer(benchmark::State& state, const 
     return done;
   };
   for (auto _ : state) {
+    if (untimed) untimed();
     peerFirst = !peerFirst;
     double peerSeconds = 0;
     double oursSeconds = 0;
