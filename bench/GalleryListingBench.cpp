@@ -167,9 +167,9 @@ void BM_ListingColdAgainstPlainWriting(benchmark::State& state) {
     awaitListing(gallery, [&] { gallery.setActiveEventFolderName(eventName); });
     return gallery.medias().size() == e.designs.size();
   };
-  const std::optional<PeerTotals> totals =
-      timeAgainstPeer(state, [&] { return writeEveryThumbnailPlainly(e, *written); },
-                      "a plain thumbnail could not be written", listing, "the listing missed designs", emptied);
+  const std::optional<PeerTotals> totals = timeAgainstPeer(
+      state, [&] { return writeEveryThumbnailPlainly(e, *written); }, "a plain thumbnail could not be written", listing,
+      "the listing missed designs", emptied);
   if (!totals) return;
   state.counters["plain_ms"] = totals->peer / double(state.iterations()) * 1e3;
   state.counters["vs_plain"] = totals->ours / totals->peer;
@@ -192,6 +192,7 @@ int main(int argc, char** argv) {
   return lumora::runWithFigures(
       &argc, argv,
       {{"Warm listing / writing every thumbnail plainly", "BM_ListingWarm", "BM_ThumbnailEveryDesignPlainly"}},
-      {{"Cold listing / writing every thumbnail plainly (median)", "BM_ListingColdAgainstPlainWriting", "vs_plain", 1.1},
+      {{"Cold listing / writing every thumbnail plainly (median)", "BM_ListingColdAgainstPlainWriting", "vs_plain",
+        1.1},
        {"First cell of 3000 designs, cold (ms)", "BM_FirstCellOf3000Cold", "first_cell_ms", 1000.0}});
 }
