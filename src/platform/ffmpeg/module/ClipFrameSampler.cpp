@@ -99,9 +99,10 @@ QList<QImage> av::sampleClip(const QString& path, const ClipFrameSampler::Reques
   if (count <= 0) return {};
 
   CodecHandle decoder(avcodec_alloc_context3(codec));
-  if (!decoder || avcodec_parameters_to_context(decoder.get(), stream->codecpar) < 0 ||
-      avcodec_open2(decoder.get(), codec, nullptr) < 0)
-    return {};
+  if (!decoder || avcodec_parameters_to_context(decoder.get(), stream->codecpar) < 0) return {};
+  // Decoded on as many threads as the machine has cores, as the ffmpeg command does.
+  decoder->thread_count = 0;
+  if (avcodec_open2(decoder.get(), codec, nullptr) < 0) return {};
   PacketHandle packet(av_packet_alloc());
   FrameHandle frame(av_frame_alloc());
   FrameHandle shown(av_frame_alloc());
