@@ -12,6 +12,11 @@ pid_file=$(mktemp "${XDG_RUNTIME_DIR:-/tmp}/lumora-booth.XXXXXX")
 trap 'rm -f "$pid_file"' EXIT
 
 read -ra cage_options <<<"${LUMORA_CAGE_OPTIONS:-}"
+# Inside cage the displays are cage's own: the booth hands the ones the kiosk
+# was started with (empty when unset) to the watchdog's service, which starts
+# the kiosk again the same way.
+export LUMORA_CAGE_OPTIONS="${LUMORA_CAGE_OPTIONS:-}"
+export LUMORA_KIOSK_DISPLAY="${DISPLAY:-}" LUMORA_KIOSK_WAYLAND_DISPLAY="${WAYLAND_DISPLAY:-}"
 cage=""
 to_booth() {
   local booth

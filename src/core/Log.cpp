@@ -17,6 +17,7 @@ struct LogCapture::State {
 namespace {
 QMutex sinkMutex;
 LogCapture::State* activeCapture = nullptr;
+void (*logMirror)(const QString&) = nullptr;
 
 bool isControl(char16_t c) {
   return c < 0x20 || (c >= 0x7f && c <= 0x9f) || c == 0x2028 || c == 0x2029;
@@ -66,6 +67,12 @@ void logLine(const QString& rawLine) {
   std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
   std::fputc('\n', stdout);
   std::fflush(stdout);
+  if (logMirror) logMirror(line);
+}
+
+void setLogMirror(void (*mirror)(const QString& line)) {
+  QMutexLocker lock(&sinkMutex);
+  logMirror = mirror;
 }
 
 LogCapture::LogCapture() : state_(new State) {

@@ -1,8 +1,10 @@
 #include "supervision/WatchdogManager.h"
 
+#include "core/BoothLog.h"
 #include "core/Localization.h"
 #include "core/Log.h"
 #include "core/SerialQueue.h"
+#include "core/UnexpectedEnd.h"
 #include "core/UserDefaults.h"
 #include "platform/launchagent/ProcessCommandRunner.h"
 #include "platform/launchagent/SystemdUserUnit.h"
@@ -61,17 +63,40 @@ QString kernelProcessName(const QString& programPath) {
   return QString::fromUtf8(name);
 }
 
+}  // namespace
+
 // A service started by the user's service manager has none of the login
 // session's variables: the display and the backend and cloud addresses this
 // booth runs with go into the unit, so a relaunched booth reaches the same
 // screen and the same backend (one whose keys came from the environment would
-// otherwise start without them and stop at once, again and again).
-QList<QPair<QString, QString>> unitEnvironment() {
+// otherwise start without them and stop at once, again and again). A kiosk
+// comes back as it was started: the compositor's options and back
+// end, Qt's platform, Quick back end, render loop and scaling. Inside cage the
+// two displays are cage's own; scripts/run-kiosk.sh hands on those the kiosk
+// itself was started with, and one that was unset stays unset in the service.
+QList<QPair<QString, QString>> WatchdogManager::unitEnvironment() {
   QList<QPair<QString, QString>> variables;
-  for (const char* name : {"DISPLAY",
-                           "WAYLAND_DISPLAY",
-                           "XAUTHORITY",
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const QByteArray kiosk = QByteArrayLiteral("LUMORA_KIOSK_") + name;
+    if (qEnvironmentVariableIsSet(kiosk.constData()))
+      variables.append({QString::fromLatin1(name), qEnvironmentVariable(kiosk.constData())});
+    else if (const QString value = qEnvironmentVariable(name); !value.isEmpty())
+      variables.append({QString::fromLatin1(name), value});
+  }
+  for (const char* name : {"XAUTHORITY",
+                           "LUMORA_CAGE_OPTIONS",
+                           "WLR_BACKENDS",
+                           "WLR_RENDERER",
+                           "WLR_LIBINPUT_NO_DEVICES",
+                           "WLR_NO_HARDWARE_CURSORS",
                            "QT_QPA_PLATFORM",
+                           "QT_QUICK_BACKEND",
+                           "QSG_RENDER_LOOP",
+                           "QSG_RHI_BACKEND",
+                           "QT_SCALE_FACTOR",
+                           "QT_SCREEN_SCALE_FACTORS",
+                           "QT_ENABLE_HIGHDPI_SCALING",
+                           "QT_FONT_DPI",
                            "XDG_CONFIG_HOME",
                            "XDG_DATA_HOME",
                            "XDG_STATE_HOME",
@@ -94,6 +119,8 @@ QList<QPair<QString, QString>> unitEnvironment() {
   }
   return variables;
 }
+
+namespace {
 
 std::optional<QString> writeFile(const QString& path, const QByteArray& content, QFileDevice::Permissions permissions) {
   QSaveFile file(path);
@@ -151,6 +178,8 @@ WatchdogManager& WatchdogManager::shared() {
                                   .runner = &runner,
                                   .processName = kernelProcessName(QCoreApplication::applicationFilePath()),
                                   .launchCommand = defaultLaunchCommand(),
+                                  .runMarkerPath = UnexpectedEnd::markerPath(UserDefaults::shared().filePath()),
+                                  .boothLogPath = BoothLog::defaultPlaces().filePath,
                                   .inBackground = [](std::function<void()> work) { queue.async(std::move(work)); }});
   return manager;
 }
@@ -243,6 +272,8 @@ std::optional<QString> WatchdogManager::writeFiles() {
   loop.heartbeatPath = c_.heartbeatPath;
   loop.processName = c_.processName;
   loop.launchCommand = c_.launchCommand;
+  loop.runMarkerPath = c_.runMarkerPath;
+  loop.logFilePath = c_.boothLogPath;
   const launchagent::SystemdUserUnit unit{QStringLiteral("Lumora watchdog"), c_.scriptPath, c_.logPath,
                                           unitEnvironment()};
   if (auto error = writeFile(c_.scriptPath, launchagent::watchdogLoopScript(loop).toUtf8(),

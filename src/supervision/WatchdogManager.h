@@ -46,6 +46,11 @@ class WatchdogManager : public QObject {
     // The booth's process name and what starts it again.
     QString processName{};
     QStringList launchCommand{};
+    // The booth's run marker, which the loop marks before it kills a frozen
+    // booth, and the booth's own log file, for the loop's lines where no
+    // journal runs. None when empty.
+    QString runMarkerPath{};
+    QString boothLogPath{};
     // Runs the service manager's slow calls away from the main thread.
     std::function<void(std::function<void()>)> inBackground{};
     // Marks this run clean before the process ends for a relaunch.
@@ -100,6 +105,9 @@ class WatchdogManager : public QObject {
   // start script that started this booth.
   static QStringList launchCommandFor(const QString& program, const QStringList& arguments, const QString& startScript);
   static inline const QString launchCommandKey = QStringLiteral("watchdogLaunchCommand");
+  // The variables the booth runs with that the service passes on to what it
+  // starts, with their values: "" for one that was unset.
+  static QList<QPair<QString, QString>> unitEnvironment();
 
  signals:
   void isInstalledChanged();

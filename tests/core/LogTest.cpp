@@ -1,10 +1,20 @@
 #include "core/Log.h"
 
+#include "core/BoothLog.h"
+
+#include <QDir>
+#include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <thread>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace lumora {
 namespace {
@@ -74,6 +84,69 @@ TEST(LogTest, ControlCharactersFromOutsideTextCannotSplitOrForgeALine) {
     logLine(QStringLiteral("📁 Dossier : ") + c.name);
     EXPECT_EQ(capture.lines(), QStringList{QStringLiteral("📁 Dossier : ") + c.logged}) << c.shows;
   }
+}
+
+// A datagram socket where the journal's would be.
+class JournalStandIn {
+ public:
+  explicit JournalStandIn(const QString& path) {
+    fd_ = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    const QByteArray bytes = QFile::encodeName(path);
+    std::memcpy(address.sun_path, bytes.constData(), size_t(bytes.size()));
+    EXPECT_EQ(::bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+  }
+  ~JournalStandIn() { ::close(fd_); }
+
+  QByteArray next() {
+    char buffer[4096];
+    const ssize_t size = ::recv(fd_, buffer, sizeof(buffer), MSG_DONTWAIT);
+    return size < 0 ? QByteArray() : QByteArray(buffer, size);
+  }
+
+ private:
+  int fd_ = -1;
+};
+
+QByteArray contentOf(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(BoothLogTest, LinesGoToTheJournalUnderTheBoothsNameWithTheirLevel) {
+  QTemporaryDir dir;
+  const QString socket = dir.filePath(QStringLiteral("journal"));
+  JournalStandIn journal(socket);
+  BoothLog log({socket, dir.filePath(QStringLiteral("data/lumora.log"))});
+  log.write(QStringLiteral("🚀 Lumora démarre (processus 42)"));
+  log.write(QStringLiteral("⚠️ Watchdog : écriture impossible"));
+  log.write(QStringLiteral("❌ Fenêtre principale introuvable"));
+  EXPECT_EQ(journal.next(), "PRIORITY=6\nSYSLOG_IDENTIFIER=lumora\nMESSAGE=🚀 Lumora démarre (processus 42)\n");
+  EXPECT_EQ(journal.next(), "PRIORITY=4\nSYSLOG_IDENTIFIER=lumora\nMESSAGE=⚠️ Watchdog : écriture impossible\n");
+  EXPECT_EQ(journal.next(), "PRIORITY=3\nSYSLOG_IDENTIFIER=lumora\nMESSAGE=❌ Fenêtre principale introuvable\n");
+  EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("data/lumora.log")))) << "the journal keeps them";
+}
+
+// Where no journal runs, the lines go to a file that never grows past its
+// bound: the older half moves aside, replacing the one before. A file the
+// watchdog's loop moved aside meanwhile is followed by a new one at the path.
+TEST(BoothLogTest, WithoutAJournalLinesGoToAFileOfBoundedSize) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("data/lumora.log"));
+  BoothLog log({dir.filePath(QStringLiteral("no journal")), file, 100});
+  for (int i = 0; i < 30; ++i) log.write(QStringLiteral("ligne %1 ........").arg(i, 2, 10, QLatin1Char('0')));
+  const QByteArray current = contentOf(file);
+  const QByteArray older = contentOf(file + QStringLiteral(".1"));
+  EXPECT_LE(current.size(), 100);
+  EXPECT_LE(older.size(), 100);
+  EXPECT_TRUE(current.endsWith("ligne 29 ........\n")) << current.toStdString();
+  EXPECT_TRUE(older.endsWith("\n"));
+  EXPECT_FALSE(QFile::exists(file + QStringLiteral(".2")));
+
+  ASSERT_TRUE(QFile::rename(file, dir.filePath(QStringLiteral("moved"))));
+  log.write(QStringLiteral("après"));
+  EXPECT_EQ(contentOf(file), "après\n");
 }
 
 }  // namespace

@@ -10,11 +10,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+
+#include <vector>
 
 namespace lumora {
 namespace {
@@ -229,6 +232,78 @@ TEST(WatchdogManagerTest, InstallWritesTheUnitAndLoopThenEnablesAndRefreshes) {
   EXPECT_FALSE(watchdog.isActive());
   qunsetenv("DISPLAY");
   qunsetenv("SUPABASE_HOST");
+}
+
+// A kiosk the service starts again comes back as it was started: turned as
+// cage was told, on the same Qt platform and Quick back end, at the same
+// scale, on the display it was started on rather than the one cage made,
+// which is gone with cage.
+TEST(WatchdogManagerTest, TheUnitCarriesWhatTheKioskWasStartedWith) {
+  InstallRig rig;
+  const std::vector<std::pair<const char*, const char*>> kiosk = {{"LUMORA_CAGE_OPTIONS", "-r"},
+                                                                  {"QT_QPA_PLATFORM", "wayland"},
+                                                                  {"QT_QUICK_BACKEND", "software"},
+                                                                  {"QT_SCALE_FACTOR", "1.5"},
+                                                                  {"WLR_BACKENDS", "headless"},
+                                                                  {"WAYLAND_DISPLAY", "wayland-1"},
+                                                                  {"DISPLAY", ":1"},
+                                                                  {"LUMORA_KIOSK_DISPLAY", ":0"},
+                                                                  {"LUMORA_KIOSK_WAYLAND_DISPLAY", ""}};
+  for (const auto& [name, value] : kiosk) qputenv(name, value);
+  WatchdogManager::Collaborators collaborators = rig.collaborators(rig.dir.filePath(QStringLiteral("units")));
+  collaborators.runMarkerPath = rig.dir.filePath(QStringLiteral("config/lumora-run-marker"));
+  collaborators.boothLogPath = rig.dir.filePath(QStringLiteral("data/lumora.log"));
+  WatchdogManager watchdog(std::move(collaborators));
+  ASSERT_EQ(watchdog.install(), std::nullopt);
+  QCoreApplication::processEvents();
+  for (const auto& [name, value] : kiosk) qunsetenv(name);
+
+  const QStringList unit = QString::fromUtf8(contents(watchdog.unitPath())).split(u'\n');
+  for (const QString& line :
+       {QStringLiteral("Environment=\"LUMORA_CAGE_OPTIONS=-r\""),
+        QStringLiteral("Environment=\"QT_QPA_PLATFORM=wayland\""),
+        QStringLiteral("Environment=\"QT_QUICK_BACKEND=software\""),
+        QStringLiteral("Environment=\"QT_SCALE_FACTOR=1.5\""), QStringLiteral("Environment=\"WLR_BACKENDS=headless\""),
+        QStringLiteral("Environment=\"DISPLAY=:0\""), QStringLiteral("UnsetEnvironment=\"WAYLAND_DISPLAY\"")})
+    EXPECT_TRUE(unit.contains(line)) << line.toStdString() << "\n" << unit.join(u'\n').toStdString();
+  EXPECT_FALSE(unit.join(u'\n').contains(QStringLiteral("wayland-1"))) << "cage's display is gone with cage";
+  EXPECT_FALSE(unit.contains(QStringLiteral("Environment=\"DISPLAY=:1\"")));
+
+  const QString script = QString::fromUtf8(contents(rig.dir.filePath(QStringLiteral("share/lumora/loop.sh"))));
+  EXPECT_TRUE(script.contains(QStringLiteral("marker='") +
+                              rig.dir.filePath(QStringLiteral("config/lumora-run-marker")) + u'\''));
+  EXPECT_TRUE(
+      script.contains(QStringLiteral("logfile='") + rig.dir.filePath(QStringLiteral("data/lumora.log")) + u'\''));
+}
+
+// The kiosk script hands the displays it was started on to the booth inside
+// cage, an unset one as empty, and the cage options it was given.
+TEST(WatchdogManagerTest, TheKioskScriptHandsOnTheDisplaysItWasStartedOn) {
+  QTemporaryDir dir;
+  const QString bin = dir.filePath(QStringLiteral("bin"));
+  ASSERT_TRUE(QDir().mkpath(bin));
+  QFile cage(bin + QStringLiteral("/cage"));
+  ASSERT_TRUE(cage.open(QIODevice::WriteOnly));
+  cage.write("#!/bin/bash\nenv > \"$DUMP\"\n");
+  cage.close();
+  cage.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  QProcess kiosk;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("PATH"), bin + u':' + env.value(QStringLiteral("PATH")));
+  env.insert(QStringLiteral("DUMP"), dir.filePath(QStringLiteral("env")));
+  env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":0"));
+  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  env.insert(QStringLiteral("LUMORA_CAGE_OPTIONS"), QStringLiteral("-r"));
+  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+  kiosk.setProcessEnvironment(env);
+  kiosk.start(QStringLiteral("/bin/bash"),
+              {QFileInfo(QStringLiteral(LUMORA_START_BOOTH_SCRIPT)).dir().filePath(QStringLiteral("run-kiosk.sh")),
+               QStringLiteral("/opt/lumora/bin/lumora")});
+  ASSERT_TRUE(kiosk.waitForFinished(10'000));
+  const QStringList seen = QString::fromUtf8(contents(dir.filePath(QStringLiteral("env")))).split(u'\n');
+  EXPECT_TRUE(seen.contains(QStringLiteral("LUMORA_KIOSK_DISPLAY=:0")));
+  EXPECT_TRUE(seen.contains(QStringLiteral("LUMORA_KIOSK_WAYLAND_DISPLAY=")));
+  EXPECT_TRUE(seen.contains(QStringLiteral("LUMORA_CAGE_OPTIONS=-r")));
 }
 
 // A booth the start script started comes back through it, with its arguments.

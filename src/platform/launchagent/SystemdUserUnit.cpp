@@ -28,8 +28,12 @@ QString unitQuoted(const QString& text) {
 QString SystemdUserUnit::text() const {
   QString unit = QStringLiteral("[Unit]\nDescription=%1\n\n[Service]\nType=simple\n").arg(unitEscaped(description));
   unit += QStringLiteral("ExecStart=/bin/bash %1\n").arg(unitQuoted(scriptPath));
-  for (const auto& [name, value] : environment)
-    unit += QStringLiteral("Environment=%1\n").arg(unitQuoted(name + u'=' + value));
+  for (const auto& [name, value] : environment) {
+    if (value.isEmpty())
+      unit += QStringLiteral("UnsetEnvironment=%1\n").arg(unitQuoted(name));
+    else
+      unit += QStringLiteral("Environment=%1\n").arg(unitQuoted(name + u'=' + value));
+  }
   // Only the loop goes with the service: a booth it started keeps running
   // when the loop is restarted.
   unit += QStringLiteral(

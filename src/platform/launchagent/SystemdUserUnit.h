@@ -13,7 +13,8 @@ struct SystemdUserUnit {
   QString scriptPath;
   // The script's output and errors are appended here.
   QString logPath;
-  // Variables the service passes on to what it starts (the display, for a booth).
+  // Variables the service passes on to what it starts (the display, for a
+  // booth); one with an empty value is unset, whatever the service manager has.
   QList<QPair<QString, QString>> environment;
 
   // The unit file's text.

@@ -55,7 +55,31 @@ class WatchdogLoopScriptTest : public ::testing::Test {
     parameters.heartbeatPath = folder + QStringLiteral("/heart beat");
     parameters.processName = processName;
     parameters.launchCommand = {program, QStringLiteral("600")};
+    parameters.shortRun = 6s;
+    parameters.firstBackOff = 1s;
+    parameters.maxBackOff = 4s;
+    parameters.journalSocket = folder + QStringLiteral("/no journal");
     logPath = folder + QStringLiteral("/watchdog.log");
+  }
+
+  // The booth's stand-in as a script under the same name, living as many
+  // seconds as the file `life` says when it starts.
+  void useBoothThatLives(const QByteArray& seconds) {
+    lifePath = folder + QStringLiteral("/life");
+    setLife(seconds);
+    QFile::remove(program);
+    QFile script(program);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/bash\nsleep \"$(cat " + shellQuoted(lifePath).toUtf8() + ")\"\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    parameters.launchCommand = {program};
+  }
+
+  void setLife(const QByteArray& seconds) {
+    QFile life(lifePath);
+    ASSERT_TRUE(life.open(QIODevice::WriteOnly));
+    life.write(seconds);
   }
 
   void TearDown() override {
@@ -147,6 +171,7 @@ class WatchdogLoopScriptTest : public ::testing::Test {
   QString processName;
   QString program;
   QString logPath;
+  QString lifePath;
   WatchdogLoopParameters parameters;
   QProcess loop;
 };
@@ -222,6 +247,65 @@ TEST_F(WatchdogLoopScriptTest, AQuitBetweenTheMarkerAndTheProcessLooksIsNoCrash)
   EXPECT_TRUE(logLines().isEmpty()) << logLines().join(u'\n').toStdString();
 
   ASSERT_TRUE(within(2500ms, [&] { return running().size() == 1; })) << "the loop looks again after its pause";
+}
+
+// A booth that ends within its first minute again and again (it crashes as
+// it starts) is not relaunched every 15 s for ever: the wait doubles, up to
+// its bound, and the log says so. One that ran a while comes back at once.
+TEST_F(WatchdogLoopScriptTest, ABoothThatKeepsEndingAtStartIsBackedOffAndOneThatRanComesBackAtOnce) {
+  useBoothThatLives("0.1");
+  startLoop();
+  ASSERT_TRUE(within(20s, [&] { return logLines().size() >= 6; })) << logLines().join(u'\n').toStdString();
+  const QStringList lines = logLines().mid(0, 6);
+  const QStringList expected = {
+      QStringLiteral("crash detecte - relance"),
+      QStringLiteral("crash detecte - relance"),
+      QStringLiteral("crash detecte - relance dans 1s (2 fins de suite dans la premiere minute)"),
+      QStringLiteral("crash detecte - relance dans 2s (3 fins de suite dans la premiere minute)"),
+      QStringLiteral("crash detecte - relance dans 4s (4 fins de suite dans la premiere minute)"),
+      QStringLiteral("crash detecte - relance dans 4s (5 fins de suite dans la premiere minute)"),
+  };
+  for (int i = 0; i < expected.size(); ++i)
+    EXPECT_TRUE(lines.at(i).endsWith(QStringLiteral(": ") + expected.at(i))) << lines.at(i).toStdString();
+
+  // It now runs longer than its first minute, then ends once: back at once.
+  setLife("7");
+  const auto steadyBooth = [&] {
+    const QList<qint64> now = running();
+    if (now.size() != 1) return false;
+    QThread::msleep(1000);
+    return running() == now;
+  };
+  ASSERT_TRUE(within(10s, steadyBooth));
+  const qsizetype before = logLines().size();
+  ASSERT_TRUE(within(12s, [&] { return logLines().size() > before; }));
+  EXPECT_TRUE(logLines().at(before).endsWith(QStringLiteral(": crash detecte - relance")))
+      << logLines().at(before).toStdString();
+}
+
+// Before it kills a frozen booth, the loop says so in the booth's marker, so
+// the next run tells a freeze rather than a mere kill. Its lines, where no
+// journal runs, go to the booth's log file too.
+TEST_F(WatchdogLoopScriptTest, AFreezeIsWrittenInTheBoothsMarkerAndTheLinesInItsLogFile) {
+  parameters.runMarkerPath = folder + QStringLiteral("/run marker");
+  parameters.logFilePath = folder + QStringLiteral("/data/lumora.log");
+  QFile marker(parameters.runMarkerPath);
+  ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+  marker.write("running\n");
+  marker.close();
+  const qint64 frozen = startProgram();
+  writeHeartbeat(100s);
+  startLoop();
+  ASSERT_TRUE(within(6s, [&] { return !running().isEmpty() && !running().contains(frozen); }));
+  ASSERT_TRUE(marker.open(QIODevice::ReadOnly));
+  EXPECT_EQ(marker.readAll(), "freeze\n");
+
+  QFile file(parameters.logFilePath);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QStringList inFile = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+  EXPECT_EQ(inFile, logLines());
+  ASSERT_EQ(inFile.size(), 1);
+  EXPECT_TRUE(inFile.first().contains(QStringLiteral("freeze detecte"))) << inFile.first().toStdString();
 }
 
 }  // namespace
