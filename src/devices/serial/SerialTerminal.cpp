@@ -1,6 +1,7 @@
 #include "devices/serial/SerialTerminal.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <grp.h>
@@ -29,10 +30,13 @@ bool driverServes(const QString& line, unsigned major, unsigned minor) {
   return firstOk && lastOk && minor >= first && minor <= last;
 }
 
-// The name of the group that owns `path`, or its number when it has no name.
-QString owningGroup(const QString& path) {
+// The group a user may join to open `path`: the port's own group when it is
+// neither root's nor short of read and write (a tty port's group may only
+// write, a root:root port has no group to join). Empty when there is none.
+QString joinableGroup(const QString& path) {
   struct stat status {};
   if (::stat(QFile::encodeName(path).constData(), &status) != 0) return {};
+  if (status.st_gid == 0 || (status.st_mode & (S_IRGRP | S_IWGRP)) != (S_IRGRP | S_IWGRP)) return {};
   group entry{};
   group* found = nullptr;
   std::vector<char> buffer(16384);
@@ -62,7 +66,14 @@ QString serialOpenFailure(const QString& path, const QString& driverError) {
     return QStringLiteral("%1 n'existe pas : microcontrôleur débranché, ou un autre nom de port").arg(path);
   if (!isSerialTerminal(path)) return QStringLiteral("%1 n'est pas un port série").arg(path);
   if (::access(name.constData(), R_OK | W_OK) != 0 && errno == EACCES) {
-    const QString group = owningGroup(path);
+    const QString group = joinableGroup(path);
+    if (group.isEmpty())
+      return QStringLiteral(
+                 "accès refusé à %1 : aucun groupe ne peut l'ouvrir ; donnez-le au groupe « dialout » par une "
+                 "règle udev (une ligne SUBSYSTEM==\"tty\", KERNEL==\"%2\", GROUP=\"dialout\", MODE=\"0660\" "
+                 "dans /etc/udev/rules.d/), rebranchez-le, puis ajoutez l'utilisateur à ce groupe "
+                 "(sudo usermod -aG dialout $USER) et ouvrez une nouvelle session")
+          .arg(path, QFileInfo(path).fileName());
     return QStringLiteral(
                "accès refusé à %1 : ajoutez l'utilisateur au groupe « %2 » (sudo usermod -aG %2 $USER), "
                "puis ouvrez une nouvelle session")

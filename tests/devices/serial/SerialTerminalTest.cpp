@@ -69,26 +69,45 @@ TEST(SerialTerminalTest, AFailedOpenSaysWhy) {
   }
 }
 
-// A user outside the port's group is told which group to join.
-TEST(SerialTerminalTest, APortThisUserMayNotOpenNamesItsGroup) {
+// A user who may not open the port is told which group to join when the
+// port's group may read and write it and is not root's; otherwise to give
+// the port to dialout with a udev rule, as no group joins a root-only port.
+TEST(SerialTerminalTest, APortThisUserMayNotOpenNamesAGroupOnlyWhenOneCanJoinIt) {
   if (::geteuid() != 0) GTEST_SKIP() << "only root can become another user to try the port";
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   PseudoTerminal device;
   const QByteArray path = QFile::encodeName(device.slavePath());
-  ASSERT_EQ(::chmod(path.constData(), 0660), 0);
-  struct stat status {};
-  ASSERT_EQ(::stat(path.constData(), &status), 0);
-  const group* owner = ::getgrgid(status.st_gid);
-  const std::string name = owner ? owner->gr_name : std::to_string(status.st_gid);
-  EXPECT_EXIT(
-      {
-        // Nobody, whatever user runs the tests.
-        if (::setgid(65534) != 0 || ::setuid(65534) != 0) std::exit(3);
-        std::fputs(qPrintable(serialOpenFailure(device.slavePath(), {})), stderr);
-        std::exit(0);
-      },
-      ::testing::ExitedWithCode(0),
-      "accès refusé à .* : ajoutez l'utilisateur au groupe « " + name + " » \\(sudo usermod -aG " + name);
+  const group* dialout = ::getgrnam("dialout");
+  ASSERT_NE(dialout, nullptr) << "Debian's base system has the dialout group";
+  const gid_t joinable = dialout->gr_gid;
+  const std::string name = "dialout";
+  const std::string udev = "aucun groupe ne peut l'ouvrir ; donnez-le au groupe « dialout » par une règle udev";
+  struct Case {
+    const char* what;
+    gid_t group;
+    mode_t mode;
+    std::string advice;
+  };
+  const Case cases[] = {
+      {"a group that reads and writes", joinable, 0660,
+       "ajoutez l'utilisateur au groupe « " + name + " » \\(sudo usermod -aG " + name},
+      {"root's own port", 0, 0600, udev},
+      {"root's group", 0, 0660, udev},
+      {"a group that may only write", joinable, 0620, udev},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(::chown(path.constData(), 0, c.group), 0);
+    ASSERT_EQ(::chmod(path.constData(), c.mode), 0);
+    EXPECT_EXIT(
+        {
+          // Nobody, whatever user runs the tests.
+          if (::setgid(65534) != 0 || ::setuid(65534) != 0) std::exit(3);
+          std::fputs(qPrintable(serialOpenFailure(device.slavePath(), {})), stderr);
+          std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "accès refusé à .* : " + c.advice);
+  }
 }
 
 }  // namespace
