@@ -9,7 +9,7 @@
 #               the media tests once more under valgrind, the video and
 #               animation screens once more without sanitizers)
 #   make bench  build and run the benchmarks
-#   make deps   check the packages again, whatever the stamps say
+#   make deps   check the booth's packages again, whatever the stamps say
 
 JOBS ?= $(shell nproc)
 RUN_DIR := build/release
@@ -18,7 +18,9 @@ THREAD_DIR := build/tsan
 VALGRIND_DIR := build/valgrind
 BENCH_DIR := build/bench
 # The package check runs again only when its script changed since it last passed.
+# The tests and benchmarks also need packages a booth never uses (--test).
 DEPS_STAMP := build/.deps-installed
+TEST_DEPS_STAMP := build/.test-deps-installed
 
 .PHONY: run kiosk test bench deps format
 
@@ -28,6 +30,10 @@ deps:
 
 $(DEPS_STAMP): scripts/install-deps.sh
 	@bash scripts/install-deps.sh
+	@mkdir -p $(@D) && touch $@
+
+$(TEST_DEPS_STAMP): scripts/install-deps.sh
+	@bash scripts/install-deps.sh --test
 	@mkdir -p $(@D) && touch $@
 
 # Configured once; afterwards ninja re-runs CMake by itself when a CMakeLists.txt changes.
@@ -53,7 +59,7 @@ kiosk: $(RUN_DIR)/build.ninja
 # and it compiles a third faster.
 TEST_TREE_FLAGS := -DCMAKE_UNITY_BUILD=ON
 TEST_DEBUG_FLAGS := $(TEST_TREE_FLAGS) -DCMAKE_CXX_FLAGS_DEBUG=-g1
-test: $(DEPS_STAMP)
+test: $(TEST_DEPS_STAMP)
 	@date +%s > build/.test-started
 	cmake -S . -B $(THREAD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug $(TEST_DEBUG_FLAGS) -DLUMORA_SANITIZE_THREAD=ON
 	cmake --build $(THREAD_DIR) -j $(JOBS) --target lumora_devices_tests
@@ -68,7 +74,7 @@ test: $(DEPS_STAMP)
 	@started=$$(cat build/.test-started); built=$$(cat build/.test-built); finished=$$(date +%s); \
 	  echo "make test: build $$((built - started)) s, test run $$((finished - built)) s"
 
-bench: $(DEPS_STAMP)
+bench: $(TEST_DEPS_STAMP)
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMORA_BUILD_TESTS=OFF -DLUMORA_BUILD_BENCH=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	bash scripts/run-benchmarks.sh $(BENCH_DIR)

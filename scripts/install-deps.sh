@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Installs every Debian package Lumora needs to build, test and run.
-# That includes what the booth needs to run under the cage kiosk compositor,
-# which a test starts it under; --kiosk is still taken and changes nothing.
+# Installs the Debian packages Lumora needs: with no option, what a booth
+# builds and runs on (make run, make kiosk); with --test, also what only the
+# tests and benchmarks need (make test, make bench), so a booth runs no
+# database server, browser or test tool it never uses. --kiosk is still taken
+# and changes nothing: the kiosk's packages are a booth's.
 # Non-interactive and idempotent: packages already present are skipped.
 set -euo pipefail
 
 packages=(
   # toolchain
-  build-essential cmake ninja-build ccache pkg-config clang-format
+  build-essential cmake ninja-build ccache pkg-config
   # lld, the linker: the test programs are large and linked many times
   lld
   # the watchdog loop finds, times and kills the booth by name
@@ -16,12 +18,10 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   # keychain: libsecret over the Secret Service, and a real keyring for the tests
   libsecret-1-dev gnome-keyring dbus dbus-bin
-  # tests and benchmarks; valgrind watches the FFmpeg libraries' memory, which the sanitizers cannot see
-  googletest libgtest-dev libgmock-dev libbenchmark-dev valgrind
-  # Qt Quick screens, and the X server with software GL that the screen tests run under
+  # Qt Quick screens, with Mesa's OpenGL where the machine has no other
   qt6-declarative-dev qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript
   qml6-module-qtquick-controls qml6-module-qtquick-templates libqt6opengl6-dev
-  xvfb xauth libgl1-mesa-dri qt6-qpa-plugins fonts-dejavu-core fontconfig
+  libgl1-mesa-dri qt6-qpa-plugins fonts-dejavu-core fontconfig
   # the window system's OpenGL driver, which the booth loads on a thread of its own as it starts
   libx11-dev libglx-dev
   # the QML module build tools, layouts, graphical effects and translations
@@ -33,19 +33,17 @@ packages=(
   qml6-module-qtquick-virtualkeyboard qt6-virtualkeyboard-plugin
   # the booth's microcontroller on its serial line
   qt6-serialport-dev
-  # real Canon bodies over USB (its camera drivers include Directory Browse, which the tests use), and its
-  # translations, so the tests prove the booth reads the library's English texts whatever the language
-  libgphoto2-dev libgphoto2-l10n
-  # QR codes, and printing over CUPS; the tests print into a PDF queue, read the
-  # pages back and decode the QR codes on them
-  libqrencode-dev libcups2-dev cups printer-driver-cups-pdf poppler-utils zbar-tools
+  # real Canon bodies over USB
+  libgphoto2-dev
+  # QR codes, and printing over CUPS
+  libqrencode-dev libcups2-dev cups
   # webcams, capture cards, the microphone and the gallery's video player: Qt Multimedia over GStreamer (V4L2 capture, encoders)
   qt6-multimedia-dev qml6-module-qtmultimedia gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly
   gstreamer1.0-libav
   # the symbols of the home screen's buttons and overlays, drawn from an icon font by name
   fonts-material-design-icons-iconfont
-  # clips, muxing and GIFs: the FFmpeg libraries (libavcodec brings libx264, libavfilter the GIF palette), and the ffmpeg command for the benchmark
-  libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev libavfilter-dev ffmpeg
+  # clips, muxing and GIFs: the FFmpeg libraries (libavcodec brings libx264, libavfilter the GIF palette)
+  libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev libavfilter-dev
   # the symbols of the guest screens: the Material icon font
   fonts-material-design-icons-iconfont
   # the guestbook's microphone pictures, drawn as SVG (Qt's SVG image plugin), and the emoji of its texts
@@ -55,17 +53,39 @@ packages=(
   qt6-websockets-dev qt6-httpserver-dev
   # the development backend's store (Qt SQL's SQLite driver; the headers come with qt6-base-dev)
   libqt6sql6-sqlite
+  # the kiosk session: the compositor, X clients through Xwayland, Qt's Wayland platform plugin, and grim for a
+  # screenshot of what the session shows
+  cage xwayland qt6-wayland grim
+)
+
+# What only make test and make bench use.
+test_packages=(
+  # the tests and benchmarks; valgrind watches the FFmpeg libraries' memory, which the sanitizers cannot see
+  googletest libgtest-dev libgmock-dev libbenchmark-dev valgrind
+  # the ffmpeg command, the peer the media tests and benchmarks measure the booth's own code against
+  ffmpeg
+  # make format
+  clang-format
+  # the X server with software GL that the screen tests run under
+  xvfb xauth
+  # libgphoto2's translations, so the tests prove the booth reads the library's English texts whatever the
+  # language (its camera drivers include Directory Browse, which the tests use)
+  libgphoto2-l10n
+  # the tests print into a PDF queue, read the pages back and decode the QR codes on them
+  printer-driver-cups-pdf poppler-utils zbar-tools
   # the hosted backend's schema, applied and tested on a throw-away cluster (its programs stay in
   # /usr/lib/postgresql/15/bin, off the path)
   postgresql-15
-  # the kiosk session: the compositor, X clients through Xwayland, Qt's Wayland platform plugin, grim for a
-  # screenshot of what the session shows (the kiosk test), and setpriv to run it as an unprivileged user
-  cage xwayland qt6-wayland grim util-linux
+  # the guests' web pages, opened in a browser without a screen
+  chromium
+  # setpriv, to run the kiosk test's session as an unprivileged user
+  util-linux
 )
 
 case "${1:-}" in
   --kiosk | "") ;;
-  *) echo "usage: install-deps.sh [--kiosk]" >&2; exit 2 ;;
+  --test) packages+=("${test_packages[@]}") ;;
+  *) echo "usage: install-deps.sh [--test | --kiosk]" >&2; exit 2 ;;
 esac
 
 missing=()
