@@ -130,7 +130,7 @@ struct Booth {
        [] { return std::optional<QString>(); },
        [] { return QStringLiteral("6b1f8a2c-booth-bench"); },
        [](const QString&) {},
-       [](const QString&, const std::optional<QJsonValue>&) { return CommandOutcome{}; }}};
+       [](const QString&, const std::optional<QJsonValue>&, CommandOutcome::Settle) { return CommandOutcome{}; }}};
 };
 
 // One server for the whole run: the print library keeps the first server it reached.

@@ -47,7 +47,7 @@ RemoteCommandExecutor& RemoteCommandExecutor::shared() {
       [] { RemoteCommandManager::shared().captureAndUploadScreen(); },
       [] { MonitoringManager::shared().startHeartbeat(); },
       [] { MonitoringManager::shared().stopHeartbeat(); },
-      [] { MonitoringManager::shared().sendTestNotification(); },
+      [](auto done) { MonitoringManager::shared().sendTestNotification(std::move(done)); },
   });
   return executor;
 }
@@ -97,8 +97,8 @@ RemoteCommandManager& RemoteCommandManager::shared() {
       [] { return SupabaseManager::shared().client().currentUserID(); },
       [] { return DeviceManager::shared().deviceUUID(); },
       [](const QString& userID) { MonitoringManager::shared().autoConfigureIfNeeded(userID); },
-      [](const QString& action, const std::optional<QJsonValue>& payload) {
-        return RemoteCommandExecutor::shared().execute(action, payload);
+      [](const QString& action, const std::optional<QJsonValue>& payload, CommandOutcome::Settle settle) {
+        return RemoteCommandExecutor::shared().execute(action, payload, std::move(settle));
       },
   });
   return manager;

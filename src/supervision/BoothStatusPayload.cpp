@@ -12,7 +12,21 @@ QJsonArray toJson(const QList<DeviceItem>& items) {
   return array;
 }
 
+QJsonArray toJson(const QStringList& texts) {
+  QJsonArray array;
+  for (const QString& text : texts) array.append(boundedStatusText(text));
+  return array;
+}
+
 }  // namespace
+
+QString boundedStatusText(const QString& text) {
+  if (text.size() <= statusTextLimit) return text;
+  qsizetype kept = statusTextLimit - 1;
+  // Never half of a character written as two units.
+  if (text.at(kept - 1).isHighSurrogate()) --kept;
+  return text.left(kept) + QChar(0x2026);
+}
 
 MonitoringStatus MonitoringStatus::of(const MonitoringConfig& config) {
   return {config.isEnabled,      config.ntfyServerURL,   config.ntfyTopic,         config.alertOnCrash,
@@ -22,13 +36,13 @@ MonitoringStatus MonitoringStatus::of(const MonitoringConfig& config) {
 }
 
 QJsonObject toJson(const DeviceItem& item) {
-  return {{QStringLiteral("id"), item.id}, {QStringLiteral("name"), item.name}};
+  return {{QStringLiteral("id"), boundedStatusText(item.id)}, {QStringLiteral("name"), boundedStatusText(item.name)}};
 }
 
 QJsonObject toJson(const MonitoringStatus& s) {
   return {{QStringLiteral("enabled"), s.enabled},
-          {QStringLiteral("ntfy_url"), s.ntfy_url},
-          {QStringLiteral("ntfy_topic"), s.ntfy_topic},
+          {QStringLiteral("ntfy_url"), boundedStatusText(s.ntfy_url)},
+          {QStringLiteral("ntfy_topic"), boundedStatusText(s.ntfy_topic)},
           {QStringLiteral("alert_crash"), s.alert_crash},
           {QStringLiteral("alert_camera_disconnect"), s.alert_camera_disconnect},
           {QStringLiteral("alert_recovery"), s.alert_recovery},
@@ -50,29 +64,29 @@ QJsonObject toJson(const BoothStatusPayload& p) {
           {QStringLiteral("cloud_online"), p.cloud_online},
           {QStringLiteral("pending_sync"), p.pending_sync},
           {QStringLiteral("last_ping"), p.last_ping},
-          {QStringLiteral("public_ip"), p.public_ip},
-          {QStringLiteral("session_started_at"), p.session_started_at},
-          {QStringLiteral("active_event_name"), p.active_event_name},
-          {QStringLiteral("active_event_id"), p.active_event_id},
-          {QStringLiteral("active_event_folder"), p.active_event_folder},
+          {QStringLiteral("public_ip"), boundedStatusText(p.public_ip)},
+          {QStringLiteral("session_started_at"), boundedStatusText(p.session_started_at)},
+          {QStringLiteral("active_event_name"), boundedStatusText(p.active_event_name)},
+          {QStringLiteral("active_event_id"), boundedStatusText(p.active_event_id)},
+          {QStringLiteral("active_event_folder"), boundedStatusText(p.active_event_folder)},
           {QStringLiteral("available_events"), toJson(p.available_events)},
           {QStringLiteral("print_count"), p.print_count},
           {QStringLiteral("print_limit"), p.print_limit},
-          {QStringLiteral("printer_1"), p.printer_1},
-          {QStringLiteral("printer_2"), p.printer_2},
-          {QStringLiteral("available_printers"), QJsonArray::fromStringList(p.available_printers)},
-          {QStringLiteral("photo_source"), p.photo_source},
+          {QStringLiteral("printer_1"), boundedStatusText(p.printer_1)},
+          {QStringLiteral("printer_2"), boundedStatusText(p.printer_2)},
+          {QStringLiteral("available_printers"), toJson(p.available_printers)},
+          {QStringLiteral("photo_source"), boundedStatusText(p.photo_source)},
           {QStringLiteral("arduino_enabled"), p.arduino_enabled},
           {QStringLiteral("webcams"), toJson(p.webcams)},
           {QStringLiteral("mics"), toJson(p.mics)},
-          {QStringLiteral("selected_webcam"), p.selected_webcam},
-          {QStringLiteral("selected_mic"), p.selected_mic},
+          {QStringLiteral("selected_webcam"), boundedStatusText(p.selected_webcam)},
+          {QStringLiteral("selected_mic"), boundedStatusText(p.selected_mic)},
           {QStringLiteral("scheduled_shutdown_enabled"), p.scheduled_shutdown_enabled},
-          {QStringLiteral("scheduled_shutdown_time"), p.scheduled_shutdown_time},
-          {QStringLiteral("camera_iso"), p.camera_iso},
-          {QStringLiteral("camera_shutter"), p.camera_shutter},
-          {QStringLiteral("camera_aperture"), p.camera_aperture},
-          {QStringLiteral("camera_wb"), p.camera_wb},
+          {QStringLiteral("scheduled_shutdown_time"), boundedStatusText(p.scheduled_shutdown_time)},
+          {QStringLiteral("camera_iso"), boundedStatusText(p.camera_iso)},
+          {QStringLiteral("camera_shutter"), boundedStatusText(p.camera_shutter)},
+          {QStringLiteral("camera_aperture"), boundedStatusText(p.camera_aperture)},
+          {QStringLiteral("camera_wb"), boundedStatusText(p.camera_wb)},
           {QStringLiteral("monitoring"), toJson(p.monitoring)}};
 }
 

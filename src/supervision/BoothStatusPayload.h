@@ -75,6 +75,13 @@ struct BoothStatusPayload {
   bool operator==(const BoothStatusPayload&) const = default;
 };
 
+// The longest text the status row carries: the row is written every 5 s, and
+// one long name (an event's, a printer's) must not make each of them long.
+constexpr qsizetype statusTextLimit = 255;
+// `text` cut to statusTextLimit characters, the last one then "…".
+QString boundedStatusText(const QString& text);
+
+// Every text in the JSON is bounded.
 QJsonObject toJson(const DeviceItem& item);
 QJsonObject toJson(const MonitoringStatus& status);
 QJsonObject toJson(const BoothStatusPayload& payload);

@@ -5,11 +5,13 @@
 #include "core/Log.h"
 #include "devices/canon/CameraNotifications.h"
 #include "devices/serial/ArduinoController.h"
+#include "supervision/RecoveryManager.h"
 #include "supervision/RemoteCommandNotifications.h"
 
 #include <QPointer>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -24,6 +26,24 @@ constexpr int isoSpeedProperty = 0x402;
 constexpr int shutterSpeedProperty = 0x406;
 constexpr int apertureProperty = 0x405;
 constexpr int whiteBalanceProperty = 0x106;
+
+// A recovery powers the camera off: never under a guest's session, and not
+// twice at once.
+constexpr RemoteCommandExecutor::HomeRule recoveryRule{.waitsForHome = true, .duringRecovery = false};
+// The lock screen may wait for the guest to leave, and may come over a recovery.
+constexpr RemoteCommandExecutor::HomeRule lockRule{.waitsForHome = true, .duringRecovery = true};
+// A session started minutes later would greet nobody; one started during a
+// recovery would shoot without a camera, as a guest's tap would.
+constexpr RemoteCommandExecutor::HomeRule sessionRule{.waitsForHome = false, .duringRecovery = false};
+
+// Why a test push did not reach the server; none when it did. The server's own
+// texts stay out: they may quote the operator's address.
+std::optional<QString> pushFailure(const std::optional<MonitoringManager::ServerAnswer>& answer) {
+  if (!answer) return QStringLiteral("aucun serveur de notifications valide configuré");
+  if (answer->status >= 200 && answer->status < 300 && answer->error.isEmpty()) return std::nullopt;
+  if (answer->status == 0) return QStringLiteral("serveur de notifications injoignable");
+  return QStringLiteral("le serveur de notifications a répondu %1").arg(answer->status);
+}
 
 }  // namespace
 
@@ -65,6 +85,18 @@ std::optional<T> RemoteCommandExecutor::Call::require(std::optional<T> value, co
   return value;
 }
 
+template <class T>
+std::optional<T> RemoteCommandExecutor::Call::optional(std::optional<T> value, const QString& key) {
+  if (!value && payload.contains(key)) refuse(QStringLiteral("clé « %1 » invalide").arg(key));
+  return value;
+}
+
+std::optional<QString> RemoteCommandExecutor::Call::storable(std::optional<QString> text) {
+  if (!text || text->size() <= maximumTextLength) return text;
+  refuse(QStringLiteral("texte trop long (%1 caractères au plus)").arg(maximumTextLength));
+  return std::nullopt;
+}
+
 void RemoteCommandExecutor::Call::refuse(const QString& reason) {
   if (!outcome.refusal) outcome.refusal = reason;
 }
@@ -72,17 +104,19 @@ void RemoteCommandExecutor::Call::refuse(const QString& reason) {
 RemoteCommandExecutor::RemoteCommandExecutor(Collaborators collaborators, QObject* parent)
     : QObject(parent), c_(std::move(collaborators)) {}
 
-CommandOutcome RemoteCommandExecutor::execute(const QString& action, const std::optional<QJsonValue>& payload) {
+CommandOutcome RemoteCommandExecutor::execute(const QString& action, const std::optional<QJsonValue>& payload,
+                                              CommandOutcome::Settle settle) {
   const auto handler = commands().constFind(action);
   if (handler == commands().cend()) {
     logLine(QStringLiteral("❓ [Remote] Commande inconnue : ") + action);
-    return {QStringLiteral("commande inconnue"), {}};
+    return {QStringLiteral("commande inconnue")};
   }
-  Call call{action, Payload(payload), {}};
+  Call call{action, Payload(payload), std::move(settle), {}};
   (*handler)(*this, call);
   // The reasons never quote the operator's values: only the command and what it lacked.
   if (call.outcome.refusal)
     logLine(QStringLiteral("⚠️ [Remote] %1 refusée : %2").arg(action, *call.outcome.refusal));
+  if (call.outcome.waiting) logLine(QStringLiteral("⏳ [Remote] %1 %2").arg(action, *call.outcome.waiting));
   return call.outcome;
 }
 
@@ -97,20 +131,28 @@ const QHash<QString, RemoteCommandExecutor::Handler>& RemoteCommandExecutor::com
   static const QHash<QString, Handler> table{
       // Recovery: the home screen runs the scenario named by its case name.
       {QStringLiteral("RECOVERY_BLACK_SCREEN"),
-       [](E& e, Call&) {
-         e.post(N::remoteRunRecovery, {{N::scenarioKey, QStringLiteral("blackLivePreview")}});
+       [](E& e, Call& call) {
+         e.atHome(call, recoveryRule, [&e] {
+           e.post(N::remoteRunRecovery, {{N::scenarioKey, QStringLiteral("blackLivePreview")}});
+         });
        }},
       {QStringLiteral("RECOVERY_CAMERA_STUCK"),
-       [](E& e, Call&) {
-         e.post(N::remoteRunRecovery, {{N::scenarioKey, QStringLiteral("cameraStuck")}});
+       [](E& e, Call& call) {
+         e.atHome(call, recoveryRule, [&e] {
+           e.post(N::remoteRunRecovery, {{N::scenarioKey, QStringLiteral("cameraStuck")}});
+         });
        }},
       {QStringLiteral("RECOVERY_REBOOT_APN"),
-       [](E& e, Call&) {
-         e.post(N::remoteRunRecovery, {{N::scenarioKey, QStringLiteral("rebootAPN")}});
+       [](E& e, Call& call) {
+         e.atHome(call, recoveryRule, [&e] {
+           e.post(N::remoteRunRecovery, {{N::scenarioKey, QStringLiteral("rebootAPN")}});
+         });
        }},
       {QStringLiteral("RECOVERY_BUG_LIVEPREVIEW"),
-       [](E& e, Call&) {
-         e.post(N::remoteRunRecovery, {{N::scenarioKey, QStringLiteral("bugLivePreview")}});
+       [](E& e, Call& call) {
+         e.atHome(call, recoveryRule, [&e] {
+           e.post(N::remoteRunRecovery, {{N::scenarioKey, QStringLiteral("bugLivePreview")}});
+         });
        }},
 
       // Navigation.
@@ -118,11 +160,7 @@ const QHash<QString, RemoteCommandExecutor::Handler>& RemoteCommandExecutor::com
       {QStringLiteral("GO_HOME"), [](E& e, Call&) { e.post(N::remoteGoHome); }},
       {QStringLiteral("OPEN_ADMIN"), [](E& e, Call&) { e.post(N::remoteOpenAdmin); }},
       {QStringLiteral("OPEN_DIAGNOSTIC"), [](E& e, Call&) { e.post(N::remoteOpenDiagnostic); }},
-      {QStringLiteral("START_SESSION"),
-       [](E& e, Call& call) {
-         const std::optional<int> index = call.payload.integer(QStringLiteral("design_index"));
-         e.post(N::remoteStartSession, {{N::designIndexKey, index ? QVariant(*index) : QVariant::fromValue(nullptr)}});
-       }},
+      {QStringLiteral("START_SESSION"), [](E& e, Call& call) { e.startSession(call); }},
 
       // Camera.
       {QStringLiteral("CONNECT_CAMERA"), [](E& e, Call&) { e.post(N::remoteConnectCamera); }},
@@ -229,12 +267,12 @@ const QHash<QString, RemoteCommandExecutor::Handler>& RemoteCommandExecutor::com
       {QStringLiteral("EXECUTE_FULL_SHUTDOWN"), [](E& e, Call&) { e.deferred([&e] { e.c_.executeFullShutdown(); }); }},
       {QStringLiteral("SET_SCHEDULED_SHUTDOWN"), [](E& e, Call& call) { e.scheduleShutdown(call); }},
       {QStringLiteral("LOCK_BOOTH"),
-       [](E& e, Call&) {
-         e.post(N::remoteToggleLockscreen, {{N::isLockedKey, true}});
+       [](E& e, Call& call) {
+         e.atHome(call, lockRule, [&e] { e.post(N::remoteToggleLockscreen, {{N::isLockedKey, true}}); });
        }},
       {QStringLiteral("UNLOCK_BOOTH"),
-       [](E& e, Call&) {
-         e.post(N::remoteToggleLockscreen, {{N::isLockedKey, false}});
+       [](E& e, Call& call) {
+         e.atHome(call, lockRule, [&e] { e.post(N::remoteToggleLockscreen, {{N::isLockedKey, false}}); });
        }},
       {QStringLiteral("TAKE_MAC_SCREENSHOT"), [](E& e, Call&) { e.c_.captureScreen(); }},
       {QStringLiteral("TAKE_SNAPSHOT"), [](E& e, Call&) { e.post(N::takeSupervisionSnapshot); }},
@@ -289,7 +327,7 @@ const QHash<QString, RemoteCommandExecutor::Handler>& RemoteCommandExecutor::com
                                    {QStringLiteral("guestbook"), &MonitoringConfig::notifyOnGuestbook}});
        }},
       {QStringLiteral("MONITORING_SET_HEARTBEAT"), [](E& e, Call& call) { e.setHeartbeat(call); }},
-      {QStringLiteral("MONITORING_TEST"), [](E& e, Call&) { e.c_.sendTestNotification(); }},
+      {QStringLiteral("MONITORING_TEST"), [](E& e, Call& call) { e.testPush(call); }},
   };
   return table;
 }
@@ -321,8 +359,13 @@ void RemoteCommandExecutor::restartApp() {
 }
 
 void RemoteCommandExecutor::scheduleShutdown(Call& call) {
-  const std::optional<bool> enabled = call.payload.boolean(QStringLiteral("enabled"));
-  const std::optional<QString> text = call.payload.string(QStringLiteral("time"));
+  const std::optional<bool> enabled = call.optional(call.payload.boolean(QStringLiteral("enabled")), "enabled");
+  const std::optional<QString> text = call.optional(call.payload.string(QStringLiteral("time")), "time");
+  if (call.outcome.refusal) return;
+  if (!enabled && !text) {
+    call.refuse(QStringLiteral("rien à changer : « enabled » ou « time » attendu"));
+    return;
+  }
   std::optional<Instant> at;
   if (text) {
     at = todayAt(*text);
@@ -356,22 +399,29 @@ bool RemoteCommandExecutor::linkedController(Call& call) {
 }
 
 void RemoteCommandExecutor::setConfigText(Call& call, const QString& key, QString EventConfig::*field) {
-  const std::optional<QString> value = call.require(call.payload.string(key), key);
+  const std::optional<QString> value = call.storable(call.require(call.payload.string(key), key));
   if (value) changeConfig([&](EventConfig& config) { config.*field = *value; });
 }
 
 void RemoteCommandExecutor::setMonitoringServer(Call& call) {
-  const std::optional<QString> url = call.payload.string(QStringLiteral("url"));
+  // Either key that is there and unusable refuses both: the operator sees
+  // nothing half-done.
+  const std::optional<QString> url = call.storable(call.optional(call.payload.string(QStringLiteral("url")), "url"));
+  const std::optional<QString> topic =
+      call.storable(call.optional(call.payload.string(QStringLiteral("topic")), "topic"));
+  if (call.outcome.refusal) return;
+  if (!url && !topic) {
+    call.refuse(QStringLiteral("rien à changer : « url » ou « topic » attendu"));
+    return;
+  }
   // The alerts are posted to this address, so it passes the default push
-  // server's own check; an empty one switches the alerts off. A refused
-  // address refuses the topic with it: the operator sees nothing half-done.
+  // server's own check; an empty one switches the alerts off.
   if (url && !url->isEmpty() && !CloudAddresses::pushServerAddress(*url)) {
     call.refuse(QStringLiteral("adresse refusée : https, ou http sur cette machine seulement"));
     return;
   }
   if (url) changeMonitoring([&](MonitoringConfig& config) { config.ntfyServerURL = *url; });
-  if (const std::optional<QString> topic = call.payload.string(QStringLiteral("topic")))
-    changeMonitoring([&](MonitoringConfig& config) { config.ntfyTopic = *topic; });
+  if (topic) changeMonitoring([&](MonitoringConfig& config) { config.ntfyTopic = *topic; });
 }
 
 void RemoteCommandExecutor::toggleMonitoring(Call& call,
@@ -388,12 +438,143 @@ void RemoteCommandExecutor::toggleMonitoring(Call& call,
 }
 
 void RemoteCommandExecutor::setHeartbeat(Call& call) {
-  if (const std::optional<bool> enabled = call.payload.boolean(QStringLiteral("enabled")))
-    changeMonitoring([&](MonitoringConfig& config) { config.heartbeatEnabled = *enabled; });
-  if (const std::optional<int> interval = call.payload.integer(QStringLiteral("interval")))
+  const std::optional<bool> enabled = call.optional(call.payload.boolean(QStringLiteral("enabled")), "enabled");
+  const std::optional<int> interval = call.optional(call.payload.integer(QStringLiteral("interval")), "interval");
+  if (call.outcome.refusal) return;
+  if (enabled) changeMonitoring([&](MonitoringConfig& config) { config.heartbeatEnabled = *enabled; });
+  if (interval)
     changeMonitoring(
         [&](MonitoringConfig& config) { config.heartbeatIntervalMinutes = *interval >= 2 ? *interval : 1; });
   c_.startHeartbeat();
+}
+
+void RemoteCommandExecutor::startSession(Call& call) {
+  // Absent or null starts on the usual choice; anything else names one of the
+  // designs the guests are offered, counted from 0.
+  const QJsonValue index = call.payload.value(QStringLiteral("design_index"));
+  std::optional<int> design;
+  if (!index.isUndefined() && !index.isNull()) {
+    design = index.isDouble() ? call.payload.integer(QStringLiteral("design_index")) : std::nullopt;
+    if (!design) {
+      call.refuse(QStringLiteral("clé « design_index » invalide"));
+      return;
+    }
+    const QList<PrintDesign>& designs = c_.settings.activeEvent().config.designs;
+    const auto offered =
+        std::count_if(designs.begin(), designs.end(), [](const PrintDesign& d) { return d.isEnabled; });
+    if (*design < 0 || *design >= offered) {
+      call.refuse(QStringLiteral("aucun modèle n°%1 : l'événement en propose %2").arg(*design).arg(offered));
+      return;
+    }
+  }
+  atHome(call, sessionRule, [this, design] {
+    post(RemoteCommandNotification::remoteStartSession,
+         {{RemoteCommandNotification::designIndexKey, design ? QVariant(*design) : QVariant::fromValue(nullptr)}});
+  });
+}
+
+void RemoteCommandExecutor::testPush(Call& call) {
+  // The push may fail at once, before any request leaves: then this call
+  // answers, and the row is marked with it.
+  struct Answer {
+    bool returned = false;
+    std::optional<std::optional<QString>> early;
+  };
+  auto answer = std::make_shared<Answer>();
+  c_.sendTestNotification([answer, settle = call.settle,
+                           action = call.action](const std::optional<MonitoringManager::ServerAnswer>& server) {
+    const std::optional<QString> failure = pushFailure(server);
+    if (!answer->returned) {
+      answer->early = failure;
+      return;
+    }
+    if (failure) logLine(QStringLiteral("⚠️ [Remote] %1 refusée : %2").arg(action, *failure));
+    if (settle) settle({failure});
+  });
+  answer->returned = true;
+  if (answer->early) {
+    if (*answer->early) call.refuse(**answer->early);
+    return;
+  }
+  call.outcome.settlesLater = true;
+}
+
+void RemoteCommandExecutor::atHome(Call& call, HomeRule rule, std::function<void()> run) {
+  const BoothActivity now = activity();
+  if (now == BoothActivity::atRest || (now == BoothActivity::recovering && rule.duringRecovery)) {
+    run();
+    return;
+  }
+  if (now == BoothActivity::recovering || !rule.waitsForHome) {
+    call.refuse(busyReason(now));
+    return;
+  }
+  const quint64 serial = ++lastWaitingSerial_;
+  const Scheduler::TaskId deadline =
+      c_.scheduler.after(homeWaitLimit, [self = QPointer<RemoteCommandExecutor>(this), serial] {
+        if (!self) return;
+        self->lookAtWaitingCommands();
+        self->endWaiting(serial, QStringLiteral("%1 depuis %2 min")
+                                     .arg(busyReason(self->activity()))
+                                     .arg(std::chrono::minutes(homeWaitLimit).count()));
+      });
+  waiting_.append({serial, call.action, rule, std::move(run), call.settle, deadline});
+  call.outcome.settlesLater = true;
+  call.outcome.waiting = QStringLiteral("en attente de l'accueil : ") + busyReason(now);
+}
+
+void RemoteCommandExecutor::boothActivityChanged() {
+  if (waiting_.isEmpty() || lookScheduled_) return;
+  // The screen that comes in settles first: its own reactions to the change run in this turn.
+  lookScheduled_ = true;
+  deferred([this] {
+    lookScheduled_ = false;
+    lookAtWaitingCommands();
+  });
+}
+
+void RemoteCommandExecutor::lookAtWaitingCommands() {
+  // In arrival order: a lock then an unlock leave the booth unlocked.
+  const QList<Waiting> snapshot = waiting_;
+  for (const Waiting& command : snapshot) {
+    const BoothActivity now = activity();
+    if (now == BoothActivity::atRest || (now == BoothActivity::recovering && command.rule.duringRecovery)) {
+      endWaiting(command.serial, std::nullopt);
+    } else if (now == BoothActivity::recovering) {
+      endWaiting(command.serial, busyReason(now));
+    }
+  }
+}
+
+void RemoteCommandExecutor::endWaiting(quint64 serial, const std::optional<QString>& reason) {
+  const auto found = std::find_if(waiting_.begin(), waiting_.end(),
+                                  [serial](const Waiting& command) { return command.serial == serial; });
+  if (found == waiting_.end()) return;
+  const Waiting command = *found;
+  waiting_.erase(found);
+  c_.scheduler.cancel(command.deadline);
+  if (reason) {
+    logLine(QStringLiteral("⚠️ [Remote] %1 refusée : %2").arg(command.action, *reason));
+  } else {
+    logLine(QStringLiteral("▶️ [Remote] %1 exécutée au retour à l'accueil").arg(command.action));
+    command.run();
+  }
+  if (command.settle) command.settle({reason});
+}
+
+BoothActivity RemoteCommandExecutor::activity() const {
+  return c_.boothActivity ? c_.boothActivity() : BoothActivity::atRest;
+}
+
+void RemoteCommandExecutor::followBooth(const AppRouter& router, const RecoveryManager& recovery) {
+  c_.boothActivity = [router = QPointer<const AppRouter>(&router),
+                      recovery = QPointer<const RecoveryManager>(&recovery)] {
+    // Gone with the application's screens: nothing is on screen any more.
+    if (!router || !recovery) return BoothActivity::choosingEvent;
+    return boothActivity(router->currentMode(), recovery->isRecovering());
+  };
+  connect(&router, &AppRouter::currentModeChanged, this, &RemoteCommandExecutor::boothActivityChanged);
+  connect(&recovery, &RecoveryManager::isRecoveringChanged, this, &RemoteCommandExecutor::boothActivityChanged);
 }
 
 void RemoteCommandExecutor::deferred(std::function<void()> step) {

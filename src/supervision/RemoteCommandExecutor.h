@@ -7,7 +7,9 @@
 #include "devices/canon/CanonSetting.h"
 #include "platform/power/PowerControl.h"
 #include "settings/AppSettings.h"
+#include "supervision/BoothActivity.h"
 #include "supervision/CommandOutcome.h"
+#include "supervision/MonitoringManager.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -15,6 +17,7 @@
 #include <QObject>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -22,12 +25,18 @@ namespace lumora {
 
 class ArduinoController;
 class LeadSessionManager;
+class RecoveryManager;
 
 // Turns one operator command into an action on this booth. Most commands only
 // post a notification that the root view, the home screen or the Canon
 // controller carries out; the others change one field of the active event per
 // write or call the hardware directly. Each says whether it was carried out,
 // or why not, for the channel to write on the command's row.
+//
+// The home screen's commands run only while home is on screen: a recovery and
+// a lock or unlock wait for it (up to homeWaitLimit, then refused), a session
+// start is refused at once; a recovery and a session start are refused while
+// a camera recovery runs.
 class RemoteCommandExecutor : public QObject {
   Q_OBJECT
 
@@ -58,11 +67,29 @@ class RemoteCommandExecutor : public QObject {
     std::function<void()> captureScreen;
     std::function<void()> startHeartbeat;
     std::function<void()> stopHeartbeat;
-    std::function<void()> sendTestNotification;
+    // Pushes a test message; `done` gets the server's answer, or none when
+    // nothing could be sent.
+    std::function<void(std::function<void(const std::optional<MonitoringManager::ServerAnswer>&)> done)>
+        sendTestNotification;
     // Starts a new instance and quits once it runs; false when it could not
     // start. Set by the application, which knows how it was started.
     std::function<bool()> relaunch{};
+    // Where the booth stands; at rest when none is given. Call
+    // boothActivityChanged() whenever it may have changed.
+    std::function<BoothActivity()> boothActivity{};
   };
+
+  // What a command that the home screen carries out does away from it.
+  struct HomeRule {
+    bool waitsForHome;    // waits up to homeWaitLimit; refused at once otherwise
+    bool duringRecovery;  // runs while a camera recovery runs at home
+  };
+
+  // How long a command waits for the home screen before it is refused: about
+  // the longest visit a guest makes.
+  static constexpr std::chrono::minutes homeWaitLimit{10};
+  // The longest text a settings command stores.
+  static constexpr qsizetype maximumTextLength = 255;
 
   explicit RemoteCommandExecutor(Collaborators collaborators, QObject* parent = nullptr);
 
@@ -72,8 +99,10 @@ class RemoteCommandExecutor : public QObject {
   // `payload` is the row's payload as received (a JSON null stays null), none
   // when the row had no payload. Names match exactly; an unknown one is logged
   // and refused, as is a command missing a key it needs or given a value it
-  // cannot use.
-  CommandOutcome execute(const QString& action, const std::optional<QJsonValue>& payload);
+  // cannot use. A command that goes on after this call hands its final
+  // outcome to `settle`.
+  CommandOutcome execute(const QString& action, const std::optional<QJsonValue>& payload,
+                         CommandOutcome::Settle settle = {});
 
   // The payload's keys read loosely: a key that is missing or of another kind
   // reads as absent.
@@ -85,6 +114,8 @@ class RemoteCommandExecutor : public QObject {
     std::optional<double> floating(const QString& key) const;
     std::optional<bool> boolean(const QString& key) const;
     std::optional<QString> string(const QString& key) const;
+    bool contains(const QString& key) const { return map_.contains(key); }
+    QJsonValue value(const QString& key) const { return map_.value(key); }
 
    private:
     QJsonObject map_;
@@ -94,21 +125,52 @@ class RemoteCommandExecutor : public QObject {
   static QStringList commandNames();
 
   void setRelaunch(std::function<bool()> relaunch);
+  // Reads where the booth stands from its router and recovery runner, and
+  // follows their changes.
+  void followBooth(const AppRouter& router, const RecoveryManager& recovery);
+
+  // Where the booth stands may have changed: the commands waiting for the
+  // home screen are looked at again on the next turn of the main loop.
+  void boothActivityChanged();
 
  private:
   struct Call {
     QString action;
     Payload payload;
+    CommandOutcome::Settle settle;
     CommandOutcome outcome;
     // The value of a key the command cannot do without; when it is absent the
     // command does nothing, is refused, and one line names the command and the key.
     template <class T>
     std::optional<T> require(std::optional<T> value, const QString& key);
+    // The value of a key the command may go without: absent is fine, but a
+    // key that is there and does not read refuses the command.
+    template <class T>
+    std::optional<T> optional(std::optional<T> value, const QString& key);
+    // A text to store: refused when longer than maximumTextLength.
+    std::optional<QString> storable(std::optional<QString> text);
     // The first reason given stands.
     void refuse(const QString& reason);
   };
   using Handler = void (*)(RemoteCommandExecutor&, Call&);
   static const QHash<QString, Handler>& commands();
+
+  struct Waiting {
+    quint64 serial;
+    QString action;
+    HomeRule rule;
+    std::function<void()> run;
+    CommandOutcome::Settle settle;
+    Scheduler::TaskId deadline = 0;
+  };
+  // Runs `run` when the booth is at rest, else waits or refuses as `rule` says.
+  void atHome(Call& call, HomeRule rule, std::function<void()> run);
+  void lookAtWaitingCommands();
+  // Ends a waiting command: carried out, or refused with `reason`.
+  void endWaiting(quint64 serial, const std::optional<QString>& reason);
+  BoothActivity activity() const;
+  void startSession(Call& call);
+  void testPush(Call& call);
 
   void setCameraSetting(Call& call, int propID, const QList<CanonSetting>& table);
   void restartApp();
@@ -132,6 +194,9 @@ class RemoteCommandExecutor : public QObject {
   void changeMonitoring(const std::function<void(MonitoringConfig&)>& change);
 
   Collaborators c_;
+  QList<Waiting> waiting_;
+  quint64 lastWaitingSerial_ = 0;
+  bool lookScheduled_ = false;
 };
 
 }  // namespace lumora

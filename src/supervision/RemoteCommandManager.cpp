@@ -113,25 +113,61 @@ void RemoteCommandManager::handleNext() {
     c_.scheduler.after(Scheduler::Duration(0),
                        [self = QPointer<RemoteCommandManager>(this), generation = generation_, id, action, payload] {
                          if (!self) return;
-                         const CommandOutcome outcome = self->c_.executeCommand(action, payload);
-                         self->report(generation, id, outcome);
+                         auto late = std::make_shared<LateRow>();
+                         const CommandOutcome outcome =
+                             self->c_.executeCommand(action, payload, [self, id, late](const CommandOutcome& ended) {
+                               if (self) self->settled(id, ended, late);
+                             });
+                         self->report(generation, id, outcome, late);
                        });
     return;
   }
 }
 
-void RemoteCommandManager::report(quint64 generation, const QString& id, const CommandOutcome& outcome) {
-  const QJsonObject update{
-      {QStringLiteral("status"), outcome.accepted() ? QStringLiteral("executed") : QStringLiteral("failed")},
-      {QStringLiteral("reason"), outcome.refusal ? QJsonValue(*outcome.refusal) : QJsonValue(QJsonValue::Null)}};
-  // A failed mark leaves the row pending: the command has run all the same.
+void RemoteCommandManager::report(quint64 generation, const QString& id, const CommandOutcome& outcome,
+                                  const std::shared_ptr<LateRow>& late) {
+  const auto next = [self = QPointer<RemoteCommandManager>(this), generation] {
+    if (!self || generation != self->generation_) return;
+    self->marking_ = false;
+    self->handleNext();
+  };
+  if (!outcome.settlesLater) {
+    mark(id, outcome.accepted() ? QStringLiteral("executed") : QStringLiteral("failed"), outcome.refusal,
+         [after = outcome.afterReport, next] {
+           if (after) after();
+           next();
+         });
+    return;
+  }
+  // A command that waits holds up none of the rows after it.
+  if (!outcome.waiting) return next();
+  late->waitMarkInFlight = true;
+  mark(id, QStringLiteral("pending"), outcome.waiting, [self = QPointer<RemoteCommandManager>(this), id, late, next] {
+    late->waitMarkInFlight = false;
+    if (self && late->ended) self->settled(id, *late->ended, late);
+    next();
+  });
+}
+
+void RemoteCommandManager::settled(const QString& id, const CommandOutcome& outcome,
+                                   const std::shared_ptr<LateRow>& late) {
+  // Two marks of one row in flight together may reach the backend in either order.
+  if (late->waitMarkInFlight) {
+    late->ended = outcome;
+    return;
+  }
+  late->ended.reset();
+  mark(id, outcome.accepted() ? QStringLiteral("executed") : QStringLiteral("failed"), outcome.refusal, {});
+}
+
+void RemoteCommandManager::mark(const QString& id, const QString& status, const std::optional<QString>& reason,
+                                std::function<void()> done) {
+  const QJsonObject update{{QStringLiteral("status"), status},
+                           {QStringLiteral("reason"), reason ? QJsonValue(*reason) : QJsonValue(QJsonValue::Null)}};
+  // A failed mark leaves the row as it was: the command has run all the same.
   c_.backend.update(RestQuery(commandsTable).eq(QStringLiteral("id"), id), update, {},
-                    [self = QPointer<RemoteCommandManager>(this), generation,
-                     after = outcome.afterReport](const BackendClient::Reply&) {
-                      if (after) after();
-                      if (!self || generation != self->generation_) return;
-                      self->marking_ = false;
-                      self->handleNext();
+                    [done = std::move(done)](const BackendClient::Reply&) {
+                      if (done) done();
                     });
 }
 
@@ -227,7 +263,7 @@ void RemoteCommandManager::sendStatus() {
   }
   const QJsonObject row{{QStringLiteral("user_id"), *userID},
                         {QStringLiteral("device_id"), c_.deviceUUID()},
-                        {QStringLiteral("device_name"), c_.status.deviceName()},
+                        {QStringLiteral("device_name"), boundedStatusText(c_.status.deviceName())},
                         {QStringLiteral("payload"), toJson(payload)},
                         {QStringLiteral("updated_at"), isoTime(c_.clock.now().toDateTime())}};
   BackendClient::UpsertOptions options;

@@ -20,6 +20,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace lumora {
@@ -34,7 +35,9 @@ class RealtimeClient;
 // account, to the commands the operator's dashboard inserts. A command runs
 // only when its row is pending, belongs to this account and addresses this
 // booth or every booth; each one handed to the executor is marked "executed",
-// or "failed" with the executor's reason.
+// or "failed" with the executor's reason. A command that waits keeps its row
+// "pending" with the reason it waits, and the rows after it go on; its row is
+// marked again when it ends.
 // On request it photographs the kiosk window into supervision storage.
 class RemoteCommandManager : public QObject {
   Q_OBJECT
@@ -84,8 +87,11 @@ class RemoteCommandManager : public QObject {
     std::function<QString()> deviceUUID;
     // Points the push alerts at the account's topic; not awaited.
     std::function<void(const QString& userID)> configureMonitoring;
-    // Runs one command; always called on the main thread, one at a time.
-    std::function<CommandOutcome(const QString& action, const std::optional<QJsonValue>& payload)> executeCommand;
+    // Runs one command; always called on the main thread, one at a time. A
+    // command that goes on afterwards hands its final outcome to the Settle.
+    std::function<CommandOutcome(const QString& action, const std::optional<QJsonValue>& payload,
+                                 CommandOutcome::Settle settle)>
+        executeCommand;
   };
 
   explicit RemoteCommandManager(Collaborators collaborators, QObject* parent = nullptr);
@@ -130,8 +136,18 @@ class RemoteCommandManager : public QObject {
   void received(quint64 generation, const QJsonObject& row);
   // Takes the next waiting row once the previous row's mark has come back.
   void handleNext();
+  // A row whose command goes on after its call: marked once it ends, never
+  // before the mark saying it waits has come back.
+  struct LateRow {
+    bool waitMarkInFlight = false;
+    std::optional<CommandOutcome> ended;
+  };
   // Writes what became of the row's command, then takes the next row.
-  void report(quint64 generation, const QString& id, const CommandOutcome& outcome);
+  void report(quint64 generation, const QString& id, const CommandOutcome& outcome,
+              const std::shared_ptr<LateRow>& late);
+  void settled(const QString& id, const CommandOutcome& outcome, const std::shared_ptr<LateRow>& late);
+  // Writes the row's status and reason; `done` runs once the backend answered.
+  void mark(const QString& id, const QString& status, const std::optional<QString>& reason, std::function<void()> done);
   // Whether `row` is a pending command of this account for this booth.
   bool accepts(const QJsonObject& row) const;
 

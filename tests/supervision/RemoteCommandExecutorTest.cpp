@@ -63,9 +63,12 @@ struct Booth {
     }
   }
 
-  // As the channel does: the command, then its report, then what waits for the report.
+  // As the channel does: the command, then its report, then what waits for
+  // the report. What a command that goes on settles to later lands in `settled`.
   CommandOutcome run(const QString& action, const std::optional<QJsonValue>& payload = std::nullopt) {
-    CommandOutcome outcome = executor.execute(action, payload);
+    CommandOutcome outcome = executor.execute(action, payload, [this, action](const CommandOutcome& ended) {
+      settled << action + u' ' + ended.refusal.value_or(QStringLiteral("executed"));
+    });
     if (outcome.afterReport) outcome.afterReport();
     return outcome;
   }
@@ -103,6 +106,11 @@ struct Booth {
     return true;
   };
   LogCapture log;
+  BoothActivity activity = BoothActivity::atRest;
+  QStringList settled;
+  // The test push's pending answer; none is sent without a server.
+  std::function<void(const std::optional<MonitoringManager::ServerAnswer>&)> pushAnswer;
+  bool noPushServer = false;
   RemoteCommandExecutor executor{{scheduler,
                                   notifications,
                                   settings,
@@ -123,8 +131,13 @@ struct Booth {
                                   [this] { calls << "screenshot"; },
                                   [this] { calls << "start heartbeat"; },
                                   [this] { calls << "stop heartbeat"; },
-                                  [this] { calls << "test notification"; },
-                                  [this] { return relaunch(); }}};
+                                  [this](auto done) {
+                                    calls << "test notification";
+                                    if (noPushServer) return done(std::nullopt);
+                                    pushAnswer = std::move(done);
+                                  },
+                                  [this] { return relaunch(); },
+                                  [this] { return activity; }}};
 };
 
 QJsonValue json(const char* text) {
@@ -169,6 +182,10 @@ TEST(RemoteCommandExecutorTest, EachCommandPostsChangesOrCallsWhatItsNameSays) {
     EXPECT_EQ(booth.config().liveViewZoom, 1.5);
     EXPECT_EQ(booth.writes, 0);
   };
+  const QString badIndex = QStringLiteral("clé « design_index » invalide");
+  const auto sessionRefused = [](const char* label, const char* payload, const QString& reason) {
+    return Case{label, "START_SESSION", json(payload), {}, {}, {refused("START_SESSION", reason)}};
+  };
   const std::vector<Case> cases = {
       {"black screen", "RECOVERY_BLACK_SCREEN", {}, {R"(remoteRunRecovery {"scenario":"blackLivePreview"})"}},
       {"camera stuck", "RECOVERY_CAMERA_STUCK", {}, {R"(remoteRunRecovery {"scenario":"cameraStuck"})"}},
@@ -178,16 +195,28 @@ TEST(RemoteCommandExecutorTest, EachCommandPostsChangesOrCallsWhatItsNameSays) {
       {"home", "GO_HOME", {}, {"remoteGoHome"}},
       {"admin", "OPEN_ADMIN", {}, {"remoteOpenAdmin"}},
       {"diagnostic", "OPEN_DIAGNOSTIC", {}, {"remoteOpenDiagnostic"}},
-      {"session on a design",
+      // The event offers its two default designs.
+      {"session on the last design",
        "START_SESSION",
-       json(R"({"design_index":2})"),
-       {R"(remoteStartSession {"designIndex":2})"}},
+       json(R"({"design_index":1})"),
+       {R"(remoteStartSession {"designIndex":1})"}},
+      {"session on a design given as 0.0",
+       "START_SESSION",
+       json(R"({"design_index":0.0})"),
+       {R"(remoteStartSession {"designIndex":0})"}},
       {"session without payload", "START_SESSION", {}, {R"(remoteStartSession {"designIndex":null})"}},
       {"session with a null payload", "START_SESSION", json("null"), {R"(remoteStartSession {"designIndex":null})"}},
-      {"session on a text index",
+      {"session with a null index",
        "START_SESSION",
-       json(R"({"design_index":"2"})"),
+       json(R"({"design_index":null})"),
        {R"(remoteStartSession {"designIndex":null})"}},
+      sessionRefused("session past the last design", R"({"design_index":2})",
+                     QStringLiteral("aucun modèle n°2 : l'événement en propose 2")),
+      sessionRefused("session on a negative design", R"({"design_index":-1})",
+                     QStringLiteral("aucun modèle n°-1 : l'événement en propose 2")),
+      sessionRefused("session on a text index", R"({"design_index":"1"})", badIndex),
+      sessionRefused("session on a fraction", R"({"design_index":0.5})", badIndex),
+      sessionRefused("session on a boolean", R"({"design_index":true})", badIndex),
       {"connect", "CONNECT_CAMERA", {}, {"remoteConnectCamera"}},
       {"reconnect", "RECONNECT_CAMERA", {}, {"remoteReconnectCamera"}},
       {"test photo", "TAKE_TEST_PHOTO", {}, {"remoteTakeTestPhoto"}},
@@ -377,6 +406,9 @@ TEST(RemoteCommandExecutorTest, BoothSettingsAndMonitoringCommands) {
   const auto unchangedMonitoring = [=](QStringList expectedCalls = {}) {
     return monitoring([](MonitoringConfig&) {}, expectedCalls);
   };
+  const auto monitoringRefused = [=](const char* label, const char* action, QJsonValue payload, const QString& reason) {
+    return Case{label, action, std::move(payload), unchangedMonitoring(), {refused(action, reason)}};
+  };
   const auto heartbeat = [=](qint64 minutes) {
     return monitoring([=](MonitoringConfig& c) { c.heartbeatIntervalMinutes = minutes; }, {"start heartbeat"});
   };
@@ -405,6 +437,20 @@ TEST(RemoteCommandExecutorTest, BoothSettingsAndMonitoringCommands) {
     other.id = QStringLiteral("7D0B5C1E-0000-4000-8000-00000000BEEF");
     other.name = QStringLiteral("Gala");
     b.settings.setAllEvents({b.settings.activeEvent(), other});
+  };
+  const QString nothingToSchedule = QStringLiteral("rien à changer : « enabled » ou « time » attendu");
+  // Refused as a whole: neither the flag nor the time changes.
+  const auto scheduleRefused = [=](const char* label, std::optional<QJsonValue> payload, const QString& reason) {
+    return Case{label,
+                "SET_SCHEDULED_SHUTDOWN",
+                std::move(payload),
+                [=](Booth& b) {
+                  EXPECT_EQ(b.writes, 0);
+                  EXPECT_FALSE(b.config().enableScheduledShutdown);
+                  EXPECT_EQ(b.config().scheduledShutdownTime, morning);
+                },
+                {refused("SET_SCHEDULED_SHUTDOWN", reason)},
+                withSchedule};
   };
   const std::vector<Case> cases = {
       // Booth.
@@ -476,6 +522,23 @@ TEST(RemoteCommandExecutorTest, BoothSettingsAndMonitoringCommands) {
        },
        {},
        withSchedule},
+      scheduleRefused("an empty schedule", json("{}"), nothingToSchedule),
+      scheduleRefused("a schedule without payload", {}, nothingToSchedule),
+      scheduleRefused("enabled as text, with a good time", json(R"({"enabled":"true","time":"22:30"})"),
+                      QStringLiteral("clé « enabled » invalide")),
+      scheduleRefused("enabled as 2", json(R"({"enabled":2})"), QStringLiteral("clé « enabled » invalide")),
+      scheduleRefused("enabled as null", json(R"({"enabled":null})"), QStringLiteral("clé « enabled » invalide")),
+      scheduleRefused("the time as a number", json(R"({"enabled":true,"time":2230})"),
+                      QStringLiteral("clé « time » invalide")),
+      {"enabled as 1",
+       "SET_SCHEDULED_SHUTDOWN",
+       json(R"({"enabled":1})"),
+       [=](Booth& b) {
+         EXPECT_TRUE(b.config().enableScheduledShutdown);
+         EXPECT_EQ(b.writes, 1);
+       },
+       {},
+       withSchedule},
       {"lock", "LOCK_BOOTH", {}, posted({R"(remoteToggleLockscreen {"isLocked":true})"})},
       {"unlock", "UNLOCK_BOOTH", {}, posted({R"(remoteToggleLockscreen {"isLocked":false})"})},
       {"screenshot", "TAKE_MAC_SCREENSHOT", {}, calls({"screenshot"})},
@@ -516,6 +579,21 @@ TEST(RemoteCommandExecutorTest, BoothSettingsAndMonitoringCommands) {
       {"webcam", "SET_WEBCAM", json(R"({"id":"usb-cam-2"})"), configText(&EventConfig::photoWebcamID, "usb-cam-2")},
       {"microphone", "SET_MIC", json(R"({"id":"alsa_input.usb"})"),
        configText(&EventConfig::audioInputDeviceID, "alsa_input.usb")},
+      {"a printer name of 255 characters", "SET_PRINTER_1", QJsonObject{{"printer", QString(255, u'P')}},
+       [](Booth& b) { EXPECT_EQ(b.config().printer10x15, QString(255, u'P')); }},
+      {"a printer name of 100 000 characters",
+       "SET_PRINTER_1",
+       QJsonObject{{"printer", QString(100'000, u'P')}},
+       [](Booth& b) {
+         EXPECT_EQ(b.writes, 0);
+         EXPECT_NE(b.config().printer10x15.size(), 100'000);
+       },
+       {refused("SET_PRINTER_1", QStringLiteral("texte trop long (255 caractères au plus)"))}},
+      {"a webcam id of 256 characters",
+       "SET_WEBCAM",
+       QJsonObject{{"id", QString(256, u'w')}},
+       [](Booth& b) { EXPECT_EQ(b.writes, 0); },
+       {refused("SET_WEBCAM", QStringLiteral("texte trop long (255 caractères au plus)"))}},
       {"microphone without its key",
        "SET_MIC",
        json(R"({"mic":"x"})"),
@@ -547,6 +625,20 @@ TEST(RemoteCommandExecutorTest, BoothSettingsAndMonitoringCommands) {
        json(R"({"url":"https://","topic":"x"})"),
        unchangedMonitoring(),
        {serverRefused}},
+      monitoringRefused("a server that is not a string", "MONITORING_SET_SERVER", json(R"({"url":42,"topic":"x"})"),
+                        QStringLiteral("clé « url » invalide")),
+      monitoringRefused("a server given as null", "MONITORING_SET_SERVER", json(R"({"url":null,"topic":"x"})"),
+                        QStringLiteral("clé « url » invalide")),
+      monitoringRefused("a topic that is not a string", "MONITORING_SET_SERVER",
+                        json(R"({"url":"https://ntfy.example.org","topic":["x"]})"),
+                        QStringLiteral("clé « topic » invalide")),
+      monitoringRefused("a topic of 100 000 characters", "MONITORING_SET_SERVER",
+                        QJsonObject{{"topic", QString(100'000, u't')}},
+                        QStringLiteral("texte trop long (255 caractères au plus)")),
+      monitoringRefused("neither server nor topic", "MONITORING_SET_SERVER", json("{}"),
+                        QStringLiteral("rien à changer : « url » ou « topic » attendu")),
+      {"only a topic", "MONITORING_SET_SERVER", json(R"({"topic":"booth-8"})"),
+       monitoring([](MonitoringConfig& c) { c.ntfyTopic = QStringLiteral("booth-8"); })},
       {"an http server on this machine", "MONITORING_SET_SERVER",
        json(R"({"url":"http://127.0.0.1:8080/ntfy","topic":"x"})"), monitoring([](MonitoringConfig& c) {
          c.ntfyServerURL = QStringLiteral("http://127.0.0.1:8080/ntfy");
@@ -577,6 +669,10 @@ TEST(RemoteCommandExecutorTest, BoothSettingsAndMonitoringCommands) {
       {"heartbeat, empty payload", "MONITORING_SET_HEARTBEAT", json("{}"), unchangedMonitoring({"start heartbeat"})},
       {"heartbeat on", "MONITORING_SET_HEARTBEAT", json(R"({"enabled":true})"),
        monitoring([](MonitoringConfig& c) { c.heartbeatEnabled = true; }, {"start heartbeat"})},
+      monitoringRefused("heartbeat on as text, every 15", "MONITORING_SET_HEARTBEAT",
+                        json(R"({"enabled":"on","interval":15})"), QStringLiteral("clé « enabled » invalide")),
+      monitoringRefused("heartbeat every 7.5 minutes", "MONITORING_SET_HEARTBEAT", json(R"({"interval":7.5})"),
+                        QStringLiteral("clé « interval » invalide")),
       {"test notification", "MONITORING_TEST", {}, calls({"test notification"})},
   };
   for (const Case& c : cases) {
@@ -594,6 +690,177 @@ TEST(RemoteCommandExecutorTest, BoothSettingsAndMonitoringCommands) {
       EXPECT_EQ(outcome.refusal.value_or(QString()), reasonIn(c.logs)) << "refused exactly when a line says why";
     }
   }
+}
+
+// The commands the home screen carries out, wherever the booth stands: run
+// now, wait for home, or refused with the reason the row gives.
+TEST(RemoteCommandExecutorTest, HomeCommandsRunWaitOrAreRefusedByWhereTheBoothStands) {
+  using A = BoothActivity;
+  struct Case {
+    const char* action;
+    A activity;
+    QStringList posts;     // at once
+    QString refusal = {};  // empty when not refused
+    QString waiting = {};  // empty when it does not wait
+  };
+  const QString guest = QStringLiteral("borne occupée par un invité");
+  const QString admin = QStringLiteral("panneau d'administration ouvert");
+  const QString choosing = QStringLiteral("choix de l'événement à l'écran");
+  const QString recovering = QStringLiteral("récupération de l'appareil photo en cours");
+  const QString waitFor = QStringLiteral("en attente de l'accueil : ");
+  const QString recovery = QStringLiteral(R"(remoteRunRecovery {"scenario":"cameraStuck"})");
+  const QString session = QStringLiteral(R"(remoteStartSession {"designIndex":null})");
+  const QString lock = QStringLiteral(R"(remoteToggleLockscreen {"isLocked":true})");
+  const QString unlock = QStringLiteral(R"(remoteToggleLockscreen {"isLocked":false})");
+  const std::vector<Case> cases = {
+      {"RECOVERY_CAMERA_STUCK", A::atRest, {recovery}},
+      {"RECOVERY_CAMERA_STUCK", A::recovering, {}, recovering},
+      {"RECOVERY_CAMERA_STUCK", A::guestVisit, {}, {}, waitFor + guest},
+      {"RECOVERY_CAMERA_STUCK", A::adminOpen, {}, {}, waitFor + admin},
+      {"RECOVERY_CAMERA_STUCK", A::choosingEvent, {}, {}, waitFor + choosing},
+      {"START_SESSION", A::atRest, {session}},
+      {"START_SESSION", A::recovering, {}, recovering},
+      {"START_SESSION", A::guestVisit, {}, guest},
+      {"START_SESSION", A::adminOpen, {}, admin},
+      {"START_SESSION", A::choosingEvent, {}, choosing},
+      {"LOCK_BOOTH", A::atRest, {lock}},
+      {"LOCK_BOOTH", A::recovering, {lock}},
+      {"LOCK_BOOTH", A::guestVisit, {}, {}, waitFor + guest},
+      {"LOCK_BOOTH", A::adminOpen, {}, {}, waitFor + admin},
+      {"UNLOCK_BOOTH", A::recovering, {unlock}},
+      {"UNLOCK_BOOTH", A::guestVisit, {}, {}, waitFor + guest},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(QStringLiteral("%1 while %2").arg(c.action).arg(int(c.activity)).toStdString());
+    Booth booth;
+    booth.activity = c.activity;
+    const CommandOutcome outcome = booth.run(QString::fromLatin1(c.action));
+    booth.advance();
+    EXPECT_EQ(booth.posts, c.posts);
+    EXPECT_EQ(outcome.refusal.value_or(QString()), c.refusal);
+    EXPECT_EQ(outcome.waiting.value_or(QString()), c.waiting);
+    EXPECT_EQ(outcome.settlesLater, !c.waiting.isEmpty()) << "only a waiting command ends later";
+    QStringList lines;
+    if (!c.refusal.isEmpty()) lines << refused(c.action, c.refusal);
+    if (!c.waiting.isEmpty()) lines << QStringLiteral("⏳ [Remote] %1 %2").arg(c.action, c.waiting);
+    EXPECT_EQ(booth.log.lines(), lines);
+  }
+}
+
+TEST(RemoteCommandExecutorTest, WaitingCommandsRunInOrderOnceHomeIsBack) {
+  Booth booth;
+  booth.activity = BoothActivity::guestVisit;
+  booth.run(QStringLiteral("LOCK_BOOTH"));
+  booth.run(QStringLiteral("RECOVERY_REBOOT_APN"));
+  booth.run(QStringLiteral("UNLOCK_BOOTH"));
+  booth.run(QStringLiteral("GO_HOME"));
+  EXPECT_EQ(booth.posts, QStringList{QStringLiteral("remoteGoHome")}) << "nothing else behind the guest's back";
+
+  booth.activity = BoothActivity::adminOpen;
+  booth.executor.boothActivityChanged();
+  booth.advance(5min);
+  EXPECT_EQ(booth.posts.size(), 1) << "the admin panel is no home screen";
+  EXPECT_TRUE(booth.settled.isEmpty());
+
+  booth.log.clear();
+  booth.activity = BoothActivity::atRest;
+  booth.executor.boothActivityChanged();
+  booth.executor.boothActivityChanged();
+  EXPECT_EQ(booth.posts.size(), 1) << "the screen that comes in settles first";
+  booth.advance();
+  EXPECT_EQ(booth.posts,
+            (QStringList{QStringLiteral("remoteGoHome"), QStringLiteral(R"(remoteToggleLockscreen {"isLocked":true})"),
+                         QStringLiteral(R"(remoteRunRecovery {"scenario":"rebootAPN"})"),
+                         QStringLiteral(R"(remoteToggleLockscreen {"isLocked":false})")}))
+      << "in arrival order, once each";
+  EXPECT_EQ(booth.settled,
+            (QStringList{"LOCK_BOOTH executed", "RECOVERY_REBOOT_APN executed", "UNLOCK_BOOTH executed"}));
+  EXPECT_EQ(booth.log.lines(), (QStringList{"▶️ [Remote] LOCK_BOOTH exécutée au retour à l'accueil",
+                                            "▶️ [Remote] RECOVERY_REBOOT_APN exécutée au retour à l'accueil",
+                                            "▶️ [Remote] UNLOCK_BOOTH exécutée au retour à l'accueil"}));
+  booth.advance(RemoteCommandExecutor::homeWaitLimit);
+  EXPECT_EQ(booth.settled.size(), 3) << "their deadlines went with them";
+}
+
+TEST(RemoteCommandExecutorTest, AWaitIsBoundedAndARecoveryAtHomeRefusesAWaitingOne) {
+  Booth booth;
+  booth.activity = BoothActivity::guestVisit;
+  booth.run(QStringLiteral("LOCK_BOOTH"));
+  booth.advance(RemoteCommandExecutor::homeWaitLimit - 1ms);
+  EXPECT_TRUE(booth.settled.isEmpty());
+  booth.log.clear();
+  booth.advance(1ms);
+  EXPECT_EQ(booth.settled, QStringList{"LOCK_BOOTH borne occupée par un invité depuis 10 min"});
+  EXPECT_EQ(booth.log.lines(),
+            QStringList{refused("LOCK_BOOTH", QStringLiteral("borne occupée par un invité depuis 10 min"))});
+  booth.activity = BoothActivity::atRest;
+  booth.executor.boothActivityChanged();
+  booth.advance();
+  EXPECT_TRUE(booth.posts.isEmpty()) << "a refused command never runs afterwards";
+
+  // The guest's session asked for a recovery itself, which still runs when home comes back.
+  booth.settled.clear();
+  booth.activity = BoothActivity::guestVisit;
+  booth.run(QStringLiteral("RECOVERY_BLACK_SCREEN"));
+  booth.run(QStringLiteral("LOCK_BOOTH"));
+  booth.activity = BoothActivity::recovering;
+  booth.executor.boothActivityChanged();
+  booth.advance();
+  EXPECT_EQ(booth.settled,
+            (QStringList{"RECOVERY_BLACK_SCREEN récupération de l'appareil photo en cours", "LOCK_BOOTH executed"}));
+  EXPECT_EQ(booth.posts, QStringList{QStringLiteral(R"(remoteToggleLockscreen {"isLocked":true})")});
+}
+
+TEST(RemoteCommandExecutorTest, SessionIndexCountsTheDesignsOffered) {
+  Booth booth;
+  booth.settings.updateActiveEvent([](BoothEvent& event) {
+    PrintDesign hidden = event.config.designs.first();
+    hidden.isEnabled = false;
+    event.config.designs.prepend(hidden);
+  });
+  ASSERT_EQ(booth.config().designs.size(), 3);
+  EXPECT_EQ(booth.run(QStringLiteral("START_SESSION"), json(R"({"design_index":2})")).refusal,
+            QStringLiteral("aucun modèle n°2 : l'événement en propose 2"));
+  EXPECT_TRUE(booth.run(QStringLiteral("START_SESSION"), json(R"({"design_index":1})")).accepted());
+  EXPECT_EQ(booth.posts, QStringList{QStringLiteral(R"(remoteStartSession {"designIndex":1})")});
+}
+
+// The test push settles its row with the server's answer.
+TEST(RemoteCommandExecutorTest, TheTestPushIsFailedWhenTheServerDoesNotTakeIt) {
+  using Answer = MonitoringManager::ServerAnswer;
+  struct Case {
+    const char* label;
+    std::optional<Answer> answer;
+    QString settled;
+  };
+  const std::vector<Case> cases = {
+      {"taken", Answer{200, "{}", {}}, "MONITORING_TEST executed"},
+      {"nobody answers", Answer{0, {}, QStringLiteral("Connection refused")},
+       "MONITORING_TEST serveur de notifications injoignable"},
+      {"the server refuses", Answer{403, {}, QStringLiteral("Forbidden")},
+       "MONITORING_TEST le serveur de notifications a répondu 403"},
+      {"the server fails", Answer{502, {}, QStringLiteral("Bad Gateway")},
+       "MONITORING_TEST le serveur de notifications a répondu 502"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    Booth booth;
+    const CommandOutcome outcome = booth.run(QStringLiteral("MONITORING_TEST"));
+    EXPECT_TRUE(outcome.settlesLater);
+    EXPECT_FALSE(outcome.waiting) << "the row stays as it is meanwhile";
+    EXPECT_TRUE(booth.settled.isEmpty());
+    ASSERT_TRUE(booth.pushAnswer);
+    booth.pushAnswer(c.answer);
+    EXPECT_EQ(booth.settled, QStringList{c.settled});
+  }
+
+  Booth booth;
+  booth.noPushServer = true;
+  const CommandOutcome outcome = booth.run(QStringLiteral("MONITORING_TEST"));
+  EXPECT_EQ(outcome.refusal, QStringLiteral("aucun serveur de notifications valide configuré"))
+      << "nothing sent: refused at once";
+  EXPECT_FALSE(outcome.settlesLater);
+  EXPECT_TRUE(booth.settled.isEmpty());
 }
 
 // RESTART_APP as the booth's own process meets it: the child ends, or goes on.
@@ -648,7 +915,7 @@ TEST_F(RestartAppTest, WithTheWatchdogTheProcessEndsWithStatusOneAndACleanSessio
         RemoteCommandExecutor executor(
             {booth.scheduler, booth.notifications, booth.settings, booth.defaults, booth.leads, booth.arduino,
              [] { return false; }, [] {}, booth.clock, booth.computer, [](const QString&, qint64, qint64) {}, [] {},
-             [] { return true; }, [&] { watchdog.triggerRestart(); }, [] {}, [] {}, [] {}, [] {}, [] {}});
+             [] { return true; }, [&] { watchdog.triggerRestart(); }, [] {}, [] {}, [] {}, [] {}, [](auto) {}});
         executor.execute(QStringLiteral("RESTART_APP"), std::nullopt).afterReport();
         std::fprintf(stderr, "still running\n");
         std::exit(0);

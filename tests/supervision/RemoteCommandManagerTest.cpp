@@ -119,8 +119,9 @@ struct CommandBooth : test::RealtimeRig {
     return std::make_unique<RemoteCommandManager>(RemoteCommandManager::Collaborators{
         scheduler, clock, sources(), std::move(echoes), realtime, *backend, [this] { return account; },
         [this, deviceID] { return deviceID.value_or(device); }, [this](const QString& userID) { configured << userID; },
-        [this](const QString& action, const std::optional<QJsonValue>& payload) {
+        [this](const QString& action, const std::optional<QJsonValue>& payload, CommandOutcome::Settle settle) {
           runs.append({action, payload, statuses()});
+          settles.insert(action, std::move(settle));
           return outcomes.value(action);
         }});
   }
@@ -132,6 +133,8 @@ struct CommandBooth : test::RealtimeRig {
   QList<Run> runs;
   // What the executor says of each command; carried out when not named.
   QHash<QString, CommandOutcome> outcomes;
+  // How each command that goes on hands over its end.
+  QHash<QString, CommandOutcome::Settle> settles;
   QStringList configured;
   QTemporaryDir folder;
   UserDefaults defaults{folder.filePath(QStringLiteral("settings.ini"))};
@@ -336,6 +339,67 @@ TEST(RemoteCommandManagerTest, EachRowSaysWhetherItsCommandWasCarriedOutAndWhyNo
   EXPECT_EQ(statusWhenRestarting, QStringLiteral("executed")) << "the restart came after its report";
 }
 
+// A command that waits for the booth says so on its row and holds up none of
+// the rows after it; its row is marked again when it ends, and the mark that
+// said it waits never comes after that.
+TEST(RemoteCommandManagerTest, AWaitingCommandKeepsItsRowPendingWithItsReasonUntilItEnds) {
+  CommandBooth booth;
+  const QString waiting = QStringLiteral("en attente de l'accueil : borne occupée par un invité");
+  for (const char* name : {"LOCK_BOOTH", "RECOVERY_CAMERA_STUCK", "MONITORING_TEST"}) {
+    CommandOutcome later;
+    later.settlesLater = true;
+    if (QLatin1String(name) != QLatin1String("MONITORING_TEST")) later.waiting = waiting;
+    booth.outcomes.insert(QString::fromLatin1(name), later);
+  }
+  booth.listen();
+  const QJsonValue lock = booth.command(QStringLiteral("LOCK_BOOTH")).value(QLatin1String("id"));
+  const QJsonValue recovery = booth.command(QStringLiteral("RECOVERY_CAMERA_STUCK")).value(QLatin1String("id"));
+  const QJsonValue test = booth.command(QStringLiteral("MONITORING_TEST")).value(QLatin1String("id"));
+  const QJsonValue home = booth.command(QStringLiteral("GO_HOME")).value(QLatin1String("id"));
+  ASSERT_TRUE(booth.settle([&] { return booth.statusOf(home) == QStringLiteral("executed"); }))
+      << "the rows after a waiting one go on";
+  for (const QJsonValue& id : {lock, recovery}) {
+    EXPECT_EQ(booth.statusOf(id), QStringLiteral("pending"));
+    EXPECT_EQ(booth.statusOf(id, QLatin1String("reason")), waiting);
+  }
+  EXPECT_EQ(booth.statusOf(test), QStringLiteral("pending"));
+  EXPECT_FALSE(booth.statusOf(test, QLatin1String("reason")).isString()) << "an answer awaited says nothing";
+  const qsizetype marksBefore = booth.marks();
+  EXPECT_EQ(marksBefore, 3);
+
+  booth.settles.value(QStringLiteral("LOCK_BOOTH"))({});
+  booth.settles.value(QStringLiteral("RECOVERY_CAMERA_STUCK"))(
+      {QStringLiteral("borne occupée par un invité depuis 10 min")});
+  booth.settles.value(QStringLiteral("MONITORING_TEST"))({QStringLiteral("serveur de notifications injoignable")});
+  ASSERT_TRUE(booth.settle([&] { return booth.marks() == marksBefore + 3; }));
+  ASSERT_TRUE(booth.settle([&] { return booth.statusOf(test) != QStringLiteral("pending"); }));
+  struct Expected {
+    QJsonValue id;
+    const char* status;
+    QJsonValue reason;
+  };
+  for (const Expected& row : {Expected{lock, "executed", QJsonValue::Null},
+                              Expected{recovery, "failed", QStringLiteral("borne occupée par un invité depuis 10 min")},
+                              Expected{test, "failed", QStringLiteral("serveur de notifications injoignable")}}) {
+    SCOPED_TRACE(row.status);
+    EXPECT_EQ(booth.statusOf(row.id), QString::fromLatin1(row.status));
+    EXPECT_EQ(booth.statusOf(row.id, QLatin1String("reason")), row.reason);
+  }
+
+  // It ends before the backend has answered the mark that says it waits.
+  CommandOutcome quick;
+  quick.settlesLater = true;
+  quick.waiting = waiting;
+  booth.outcomes.insert(QStringLiteral("UNLOCK_BOOTH"), quick);
+  const QJsonValue unlock = booth.command(QStringLiteral("UNLOCK_BOOTH")).value(QLatin1String("id"));
+  ASSERT_TRUE(booth.settle([&] { return booth.settles.contains(QStringLiteral("UNLOCK_BOOTH")); }));
+  booth.settles.value(QStringLiteral("UNLOCK_BOOTH"))({});
+  ASSERT_TRUE(booth.settle([&] { return booth.marks() == marksBefore + 5; }));
+  booth.sync();
+  EXPECT_EQ(booth.statusOf(unlock), QStringLiteral("executed"));
+  EXPECT_EQ(booth.statusOf(unlock, QLatin1String("reason")), QJsonValue(QJsonValue::Null));
+}
+
 TEST(RemoteCommandManagerTest, TheSameRowDeliveredTwiceRunsOnce) {
   CommandBooth booth;
   booth.listen();
@@ -457,6 +521,30 @@ QStringList keysOf(const QJsonObject& object) {
 QStringList sorted(QStringList list) {
   list.sort();
   return list;
+}
+
+// The row goes out every 5 s: one name of 100 000 characters, an event's or
+// a printer's, must not make each of them that long.
+TEST(RemoteCommandManagerTest, OneLongNameCannotMakeEveryStatusRowLong) {
+  CommandBooth booth;
+  const QString huge(100'000, u'É');
+  // A character written as two units sits across the cut.
+  const QString emojiAtTheCut = QString(253, u'a') + QStringLiteral("😀") + QString(1000, u'b');
+  booth.settings.updateActiveEvent([&](BoothEvent& event) {
+    event.name = huge;
+    event.config.printer10x15 = huge;
+    event.config.photoWebcamID = emojiAtTheCut;
+  });
+  booth.manager.startListening();
+  nextPush(booth, booth.manager);
+  const QJsonObject payload = statusRows(booth).value(0).value("payload").toObject();
+  EXPECT_LT(QJsonDocument(payload).toJson(QJsonDocument::Compact).size(), 8'000);
+  const QString cut = QString(254, u'É') + u'…';
+  EXPECT_EQ(payload.value("active_event_name").toString(), cut);
+  EXPECT_EQ(payload.value("available_events").toArray().first().toObject().value("name").toString(), cut);
+  EXPECT_EQ(payload.value("printer_1").toString(), cut);
+  EXPECT_LE(payload.value("active_event_folder").toString().size(), 255);
+  EXPECT_EQ(payload.value("selected_webcam").toString(), QString(253, u'a') + u'…') << "never half a character";
 }
 
 TEST(RemoteCommandManagerTest, TheFirstRowComesFiveSecondsAfterTheStartWithTheBoothsState) {

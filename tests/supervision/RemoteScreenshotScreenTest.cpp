@@ -90,7 +90,7 @@ struct ScreenBooth : test::RealtimeRig {
        [this] { return account; },
        [] { return ourBooth; },
        [](const QString&) {},
-       [](const QString&, const std::optional<QJsonValue>&) { return CommandOutcome{}; }}};
+       [](const QString&, const std::optional<QJsonValue>&, CommandOutcome::Settle) { return CommandOutcome{}; }}};
 };
 
 void save(const QByteArray& jpeg, const QString& name) {
