@@ -877,8 +877,8 @@ die Verbindung zurück ist.</translation>
         <translation>🔴 Lumora – Unerwarteter Neustart</translation>
     </message>
     <message>
-        <source>L&apos;app a redémarré sans fermeture propre · Événement : </source>
-        <translation>Die App wurde ohne ordnungsgemäßes Beenden neu gestartet · Veranstaltung: </translation>
+        <source>L&apos;app a redémarré sans fermeture propre</source>
+        <translation>Die App wurde ohne ordnungsgemäßes Beenden neu gestartet</translation>
     </message>
     <message>
         <source>📷 Canon – Déconnexion détectée</source>
@@ -4049,8 +4049,16 @@ im digitalen Gästebuch abgelegt.</translation>
         <translation>Kamera wird neu gestartet…</translation>
     </message>
     <message>
-        <source>L&apos;app a redémarré sans fermeture propre · %1 redémarrages inattendus en %2 min · Événement : </source>
-        <translation>Die App wurde ohne ordnungsgemäßes Beenden neu gestartet · %1 unerwartete Neustarts in %2 Min. · Veranstaltung: </translation>
+        <source> · %1 redémarrages inattendus en %2 min</source>
+        <translation> · %1 unerwartete Neustarts in %2 Min.</translation>
+    </message>
+    <message>
+        <source> · %1 redémarrages inattendus depuis la dernière alerte</source>
+        <translation> · %1 unerwartete Neustarts seit der letzten Meldung</translation>
+    </message>
+    <message>
+        <source>L&apos;app ne répondait plus, le watchdog l&apos;a relancée</source>
+        <translation>Die App reagierte nicht mehr, der Watchdog hat sie neu gestartet</translation>
     </message>
     <message>
         <source>Clavier à l&apos;écran</source>

@@ -877,8 +877,8 @@ the connection is back.</translation>
         <translation>🔴 Lumora – Unexpected restart</translation>
     </message>
     <message>
-        <source>L&apos;app a redémarré sans fermeture propre · Événement : </source>
-        <translation>The app restarted without a clean shutdown · Event: </translation>
+        <source>L&apos;app a redémarré sans fermeture propre</source>
+        <translation>The app restarted without a clean shutdown</translation>
     </message>
     <message>
         <source>📷 Canon – Déconnexion détectée</source>
@@ -4049,8 +4049,16 @@ privately to the digital guestbook.</translation>
         <translation>Camera restarting…</translation>
     </message>
     <message>
-        <source>L&apos;app a redémarré sans fermeture propre · %1 redémarrages inattendus en %2 min · Événement : </source>
-        <translation>The app restarted without a clean shutdown · %1 unexpected restarts in %2 min · Event: </translation>
+        <source> · %1 redémarrages inattendus en %2 min</source>
+        <translation> · %1 unexpected restarts in %2 min</translation>
+    </message>
+    <message>
+        <source> · %1 redémarrages inattendus depuis la dernière alerte</source>
+        <translation> · %1 unexpected restarts since the last alert</translation>
+    </message>
+    <message>
+        <source>L&apos;app ne répondait plus, le watchdog l&apos;a relancée</source>
+        <translation>The app stopped responding; the watchdog restarted it</translation>
     </message>
     <message>
         <source>Clavier à l&apos;écran</source>

@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include "app/CrashGuard.h"
 #include "shell/FullScreenExit.h"
 
 #include <QCoreApplication>
@@ -25,20 +26,15 @@ QString demangled(const char* name) {
 
 }  // namespace
 
-AppDelegate::AppDelegate(UserDefaults& defaults, Scheduler& scheduler, ShellServices& services,
-                         std::function<QString()> activeEventFolderName, QObject* parent)
-    : QObject(parent),
-      defaults_(defaults),
-      scheduler_(scheduler),
-      services_(services),
-      activeEventFolderName_(std::move(activeEventFolderName)) {}
+AppDelegate::AppDelegate(UserDefaults& defaults, Scheduler& scheduler, ShellServices& services, QObject* parent)
+    : QObject(parent), defaults_(defaults), scheduler_(scheduler), services_(services) {}
 
 AppDelegate::~AppDelegate() {
   if (escapeFilterInstalled_ && QCoreApplication::instance())
     QCoreApplication::instance()->removeEventFilter(this);
 }
 
-void AppDelegate::applicationDidFinishLaunching(KioskWindow* window, bool previousCrashReported) {
+void AppDelegate::applicationDidFinishLaunching(KioskWindow* window) {
   window_ = window;
   if (window_) {
     window_->enterFullScreen();
@@ -46,8 +42,6 @@ void AppDelegate::applicationDidFinishLaunching(KioskWindow* window, bool previo
     escapeFilterInstalled_ = true;
     window_->onFullScreenExit([this] { windowDidExitFullScreen(); });
   }
-  if (!defaults_.boolValue(lastSessionCleanKey, false) && !previousCrashReported)
-    services_.reportDirtyLaunch(activeEventFolderName_());
   defaults_.setValue(lastSessionCleanKey, false);
   services_.startMonitoringHeartbeat();
 }
@@ -77,6 +71,7 @@ void AppDelegate::applicationWillTerminate() {
   services_.stopMonitoringHeartbeat();
   services_.stopWatchdogHeartbeat();
   if (!relaunching_) services_.preventWatchdogRestart();
+  CrashGuard::markCleanEnd();
   defaults_.sync();
 }
 
@@ -84,11 +79,13 @@ void AppDelegate::prepareForRelaunch() {
   relaunching_ = true;
   defaults_.setValue(lastSessionCleanKey, true);
   defaults_.sync();
+  CrashGuard::markCleanEnd();
 }
 
 void AppDelegate::cancelRelaunch() {
   relaunching_ = false;
   defaults_.setValue(lastSessionCleanKey, false);
+  CrashGuard::markRunning();
 }
 
 bool AppDelegate::eventFilter(QObject* watched, QEvent* event) {

@@ -13,16 +13,15 @@
 namespace lumora {
 
 // The kiosk and the process's life: full screen that guests cannot leave,
-// Escape swallowed everywhere, the clean-exit flag that tells the next launch
-// whether this one ended normally, crash reports and the two heartbeats.
+// Escape swallowed everywhere, the clean-exit flag and the crash marker that
+// tell the next launch whether this one ended normally, and the two heartbeats.
 class AppDelegate : public QObject {
   Q_OBJECT
 
  public:
   static inline const QString lastSessionCleanKey = QStringLiteral("lastSessionClean");
 
-  AppDelegate(UserDefaults& defaults, Scheduler& scheduler, ShellServices& services,
-              std::function<QString()> activeEventFolderName, QObject* parent = nullptr);
+  AppDelegate(UserDefaults& defaults, Scheduler& scheduler, ShellServices& services, QObject* parent = nullptr);
   ~AppDelegate() override;
 
   // Before the screens load: the first heartbeat, so a booth that starts slowly
@@ -30,9 +29,8 @@ class AppDelegate : public QObject {
   // so a remote restart knows whether the watchdog will bring the booth back.
   void applicationWillFinishLaunching();
   // `window` may be null (a windowed development run): no kiosk then, the rest
-  // still runs. A previous run whose crash has its own report gets no second
-  // report for its unclean end.
-  void applicationDidFinishLaunching(KioskWindow* window, bool previousCrashReported = false);
+  // still runs. How the previous run ended was told as this one started.
+  void applicationDidFinishLaunching(KioskWindow* window);
   void windowDidExitFullScreen();
   void applicationWillTerminate();
   // A relaunch into a new instance (a language change): this run is marked
@@ -54,7 +52,6 @@ class AppDelegate : public QObject {
   UserDefaults& defaults_;
   Scheduler& scheduler_;
   ShellServices& services_;
-  std::function<QString()> activeEventFolderName_;
   KioskWindow* window_ = nullptr;
   bool escapeFilterInstalled_ = false;
   bool relaunching_ = false;

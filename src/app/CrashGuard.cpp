@@ -1,7 +1,6 @@
 #include "app/CrashGuard.h"
 
 #include "app/AppDelegate.h"
-#include "core/Log.h"
 
 #include <QFile>
 
@@ -17,12 +16,15 @@ namespace lumora {
 
 namespace {
 
-CrashGuard::Report* crashReport = nullptr;
+CrashGuard::Report* exceptionReport = nullptr;
 char markerPathBuffer[4096];
+constexpr char runningMarker[] = "running\n";
 constexpr char reportedMarker[] = "reported\n";
+constexpr char exceptionHeader[] = "exception\n";
 
 // Only async-signal-safe calls, as the signal handler uses it too.
 void writeMarker(const char* text, size_t length) {
+  if (markerPathBuffer[0] == '\0') return;
   const int fd = ::open(markerPathBuffer, O_WRONLY | O_CREAT | O_TRUNC, 0600);
   if (fd < 0) return;
   ssize_t written = ::write(fd, text, length);
@@ -30,13 +32,21 @@ void writeMarker(const char* text, size_t length) {
   ::close(fd);
 }
 
-// The abort that ends the process is part of the crash just reported: it must
-// not leave a fatal-signal marker that the next launch would report again.
+void writeMarker(const QByteArray& content) {
+  writeMarker(content.constData(), static_cast<size_t>(content.size()));
+}
+
+// The exception's text stays in the marker until it is reported: a crash off
+// the main thread, or before the report is set up, is told by the next run.
+// The abort that ends the process is part of this crash: it must not leave a
+// fatal-signal marker that the next launch would report again.
 void onTerminate() {
   const std::exception_ptr exception = std::current_exception();
-  if (crashReport && exception) {
-    (*crashReport)(AppDelegate::crashReportText(exception));
-    writeMarker(reportedMarker, sizeof(reportedMarker) - 1);
+  if (exception) {
+    const QString reason = AppDelegate::crashReportText(exception);
+    writeMarker(exceptionHeader + reason.toUtf8());
+    if (exceptionReport && *exceptionReport && (*exceptionReport)(reason))
+      writeMarker(reportedMarker, sizeof(reportedMarker) - 1);
   }
   std::signal(SIGABRT, SIG_DFL);
   std::abort();
@@ -64,33 +74,48 @@ QString signalName(int signalNumber) {
 
 }  // namespace
 
-void CrashGuard::install(const QString& markerPath, Report report) {
+std::optional<UnexpectedEnd> CrashGuard::start(const QString& markerPath) {
+  std::optional<UnexpectedEnd> previous = takePreviousEnd(markerPath);
+  const QByteArray path = QFile::encodeName(markerPath);
+  std::memset(markerPathBuffer, 0, sizeof(markerPathBuffer));
+  std::strncpy(markerPathBuffer, path.constData(), sizeof(markerPathBuffer) - 1);
+  markRunning();
+  std::set_terminate(onTerminate);
+  for (int signalNumber : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) std::signal(signalNumber, onFatalSignal);
+  return previous;
+}
+
+void CrashGuard::setExceptionReport(Report report) {
   static Report installed;
   installed = std::move(report);
-  crashReport = &installed;
-  std::set_terminate(onTerminate);
-
-  const QByteArray path = QFile::encodeName(markerPath);
-  std::strncpy(markerPathBuffer, path.constData(), sizeof(markerPathBuffer) - 1);
-  for (int signalNumber : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) std::signal(signalNumber, onFatalSignal);
+  exceptionReport = &installed;
 }
 
-CrashGuard::PreviousCrash CrashGuard::takePreviousCrash(const QString& markerPath) {
+void CrashGuard::markCleanEnd() {
+  if (markerPathBuffer[0] != '\0') ::unlink(markerPathBuffer);
+}
+
+void CrashGuard::markRunning() {
+  writeMarker(runningMarker, sizeof(runningMarker) - 1);
+}
+
+std::optional<UnexpectedEnd> CrashGuard::takePreviousEnd(const QString& markerPath) {
   QFile marker(markerPath);
-  if (!marker.open(QIODevice::ReadOnly)) return {};
-  const QByteArray content = marker.readAll();
+  if (!marker.exists()) return std::nullopt;
+  const QByteArray content = marker.open(QIODevice::ReadOnly) ? marker.readAll() : QByteArray();
   marker.close();
   marker.remove();
-  if (content == reportedMarker) return {PreviousCrash::Kind::alreadyReported, {}};
-  const int signalNumber = content.trimmed().toInt();
-  return {PreviousCrash::Kind::fatalSignal,
-          AppDelegate::crashReportText(QStringLiteral("Signal fatal"), signalName(signalNumber))};
-}
-
-void CrashGuard::reportPreviousCrash(const PreviousCrash& crash, const Report& report) {
-  if (crash.kind != PreviousCrash::Kind::fatalSignal) return;
-  logLine(QStringLiteral("🔴 Fin anormale de la session précédente : ") + crash.reason);
-  report(crash.reason);
+  if (content == reportedMarker) return std::nullopt;
+  if (content == UnexpectedEnd::frozenMarker) return UnexpectedEnd{UnexpectedEnd::Kind::frozen, {}};
+  if (content.startsWith(exceptionHeader))
+    return UnexpectedEnd{UnexpectedEnd::Kind::exception, QString::fromUtf8(content.mid(sizeof(exceptionHeader) - 1))};
+  bool isNumber = false;
+  const int signalNumber = content.trimmed().toInt(&isNumber);
+  if (isNumber)
+    return UnexpectedEnd{UnexpectedEnd::Kind::fatalSignal,
+                         AppDelegate::crashReportText(QStringLiteral("Signal fatal"), signalName(signalNumber))};
+  // "running", or a marker cut short as the run was killed.
+  return UnexpectedEnd{UnexpectedEnd::Kind::killed, {}};
 }
 
 }  // namespace lumora

@@ -1,32 +1,38 @@
 #pragma once
 
+#include "core/UnexpectedEnd.h"
+
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace lumora {
 
-// Turns the two ways the process can die into one report each. An uncaught
-// C++ exception is reported at once through `report` (which may block
-// briefly) before the process aborts; its marker tells the next launch that
-// the crash is known. A fatal signal leaves only a marker file, since nothing
-// else is safe inside a signal handler; the next launch reports it.
+// Tells the next run how this one ended. From the first moments of `main`, a
+// marker file says "running"; a fatal signal writes its number there (nothing
+// else is safe inside a signal handler), an uncaught exception its text, the
+// watchdog "freeze" before it kills a frozen booth, and a quit or a relaunch
+// removes it. A marker left as "running" is an end nobody saw: a kill, a power
+// loss. So a crash while the booth starts is known like any other.
 class CrashGuard {
  public:
-  using Report = std::function<void(const QString& reason)>;
+  // Called with the text of an uncaught exception before the process ends;
+  // true when it was reported then, so the next run sends nothing more.
+  using Report = std::function<bool(const QString& reason)>;
 
-  // What the previous run's crash marker said.
-  struct PreviousCrash {
-    enum class Kind { none, alreadyReported, fatalSignal };
-    Kind kind = Kind::none;
-    QString reason;  // for a fatal signal, the report still to send
-  };
+  // Reads and removes what the previous run left at `markerPath`, then marks
+  // this run as running and catches its fatal signals and uncaught exceptions.
+  static std::optional<UnexpectedEnd> start(const QString& markerPath);
+  static void setExceptionReport(Report report);
+  // This run ends on purpose (a quit, a relaunch): the next run finds no marker.
+  static void markCleanEnd();
+  // A relaunch that did not happen: this run goes on and is watched again.
+  static void markRunning();
 
-  static void install(const QString& markerPath, Report report);
-  // Reads and removes the marker an earlier run left.
-  static PreviousCrash takePreviousCrash(const QString& markerPath);
-  // The log line and report of a fatal signal of an earlier run.
-  static void reportPreviousCrash(const PreviousCrash& crash, const Report& report);
+  // Reads and removes the marker an earlier run left; none after a clean end
+  // or a crash reported as it happened.
+  static std::optional<UnexpectedEnd> takePreviousEnd(const QString& markerPath);
 };
 
 }  // namespace lumora

@@ -20,6 +20,7 @@
 #include "devices/sony/SonyCameraManager.h"
 #include "devices/webcam/LiveViewManager.h"
 #include "gallery/GalleryManager.h"
+#include "home/ExternalMonitorManager.h"
 #include "home/InactivityManager.h"
 #include "home/SystemPauseManager.h"
 #include "modes/video/VideoGuestbookViewModel.h"
@@ -35,7 +36,6 @@
 #include "supervision/RemoteCommandManager.h"
 #include "supervision/WatchdogManager.h"
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QPauseAnimation>
 #include <QPointer>
@@ -45,6 +45,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QThread>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -64,10 +65,11 @@ MediaDetailModel::Reprint galleryReprint() {
           }};
 }
 
-QString fatalSignalMarkerPath() {
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-  QDir().mkpath(folder);
-  return folder + QStringLiteral("/fatal-signal");
+// One push per quiet period for every unexpected end, sent before the booth
+// goes on: it may end again before its first frame.
+bool tellPreviousEnd(const std::optional<UnexpectedEnd>& end, AppSettings& settings) {
+  if (!end) return false;
+  return MonitoringManager::shared().reportUnexpectedEnd(*end, settings.activeEvent().safeFolderName());
 }
 
 // How long the window waits for a session restore's first screen.
@@ -150,6 +152,7 @@ LumoraApp::LumoraApp(Options options)
     : options_(options),
       translator_(installInterfaceTranslator(currentAppLanguage(UserDefaults::shared()))),
       appSettings_(AppSettings::shared()),
+      previousEndTold_(tellPreviousEnd(options.previousEnd, appSettings_)),
       router_(UserDefaults::shared(), appSettings_),
       cameraManager_(CanonCameraManager::shared()),
       adminOnDemand_(connect(&router_, &AppRouter::currentModeChanged, this,
@@ -158,8 +161,7 @@ LumoraApp::LumoraApp(Options options)
                              })),
       root_(router_, appSettings_, services_, Scheduler::shared(), NotificationCenter::shared(),
             UserDefaults::shared()),
-      delegate_(UserDefaults::shared(), Scheduler::shared(), services_,
-                [this] { return appSettings_.activeEvent().safeFolderName(); }),
+      delegate_(UserDefaults::shared(), Scheduler::shared(), services_),
       gallery_(GalleryManager::shared(), appSettings_, CloudSyncManager::shared(), Scheduler::shared(),
                [](const QStringList& paths, const QString& eventID, const QString& eventName) {
                  CloudSyncManager::shared().addAllToQueue(paths, eventID, eventName);
@@ -190,21 +192,25 @@ LumoraApp::LumoraApp(Options options)
   RemoteCommandExecutor::shared().setRelaunch([this] { return relaunchApplication(); });
   logLine(QStringLiteral("☁️ Backend : %1").arg(SupabaseManager::shared().client().baseUrl().host()));
 
-  const QString marker = fatalSignalMarkerPath();
-  const auto report = [this](const QString& reason) { services_.reportCrashException(reason); };
-  const CrashGuard::PreviousCrash previousCrash = CrashGuard::takePreviousCrash(marker);
-  CrashGuard::install(marker, report);
+  CrashGuard::setExceptionReport([this](const QString& reason) {
+    // The settings belong to the main thread: a crash elsewhere is told by the next run.
+    if (QThread::currentThread() != thread()) return false;
+    return MonitoringManager::shared().reportUnexpectedEnd({UnexpectedEnd::Kind::exception, reason},
+                                                           appSettings_.activeEvent().safeFolderName());
+  });
 
+  // A session restored at once (a guest's) opens the second display as the
+  // states connect: its window's screens need the instances already.
+  exposeToScreens();
   connectServiceStates();
-  afterFirstFrame_ = [this, previousCrash, report] {
+  afterFirstFrame_ = [this] {
     services_.firstFrameDrawn();
     // The admin sections start the Sony SDK and its scan for a body (tries of
     // several seconds on a thread of its own), so both wait for the guests'
     // screen; a Sony session asked for before starts them at once.
     buildAdminSections();
-    CrashGuard::reportPreviousCrash(previousCrash, report);
   };
-  loadScreens(previousCrash.kind != CrashGuard::PreviousCrash::Kind::none);
+  loadScreens();
   connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
     if (!delegate_.isRelaunching()) router_.forgetResume();
     delegate_.applicationWillTerminate();
@@ -214,6 +220,9 @@ LumoraApp::LumoraApp(Options options)
 LumoraApp::~LumoraApp() {
   // The idle detector outlives the root view it asks.
   InactivityManager::shared().setScreensaverShown(nullptr);
+  // The second display's window draws the slideshow model that goes with the
+  // app, and a window must not outlive the application object.
+  ExternalMonitorManager::shared().toggleWindow(false);
 }
 
 void LumoraApp::connectServiceStates() {
@@ -267,8 +276,7 @@ void LumoraApp::releaseMemoryAtHome() {
   });
 }
 
-// The admin panel's models and the report of an earlier crash (which may wait
-// on the network) come after the guests' screen. A window that never draws
+// The admin panel's models come after the guests' screen. A window that never draws
 // (no display) delays them a few seconds.
 void LumoraApp::afterFirstFrame(QQuickWindow* window, std::function<void()> step) {
   auto pending = std::make_shared<std::function<void()>>(std::move(step));
@@ -295,7 +303,7 @@ void LumoraApp::buildAdminSections() {
   admin_->expose();
 }
 
-void LumoraApp::loadScreens(bool previousCrashReported) {
+void LumoraApp::exposeToScreens() {
   QmlInstances::root = &root_;
   QmlInstances::router = &router_;
   QmlInstances::settings = &appSettings_;
@@ -317,12 +325,15 @@ void LumoraApp::loadScreens(bool previousCrashReported) {
   QmlInstances::gifAnimations = &gifAnimations_;
   QmlInstances::boomerangs = &boomerangs_;
   QmlInstances::recovery = &RecoveryManager::shared();
+}
+
+void LumoraApp::loadScreens() {
   engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
   engine_.load(QUrl(QStringLiteral("qrc:/qt/qml/Lumora/app/Main.qml")));
 
   screens_ = engine_.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickItem*>(engine_.rootObjects().first());
   if (!screens_) {
-    goOnWithoutWindow(previousCrashReported);
+    goOnWithoutWindow();
     return;
   }
   screens_->setSize(firstWindowSize(options_.windowed));
@@ -330,28 +341,28 @@ void LumoraApp::loadScreens(bool previousCrashReported) {
   // A guest session's home is built with the screens: the window comes at once
   // and loads the driver itself.
   if (!auth.isRestoringSession()) {
-    showScreens(previousCrashReported);
+    showScreens();
     return;
   }
   prepareForDriverLoad();
   glDriver_.start();
   // The restore's answer builds the first screen; the window comes after it,
   // or after windowWait while a slow restore goes on.
-  const auto show = [this, previousCrashReported] { showScreens(previousCrashReported); };
+  const auto show = [this] { showScreens(); };
   connect(&auth, &AuthManager::isRestoringSessionChanged, this, [this, &auth, show] {
     if (!auth.isRestoringSession()) QTimer::singleShot(0, this, show);
   });
   QTimer::singleShot(windowWait, this, show);
 }
 
-void LumoraApp::showScreens(bool previousCrashReported) {
+void LumoraApp::showScreens() {
   if (std::exchange(screensShown_, true)) return;
   // GLX sets up Qt's connection once: the window waits for the load under way.
   glDriver_.wait();
   engine_.load(QUrl(QStringLiteral("qrc:/qt/qml/Lumora/app/BoothWindow.qml")));
   window_ = qobject_cast<QQuickWindow*>(engine_.rootObjects().last());
   if (!window_) {
-    goOnWithoutWindow(previousCrashReported);
+    goOnWithoutWindow();
     return;
   }
   window_->resize(screens_->size().toSize());
@@ -365,13 +376,13 @@ void LumoraApp::showScreens(bool previousCrashReported) {
   else
     kioskWindow_ = std::make_unique<QuickKioskWindow>(*window_);
   RemoteCommandManager::shared().setWindow(window_);
-  delegate_.applicationDidFinishLaunching(kioskWindow_.get(), previousCrashReported);
+  delegate_.applicationDidFinishLaunching(kioskWindow_.get());
   afterFirstFrame(window_, std::exchange(afterFirstFrame_, nullptr));
 }
 
-void LumoraApp::goOnWithoutWindow(bool previousCrashReported) {
+void LumoraApp::goOnWithoutWindow() {
   logLine(QStringLiteral("❌ Fenêtre principale introuvable : pas de mode kiosque pour cette session"));
-  delegate_.applicationDidFinishLaunching(nullptr, previousCrashReported);
+  delegate_.applicationDidFinishLaunching(nullptr);
   afterFirstFrame(nullptr, std::exchange(afterFirstFrame_, nullptr));
 }
 
@@ -386,20 +397,14 @@ bool LumoraApp::toggleWindowFullScreen() {
 }
 
 RelaunchSteps LumoraApp::relaunchSteps() {
-  // Exactly one party starts the next run: the watchdog's loop when its
-  // service is active, else the start script's loop when it started this
-  // run (it keeps the session bus, the keyring and the kiosk), else this run.
   auto exitStatus = std::make_shared<int>(0);
   return {.markSessionClean = [this] { delegate_.prepareForRelaunch(); },
           .startNewInstance =
               [exitStatus] {
-                const std::optional<int> byLoop = WatchdogManager::shared().isActive()
-                                                      ? std::optional<int>(WatchdogManager::relaunchStatus)
-                                                      : startScriptRelaunchStatus();
-                if (byLoop) {
-                  *exitStatus = *byLoop;
-                  return true;
-                }
+                const RelaunchOwner owner = relaunchOwner(WatchdogManager::shared().isActive(),
+                                                          WatchdogManager::relaunchStatus, startScriptRelaunchStatus());
+                *exitStatus = owner.exitStatus;
+                if (owner.party != RelaunchOwner::Party::booth) return true;
                 return QProcess::startDetached(QCoreApplication::applicationFilePath(),
                                                QCoreApplication::arguments().mid(1));
               },

@@ -10,6 +10,7 @@
 #include "cloud/LoginPanelModel.h"
 #include "cloud/SignUpPanelModel.h"
 #include "core/Scheduler.h"
+#include "core/UnexpectedEnd.h"
 #include "gallery/GalleryViewModel.h"
 #include "gallery/MediaDetailModel.h"
 #include "home/EventSelectionModel.h"
@@ -28,6 +29,7 @@
 #include <functional>
 
 #include <memory>
+#include <optional>
 
 namespace lumora {
 
@@ -43,6 +45,8 @@ class LumoraApp : public QObject {
  public:
   struct Options {
     bool windowed = false;  // a development run in an ordinary window, no kiosk
+    // How the previous run ended, when that was no quit.
+    std::optional<UnexpectedEnd> previousEnd = std::nullopt;
   };
 
   // How long after home comes back the memory a visit freed is given back:
@@ -63,10 +67,11 @@ class LumoraApp : public QObject {
   void releaseMemoryAtHome();
   // Loads the screens and starts loading the GL driver; the window comes once
   // the first screen is built.
-  void loadScreens(bool previousCrashReported);
+  void exposeToScreens();
+  void loadScreens();
   // Puts the screens in the booth's window, once.
-  void showScreens(bool previousCrashReported);
-  void goOnWithoutWindow(bool previousCrashReported);
+  void showScreens();
+  void goOnWithoutWindow();
   void afterFirstFrame(QQuickWindow* window, std::function<void()> step);
   void buildAdminSections();
   // The booth's window leaves or re-enters full screen; true when it is now full screen.
@@ -77,6 +82,9 @@ class LumoraApp : public QObject {
   std::unique_ptr<QTranslator> translator_;
   // The router's first screen depends on the events the settings store loaded.
   AppSettings& appSettings_;
+  // Told before the rest of the booth is made, so that a booth that crashes
+  // as it starts tells it too.
+  bool previousEndTold_;
   AppRouter router_;
   // The shared instances, created in the order the screens first read them.
   CanonCameraManager& cameraManager_;

@@ -1,8 +1,12 @@
 #include "admin/OnScreenKeyboardSetting.h"
+#include "app/CrashGuard.h"
 #include "app/LumoraApp.h"
 #include "app/SingleInstanceLock.h"
+#include "core/BoothLog.h"
 #include "core/HeapTuning.h"
 #include "core/LibsecretStore.h"
+#include "core/Log.h"
+#include "core/UnexpectedEnd.h"
 #include "core/UserDefaults.h"
 
 #include <QtQml/qqmlextensionplugin.h>
@@ -16,34 +20,46 @@ Q_IMPORT_QML_PLUGIN(LumoraPlugin)
 int main(int argc, char** argv) {
   // Before any thread starts: the allocator's settings hold for every arena.
   lumora::HeapTuning::keepLargeBlocksMapped();
-  // The settings read the keyring as the booth is made: its session opens
-  // while the window system connects.
-  lumora::LibsecretStore::openSessionAhead();
-  // One window, drawn on the main thread once per change: the live preview item
-  // is the capture filter's texture as it stands, which Qt allows for painted
-  // items only when the window draws on the thread that owns it.
-  if (!qEnvironmentVariableIsSet("QSG_RENDER_LOOP")) qputenv("QSG_RENDER_LOOP", "basic");
-  // Named first: the booth's settings are found by these names, and the
-  // input method is chosen from them before the application is made.
+  // Named first: the booth's settings and its log are found by these names,
+  // and the input method is chosen from them before the application is made.
   QGuiApplication::setOrganizationName(QStringLiteral("Lumora"));
   QGuiApplication::setApplicationName(QStringLiteral("Lumora"));
-  lumora::OnScreenKeyboardSetting::chooseInputMethod(lumora::UserDefaults::shared());
-  QGuiApplication app(argc, argv);
+  // Whatever started the booth, its lines reach the user's journal, or its log file.
+  lumora::BoothLog::keepLines(lumora::BoothLog::defaultPlaces());
 
-  QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral("Lumora, la borne photo"));
-  parser.addHelpOption();
-  const QCommandLineOption windowed(QStringLiteral("windowed"),
-                                    QStringLiteral("Fenêtre ordinaire, sans mode kiosque (développement)."));
-  parser.addOption(windowed);
-  parser.process(app);
-  // Home's texts need the font list, which fontconfig builds from some fifty
-  // files: it is built on a thread of Qt's pool while the booth is made.
-  QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
-
-  // The devices open as the booth is created: never while another booth holds them.
+  // The devices open as the booth is created: never while another booth holds
+  // them. The run marker, too, is the booth's that holds the lock.
   return lumora::SingleInstanceLock().runExclusively(lumora::SingleInstanceLock::defaultWait, [&] {
-    lumora::LumoraApp lumora({parser.isSet(windowed)});
+    // From here on a crash, even while the booth starts, is told by the next run.
+    const std::optional<lumora::UnexpectedEnd> previousEnd =
+        lumora::CrashGuard::start(lumora::UnexpectedEnd::markerPath(lumora::UserDefaults::shared().filePath()));
+    lumora::logLine(QStringLiteral("🚀 Lumora démarre (processus %1)").arg(QCoreApplication::applicationPid()));
+    // The settings read the keyring as the booth is made: its session opens
+    // while the window system connects.
+    lumora::LibsecretStore::openSessionAhead();
+    // One window, drawn on the main thread once per change: the live preview
+    // item is the capture filter's texture as it stands, which Qt allows for
+    // painted items only when the window draws on the thread that owns it.
+    if (!qEnvironmentVariableIsSet("QSG_RENDER_LOOP")) qputenv("QSG_RENDER_LOOP", "basic");
+    lumora::OnScreenKeyboardSetting::chooseInputMethod(lumora::UserDefaults::shared());
+    QGuiApplication app(argc, argv);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Lumora, la borne photo"));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption windowed(QStringLiteral("windowed"),
+                                      QStringLiteral("Fenêtre ordinaire, sans mode kiosque (développement)."));
+    parser.addOption(windowed);
+    // The help and a wrong option end the program on purpose.
+    if (!parser.parse(QCoreApplication::arguments()) || parser.isSet(help)) {
+      lumora::CrashGuard::markCleanEnd();
+      parser.process(app);
+    }
+    // Home's texts need the font list, which fontconfig builds from some fifty
+    // files: it is built on a thread of Qt's pool while the booth is made.
+    QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
+
+    lumora::LumoraApp lumora({parser.isSet(windowed), previousEnd});
     return QGuiApplication::exec();
   });
 }

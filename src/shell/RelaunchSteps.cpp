@@ -21,4 +21,10 @@ std::optional<int> startScriptRelaunchStatus() {
   return status;
 }
 
+RelaunchOwner relaunchOwner(bool watchdogActive, int watchdogStatus, std::optional<int> startScriptStatus) {
+  if (watchdogActive) return {RelaunchOwner::Party::watchdog, watchdogStatus};
+  if (startScriptStatus) return {RelaunchOwner::Party::startScript, *startScriptStatus};
+  return {};
+}
+
 }  // namespace lumora

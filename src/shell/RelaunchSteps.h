@@ -25,4 +25,18 @@ bool relaunch(const RelaunchSteps& steps);
 // and a crash).
 std::optional<int> startScriptRelaunchStatus();
 
+// Exactly one party starts the next run: the watchdog's loop when its service
+// is active, else the start script's loop when it started this run (it keeps
+// the session bus, the keyring and the kiosk), else this run itself. Two would
+// make two booths; none, a dark one.
+struct RelaunchOwner {
+  enum class Party { watchdog, startScript, booth };
+  Party party = Party::booth;
+  // The status this run then ends with, for the loop that starts the next one.
+  int exitStatus = 0;
+
+  friend bool operator==(const RelaunchOwner&, const RelaunchOwner&) = default;
+};
+RelaunchOwner relaunchOwner(bool watchdogActive, int watchdogStatus, std::optional<int> startScriptStatus);
+
 }  // namespace lumora

@@ -69,6 +69,34 @@ std::optional<QNetworkRequest> ntfyRequest(const MonitoringConfig& config, const
   return request;
 }
 
+MonitoringManager::ServerAnswer answerOf(QNetworkReply& reply) {
+  MonitoringManager::ServerAnswer answer{reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), {}, {}};
+  // A reply that failed may be closed already: reading it would only warn.
+  if (reply.error() == QNetworkReply::NoError)
+    answer.body = reply.readAll();
+  else
+    answer.error = reply.errorString();
+  return answer;
+}
+
+QString describedEnd(const UnexpectedEnd& end) {
+  switch (end.kind) {
+    case UnexpectedEnd::Kind::fatalSignal:
+    case UnexpectedEnd::Kind::exception:
+      return end.reason;
+    case UnexpectedEnd::Kind::frozen:
+      return QStringLiteral("blocage, relancée par le watchdog");
+    case UnexpectedEnd::Kind::killed:
+      break;
+  }
+  return QStringLiteral("arrêt sans fermeture propre (SIGKILL, coupure de courant…)");
+}
+
+void logFailure(const QString& title, const QString& failure) {
+  if (failure.isEmpty()) return;
+  logLine(QStringLiteral("⚠️ [Monitoring] Notification « %1 » non délivrée : %2").arg(title, failure));
+}
+
 }  // namespace
 
 MonitoringManager& MonitoringManager::shared() {
@@ -111,39 +139,57 @@ void MonitoringManager::reportCapture(CaptureType type, const QString& eventName
                               Lumora::tr("Événement : ") + eventName, 2, QStringLiteral("white_check_mark")});
 }
 
-void MonitoringManager::reportDirtyLaunch(const QString& eventName) {
-  const MonitoringConfig config = c_.config();
-  if (!config.isEnabled || !config.alertOnCrash) return;
-  const std::optional<DirtyLaunches> launches = dirtyLaunchesToReport();
-  if (!launches) return;
-  const QString body =
-      launches->count == 1
-          ? Lumora::tr("L'app a redémarré sans fermeture propre · Événement : ")
-          : Lumora::tr("L'app a redémarré sans fermeture propre · %1 redémarrages inattendus en %2 min · Événement : ")
-                .arg(launches->count)
-                .arg(launches->minutes);
-  postWhenOn(&MonitoringConfig::alertOnCrash,
-             {Lumora::tr("🔴 Lumora – Redémarrage inattendu"), body + eventName, 4, QStringLiteral("warning")});
+bool MonitoringManager::reportUnexpectedEnd(const UnexpectedEnd& end, const QString& eventName) {
+  if (QThread::currentThread() != thread()) return false;
+  logLine(QStringLiteral("🔴 Fin inattendue de Lumora : %1").arg(describedEnd(end)));
+  const MonitoringConfig config = currentConfig();
+  if (!config.isEnabled || !config.alertOnCrash) return true;
+  const std::optional<UnexpectedEnds> ends = unexpectedEndsToReport();
+  if (ends) postAndWait(unexpectedEndPush(end, *ends, eventName));
+  return true;
 }
 
-std::optional<MonitoringManager::DirtyLaunches> MonitoringManager::dirtyLaunchesToReport() {
-  if (!c_.defaults) return DirtyLaunches{};
+MonitoringManager::Push MonitoringManager::unexpectedEndPush(const UnexpectedEnd& end, const UnexpectedEnds& ends,
+                                                             const QString& eventName) const {
+  const QString count = ends.count == 1 ? QString()
+                        : ends.minutes
+                            ? Lumora::tr(" · %1 redémarrages inattendus en %2 min").arg(ends.count).arg(*ends.minutes)
+                            : Lumora::tr(" · %1 redémarrages inattendus depuis la dernière alerte").arg(ends.count);
+  const QString event = Lumora::tr(" · Événement : ") + eventName;
+  const QString restart = Lumora::tr("🔴 Lumora – Redémarrage inattendu");
+  switch (end.kind) {
+    case UnexpectedEnd::Kind::fatalSignal:
+    case UnexpectedEnd::Kind::exception:
+      return {Lumora::tr("🔴 Lumora – Exception fatale"), end.reason + count, 5, QStringLiteral("skull")};
+    case UnexpectedEnd::Kind::frozen:
+      return {restart, Lumora::tr("L'app ne répondait plus, le watchdog l'a relancée") + count + event, 4,
+              QStringLiteral("warning")};
+    case UnexpectedEnd::Kind::killed:
+      break;
+  }
+  return {restart, Lumora::tr("L'app a redémarré sans fermeture propre") + count + event, 4, QStringLiteral("warning")};
+}
+
+std::optional<MonitoringManager::UnexpectedEnds> MonitoringManager::unexpectedEndsToReport() {
+  if (!c_.defaults) return UnexpectedEnds{};
   UserDefaults& defaults = *c_.defaults;
   const double now = (c_.clock ? *c_.clock : Clock::system()).now().secondsSinceReferenceDate;
-  const bool reportedBefore = defaults.contains(dirtyLaunchReportedAtKey);
-  const double last = defaults.value(dirtyLaunchReportedAtKey).toDouble();
-  const qint64 held = defaults.value(dirtyLaunchesHeldKey).toLongLong();
-  // A clock set back ends the quiet period.
-  if (reportedBefore && now >= last && now - last < double(dirtyLaunchQuiet.count())) {
-    defaults.setValue(dirtyLaunchesHeldKey, held + 1);
+  const bool reportedBefore = defaults.contains(unexpectedEndReportedAtKey);
+  const double last = defaults.value(unexpectedEndReportedAtKey).toDouble();
+  const qint64 held = defaults.value(unexpectedEndsHeldKey).toLongLong();
+  // A clock set back ends the quiet period: measured from a time still to
+  // come, it would hold every push back until the clock got there again.
+  if (reportedBefore && now >= last && now - last < double(unexpectedEndQuiet.count())) {
+    defaults.setValue(unexpectedEndsHeldKey, held + 1);
     defaults.sync();
     return std::nullopt;
   }
-  defaults.setValue(dirtyLaunchReportedAtKey, now);
-  defaults.setValue(dirtyLaunchesHeldKey, 0);
+  defaults.setValue(unexpectedEndReportedAtKey, now);
+  defaults.setValue(unexpectedEndsHeldKey, 0);
   defaults.sync();
-  if (!reportedBefore) return DirtyLaunches{};
-  return DirtyLaunches{held + 1, qRound64((now - last) / 60.0)};
+  if (!reportedBefore) return UnexpectedEnds{};
+  if (now < last) return UnexpectedEnds{held + 1, std::nullopt};
+  return UnexpectedEnds{held + 1, qRound64((now - last) / 60.0)};
 }
 
 void MonitoringManager::reportCameraDisconnect(const QString& eventName) {
@@ -193,24 +239,6 @@ void MonitoringManager::reportAccountSessionEnded(const QString& eventName) {
                          "Borne : ") +
                   hostName() + Lumora::tr(" · Événement : ") + eventName,
               4, QStringLiteral("warning")});
-}
-
-void MonitoringManager::reportCrashException(const QString& reason) {
-  const MonitoringConfig config = currentConfig();
-  if (!config.isEnabled || !config.alertOnCrash) return;
-  const auto request =
-      ntfyRequest(config, Lumora::tr("🔴 Lumora – Exception fatale"), 5, QStringLiteral("skull"), crashRequestTimeout);
-  if (!request) return;
-
-  // The crash may be raised on any thread and the main thread may be the one
-  // failing, so this waits in a loop of its own, on a network manager of its own.
-  // The bound is real time: a scheduled step could never end a blocking wait.
-  QNetworkAccessManager network;
-  QEventLoop loop;
-  QNetworkReply* reply = network.post(*request, reason.toUtf8());
-  connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-  QTimer::singleShot(crashMaxWait, &loop, &QEventLoop::quit);
-  if (!reply->isFinished()) loop.exec();
 }
 
 void MonitoringManager::sendTestNotification(std::function<void(const std::optional<ServerAnswer>&)> done) {
@@ -298,22 +326,45 @@ void MonitoringManager::post(const Push& push) {
   postNow(push, {});
 }
 
+QString MonitoringManager::failureOf(const std::optional<ServerAnswer>& answer) {
+  if (!answer) return QStringLiteral("aucune adresse de serveur de push valide");
+  if (!answer->error.isEmpty())
+    return answer->status == 0 ? answer->error : QStringLiteral("HTTP %1 : %2").arg(answer->status).arg(answer->error);
+  if (answer->status < 200 || answer->status > 299) return QStringLiteral("HTTP %1").arg(answer->status);
+  return {};
+}
+
 bool MonitoringManager::postNow(const Push& push, std::function<void(const ServerAnswer&)> done) {
   const auto request = ntfyRequest(currentConfig(), push.title, push.priority, push.tag, requestTimeout);
   if (!request) return false;
   QNetworkReply* reply = c_.network.post(*request, push.body.toUtf8());
-  connect(reply, &QNetworkReply::finished, reply, [reply, done = std::move(done)] {
+  connect(reply, &QNetworkReply::finished, reply, [reply, title = push.title, done = std::move(done)] {
     reply->deleteLater();
-    if (!done) return;
-    ServerAnswer answer{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), {}, {}};
-    // A reply that failed may be closed already: reading it would only warn.
-    if (reply->error() == QNetworkReply::NoError)
-      answer.body = reply->readAll();
-    else
-      answer.error = reply->errorString();
-    done(answer);
+    const ServerAnswer answer = answerOf(*reply);
+    logFailure(title, failureOf(answer));
+    if (done) done(answer);
   });
   return true;
+}
+
+void MonitoringManager::postAndWait(const Push& push) {
+  const auto request = ntfyRequest(currentConfig(), push.title, push.priority, push.tag, crashRequestTimeout);
+  if (!request) {
+    logFailure(push.title, failureOf(std::nullopt));
+    return;
+  }
+  // A loop and a network manager of its own: the booth may be starting, with
+  // no event loop yet, or about to end. The bound is real time: a scheduled
+  // step could never end a blocking wait.
+  QNetworkAccessManager network;
+  QEventLoop loop;
+  QNetworkReply* reply = network.post(*request, push.body.toUtf8());
+  connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+  QTimer::singleShot(crashMaxWait, &loop, &QEventLoop::quit);
+  if (!reply->isFinished()) loop.exec();
+  logFailure(push.title, reply->isFinished()
+                             ? failureOf(answerOf(*reply))
+                             : QStringLiteral("pas de réponse en %1 s").arg(crashMaxWait.count() / 1000));
 }
 
 void MonitoringManager::refreshConfig() {

@@ -3,6 +3,7 @@
 #include "cloud/backend/BackendClient.h"
 #include "core/Clock.h"
 #include "core/Scheduler.h"
+#include "core/UnexpectedEnd.h"
 #include "core/UserDefaults.h"
 #include "devices/canon/CameraAlerts.h"
 #include "settings/MonitoringConfig.h"
@@ -23,7 +24,7 @@ namespace lumora {
 // Push alerts to the operator's ntfy topic and the monitoring heartbeat. Each
 // report reads the monitoring configuration when it is made and posts one
 // message (title, priority and one tag in headers, the body as text) without
-// waiting; nothing is logged and nothing comes back to the caller.
+// waiting; a push the server did not take is logged with the reason.
 class MonitoringManager : public QObject, public CameraAlerts {
   Q_OBJECT
 
@@ -51,12 +52,15 @@ class MonitoringManager : public QObject, public CameraAlerts {
     Clock* clock = nullptr;
   };
 
-  // The push server's answer to a test notification.
+  // The push server's answer to a push.
   struct ServerAnswer {
     int status = 0;   // 0 when no HTTP answer came
     QByteArray body;  // only from a reply without error
     QString error;    // the transport's or the server's error, empty on success
   };
+  // Why a push did not reach its topic, or empty when it did: none is a push
+  // that could not leave (no valid server address).
+  static QString failureOf(const std::optional<ServerAnswer>& answer);
 
   static inline const QString configuredUserKey = QStringLiteral("ntfyConfiguredForUserID");
 
@@ -69,14 +73,26 @@ class MonitoringManager : public QObject, public CameraAlerts {
 
   // Any thread; the asynchronous reports hop to this object's thread.
   void reportCapture(CaptureType type, const QString& eventName);
-  // At most one push per dirtyLaunchQuiet: a booth that crashes at start would
-  // otherwise push at every relaunch. The next push counts the restarts since
-  // the last one. Without the settings store each restart pushes.
-  void reportDirtyLaunch(const QString& eventName);
-  static constexpr std::chrono::seconds dirtyLaunchQuiet{600};
+  // One rule for every unexpected end (a crash, a kill, a freeze): at most one
+  // push per unexpectedEndQuiet, naming this end's kind and counting the ends
+  // since the last push, since a booth that crashes at start would otherwise
+  // push at every relaunch. Waits for the server's answer (requestTimeout of
+  // crashRequestTimeout), at most crashMaxWait: the booth may be about to end.
+  // Only on this object's thread, which owns the store keeping the count: false
+  // elsewhere, with nothing sent, and the next run reports it. Without the
+  // settings store each end pushes.
+  bool reportUnexpectedEnd(const UnexpectedEnd& end, const QString& eventName);
+  // The shell's names for two kinds of unexpected end.
+  void reportDirtyLaunch(const QString& eventName) {
+    reportUnexpectedEnd({UnexpectedEnd::Kind::killed, {}}, eventName);
+  }
+  void reportCrashException(const QString& reason) {
+    reportUnexpectedEnd({UnexpectedEnd::Kind::exception, reason}, {});
+  }
+  static constexpr std::chrono::seconds unexpectedEndQuiet{600};
   static constexpr std::chrono::minutes maximumHeartbeatInterval{30};
-  static inline const QString dirtyLaunchReportedAtKey = QStringLiteral("dirtyLaunchReportedAt");
-  static inline const QString dirtyLaunchesHeldKey = QStringLiteral("dirtyLaunchesHeld");
+  static inline const QString unexpectedEndReportedAtKey = QStringLiteral("unexpectedEndReportedAt");
+  static inline const QString unexpectedEndsHeldKey = QStringLiteral("unexpectedEndsHeld");
   void reportCameraDisconnect(const QString& eventName) override;
   void reportCameraRepairFailed(const QString& eventName) override;
   // `scenario` and `action` are the display names the guests saw.
@@ -84,9 +100,6 @@ class MonitoringManager : public QObject, public CameraAlerts {
   void reportRecoveryMenuAction(const QString& action, const QString& eventName);
   void reportOrganizerAlert(const QString& eventName);
   void reportAccountSessionEnded(const QString& eventName);
-  // Blocks its caller until the server answered, the request timed out
-  // (requestTimeout) or maxWait passed, whichever comes first.
-  void reportCrashException(const QString& reason);
 
   // Sends whatever the switches say, as long as a server is set; `done` gets
   // the server's answer, or none when nothing could be sent.
@@ -137,16 +150,20 @@ class MonitoringManager : public QObject, public CameraAlerts {
 
   // Posts when monitoring and the report's own switch are both on.
   void postWhenOn(bool MonitoringConfig::*alertSwitch, const Push& push);
-  struct DirtyLaunches {
-    qint64 count = 1;    // this one and those held back since the last push
-    qint64 minutes = 0;  // since the last push
+  struct UnexpectedEnds {
+    qint64 count = 1;  // this one and those held back since the last push
+    // Since the last push; none when the clock was set back since.
+    std::optional<qint64> minutes;
   };
-  // None when this restart is held back.
-  std::optional<DirtyLaunches> dirtyLaunchesToReport();
+  // None when this end is held back.
+  std::optional<UnexpectedEnds> unexpectedEndsToReport();
+  Push unexpectedEndPush(const UnexpectedEnd& end, const UnexpectedEnds& ends, const QString& eventName) const;
   void post(const Push& push);
   // Posts now, on this thread, and hands the answer to `done`; false when
-  // there is no valid server address.
+  // there is no valid server address. A push that fails is logged with why.
   bool postNow(const Push& push, std::function<void(const ServerAnswer&)> done);
+  // Posts and waits for the answer, at most crashMaxWait.
+  void postAndWait(const Push& push);
   void applyTopic(const QString& userID, const QString& topic);
   QString hostName() const;
   // Fresh on this object's thread; elsewhere the copy last read here, since a

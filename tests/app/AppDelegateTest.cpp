@@ -1,4 +1,5 @@
 #include "app/AppDelegate.h"
+#include "app/CrashGuard.h"
 #include "shell/FullScreenExit.h"
 #include "support/VirtualScheduler.h"
 #include "app/RecordingShellServices.h"
@@ -41,9 +42,7 @@ class KeyTarget final : public QObject {
 
 class AppDelegateTest : public ::testing::Test {
  protected:
-  std::unique_ptr<AppDelegate> makeDelegate() {
-    return std::make_unique<AppDelegate>(defaults, scheduler, services, [] { return QStringLiteral("2026-07-14_Gala_ABC"); });
-  }
+  std::unique_ptr<AppDelegate> makeDelegate() { return std::make_unique<AppDelegate>(defaults, scheduler, services); }
 
   QTemporaryDir dir;
   UserDefaults defaults{dir.filePath(QStringLiteral("settings.ini"))};
@@ -52,33 +51,36 @@ class AppDelegateTest : public ::testing::Test {
   FakeKioskWindow window;
 };
 
-TEST_F(AppDelegateTest, CleanExitFlagDecidesTheDirtyLaunchReport) {
-  struct Case {
-    const char* what;
-    std::optional<bool> stored;
-    bool crashReported;
-    bool reported;
-  };
-  const Case cases[] = {{"first launch ever", std::nullopt, false, true},
-                        {"after a power loss", false, false, true},
-                        {"after a crash with its own report", false, true, false},
-                        {"after a normal quit", true, false, false}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    if (c.stored)
-      defaults.setValue(AppDelegate::lastSessionCleanKey, *c.stored);
+TEST_F(AppDelegateTest, ALaunchMarksTheSessionUncleanUntilItEnds) {
+  for (const std::optional<bool> stored :
+       {std::optional<bool>(), std::optional<bool>(false), std::optional<bool>(true)}) {
+    if (stored)
+      defaults.setValue(AppDelegate::lastSessionCleanKey, *stored);
     else
       defaults.remove(AppDelegate::lastSessionCleanKey);
     services.calls.clear();
     auto delegate = makeDelegate();
-    delegate->applicationDidFinishLaunching(&window, c.crashReported);
-    QStringList expected;
-    if (c.reported) expected << "reportDirtyLaunch(2026-07-14_Gala_ABC)";
-    expected << "startMonitoringHeartbeat";
-    EXPECT_EQ(services.calls, expected);
+    delegate->applicationDidFinishLaunching(&window);
+    EXPECT_EQ(services.calls, QStringList{"startMonitoringHeartbeat"}) << "the previous end was told at start";
     EXPECT_TRUE(defaults.contains(AppDelegate::lastSessionCleanKey));
     EXPECT_FALSE(defaults.boolValue(AppDelegate::lastSessionCleanKey, true));
   }
+}
+
+// The crash marker goes with the clean-exit flag: a quit or a relaunch leaves
+// none, a relaunch that failed watches the run again.
+TEST_F(AppDelegateTest, TheRunMarkerIsGoneAfterAQuitOrARelaunchOnly) {
+  const QString marker = dir.filePath(QStringLiteral("marker"));
+  CrashGuard::start(marker);
+  auto delegate = makeDelegate();
+  delegate->applicationDidFinishLaunching(&window);
+  delegate->prepareForRelaunch();
+  EXPECT_FALSE(QFile::exists(marker));
+  delegate->cancelRelaunch();
+  EXPECT_TRUE(QFile::exists(marker));
+  delegate->applicationWillTerminate();
+  EXPECT_FALSE(QFile::exists(marker));
+  EXPECT_EQ(CrashGuard::takePreviousEnd(marker), std::nullopt);
 }
 
 TEST_F(AppDelegateTest, TerminationOrderAndRelaunch) {
@@ -161,7 +163,7 @@ TEST_F(AppDelegateTest, FullScreenComesBackUnlessTheExitWasAnnounced) {
 TEST_F(AppDelegateTest, WithoutWindowOnlyTheKioskIsSkipped) {
   auto delegate = makeDelegate();
   delegate->applicationDidFinishLaunching(nullptr);
-  EXPECT_EQ(services.calls, (QStringList{"reportDirtyLaunch(2026-07-14_Gala_ABC)", "startMonitoringHeartbeat"}));
+  EXPECT_EQ(services.calls, QStringList{"startMonitoringHeartbeat"});
   KeyTarget target;
   QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
   QCoreApplication::sendEvent(&target, &escape);

@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "settings/LocalizedRawValue.h"
 #include "settings/PrintFormat.h"
+#include "shell/RelaunchSteps.h"
 #include "supervision/RecoveryMenuAction.h"
 
 #include <QDate>
@@ -226,6 +227,52 @@ TEST(AppLanguageTest, EveryTextIsTranslatedAndKeepsItsPlaceholders) {
       }
     }
   }
+}
+
+using Party = RelaunchOwner::Party;
+
+// Exactly one party starts the next run, whoever started this one.
+TEST(RelaunchOwnerTest, ExactlyOnePartyStartsTheNextRun) {
+  struct Case {
+    const char* what;
+    bool watchdogActive;
+    std::optional<int> startScriptStatus;
+    RelaunchOwner owner;
+  };
+  const Case cases[] = {
+      {"the watchdog's service runs", true, std::nullopt, {Party::watchdog, 1}},
+      {"the watchdog's service runs a booth the start script started", true, 75, {Party::watchdog, 1}},
+      {"the start script alone", false, 75, {Party::startScript, 75}},
+      {"started by hand", false, std::nullopt, {Party::booth, 0}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(relaunchOwner(c.watchdogActive, 1, c.startScriptStatus), c.owner) << c.what;
+}
+
+// The start script's status comes from its environment; one that a quit, a
+// crash or a shell would give too is none of its own.
+TEST(RelaunchOwnerTest, TheStartScriptsStatusIsOneOfItsOwnOrNone) {
+  struct Case {
+    const char* value;
+    std::optional<int> status;
+  };
+  const Case cases[] = {{nullptr, std::nullopt},
+                        {"75", 75},
+                        {"2", 2},
+                        {"125", 125},
+                        {"0", std::nullopt},
+                        {"1", std::nullopt},
+                        {"126", std::nullopt},
+                        {"-3", std::nullopt},
+                        {"", std::nullopt},
+                        {"abc", std::nullopt}};
+  for (const Case& c : cases) {
+    if (c.value)
+      qputenv("LUMORA_RELAUNCH_STATUS", c.value);
+    else
+      qunsetenv("LUMORA_RELAUNCH_STATUS");
+    EXPECT_EQ(startScriptRelaunchStatus(), c.status) << (c.value ? c.value : "unset");
+  }
+  qunsetenv("LUMORA_RELAUNCH_STATUS");
 }
 
 }  // namespace

@@ -16,54 +16,91 @@
 namespace lumora {
 namespace {
 
-void printReport(const QString& reason) {
-  std::fprintf(stderr, "REPORT[%s]\n", reason.toUtf8().constData());
+using Kind = UnexpectedEnd::Kind;
+
+void writeFile(const QString& path, const QByteArray& content) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(content);
 }
 
-TEST(CrashGuardDeathTest, UncaughtExceptionIsReportedOnceBeforeTheProcessEnds) {
-  QTemporaryDir dir;
-  const QString marker = dir.filePath(QStringLiteral("fatal-signal"));
-  EXPECT_DEATH(
-      {
-        CrashGuard::install(marker, printReport);
-        try {
-          throw std::out_of_range("index 7");
-        } catch (...) {
-          std::terminate();
-        }
-      },
-      R"(REPORT\[std::out_of_range: index 7\])");
-
-  // The abort that follows is part of the same crash: the next launch knows it
-  // is reported and sends nothing more.
-  const CrashGuard::PreviousCrash previous = CrashGuard::takePreviousCrash(marker);
-  EXPECT_EQ(previous.kind, CrashGuard::PreviousCrash::Kind::alreadyReported);
-  QStringList reports;
-  CrashGuard::reportPreviousCrash(previous, [&](const QString& reason) { reports << reason; });
-  EXPECT_TRUE(reports.isEmpty());
-  EXPECT_FALSE(QFile::exists(marker));
+QByteArray readFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
 }
 
-TEST(CrashGuardDeathTest, FatalSignalLeavesAMarkerTheNextLaunchReports) {
+TEST(CrashGuardTest, TheMarkerAnEarlierRunLeftSaysHowItEnded) {
+  struct Case {
+    const char* what;
+    std::optional<QByteArray> marker;
+    std::optional<UnexpectedEnd> end;
+  };
+  const Case cases[] = {
+      {"a quit or a relaunch leaves none", std::nullopt, std::nullopt},
+      {"still running: a kill or a power loss", "running\n", UnexpectedEnd{Kind::killed, {}}},
+      {"cut short as it was written", "", UnexpectedEnd{Kind::killed, {}}},
+      {"killed by the watchdog for a freeze", UnexpectedEnd::frozenMarker, UnexpectedEnd{Kind::frozen, {}}},
+      {"a fatal signal", "11\n", UnexpectedEnd{Kind::fatalSignal, QStringLiteral("Signal fatal: SIGSEGV")}},
+      {"an abort", "06\n", UnexpectedEnd{Kind::fatalSignal, QStringLiteral("Signal fatal: SIGABRT")}},
+      {"an exception not told yet", "exception\nstd::out_of_range: index 7",
+       UnexpectedEnd{Kind::exception, QStringLiteral("std::out_of_range: index 7")}},
+      {"an exception told as it happened", "reported\n", std::nullopt},
+  };
   QTemporaryDir dir;
-  const QString marker = dir.filePath(QStringLiteral("fatal-signal"));
+  const QString marker = dir.filePath(QStringLiteral("marker"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.marker) writeFile(marker, *c.marker);
+    EXPECT_EQ(CrashGuard::takePreviousEnd(marker), c.end);
+    EXPECT_FALSE(QFile::exists(marker)) << "told once";
+  }
+}
+
+// The marker is written before anything else of the booth runs, so a crash
+// while it starts is known like any other.
+TEST(CrashGuardDeathTest, AFatalSignalWhileStartingIsToldByTheNextRun) {
+  QTemporaryDir dir;
+  const QString marker = dir.filePath(QStringLiteral("marker"));
+  writeFile(marker, "running\n");
   EXPECT_DEATH(
       {
-        CrashGuard::install(marker, printReport);
-        std::raise(SIGSEGV);
+        const std::optional<UnexpectedEnd> previous = CrashGuard::start(marker);
+        if (previous == UnexpectedEnd{Kind::killed, {}} && readFile(marker) == "running\n") std::raise(SIGSEGV);
       },
       "");
-  ASSERT_TRUE(QFile::exists(marker));
+  EXPECT_EQ(CrashGuard::start(marker), (UnexpectedEnd{Kind::fatalSignal, QStringLiteral("Signal fatal: SIGSEGV")}));
+  EXPECT_EQ(readFile(marker), "running\n") << "this run is watched in turn";
+  CrashGuard::markCleanEnd();
+  EXPECT_FALSE(QFile::exists(marker));
+  CrashGuard::markRunning();
+  EXPECT_EQ(readFile(marker), "running\n");
+  CrashGuard::markCleanEnd();
+}
 
-  QStringList reports;
-  LogCapture log;
-  const auto report = [&](const QString& reason) { reports << reason; };
-  CrashGuard::reportPreviousCrash(CrashGuard::takePreviousCrash(marker), report);
-  EXPECT_EQ(reports, QStringList{QStringLiteral("Signal fatal: SIGSEGV")});
-  EXPECT_EQ(log.lines(), QStringList{QStringLiteral("🔴 Fin anormale de la session précédente : Signal fatal: SIGSEGV")});
-  EXPECT_FALSE(QFile::exists(marker)) << "reported once";
-  CrashGuard::reportPreviousCrash(CrashGuard::takePreviousCrash(marker), report);
-  EXPECT_EQ(reports.size(), 1);
+TEST(CrashGuardDeathTest, AnUncaughtExceptionIsToldOnceByTheDyingRunOrTheNext) {
+  for (const bool toldNow : {true, false}) {
+    SCOPED_TRACE(toldNow ? "told as it happened" : "left to the next run");
+    QTemporaryDir dir;
+    const QString marker = dir.filePath(QStringLiteral("marker"));
+    EXPECT_DEATH(
+        {
+          CrashGuard::start(marker);
+          CrashGuard::setExceptionReport([toldNow](const QString& reason) {
+            std::fprintf(stderr, "REPORT[%s]\n", reason.toUtf8().constData());
+            return toldNow;
+          });
+          try {
+            throw std::out_of_range("index 7");
+          } catch (...) {
+            std::terminate();
+          }
+        },
+        R"(REPORT\[std::out_of_range: index 7\])");
+    // The abort that follows is part of the same crash: no fatal signal is told.
+    EXPECT_EQ(CrashGuard::takePreviousEnd(marker),
+              toldNow ? std::nullopt
+                      : std::optional(UnexpectedEnd{Kind::exception, QStringLiteral("std::out_of_range: index 7")}));
+  }
 }
 
 TEST(QuitSignalsTest, TerminationSignalQuitsThroughTheNormalPath) {

@@ -84,8 +84,23 @@ TEST(MonitoringManagerTest, EachReportPostsItsTitleBodyPriorityAndTagToTheTopic)
   };
   const QString event = QStringLiteral("2026-07-14_Soiree_dete_3F2504");
   const std::vector<Case> cases = {
-      {"dirty launch", [&](auto& m) { m.reportDirtyLaunch(event); }, "🔴 Lumora – Redémarrage inattendu",
-       "L'app a redémarré sans fermeture propre · Événement : " + event, "4", "warning"},
+      {"killed",
+       [&](auto& m) {
+         m.reportUnexpectedEnd({UnexpectedEnd::Kind::killed, {}}, event);
+       },
+       "🔴 Lumora – Redémarrage inattendu", "L'app a redémarré sans fermeture propre · Événement : " + event, "4",
+       "warning"},
+      {"frozen",
+       [&](auto& m) {
+         m.reportUnexpectedEnd({UnexpectedEnd::Kind::frozen, {}}, event);
+       },
+       "🔴 Lumora – Redémarrage inattendu", "L'app ne répondait plus, le watchdog l'a relancée · Événement : " + event,
+       "4", "warning"},
+      {"fatal signal",
+       [&](auto& m) {
+         m.reportUnexpectedEnd({UnexpectedEnd::Kind::fatalSignal, "Signal fatal: SIGSEGV"}, event);
+       },
+       "🔴 Lumora – Exception fatale", "Signal fatal: SIGSEGV", "5", "skull"},
       {"camera disconnect", [&](auto& m) { m.reportCameraDisconnect(event); }, "📷 Canon – Déconnexion détectée",
        "L'appareil photo s'est déconnecté · Tentative de reconnexion automatique · Événement : " + event, "4",
        "warning"},
@@ -106,7 +121,10 @@ TEST(MonitoringManagerTest, EachReportPostsItsTitleBodyPriorityAndTagToTheTopic)
        "Été · Événement : " +
            event,
        "4", "warning"},
-      {"crash", [](auto& m) { m.reportCrashException(QStringLiteral("NSRangeException: index 3 beyond bounds")); },
+      {"exception",
+       [&](auto& m) {
+         m.reportUnexpectedEnd({UnexpectedEnd::Kind::exception, "NSRangeException: index 3 beyond bounds"}, event);
+       },
        "🔴 Lumora – Exception fatale", "NSRangeException: index 3 beyond bounds", "5", "skull"},
       {"photo", [&](auto& m) { m.reportCapture(CaptureType::photo, event); }, "📸 Photo capturé",
        "Événement : " + event, "2", "white_check_mark"},
@@ -150,13 +168,19 @@ TEST(MonitoringManagerTest, SwitchesDecideWhetherAReportIsSent) {
       {"monitoring off silences captures", [](auto& c) { c.isEnabled = false; },
        [&](auto& m) { m.reportCapture(CaptureType::photo, event); }, false},
       {"monitoring off silences alerts", [](auto& c) { c.isEnabled = false; },
-       [&](auto& m) { m.reportDirtyLaunch(event); }, false},
+       [&](auto& m) {
+         m.reportUnexpectedEnd({UnexpectedEnd::Kind::killed, {}}, event);
+       },
+       false},
       {"each capture kind has its own switch", [](auto& c) { c.notifyOnGif = false; },
        [&](auto& m) { m.reportCapture(CaptureType::gif, event); }, false},
       {"another kind's switch does not matter", [](auto& c) { c.notifyOnGif = false; },
        [&](auto& m) { m.reportCapture(CaptureType::photo, event); }, true},
-      {"crash alerts govern the dirty launch", [](auto& c) { c.alertOnCrash = false; },
-       [&](auto& m) { m.reportDirtyLaunch(event); }, false},
+      {"crash alerts govern every unexpected end", [](auto& c) { c.alertOnCrash = false; },
+       [&](auto& m) {
+         m.reportUnexpectedEnd({UnexpectedEnd::Kind::fatalSignal, "Signal fatal: SIGSEGV"}, event);
+       },
+       false},
       {"camera alerts govern the disconnect", [](auto& c) { c.alertOnCameraDisconnect = false; },
        [&](auto& m) { m.reportCameraDisconnect(event); }, false},
       {"camera alerts govern the failed repair", [](auto& c) { c.alertOnCameraDisconnect = false; },
@@ -184,17 +208,18 @@ TEST(MonitoringManagerTest, SwitchesDecideWhetherAReportIsSent) {
   }
 }
 
-// A booth that crashes at start is relaunched every 15 s: one push per ten
-// minutes, the next one counting the restarts since the last. Each restart is a
-// new process that reads the store afresh.
-TEST(MonitoringManagerTest, UnexpectedRestartsPushAtMostOncePerTenMinutesWithTheirCount) {
+// A booth that crashes at start is relaunched again and again: one push per
+// ten minutes, whatever the kind of end, the next one naming its own kind and
+// counting the restarts since the last. Each restart is a new process that
+// reads the store afresh.
+TEST(MonitoringManagerTest, UnexpectedEndsPushAtMostOncePerTenMinutesWithTheirCount) {
   LoopbackHttpServer server;
   QTemporaryDir folder;
   const QString file = folder.filePath(QStringLiteral("settings.ini"));
   MonitoringConfig config = everythingOn(server.baseUrl());
   test::FixedClock clock;
   QNetworkAccessManager network;
-  const auto launch = [&](double atSeconds) {
+  const auto launch = [&](double atSeconds, UnexpectedEnd end = {UnexpectedEnd::Kind::killed, {}}) {
     clock.set(Instant{1'000'000 + atSeconds});
     VirtualScheduler scheduler;
     UserDefaults defaults(file);
@@ -208,8 +233,7 @@ TEST(MonitoringManagerTest, UnexpectedRestartsPushAtMostOncePerTenMinutesWithThe
                                &defaults,
                                {},
                                &clock});
-    manager.reportDirtyLaunch(QStringLiteral("Gala"));
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(manager.reportUnexpectedEnd(end, QStringLiteral("Gala")));
   };
   const auto bodies = [&] {
     QStringList all;
@@ -218,25 +242,89 @@ TEST(MonitoringManagerTest, UnexpectedRestartsPushAtMostOncePerTenMinutesWithThe
   };
   const QString plain = QStringLiteral("L'app a redémarré sans fermeture propre · Événement : Gala");
 
-  for (int relaunch = 0; relaunch < 40; ++relaunch) launch(relaunch * 15.2);
-  ASSERT_TRUE(server.waitForRequests(1));
-  QTest::qWait(200);
-  EXPECT_EQ(bodies(), QStringList{plain}) << "39 restarts within ten minutes held back";
+  const UnexpectedEnd segfault{UnexpectedEnd::Kind::fatalSignal, QStringLiteral("Signal fatal: SIGSEGV")};
 
-  launch(600);
-  ASSERT_TRUE(server.waitForRequests(2));
-  EXPECT_EQ(bodies().last(),
-            QStringLiteral("L'app a redémarré sans fermeture propre · 40 redémarrages inattendus en 10 min · "
-                           "Événement : Gala"));
+  for (int relaunch = 0; relaunch < 40; ++relaunch) launch(relaunch * 15.2, relaunch % 2 ? segfault : UnexpectedEnd{});
+  EXPECT_EQ(bodies(), QStringList{plain}) << "39 ends within ten minutes held back, each pushed before it returned";
+
+  launch(600, segfault);
+  ASSERT_EQ(server.requests().size(), 2);
+  EXPECT_EQ(QString::fromUtf8(server.requests().last().headers.value("title")),
+            QStringLiteral("🔴 Lumora – Exception fatale"));
+  EXPECT_EQ(bodies().last(), QStringLiteral("Signal fatal: SIGSEGV · 40 redémarrages inattendus en 10 min"));
+  launch(1200, UnexpectedEnd{UnexpectedEnd::Kind::frozen, {}});
+  EXPECT_EQ(bodies().last(), QStringLiteral("L'app ne répondait plus, le watchdog l'a relancée · Événement : Gala"));
 
   config.alertOnCrash = false;
-  launch(700);
-  config.alertOnCrash = true;
   launch(1300);
+  config.alertOnCrash = true;
+  launch(1900);
   launch(5000);
-  ASSERT_TRUE(server.waitForRequests(4));
-  EXPECT_EQ(bodies().mid(2), (QStringList{plain, plain}))
-      << "a restart with the alerts off is not counted; a lone one after a quiet spell reads as one";
+  EXPECT_EQ(bodies().mid(3), (QStringList{plain, plain}))
+      << "an end with the alerts off is not counted; a lone one after a quiet spell reads as one";
+
+  // The clock set back during the quiet period: measured from a time still to
+  // come, the quiet period would hold every push back until the clock got
+  // there again. It ends instead, and starts again from the new time.
+  launch(5100);
+  launch(3000);
+  EXPECT_EQ(bodies().last(), QStringLiteral("L'app a redémarré sans fermeture propre · 2 redémarrages inattendus "
+                                            "depuis la dernière alerte · Événement : Gala"));
+  launch(3100);
+  EXPECT_EQ(server.requests().size(), 6) << "quiet again from the new time";
+  launch(3600);
+  EXPECT_EQ(bodies().last(), QStringLiteral("L'app a redémarré sans fermeture propre · 2 redémarrages inattendus "
+                                            "en 10 min · Événement : Gala"));
+}
+
+TEST(MonitoringManagerTest, APushTheServerDidNotTakeIsLoggedWithItsReason) {
+  struct Case {
+    const char* name;
+    std::optional<MonitoringManager::ServerAnswer> answer;
+    QString failure;
+  };
+  const Case cases[] = {
+      {"taken", MonitoringManager::ServerAnswer{200, "{}", {}}, {}},
+      {"no address to send to", std::nullopt, QStringLiteral("aucune adresse de serveur de push valide")},
+      {"nobody listening", MonitoringManager::ServerAnswer{0, {}, QStringLiteral("Connection refused")},
+       QStringLiteral("Connection refused")},
+      {"refused", MonitoringManager::ServerAnswer{403, {}, QStringLiteral("Forbidden")},
+       QStringLiteral("HTTP 403 : Forbidden")},
+      {"an odd status without error", MonitoringManager::ServerAnswer{302, {}, {}}, QStringLiteral("HTTP 302")},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MonitoringManager::failureOf(c.answer), c.failure) << c.name;
+
+  // A server that has gone: the alert and the test both say why in the log,
+  // and the test hands the failure back.
+  QString deadServer;
+  {
+    LoopbackHttpServer gone;
+    deadServer = gone.baseUrl();
+  }
+  Rig rig(deadServer);
+  LogCapture log;
+  rig.manager.reportCameraDisconnect(QStringLiteral("Gala"));
+  std::optional<std::optional<MonitoringManager::ServerAnswer>> answer;
+  rig.manager.sendTestNotification([&](const auto& given) { answer = given; });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value() && log.lines().size() == 2; }, 5000))
+      << log.lines().join(u'\n').toStdString();
+  EXPECT_FALSE(MonitoringManager::failureOf(*answer).isEmpty());
+  QStringList lines = log.lines();
+  lines.sort();
+  EXPECT_TRUE(lines.at(0).startsWith(
+      QStringLiteral("⚠️ [Monitoring] Notification « ✅ Lumora – Test de connexion » non délivrée : ")))
+      << lines.at(0).toStdString();
+  EXPECT_TRUE(lines.at(1).startsWith(QStringLiteral(
+      "⚠️ [Monitoring] Notification « 📷 Canon – Déconnexion détectée » non délivrée : ")))
+      << lines.at(1).toStdString();
+
+  log.clear();
+  rig.manager.reportUnexpectedEnd({UnexpectedEnd::Kind::killed, {}}, QStringLiteral("Gala"));
+  ASSERT_EQ(log.lines().size(), 2) << "told before it returns";
+  EXPECT_EQ(log.lines().at(0),
+            QStringLiteral("🔴 Fin inattendue de Lumora : arrêt sans fermeture propre (SIGKILL, coupure de courant…)"));
+  EXPECT_TRUE(log.lines().at(1).startsWith(QStringLiteral(
+      "⚠️ [Monitoring] Notification « 🔴 Lumora – Redémarrage inattendu » non délivrée : ")));
 }
 
 TEST(MonitoringManagerTest, SlashesAroundTheServerURLDoNotChangeTheAddress) {
@@ -258,7 +346,7 @@ TEST(MonitoringManagerTest, SlashesAroundTheServerURLDoNotChangeTheAddress) {
     rig.config.ntfyServerURL = c.server;
     rig.config.ntfyTopic = c.topic;
     const qsizetype before = server.requests().size();
-    rig.manager.reportDirtyLaunch(QStringLiteral("Gala"));
+    rig.manager.reportCameraDisconnect(QStringLiteral("Gala"));
     ASSERT_TRUE(server.waitForRequests(before + 1));
     EXPECT_EQ(server.requests().last().path, c.path);
   }
@@ -278,32 +366,31 @@ TEST(MonitoringManagerTest, ReportsFromAnotherThreadUseTheConfigurationLastReadO
   rig.config.ntfyTopic = QStringLiteral("after-change");
   manager.refreshConfig();
 
+  std::atomic<bool> endReported = true;
   std::thread worker([&] {
     manager.reportCameraDisconnect(QStringLiteral("Gala"));
-    manager.reportCrashException(QStringLiteral("boom"));
+    endReported = manager.reportUnexpectedEnd({UnexpectedEnd::Kind::exception, QStringLiteral("boom")}, {});
   });
-  const bool arrived = server.waitForRequests(2);
+  const bool arrived = server.waitForRequests(1);
   worker.join();
   ASSERT_TRUE(arrived);
-  QStringList titles;
-  for (const auto& request : server.requests()) {
-    EXPECT_EQ(request.path, "/after-change");
-    titles.append(QString::fromUtf8(request.headers.value("title")));
-  }
-  titles.sort();
-  EXPECT_EQ(titles, (QStringList{QStringLiteral("📷 Canon – Déconnexion détectée"),
-                                 QStringLiteral("🔴 Lumora – Exception fatale")}));
+  QTest::qWait(200);
+  ASSERT_EQ(server.requests().size(), 1);
+  EXPECT_EQ(server.requests().first().path, "/after-change");
+  EXPECT_EQ(QString::fromUtf8(server.requests().first().headers.value("title")),
+            QStringLiteral("📷 Canon – Déconnexion détectée"));
+  EXPECT_FALSE(endReported) << "the count lives on the manager's thread: the next run tells this end";
   EXPECT_EQ(readsOffTheMainThread, 0);
 }
 
 TEST(MonitoringManagerTest, CrashReportHasReachedTheServerWhenItReturns) {
   LoopbackHttpServer server;
   Rig rig(server.baseUrl());
-  rig.manager.reportCrashException(QStringLiteral("boom"));
+  rig.manager.reportUnexpectedEnd({UnexpectedEnd::Kind::exception, QStringLiteral("boom")}, {});
   EXPECT_EQ(server.requests().size(), 1);
 
   rig.config.alertOnCrash = false;
-  rig.manager.reportCrashException(QStringLiteral("boom again"));
+  rig.manager.reportUnexpectedEnd({UnexpectedEnd::Kind::exception, QStringLiteral("boom again")}, {});
   EXPECT_EQ(server.requests().size(), 1);
 }
 
@@ -312,7 +399,7 @@ TEST(MonitoringManagerTest, CrashReportStopsWaitingForAServerThatNeverAnswers) {
   Rig rig(server.baseUrl());
   QElapsedTimer clock;
   clock.start();
-  rig.manager.reportCrashException(QStringLiteral("boom"));
+  rig.manager.reportUnexpectedEnd({UnexpectedEnd::Kind::fatalSignal, QStringLiteral("boom")}, {});
   EXPECT_LT(clock.elapsed(), 4'500);
   EXPECT_EQ(server.requests().size(), 1);
 }
