@@ -140,9 +140,8 @@ CloudSyncManager::CloudSyncManager(Collaborators c, QObject* parent)
     if (self) self->recoveryTick();
   });
   // The files of a booth whose account session ended leave at its next sign-in.
-  sessionObserver_ = backend_->observeSession([this] {
-    if (backend_->session()) QMetaObject::invokeMethod(this, &CloudSyncManager::startSync, Qt::QueuedConnection);
-  });
+  waitsForSignIn_ = !backend_->session();
+  sessionObserver_ = backend_->observeSession([this] { sessionChanged(); });
   QMetaObject::invokeMethod(this, &CloudSyncManager::startSync, Qt::QueuedConnection);
 }
 
@@ -163,8 +162,37 @@ CloudSyncManager::~CloudSyncManager() {
 
 QStringList CloudSyncManager::pendingUploads() const {
   QStringList paths;
-  for (const SyncJob& job : jobs_) paths.append(job.fileURLPath);
+  for (const SyncJob& job : jobs_)
+    if (!job.removal) paths.append(job.fileURLPath);
   return paths;
+}
+
+bool CloudSyncManager::waitsForSignIn() const {
+  return waitsForSignIn_;
+}
+
+void CloudSyncManager::sessionChanged() {
+  const bool waits = !backend_->session();
+  if (std::exchange(waitsForSignIn_, waits) != waits) emit waitsForSignInChanged();
+  if (waits) return;
+  for (const auto& call : std::exchange(awaitingSession_, {})) call();
+  QMetaObject::invokeMethod(this, &CloudSyncManager::startSync, Qt::QueuedConnection);
+}
+
+void CloudSyncManager::whenSignedIn(std::function<void()> call) {
+  if (backend_->session()) return call();
+  if (awaitingSession_.isEmpty())
+    logLine(QStringLiteral("⏸️ Cloud: Événement en attente de la prochaine connexion au compte."));
+  awaitingSession_.append(std::move(call));
+}
+
+bool CloudSyncManager::sendable(const SyncJob& job) const {
+  if (job.status != JobStatus::pending) return false;
+  return !job.removal || !job.account || *job.account == userFolder();
+}
+
+bool CloudSyncManager::anySendable() const {
+  return std::any_of(jobs_.cbegin(), jobs_.cend(), [this](const SyncJob& job) { return sendable(job); });
 }
 
 qsizetype CloudSyncManager::indexOf(const QUuid& id) const {
@@ -197,11 +225,20 @@ void CloudSyncManager::persist(const UploadQueueStore::Change& change) {
   if (store_) store_->apply(change);
 }
 
-void CloudSyncManager::keepLink(const QString& path, const QString& link, const QList<QUuid>& finishedJobs) {
+void CloudSyncManager::keepLink(const QString& path, const QString& link, const QString& account,
+                                const QList<QUuid>& finishedJobs) {
   uploadedMedias_.insert(path, link);
-  persist({.removedJobs = finishedJobs, .putLinks = {{path, link}}});
+  UploadQueueStore::Change change{.removedJobs = finishedJobs, .putLinks = {{path, link}}};
+  if (!account.isEmpty()) {
+    uploaders_.insert(path, account);
+    change.putUploaders.append({path, account});
+  }
+  persist(change);
   if (!store_ || uploadedMedias_.size() <= store_->keptLinks()) return;
-  for (const QString& old : store_->trimLinks()) uploadedMedias_.remove(old);
+  for (const QString& old : store_->trimLinks()) {
+    uploadedMedias_.remove(old);
+    uploaders_.remove(old);
+  }
 }
 
 void CloudSyncManager::loadState() {
@@ -212,6 +249,7 @@ void CloudSyncManager::loadState() {
   const UploadQueueStore::Contents stored = store_->load();
   jobs_ = stored.jobs;
   for (const auto& [path, link] : stored.links) uploadedMedias_.insert(path, link);
+  for (const auto& [path, account] : stored.uploaders) uploaders_.insert(path, account);
   for (const QByteArray& record : stored.unreadableJobs)
     logLine(QStringLiteral("⚠️ Cloud: Envoi en attente illisible ignoré : ") + QString::fromUtf8(record));
 }
@@ -253,6 +291,7 @@ void CloudSyncManager::adoptSettings() {
 }
 
 void CloudSyncManager::removeUploadedMedia(const QString& path) {
+  uploaders_.remove(path);
   if (uploadedMedias_.remove(path) == 0) return;
   persist({.removedLinks = {path}});
   emit uploadedMediasChanged();
@@ -272,7 +311,8 @@ void CloudSyncManager::addAllToQueue(const QStringList& filePaths, const QString
 void CloudSyncManager::enqueue(const QStringList& filePaths, const QString& eventID, const QString& eventName,
                                const QString& sessionID) {
   QSet<QString> known;
-  for (const SyncJob& job : std::as_const(jobs_)) known.insert(job.fileURLPath);
+  for (const SyncJob& job : std::as_const(jobs_))
+    if (!job.removal) known.insert(job.fileURLPath);
   QList<SyncJob> added;
   for (const QString& path : filePaths) {
     if (uploadedMedias_.contains(path) || known.contains(path)) continue;
@@ -301,13 +341,14 @@ void CloudSyncManager::deleteJob(const QString& jobID) {
   jobsChanged();
 }
 
-void CloudSyncManager::uploadFinished(const QString& filePath, const QString& link) {
+void CloudSyncManager::uploadFinished(const QString& filePath, const QString& link, const QString& account) {
+  const auto isUpload = [&](const SyncJob& job) { return !job.removal && job.fileURLPath == filePath; };
   QList<QUuid> finished;
   for (const SyncJob& job : jobs_)
-    if (job.fileURLPath == filePath) finished.append(job.id);
+    if (isUpload(job)) finished.append(job.id);
   if (finished.isEmpty()) return;
-  jobs_.removeIf([&](const SyncJob& job) { return job.fileURLPath == filePath; });
-  keepLink(filePath, link, finished);
+  jobs_.removeIf(isUpload);
+  keepLink(filePath, link, account, finished);
   jobsChanged();
   emit uploadedMediasChanged();
 }
@@ -334,8 +375,7 @@ void CloudSyncManager::autoUnblockJobs(bool everyJob) {
     logLine(QStringLiteral("🔄 Cloud: Serveur joignable ! Déblocage automatique des médias..."));
     persist({.putJobs = unblocked});
     jobsChanged();
-  } else if (std::none_of(jobs_.cbegin(), jobs_.cend(),
-                          [](const SyncJob& job) { return job.status == JobStatus::pending; })) {
+  } else if (!anySendable()) {
     return;
   }
   QMetaObject::invokeMethod(this, &CloudSyncManager::startSync, Qt::QueuedConnection);
@@ -345,9 +385,7 @@ void CloudSyncManager::autoUnblockJobs(bool everyJob) {
 
 void CloudSyncManager::startSync() {
   // Without an account the files wait: under the public key they would only be refused.
-  if (!backend_ || isSyncing_ || !backend_->session()) return;
-  if (std::none_of(jobs_.cbegin(), jobs_.cend(), [](const SyncJob& job) { return job.status == JobStatus::pending; }))
-    return;
+  if (!backend_ || isSyncing_ || !backend_->session() || !anySendable()) return;
   setSyncing(true);
   logLine(QStringLiteral("🔄 Cloud: Démarrage de la synchronisation..."));
   drainPosition_ = 0;
@@ -355,22 +393,24 @@ void CloudSyncManager::startSync() {
 }
 
 void CloudSyncManager::drainStep() {
-  while (drainPosition_ < jobs_.size() && jobs_[drainPosition_].status == JobStatus::failed) ++drainPosition_;
+  // A removal for another account than the signed-in one waits for that account.
+  while (drainPosition_ < jobs_.size() && !sendable(jobs_[drainPosition_])) ++drainPosition_;
   if (drainPosition_ >= jobs_.size()) {
     setSyncing(false);
     logLine(QStringLiteral("⏸️ Cloud: Synchronisation de la file terminée."));
     return;
   }
   const SyncJob job = jobs_[drainPosition_];
-  uploadingPath_ = job.fileURLPath;
-  uploadMedia(job, [self = QPointer(this), job](const Outcome& outcome) {
+  auto ended = [self = QPointer(this), job](const Outcome& outcome) {
     if (self) self->attemptEnded(job, outcome);
-  });
+  };
+  if (job.removal) return removeMedia(job, ended);
+  uploadingPath_ = job.fileURLPath;
+  uploadMedia(job, ended);
 }
 
 void CloudSyncManager::attemptEnded(const SyncJob& attempted, const Outcome& outcome) {
   uploadingPath_.reset();
-  for (const QStringList& paths : std::exchange(deletionsAfterUpload_, {})) removeRemote(paths);
 
   const qsizetype index = indexOf(attempted.id);
   if (index < 0) {
@@ -378,11 +418,12 @@ void CloudSyncManager::attemptEnded(const SyncJob& attempted, const Outcome& out
     return drainStep();
   }
   drainPosition_ = index;
+  if (outcome.removed) return removalEnded(index);
   if (outcome.link) {
     // The job's path as it is now (its folder may have moved during the
     // upload), copied: finishing removes the job that holds it.
     const QString path = jobs_[index].fileURLPath;
-    uploadFinished(path, *outcome.link);
+    uploadFinished(path, *outcome.link, outcome.account);
     logLine(QStringLiteral("✅ Cloud: Fichier synchronisé avec succès !"));
     return drainStep();
   }
@@ -408,7 +449,9 @@ void CloudSyncManager::attemptEnded(const SyncJob& attempted, const Outcome& out
         index, outcome,
         QStringLiteral("🚫 Cloud: Fichier refusé par le serveur (%1). Raison : %2").arg(fileName, outcome.reason));
   if (job.retryCount < attemptsPerDrain) {
-    logLine(QStringLiteral("⚠️ Cloud: Échec de l'envoi (%1). Tentative %2/3. Erreur : %3")
+    logLine((job.removal
+                 ? QStringLiteral("⚠️ Cloud: Échec de la suppression distante (%1). Tentative %2/3. Erreur : %3")
+                 : QStringLiteral("⚠️ Cloud: Échec de l'envoi (%1). Tentative %2/3. Erreur : %3"))
                 .arg(fileName)
                 .arg(job.retryCount)
                 .arg(outcome.reason));
@@ -419,9 +462,19 @@ void CloudSyncManager::attemptEnded(const SyncJob& attempted, const Outcome& out
     });
     return;
   }
+  if (job.removal) logLine(QStringLiteral("❌ Cloud: Erreur lors de la suppression distante -> ") + outcome.reason);
   setAside(index, outcome,
            QStringLiteral("🚫 Cloud: Fichier mis de côté après 3 tentatives (%1). Raison finale : %2")
                .arg(fileName, outcome.reason));
+}
+
+void CloudSyncManager::removalEnded(qsizetype index) {
+  const QUuid id = jobs_[index].id;
+  jobs_.removeAt(index);
+  persist({.removedJobs = {id}});
+  jobsChanged();
+  logLine(QStringLiteral("🗑️ Cloud: Fichier supprimé du serveur et de la galerie avec succès."));
+  drainStep();
 }
 
 void CloudSyncManager::setAside(qsizetype index, const Outcome& outcome, const QString& logText) {
@@ -469,7 +522,10 @@ void CloudSyncManager::send(const SyncJob& job, const QByteArray& reencoded, con
     if (!self) return;
     if (reply.error) return done(self->uploadFailure(*reply.error, bodyBytes));
     self->bodyAccepted(bodyBytes);
-    self->writeRow(job, storagePath, done);
+    self->writeRow(job, storagePath, [done, account = storagePath.section(u'/', 0, 0)](Outcome outcome) {
+      outcome.account = account;
+      done(outcome);
+    });
   };
   const BackendClient::StorageUploadOptions options{QStringLiteral("3600"), contentType, true,
                                                     BackendClient::Identity::account};
@@ -571,6 +627,10 @@ void CloudSyncManager::probe(std::function<void(bool answered)> done) {
 void CloudSyncManager::syncEvent(const QString& eventID, const QString& eventName, const QString& folderName) {
   if (!backend_ || syncedEventIDs_.contains(eventID)) return;
   syncedEventIDs_.insert(eventID);
+  whenSignedIn([this, eventID, eventName, folderName] { sendEventRow(eventID, eventName, folderName); });
+}
+
+void CloudSyncManager::sendEventRow(const QString& eventID, const QString& eventName, const QString& folderName) {
   const QJsonObject record{{QStringLiteral("id"), eventID},
                            {QStringLiteral("name"), eventName},
                            {QStringLiteral("folder_name"), folderName},
@@ -581,10 +641,15 @@ void CloudSyncManager::syncEvent(const QString& eventID, const QString& eventNam
   options.onConflict = QStringLiteral("id");
   options.ignoreDuplicates = true;
   options.returning = BackendClient::Returning::representation;
+  options.identity = BackendClient::Identity::account;
   backend_->upsert(
       QStringLiteral("events"), record, options,
-      [self = QPointer(this), eventID, eventName](const BackendClient::Reply& reply) {
+      [self = QPointer(this), eventID, eventName, folderName](const BackendClient::Reply& reply) {
         if (!self) return;
+        if (reply.error && reply.error->code == BackendError::noSessionCode)
+          return self->whenSignedIn([self, eventID, eventName, folderName] {
+            if (self) self->sendEventRow(eventID, eventName, folderName);
+          });
         if (reply.error) {
           self->syncedEventIDs_.remove(eventID);
           logLine(QStringLiteral("❌ Cloud: Erreur de synchro de l'événement -> ") + reply.error->description);
@@ -598,12 +663,22 @@ void CloudSyncManager::syncEvent(const QString& eventID, const QString& eventNam
 
 void CloudSyncManager::updateEventName(const QString& eventID, const QString& newName, const QString& newFolderName) {
   if (!backend_) return;
+  whenSignedIn([this, eventID, newName, newFolderName] { sendEventName(eventID, newName, newFolderName); });
+}
+
+void CloudSyncManager::sendEventName(const QString& eventID, const QString& newName, const QString& newFolderName) {
   const QJsonObject values{{QStringLiteral("name"), newName},
                            {QStringLiteral("folder_name"), newFolderName},
                            {QStringLiteral("event_slug"), CloudNames::eventSlug(newName, eventID)}};
   backend_->update(
       RestQuery(QStringLiteral("events")).eq(QStringLiteral("id"), eventID), values,
-      {BackendClient::Returning::representation}, [newName, newFolderName](const BackendClient::Reply& reply) {
+      {BackendClient::Returning::representation, BackendClient::Identity::account},
+      [self = QPointer(this), eventID, newName, newFolderName](const BackendClient::Reply& reply) {
+        if (!self) return;
+        if (reply.error && reply.error->code == BackendError::noSessionCode)
+          return self->whenSignedIn([self, eventID, newName, newFolderName] {
+            if (self) self->sendEventName(eventID, newName, newFolderName);
+          });
         if (reply.error) {
           logLine(QStringLiteral("❌ Cloud: Erreur renommage événement → ") + reply.error->description);
           return;
@@ -635,6 +710,10 @@ void CloudSyncManager::repointFolder(const QString& oldFolder, const QString& ne
     if (!path) continue;
     change.removedLinks.append(it.key());
     change.putLinks.append({*path, it.value().toString()});
+    if (const auto account = uploaders_.take(it.key()); !account.isEmpty()) {
+      uploaders_.insert(*path, account);
+      change.putUploaders.append({*path, account});
+    }
   }
   if (change.putJobs.isEmpty() && change.putLinks.isEmpty()) return;
   uploadedMedias_ = std::move(links);
@@ -646,43 +725,57 @@ void CloudSyncManager::repointFolder(const QString& oldFolder, const QString& ne
 void CloudSyncManager::deleteMedia(const QString& filePath, const QString& eventName) {
   UploadQueueStore::Change change{.removedLinks = {filePath}};
   for (const SyncJob& job : jobs_)
-    if (job.fileURLPath == filePath) change.removedJobs.append(job.id);
-  jobs_.removeIf([&](const SyncJob& job) { return job.fileURLPath == filePath; });
+    if (job.fileURLPath == filePath && !job.removal) change.removedJobs.append(job.id);
+  jobs_.removeIf([&](const SyncJob& job) { return job.fileURLPath == filePath && !job.removal; });
   const bool hadLink = uploadedMedias_.remove(filePath) > 0;
-  persist(change);
-  if (!change.removedJobs.isEmpty()) jobsChanged();
+  const QString uploader = uploaders_.take(filePath);
   if (hadLink) emit uploadedMediasChanged();
-  if (!backend_) return;
+  if (!backend_) {
+    persist(change);
+    if (!change.removedJobs.isEmpty()) jobsChanged();
+    return;
+  }
 
   // The name it is stored under, and the plain one older versions stored it under.
   const QString folder = CloudNames::storageFolder(eventName) + u'/';
-  QStringList inEvent = {folder + names_->storedFileName(eventName, filePath),
-                         folder + CloudNames::storageFileName(QFileInfo(filePath).fileName())};
-  inEvent.removeDuplicates();
-  QStringList paths;
-  for (const QString& path : inEvent) paths << userFolder() + u'/' + path << path;
-  if (uploadingPath_ == filePath) {
-    deletionsAfterUpload_.append(paths);
-    return;
-  }
-  removeRemote(paths);
+  SyncJob removal;
+  removal.removal = true;
+  removal.fileURLPath = filePath;
+  removal.eventName = eventName;
+  removal.storagePaths = {folder + names_->storedFileName(eventName, filePath),
+                          folder + CloudNames::storageFileName(QFileInfo(filePath).fileName())};
+  removal.storagePaths.removeDuplicates();
+  // Only the account that uploaded the file may remove it; a file whose
+  // uploader is unknown is removed by the account signed in now, or the next one.
+  if (!uploader.isEmpty())
+    removal.account = uploader;
+  else if (backend_->session())
+    removal.account = userFolder();
+  jobs_.append(removal);
+  change.putJobs.append(removal);
+  persist(change);
+  jobsChanged();
+  QMetaObject::invokeMethod(this, &CloudSyncManager::startSync, Qt::QueuedConnection);
 }
 
-void CloudSyncManager::removeRemote(const QStringList& storagePaths) {
-  const auto failed = [](const BackendError& error) {
-    logLine(QStringLiteral("❌ Cloud: Erreur lors de la suppression distante -> ") + error.description);
-  };
+void CloudSyncManager::removeMedia(const SyncJob& job, OutcomeHandler done) {
+  const QString account = job.account.value_or(userFolder());
+  QStringList paths;
+  for (const QString& path : job.storagePaths) paths << account + u'/' + path << path;
+  const auto failed = [](const BackendError& error) { return failure(error); };
   backend_->removeObjects(
-      mediaBucket, storagePaths, [self = QPointer(this), storagePaths, failed](const BackendClient::Reply& reply) {
+      mediaBucket, paths,
+      [self = QPointer(this), paths, done, failed](const BackendClient::Reply& reply) {
         if (!self) return;
-        if (reply.error) return failed(*reply.error);
-        self->backend_->remove(
-            RestQuery(QStringLiteral("photos")).in(QStringLiteral("storage_path"), storagePaths),
-            {BackendClient::Returning::representation}, [failed](const BackendClient::Reply& rows) {
-              if (rows.error) return failed(*rows.error);
-              logLine(QStringLiteral("🗑️ Cloud: Fichier supprimé du serveur et de la galerie avec succès."));
-            });
-      });
+        if (reply.error) return done(failed(*reply.error));
+        self->backend_->remove(RestQuery(QStringLiteral("photos")).in(QStringLiteral("storage_path"), paths),
+                               {BackendClient::Returning::representation, BackendClient::Identity::account},
+                               [done, failed](const BackendClient::Reply& rows) {
+                                 if (rows.error) return done(failed(*rows.error));
+                                 done({.removed = true});
+                               });
+      },
+      BackendClient::Identity::account);
 }
 
 }  // namespace lumora

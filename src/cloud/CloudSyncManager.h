@@ -35,8 +35,10 @@ class UserDefaults;
 // job that is uploaded to the account's storage, recorded as a photos row and
 // answered with the public link the QR codes show. The queue and the links
 // survive restarts in a file of their own beside the settings; jobs wait out
-// network losses and are never uploaded as two rows. It also carries the connectivity flag with its recovery probe, the
-// publication of events and the remote deletion of media.
+// network losses and are never uploaded as two rows. The remote deletion of a
+// media file is a job of the same queue, sent under the account that uploaded
+// it. Nothing is sent while no account's session is open. It also carries the
+// connectivity flag with its recovery probe and the publication of events.
 class CloudSyncManager : public QObject {
   Q_OBJECT
   Q_PROPERTY(bool isOnline READ isOnline NOTIFY isOnlineChanged)
@@ -44,6 +46,7 @@ class CloudSyncManager : public QObject {
   Q_PROPERTY(QVariantMap uploadedMedias READ uploadedMedias NOTIFY uploadedMediasChanged)
   Q_PROPERTY(QStringList pendingUploads READ pendingUploads NOTIFY pendingJobsChanged)
   Q_PROPERTY(SyncJobListModel* jobs READ jobs CONSTANT)
+  Q_PROPERTY(bool waitsForSignIn READ waitsForSignIn NOTIFY waitsForSignInChanged)
 
  public:
   static inline const QString pendingKey = QStringLiteral("CloudSync_PendingJobs");
@@ -91,6 +94,8 @@ class CloudSyncManager : public QObject {
   // The paths of the queued jobs, in queue order.
   QStringList pendingUploads() const;
   SyncJobListModel* jobs() const { return jobsModel_.get(); }
+  // No account's session is open: uploads, removals and event rows wait for the next sign-in.
+  bool waitsForSignIn() const;
 
   // Forgets a file's link, so that a rewritten file is uploaded again.
   void removeUploadedMedia(const QString& path);
@@ -108,18 +113,20 @@ class CloudSyncManager : public QObject {
   // Removes the job with this id.
   Q_INVOKABLE void deleteJob(const QString& jobID);
   // The last step of a successful upload: the file leaves the queue with its
-  // public link. A file no longer queued gets none.
-  void uploadFinished(const QString& filePath, const QString& link);
+  // public link, and the account folder it went to when known. A file no
+  // longer queued gets none.
+  void uploadFinished(const QString& filePath, const QString& link, const QString& account = {});
 
-  // Publishes the event as a row of `events`, at most once per event and run.
+  // Publishes the event as a row of `events`, at most once per event and run;
+  // this and the rename wait for an account's session.
   Q_INVOKABLE void syncEvent(const QString& eventID, const QString& eventName, const QString& folderName);
   Q_INVOKABLE void updateEventName(const QString& eventID, const QString& newName, const QString& newFolderName);
   // An event folder moved on disk (absolute paths): the queued files and the
   // uploaded links under it follow, and the jobs named after the old folder
   // upload under the new name. Saved when anything changed.
   void repointFolder(const QString& oldFolder, const QString& newFolder);
-  // Forgets a file in the cloud: its job and link now, then its stored
-  // object and photos row. The local file is the caller's.
+  // Forgets a file in the cloud: its job and link now, then, as a job of the
+  // queue, its stored object and photos row. The local file is the caller's.
   void deleteMedia(const QString& filePath, const QString& eventName);
 
  signals:
@@ -127,6 +134,7 @@ class CloudSyncManager : public QObject {
   void isSyncingChanged();
   void uploadedMediasChanged();
   void pendingJobsChanged();
+  void waitsForSignInChanged();
 
  private:
   enum class Failure {
@@ -139,6 +147,10 @@ class CloudSyncManager : public QObject {
     std::optional<QString> link;
     QString reason;  // why the attempt failed
     Failure failure = Failure::network;
+    QString account = {};  // the account folder an upload went to
+    bool removed = false;  // a removal the backend confirmed for the object and the row
+
+    bool succeeded() const { return link || removed; }
   };
   using OutcomeHandler = std::function<void(const Outcome&)>;
   void enqueue(const QStringList& filePaths, const QString& eventID, const QString& eventName,
@@ -162,15 +174,24 @@ class CloudSyncManager : public QObject {
   void drainStep();
   void attemptEnded(const SyncJob& job, const Outcome& outcome);
   void setAside(qsizetype index, const Outcome& outcome, const QString& logText);
+  void removalEnded(qsizetype index);
+  // Pending, and for a removal, the signed-in account may send it.
+  bool sendable(const SyncJob& job) const;
+  bool anySendable() const;
+  void sessionChanged();
+  // Runs `call` now when an account's session is open, else at the next sign-in.
+  void whenSignedIn(std::function<void()> call);
+  void sendEventRow(const QString& eventID, const QString& eventName, const QString& folderName);
+  void sendEventName(const QString& eventID, const QString& newName, const QString& newFolderName);
   void uploadMedia(const SyncJob& job, OutcomeHandler done);
   void send(const SyncJob& job, const QByteArray& reencoded, const QString& contentType, OutcomeHandler done);
   void writeRow(const SyncJob& job, const QString& storagePath, OutcomeHandler done);
-  void removeRemote(const QStringList& storagePaths);
+  void removeMedia(const SyncJob& job, OutcomeHandler done);
   QString userFolder() const;
   qsizetype indexOf(const QUuid& id) const;
   void jobsChanged();
   void persist(const UploadQueueStore::Change& change);
-  void keepLink(const QString& path, const QString& link, const QList<QUuid>& finishedJobs);
+  void keepLink(const QString& path, const QString& link, const QString& account, const QList<QUuid>& finishedJobs);
   void loadState();
   void adoptSettings();
 
@@ -189,16 +210,18 @@ class CloudSyncManager : public QObject {
 
   QList<SyncJob> jobs_;
   QVariantMap uploadedMedias_;
+  // Local file path -> account folder it was uploaded to.
+  QHash<QString, QString> uploaders_;
   bool isSyncing_ = false;
   bool isOnline_ = true;
   bool probing_ = false;
   QSet<QString> syncedEventIDs_;
+  QList<std::function<void()>> awaitingSession_;
+  bool waitsForSignIn_ = false;
 
   qsizetype drainPosition_ = 0;
-  // The file whose attempt runs, and the remote deletions asked meanwhile:
-  // they start when the attempt has ended, so the upload cannot bring the file back.
+  // The file whose attempt runs.
   std::optional<QString> uploadingPath_;
-  QList<QStringList> deletionsAfterUpload_;
   // When each refused job was set aside, on the scheduler's clock.
   QHash<QUuid, std::chrono::milliseconds> setAsideAt_;
   quint64 recoveryTimer_ = 0;

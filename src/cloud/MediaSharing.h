@@ -22,7 +22,7 @@ class MediaSharing : public QObject {
     link,       // the public link is known
     uploading,  // queued and the network usable: the link is on its way
     offline,    // queued, waiting for the network to come back
-    refused,    // the backend refused it, nothing queues it, or no account can own it
+    refused,    // the backend refused it, nothing queues it, or no account's session can own it
   };
 
   // `hasAccount` tells whether the session belongs to an account; a guest's

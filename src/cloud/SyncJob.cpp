@@ -2,6 +2,8 @@
 
 #include "core/UuidSource.h"
 
+#include <QJsonArray>
+
 #include <cmath>
 
 namespace lumora {
@@ -18,6 +20,10 @@ QJsonObject toJson(const SyncJob& job) {
   if (job.lastError) object.insert(QStringLiteral("lastError"), *job.lastError);
   if (job.refusals > 0) object.insert(QStringLiteral("refusals"), job.refusals);
   if (job.fileMissing) object.insert(QStringLiteral("fileMissing"), true);
+  if (!job.removal) return object;
+  object.insert(QStringLiteral("removal"), true);
+  if (job.account) object.insert(QStringLiteral("account"), *job.account);
+  object.insert(QStringLiteral("storagePaths"), QJsonArray::fromStringList(job.storagePaths));
   return object;
 }
 
@@ -36,6 +42,22 @@ bool optionalText(const QJsonObject& object, const char* key, std::optional<QStr
   if (value.isUndefined() || value.isNull()) return true;
   if (!value.isString()) return false;
   into = value.toString();
+  return true;
+}
+
+// A removal's own keys; none of them on an upload.
+bool removalFromJson(const QJsonObject& object, SyncJob& job) {
+  const QJsonValue removal = object.value(QLatin1String("removal"));
+  if (removal.isUndefined()) return true;
+  if (!removal.isBool()) return false;
+  job.removal = removal.toBool();
+  if (!optionalText(object, "account", job.account)) return false;
+  const QJsonValue paths = object.value(QLatin1String("storagePaths"));
+  if (!paths.isArray()) return false;
+  for (const QJsonValue& path : paths.toArray()) {
+    if (!path.isString()) return false;
+    job.storagePaths.append(path.toString());
+  }
   return true;
 }
 
@@ -74,7 +96,7 @@ std::optional<SyncJob> syncJobFromJson(const QJsonValue& value) {
   const QJsonValue missing = object.value(QLatin1String("fileMissing"));
   if (!missing.isUndefined() && !missing.isBool()) return std::nullopt;
   job.fileMissing = missing.toBool();
-  return job;
+  return removalFromJson(object, job) ? std::optional(job) : std::nullopt;
 }
 
 }  // namespace lumora

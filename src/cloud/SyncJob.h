@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 #include <QUuid>
 
 #include <optional>
@@ -13,7 +14,8 @@ enum class JobStatus {
   failed,   // set aside after its third failed attempt, until it is unblocked
 };
 
-// One media file waiting for its upload.
+// One media file waiting for its upload, or for the removal of its stored
+// copy and photos row.
 struct SyncJob {
   QUuid id = QUuid::createUuid();
   QString fileURLPath;
@@ -29,6 +31,14 @@ struct SyncJob {
   // Set aside because its local file was gone: only the operator's retry
   // brings it back, never the recovery probe.
   bool fileMissing = false;
+  // Removes the file's stored object and photos row instead of uploading it.
+  bool removal = false;
+  // A removal's account folder: the account that uploaded the file, whose
+  // session alone may remove it. Absent when the uploader is unknown: the
+  // next signed-in account's.
+  std::optional<QString> account;
+  // A removal's storage paths below the account folder.
+  QStringList storagePaths;
 
   bool operator==(const SyncJob&) const = default;
 };
@@ -37,7 +47,7 @@ QString rawValue(JobStatus status);
 
 // The stored form: an object keyed by the field names; `sessionID` and
 // `lastError` are left out when absent, `refusals` when 0 and `fileMissing`
-// when false.
+// when false; `removal`, `account` and `storagePaths` only for a removal.
 QJsonObject toJson(const SyncJob& job);
 // None when a required key is missing, a value has the wrong type or the
 // status is not one of the two raw values.

@@ -22,6 +22,7 @@ const char* const schema[] = {
     "record TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS links (seq INTEGER PRIMARY KEY AUTOINCREMENT, path TEXT NOT NULL UNIQUE, "
     "link TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS uploaders (path TEXT PRIMARY KEY, account TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS store_values (name TEXT PRIMARY KEY, value BLOB NOT NULL)",
 };
 
@@ -69,8 +70,18 @@ bool putValue(const QString& connection, const QString& name, const QByteArray& 
 }
 
 bool removeLink(const QString& connection, const QString& path) {
-  QSqlQuery query = prepared(connection, "DELETE FROM links WHERE path = ?");
-  query.addBindValue(path);
+  for (const char* text : {"DELETE FROM links WHERE path = ?", "DELETE FROM uploaders WHERE path = ?"}) {
+    QSqlQuery query = prepared(connection, text);
+    query.addBindValue(path);
+    if (!query.exec()) return false;
+  }
+  return true;
+}
+
+bool putUploader(const QString& connection, const UploadQueueStore::Link& uploader) {
+  QSqlQuery query = prepared(connection, "INSERT OR REPLACE INTO uploaders (path, account) VALUES (?, ?)");
+  query.addBindValue(uploader.first);
+  query.addBindValue(uploader.second);
   return query.exec();
 }
 
@@ -123,6 +134,9 @@ UploadQueueStore::Contents UploadQueueStore::load() const {
   QSqlQuery links = prepared(connection_, "SELECT path, link FROM links ORDER BY seq");
   links.exec();
   while (links.next()) contents.links.append({links.value(0).toString(), links.value(1).toString()});
+  QSqlQuery uploaders = prepared(connection_, "SELECT path, account FROM uploaders");
+  uploaders.exec();
+  while (uploaders.next()) contents.uploaders.append({uploaders.value(0).toString(), uploaders.value(1).toString()});
   return contents;
 }
 
@@ -148,6 +162,8 @@ bool UploadQueueStore::apply(const Change& change) {
       if (!removeLink(connection_, path)) return false;
     for (const Link& link : change.putLinks)
       if (!putLink(connection_, link)) return false;
+    for (const Link& uploader : change.putUploaders)
+      if (!putUploader(connection_, uploader)) return false;
     return true;
   });
 }
@@ -167,7 +183,8 @@ QStringList UploadQueueStore::trimLinks() {
                               "DELETE FROM links WHERE seq <= "
                               "(SELECT seq FROM links ORDER BY seq DESC LIMIT 1 OFFSET ?)");
     trim.addBindValue(keptLinks_);
-    return trim.exec();
+    return trim.exec() && QSqlQuery(QSqlDatabase::database(connection_, false))
+                              .exec(QStringLiteral("DELETE FROM uploaders WHERE path NOT IN (SELECT path FROM links)"));
   });
   return written ? dropped : QStringList();
 }

@@ -15,7 +15,8 @@
 namespace lumora {
 
 // The upload queue's own file: its jobs in queue order, the links of the
-// uploaded files (the newest few thousand) and a few values of the queue's,
+// uploaded files (the newest few thousand) with the account each went to,
+// and a few values of the queue's,
 // in SQLite. Each change is one transaction that writes only what changed, so
 // an upload costs a few rows whatever the queue and the links hold, and a
 // process killed at any point leaves the state before or after the change.
@@ -37,6 +38,8 @@ class UploadQueueStore {
   struct Contents {
     QList<SyncJob> jobs;  // in queue order
     QList<Link> links;    // oldest first
+    // The account folder each uploaded file went to, by local path.
+    QList<Link> uploaders;
     // The stored jobs that no longer read, each as its stored text.
     QList<QByteArray> unreadableJobs;
   };
@@ -47,8 +50,9 @@ class UploadQueueStore {
     // Each left out of a designated initializer stays empty.
     QList<SyncJob> putJobs{};  // new ones join the end of the queue; known ones keep their place
     QList<QUuid> removedJobs{};
-    QList<Link> putLinks{};  // each becomes the newest
-    QStringList removedLinks{};
+    QList<Link> putLinks{};      // each becomes the newest
+    QStringList removedLinks{};  // with their uploaders
+    QList<Link> putUploaders{};  // local path, account folder
   };
   bool apply(const Change& change);
   // Drops the oldest links past the bound; answers their paths.

@@ -412,7 +412,8 @@ TEST(CloudSyncManagerTest, AJobDeletedDuringItsUploadGetsNoLinkAndItsRemoteCopyI
   sync.deleteMedia(first, gala);
   EXPECT_EQ(rig.server.countOf("DELETE", QStringLiteral("/storage/v1/object/events-media")), 0)
       << "the removal waits for the upload to end";
-  ASSERT_TRUE(rig.drained());
+  EXPECT_EQ(sync.pendingUploads(), QStringList{second}) << "a removal is no upload";
+  ASSERT_TRUE(rig.runUntil([&] { return sync.pendingJobs().isEmpty() && !sync.isSyncing(); }));
   ASSERT_TRUE(QTest::qWaitFor([&] { return rig.photoRows().size() == 1; }));
 
   EXPECT_FALSE(sync.uploadedMedias().contains(first));
@@ -671,16 +672,15 @@ TEST(CloudSyncManagerTest, DeletingAMediaRemovesItsObjectAndRowUnderBothCandidat
   // backend's policies keep it from the account, as they keep any object
   // outside its folder.
   const QString older = QStringLiteral("20250614_Mariage_3F2504/Photo_ete_1.jpg");
-  rig.store.putObject({CloudSyncManager::mediaBucket, older,
-                       QStringLiteral("obj-old"), rig.userID, QByteArrayLiteral("x"), QStringLiteral("image/jpeg"),
-                       QStringLiteral("max-age=3600"), 0, 0});
+  rig.store.putObject({CloudSyncManager::mediaBucket, older, QStringLiteral("obj-old"), rig.userID,
+                       QByteArrayLiteral("x"), QStringLiteral("image/jpeg"), QStringLiteral("max-age=3600"), 0, 0});
   log.clear();
 
   sync.deleteMedia(uploaded, dashed);
   EXPECT_FALSE(sync.uploadedMedias().contains(uploaded)) << "forgotten at once";
   EXPECT_FALSE(rig.defaults->data(CloudSyncManager::uploadedKey).contains("Photo"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !log.lines().isEmpty(); }));
-  EXPECT_EQ(log.lines(),
+  ASSERT_TRUE(rig.runUntil([&] { return sync.pendingJobs().isEmpty() && !sync.isSyncing(); }));
+  EXPECT_EQ(linesStartingWith(log, QStringLiteral("🗑️")),
             QStringList{QStringLiteral("🗑️ Cloud: Fichier supprimé du serveur et de la galerie avec succès.")});
   ASSERT_EQ(rig.objects().size(), 1);
   EXPECT_EQ(rig.objects().first().name, older);
@@ -689,21 +689,142 @@ TEST(CloudSyncManagerTest, DeletingAMediaRemovesItsObjectAndRowUnderBothCandidat
 
   // Never uploaded: its job goes and the removal is still sent.
   const QString queued = rig.media(QStringLiteral("later.gif"), QByteArrayLiteral("GIF89a"));
+  rig.server.delayNext(uploads, 300ms);
   sync.addToQueue(queued, QStringLiteral("E1"), dashed, {});
   log.clear();
   sync.deleteMedia(queued, dashed);
-  EXPECT_TRUE(sync.pendingJobs().isEmpty());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !log.lines().isEmpty(); }));
+  EXPECT_TRUE(sync.pendingUploads().isEmpty());
+  ASSERT_TRUE(rig.runUntil([&] { return sync.pendingJobs().isEmpty() && !sync.isSyncing(); }));
   EXPECT_EQ(rig.server.countOf("DELETE", QStringLiteral("/rest/v1/photos")), 2);
+
+  // A refused removal is tried again like an upload; no row is deleted before its object.
   rig.server.failNext(Route{"DELETE", QStringLiteral("/storage/v1/object/events-media"), {}}, 400,
-                      R"({"statusCode":"400","error":"Bad","message":"nope"})");
+                      R"({"statusCode":"400","error":"Bad","message":"nope"})", "application/json", 3);
   log.clear();
   sync.deleteMedia(queued, dashed);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !log.lines().isEmpty(); }));
-  EXPECT_EQ(log.lines(), QStringList{QStringLiteral("❌ Cloud: Erreur lors de la suppression distante -> nope")});
-  QTest::qWait(50);
+  ASSERT_TRUE(rig.runUntil([&] {
+    return !sync.isSyncing() && sync.pendingJobs().size() == 1 &&
+           sync.pendingJobs().first().status == JobStatus::failed;
+  }));
+  EXPECT_EQ(
+      linesStartingWith(log, QStringLiteral("⚠️ Cloud: Échec de la suppression distante (later.gif)")).size(), 2);
+  EXPECT_EQ(linesStartingWith(log, QStringLiteral("❌ Cloud: Erreur lors de la suppression distante -> nope")).size(),
+            1);
+  EXPECT_TRUE(linesStartingWith(log, QStringLiteral("🗑️")).isEmpty()) << "never told as done";
   EXPECT_EQ(rig.server.countOf("DELETE", QStringLiteral("/rest/v1/photos")), 2)
       << "no row deletion after a failed removal";
+  sync.retryFailedJobs();
+  ASSERT_TRUE(rig.runUntil([&] { return sync.pendingJobs().isEmpty() && !sync.isSyncing(); }));
+  EXPECT_EQ(linesStartingWith(log, QStringLiteral("🗑️ Cloud: Fichier supprimé")).size(), 1);
+}
+
+// The account's session ends (signed out from the dashboard); the operator
+// deletes an uploaded photo meanwhile. Nothing goes out under the public key,
+// nothing is told as done; at the next sign-in the removal leaves under the
+// account that uploaded the photo, and its object and row are gone.
+TEST(CloudSyncManagerTest, AMediaDeletedWithoutASessionIsRemovedUnderItsUploaderAtTheNextSignIn) {
+  CloudSyncRig rig;
+  LogCapture log;
+  const QString uploaded = rig.media(QStringLiteral("Digital_%1.jpg").arg(uuid));
+  CloudSyncManager& sync = rig.start();
+  sync.addToQueue(uploaded, QStringLiteral("E1"), gala, {});
+  ASSERT_TRUE(rig.drained());
+  ASSERT_EQ(rig.objects().size(), 1);
+  ASSERT_EQ(rig.photoRows().size(), 1);
+  QSignalSpy waits(&sync, &CloudSyncManager::waitsForSignInChanged);
+
+  InMemorySecureStore dashboardKeyring;
+  const auto dashboard = rig.makeClient(dashboardKeyring);
+  ASSERT_EQ(CloudSyncRig::signIn(*dashboard), std::nullopt);
+  ASSERT_EQ(
+      rig.raw("POST", QStringLiteral("/auth/v1/logout?scope=global"),
+              {{"apikey", rig.anonKey()}, {"Authorization", "Bearer " + dashboard->session()->accessToken.toUtf8()}})
+          .status,
+      204);
+  ASSERT_TRUE(CloudSyncRig::outcome([&](auto done) { rig.client->renewSession(done); }).has_value());
+  ASSERT_FALSE(rig.client->session());
+  EXPECT_TRUE(sync.waitsForSignIn());
+  EXPECT_EQ(waits.count(), 1);
+  log.clear();
+  const qsizetype sentBefore = rig.server.received().size();
+
+  sync.deleteMedia(uploaded, gala);
+  const auto later = rig.scheduler.elapsed() + 2 * CloudSyncManager::recoveryInterval;
+  ASSERT_TRUE(rig.runUntil([&] { return rig.scheduler.elapsed() >= later; }));
+  EXPECT_EQ(rig.server.received().size(), sentBefore) << "nothing is sent without the account";
+  EXPECT_TRUE(linesStartingWith(log, QStringLiteral("🗑️")).isEmpty());
+  ASSERT_EQ(sync.pendingJobs().size(), 1);
+  EXPECT_TRUE(sync.pendingJobs().first().removal);
+  EXPECT_EQ(sync.pendingJobs().first().account, rig.folder());
+  EXPECT_EQ(rig.start().pendingJobs().size(), 1) << "the removal survives a restart";
+
+  ASSERT_EQ(CloudSyncRig::signIn(*rig.client), std::nullopt);
+  ASSERT_TRUE(rig.runUntil([&] { return rig.sync->pendingJobs().isEmpty() && !rig.sync->isSyncing(); }));
+  EXPECT_FALSE(rig.sync->waitsForSignIn());
+  EXPECT_TRUE(rig.objects().isEmpty());
+  EXPECT_TRUE(rig.photoRows().isEmpty());
+  EXPECT_EQ(linesStartingWith(log, QStringLiteral("🗑️ Cloud: Fichier supprimé")).size(), 1);
+  for (qsizetype i = sentBefore; i < rig.server.received().size(); ++i) {
+    const auto& request = rig.server.received()[i];
+    if (request.path.startsWith(QLatin1String("/auth/"))) continue;  // the sign-in goes under it
+    EXPECT_NE(request.headers.value("authorization"), "Bearer " + rig.anonKey())
+        << "sent under the public key: " << request.method.toStdString() << ' ' << request.path.toStdString();
+  }
+}
+
+// The backend is down when the photo is deleted and the booth restarts
+// before it is back: the removal waits in the queue's file, then leaves.
+TEST(CloudSyncManagerTest, AMediaDeletedWhileTheBackendIsDownIsRemovedAfterARestartOnceItIsBack) {
+  CloudSyncRig rig;
+  LogCapture log;
+  const QString uploaded = rig.media(QStringLiteral("gone.gif"), QByteArrayLiteral("GIF89a"));
+  rig.start().addToQueue(uploaded, QStringLiteral("E1"), gala, {});
+  ASSERT_TRUE(rig.drained());
+  ASSERT_EQ(rig.objects().size(), 1);
+
+  const Route removals{"DELETE", QStringLiteral("/storage/v1/object/events-media"), {}};
+  rig.server.failNext(removals, 503, R"({"message":"unavailable"})", "application/json", 3);
+  rig.probe.down();
+  rig.sync->deleteMedia(uploaded, gala);
+  ASSERT_TRUE(rig.runUntil([&] {
+    return !rig.sync->isSyncing() && rig.sync->pendingJobs().size() == 1 &&
+           rig.sync->pendingJobs().first().status == JobStatus::failed;
+  }));
+  CloudSyncManager& restarted = rig.start();
+  ASSERT_EQ(restarted.pendingJobs().size(), 1);
+  EXPECT_TRUE(restarted.pendingJobs().first().removal);
+  EXPECT_EQ(rig.objects().size(), 1);
+  EXPECT_TRUE(linesStartingWith(log, QStringLiteral("🗑️")).isEmpty());
+
+  rig.probe.up();
+  ASSERT_TRUE(rig.runUntil([&] { return restarted.pendingJobs().isEmpty() && !restarted.isSyncing(); }, 60s));
+  EXPECT_TRUE(rig.objects().isEmpty());
+  EXPECT_TRUE(rig.photoRows().isEmpty());
+  EXPECT_EQ(linesStartingWith(log, QStringLiteral("🗑️ Cloud: Fichier supprimé")).size(), 1);
+}
+
+// Event rows wait for the account like uploads: nothing under the public key.
+TEST(CloudSyncManagerTest, EventRowsAndRenamesWaitForASessionAndLeaveAtTheNextSignIn) {
+  CloudSyncRig rig;
+  LogCapture log;
+  ASSERT_EQ(BackendRig::outcome([&](auto done) { rig.client->signOut(done); }), std::nullopt);
+  CloudSyncManager& sync = rig.start();
+  const qsizetype sentBefore = rig.server.received().size();
+  sync.syncEvent(QStringLiteral("E-W"), QStringLiteral("Gala"), QStringLiteral("2026-07-14_Gala_E-W"));
+  sync.updateEventName(QStringLiteral("E-W"), QStringLiteral("Bal"), QStringLiteral("2026-07-14_Bal_E-W"));
+  QTest::qWait(100);
+  EXPECT_EQ(rig.server.received().size(), sentBefore);
+
+  ASSERT_EQ(CloudSyncRig::signIn(*rig.client), std::nullopt);
+  // The two may reach the backend in either order.
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    return linesStartingWith(log, QStringLiteral("☁️ Cloud: Événement renommé")).size() == 1 &&
+           linesStartingWith(log, QStringLiteral("☁️ Cloud: L'événement 'Gala'")).size() == 1;
+  }));
+  QList<dev::DevBackendStore::Row> rows = rig.store.rows(QStringLiteral("events"));
+  rows.removeIf([](const auto& row) { return row.values.value(QLatin1String("id")) != QLatin1String("E-W"); });
+  ASSERT_EQ(rows.size(), 1);
+  EXPECT_EQ(rows.first().owner, rig.userID);
 }
 
 TEST(CloudSyncManagerTest, AFolderMovedDuringAnUploadTakesItsQueueAndLinksAlong) {
@@ -929,6 +1050,9 @@ TEST(CloudSyncManagerProgramTest, VideosLeaveStreamedFromDiskAndOneOverTheBodyLi
         },
         120000);
   };
+  // The photos name the booth's published event.
+  sync.syncEvent(QStringLiteral("E1"), QStringLiteral("Gala"), gala);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !log.lines().filter(QStringLiteral("est validé")).isEmpty(); }, 20000));
   sync.addToQueue(small, QStringLiteral("E1"), gala, {});
   ASSERT_TRUE(settled(small));
   const qint64 before = heapInUse();

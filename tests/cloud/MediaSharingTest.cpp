@@ -100,6 +100,25 @@ TEST(MediaSharingTest, TheStateFollowsWhereTheQueueStandsWithTheFile) {
   }
 }
 
+// The account's session ended: a waiting file offers no code and no spinner
+// until a session comes back, then it leaves and its code shows.
+TEST(MediaSharingTest, AFileWaitingForANewSignInIsUnavailableUntilASessionReturns) {
+  CloudSyncRig rig;
+  ASSERT_EQ(BackendRig::outcome([&](auto done) { rig.client->signOut(done); }), std::nullopt);
+  rig.start();
+  MediaSharing sharing(*rig.sync, [] { return true; });
+  QSignalSpy changed(&sharing, &MediaSharing::changed);
+  const QString path = rig.media(QStringLiteral("waiting.jpg"));
+  rig.sync->addToQueue(path, QStringLiteral("E1"), gala, {});
+  EXPECT_EQ(sharing.stateOf(path), State::refused);
+  EXPECT_EQ(sharing.stateOf(QString()), State::refused) << "nor a file still being made";
+
+  ASSERT_EQ(CloudSyncRig::signIn(*rig.client), std::nullopt);
+  EXPECT_GE(changed.count(), 1);
+  ASSERT_TRUE(rig.drained());
+  EXPECT_EQ(sharing.stateOf(path), State::link);
+}
+
 TEST(MediaSharingTest, AFileStillBeingMadeWaitsAndAGuestIsNotOffered) {
   CloudSyncRig rig;
   rig.start();

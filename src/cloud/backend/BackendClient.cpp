@@ -125,7 +125,7 @@ bool BackendClient::needsRenewal() const {
 // ---------------------------------------------------------------- sending
 
 BackendError BackendClient::noSession() {
-  return BackendError{0, QStringLiteral("no_session"), QStringLiteral("Aucune session enregistrée")};
+  return BackendError{0, BackendError::noSessionCode, QStringLiteral("Aucune session enregistrée")};
 }
 
 void BackendClient::start(std::shared_ptr<Call> call) {
@@ -196,8 +196,8 @@ void BackendClient::finish(std::shared_ptr<Call> call, QNetworkReply* reply, boo
   Reply answer;
   answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   if (tooLarge) {
-    answer.error = BackendError::transport(QStringLiteral("Réponse du backend trop volumineuse (plus de %1 Mo)")
-                                               .arg(call->maxAnswer / (1024 * 1024)));
+    answer.error = BackendError::transport(
+        QStringLiteral("Réponse du backend trop volumineuse (plus de %1 Mo)").arg(call->maxAnswer / (1024 * 1024)));
   } else if (isTransportError(reply->error()) || (answer.status == 0 && reply->error() != QNetworkReply::NoError)) {
     answer.error = BackendError::transport(withoutQuery(reply->errorString(), reply->url()));
     if (cutWhileSending(reply->error(), call->bodySent, call->bodyTotal))
@@ -244,7 +244,7 @@ void BackendClient::refresh(RefreshWaiter waiter) {
     const QList<RefreshWaiter> waiters = std::exchange(refreshWaiters_, {});
     for (const RefreshWaiter& waiter : waiters) waiter(error);
   };
-  if (!session_) return settle(BackendError{0, QStringLiteral("no_session"), QStringLiteral("Aucune session ouverte")});
+  if (!session_) return settle(BackendError{0, BackendError::noSessionCode, QStringLiteral("Aucune session ouverte")});
 
   auto call = std::make_shared<Call>();
   call->verb = "POST";
@@ -263,14 +263,16 @@ void BackendClient::refresh(RefreshWaiter waiter) {
       // backend leaves it for the next try.
       const int status = reply.error->status;
       if (status == 400 || status == 401 || status == 403) {
-        logLine(QStringLiteral("☁️ Session du backend refusée au renouvellement (HTTP %1), effacée.").arg(status));
+        logLine(
+            QStringLiteral("☁️ Session du backend refusée au renouvellement (HTTP %1), effacée.").arg(status));
         endSession();
       }
       return settle(reply.error);
     }
     const auto renewed = BackendSession::fromAuthAnswer(reply.json().toObject(), nowUnixSeconds());
     if (!renewed)
-      return settle(BackendError{reply.status, {}, QStringLiteral("Réponse inattendue du backend (session illisible)")});
+      return settle(
+          BackendError{reply.status, {}, QStringLiteral("Réponse inattendue du backend (session illisible)")});
     adoptSession(*renewed);
     settle(std::nullopt);
   };
@@ -282,7 +284,8 @@ void BackendClient::adoptSession(const BackendSession& session) {
   currentUserID_ = session.userID;
   if (store_ && store_->store(sessionService, sessionAccount, session.toStoredForm()) != SecureStore::Status::Ok &&
       !std::exchange(keyringMissingLogged_, true))
-    logLine(QStringLiteral("⚠️ Trousseau indisponible : la session Cloud ne sera pas gardée après un redémarrage."));
+    logLine(
+        QStringLiteral("⚠️ Trousseau indisponible : la session Cloud ne sera pas gardée après un redémarrage."));
   notifySessionObservers();
 }
 
@@ -332,7 +335,8 @@ void BackendClient::sessionCall(QByteArray grant, const QJsonObject& body,
     if (reply.error) return completion(reply.error);
     const auto session = BackendSession::fromAuthAnswer(reply.json().toObject(), nowUnixSeconds());
     if (!session)
-      return completion(BackendError{reply.status, {}, QStringLiteral("Réponse inattendue du backend (session illisible)")});
+      return completion(
+          BackendError{reply.status, {}, QStringLiteral("Réponse inattendue du backend (session illisible)")});
     ++sessionGeneration_;
     adoptSession(*session);
     completion(std::nullopt);
@@ -400,7 +404,7 @@ void BackendClient::signOut(std::function<void(const std::optional<BackendError>
 // ---------------------------------------------------------------- tables
 
 std::shared_ptr<BackendClient::Call> BackendClient::restCall(QByteArray verb, const QString& table, QByteArray query,
-                                                              Completion completion) {
+                                                             Completion completion) {
   auto call = std::make_shared<Call>();
   call->verb = std::move(verb);
   call->path = QStringLiteral("/rest/v1/") + QString::fromLatin1(RestQuery::encode(table));
@@ -416,8 +420,7 @@ void BackendClient::select(const RestQuery& query, Completion completion) {
   start(call);
 }
 
-void BackendClient::insert(const QString& table, const QJsonValue& rows, WriteOptions options,
-                           Completion completion) {
+void BackendClient::insert(const QString& table, const QJsonValue& rows, WriteOptions options, Completion completion) {
   auto call = restCall("POST", table, {}, std::move(completion));
   call->headers.append({"Prefer", returnPreference(options.returning)});
   call->body = compact(rows);
@@ -425,8 +428,7 @@ void BackendClient::insert(const QString& table, const QJsonValue& rows, WriteOp
   start(call);
 }
 
-void BackendClient::upsert(const QString& table, const QJsonValue& rows, UpsertOptions options,
-                           Completion completion) {
+void BackendClient::upsert(const QString& table, const QJsonValue& rows, UpsertOptions options, Completion completion) {
   QByteArrayList query;
   if (!options.onConflict.isEmpty()) query.append("on_conflict=" + RestQuery::encode(options.onConflict));
   if (!options.columns.isEmpty()) query.append("select=" + RestQuery::encode(options.columns));
@@ -474,7 +476,7 @@ void BackendClient::update(const QString& table, const QJsonObject& values, cons
 // ---------------------------------------------------------------- storage
 
 std::shared_ptr<BackendClient::Call> BackendClient::storageCall(QByteArray verb, const QString& path,
-                                                                 Completion completion) {
+                                                                Completion completion) {
   auto call = std::make_shared<Call>();
   call->verb = std::move(verb);
   call->path = QStringLiteral("/storage/v1/") + path;
@@ -486,8 +488,8 @@ std::shared_ptr<BackendClient::Call> BackendClient::storageCall(QByteArray verb,
 namespace {
 
 QList<std::pair<QByteArray, QByteArray>> uploadHeaders(const BackendClient::StorageUploadOptions& options) {
-  const QString contentType = options.contentType.isEmpty() ? QStringLiteral("application/octet-stream")
-                                                            : options.contentType;
+  const QString contentType =
+      options.contentType.isEmpty() ? QStringLiteral("application/octet-stream") : options.contentType;
   const QString maxAge = options.cacheControl.isEmpty() ? QStringLiteral("3600") : options.cacheControl;
   return {{"Content-Type", contentType.toUtf8()},
           {"cache-control", "max-age=" + maxAge.toUtf8()},
@@ -497,10 +499,10 @@ QList<std::pair<QByteArray, QByteArray>> uploadHeaders(const BackendClient::Stor
 }  // namespace
 
 std::shared_ptr<BackendClient::Call> BackendClient::uploadCall(const QString& bucket, const QString& path,
-                                                                const StorageUploadOptions& options,
-                                                                Completion completion) {
-  auto call = storageCall("POST", QStringLiteral("object/") + encodedObjectPath(bucket + u'/' + path),
-                          std::move(completion));
+                                                               const StorageUploadOptions& options,
+                                                               Completion completion) {
+  auto call =
+      storageCall("POST", QStringLiteral("object/") + encodedObjectPath(bucket + u'/' + path), std::move(completion));
   call->headers = uploadHeaders(options);
   call->identity = options.identity;
   return call;
@@ -529,8 +531,8 @@ void BackendClient::uploadToStorage(const QString& bucket, const QString& path, 
 }
 
 void BackendClient::downloadObject(const QString& bucket, const QString& path, Completion completion) {
-  auto call = storageCall("GET", QStringLiteral("object/") + encodedObjectPath(bucket + u'/' + path),
-                          std::move(completion));
+  auto call =
+      storageCall("GET", QStringLiteral("object/") + encodedObjectPath(bucket + u'/' + path), std::move(completion));
   call->maxAnswer = maxObjectBytes;
   start(call);
 }
@@ -548,8 +550,10 @@ void BackendClient::listObjects(const QString& bucket, const ListOptions& option
   start(call);
 }
 
-void BackendClient::removeObjects(const QString& bucket, const QStringList& paths, Completion completion) {
+void BackendClient::removeObjects(const QString& bucket, const QStringList& paths, Completion completion,
+                                  Identity identity) {
   auto call = storageCall("DELETE", QStringLiteral("object/") + encodedObjectPath(bucket), std::move(completion));
+  call->identity = identity;
   call->headers = {{"Content-Type", "application/json"}};
   call->body = compact(QJsonObject{{QStringLiteral("prefixes"), QJsonArray::fromStringList(paths)}});
   start(call);

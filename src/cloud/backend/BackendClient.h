@@ -67,7 +67,7 @@ class BackendClient {
     Returning returning = Returning::minimal;
     Identity identity = Identity::user;
     QString columns = {};  // the columns of the rows answered; all when empty
-    bool single = false;  // exactly one row answered, as an object; none or several is an error
+    bool single = false;   // exactly one row answered, as an object; none or several is an error
   };
 
   // A client without a keyring: its session lasts as long as the client.
@@ -97,7 +97,8 @@ class BackendClient {
   // an end. Returns the id that stops it.
   int observeSession(std::function<void()> observer);
   void stopObservingSession(int id) { sessionObservers_.remove(id); }
-  void signIn(const QString& email, const QString& password, std::function<void(const std::optional<BackendError>&)> completion);
+  void signIn(const QString& email, const QString& password,
+              std::function<void(const std::optional<BackendError>&)> completion);
   // Answers the new user; when the backend opens a session at once (no e-mail
   // confirmation) it becomes the client's session.
   void signUp(const QString& email, const QString& password, const QJsonObject& userData, Completion completion);
@@ -147,7 +148,8 @@ class BackendClient {
   };
   // The objects and folders directly under `prefix`; a folder has a null id.
   void listObjects(const QString& bucket, const ListOptions& options, Completion completion);
-  void removeObjects(const QString& bucket, const QStringList& paths, Completion completion);
+  void removeObjects(const QString& bucket, const QStringList& paths, Completion completion,
+                     Identity identity = Identity::user);
   // The address at which anyone can read a stored object of a public bucket.
   QUrl publicStorageURL(const QString& bucket, const QString& path) const;
 
@@ -169,7 +171,8 @@ class BackendClient {
   std::shared_ptr<Call> storageCall(QByteArray verb, const QString& path, Completion completion);
   std::shared_ptr<Call> uploadCall(const QString& bucket, const QString& path, const StorageUploadOptions& options,
                                    Completion completion);
-  void sessionCall(QByteArray grant, const QJsonObject& body, std::function<void(const std::optional<BackendError>&)> completion);
+  void sessionCall(QByteArray grant, const QJsonObject& body,
+                   std::function<void(const std::optional<BackendError>&)> completion);
 
   QUrl baseUrl_;
   QString anonKey_;

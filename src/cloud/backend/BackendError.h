@@ -12,6 +12,8 @@ struct BackendError {
   // The code of a transport error in which the connection broke while the
   // request's body was still being sent (a gateway refusing a body may do so).
   static inline const QString connectionCut = QStringLiteral("connection_cut");
+  // The code of a call for the account that was not sent: no session was open.
+  static inline const QString noSessionCode = QStringLiteral("no_session");
 
   int status = 0;
   QString code;
