@@ -5,6 +5,7 @@
 #include "core/UserDefaults.h"
 #include "gallery/ThumbnailOrder.h"
 #include "photo/EventFolders.h"
+#include "photo/ImageFiles.h"
 #include "platform/ffmpeg/GifEncoder.h"
 
 #include <QDir>
@@ -297,7 +298,7 @@ QString GalleryManager::saveGif(const QList<QImage>& images, double delaySeconds
   const QString path =
       newFilePath(QDir(root).filePath(EventFolders::gifs), QStringLiteral("GIF_"), QStringLiteral(".gif"));
   QList<media::GifFrame> frames;
-  for (const QImage& image : images) frames.append({image, delaySeconds});
+  for (const QImage& image : images) frames.append({flattenedOnPaper(image), delaySeconds});
   QString error;
   const std::optional<QByteArray> gif = media::GifEncoder::encode(frames, &error);
   QSaveFile file(path);

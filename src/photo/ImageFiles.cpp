@@ -30,9 +30,12 @@ bool isRasterFormat(const QByteArray& format) {
 
 constexpr std::size_t hugePageBytes = std::size_t(2) * 1024 * 1024;
 
-// JPEG has no alpha: areas no element covers are written white, as paper.
-QImage flattenedOnWhite(const QImage& image) {
+}  // namespace
+
+QImage flattenedOnPaper(const QImage& image) {
+  if (image.isNull() || !image.hasAlphaChannel()) return image;
   QImage flat = makeCanvasImage(image.width(), image.height(), QImage::Format_RGB32);
+  if (flat.isNull()) return {};
   flat.fill(Qt::white);
   flat.setDotsPerMeterX(image.dotsPerMeterX());
   flat.setDotsPerMeterY(image.dotsPerMeterY());
@@ -40,8 +43,6 @@ QImage flattenedOnWhite(const QImage& image) {
   painter.drawImage(0, 0, image);
   return flat;
 }
-
-}  // namespace
 
 bool fitsImageLimit(QSizeF pixels) {
   return pixels.width() >= 0 && pixels.height() >= 0 && pixels.width() * pixels.height() * 4 <= maxImageBytes;
@@ -92,7 +93,7 @@ bool writeJpegFile(const QImage& image, const QString& path) {
   if (!file.open(QIODevice::WriteOnly)) return false;
   QImageWriter writer(&file, "jpeg");
   writer.setQuality(90);
-  if (!writer.write(image.hasAlphaChannel() ? flattenedOnWhite(image) : image)) {
+  if (!writer.write(flattenedOnPaper(image))) {
     file.cancelWriting();
     return false;
   }

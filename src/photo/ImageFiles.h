@@ -21,6 +21,11 @@ bool fitsCanvas(QSizeF pixels);
 // Null when the memory cannot be had.
 QImage makeCanvasImage(int width, int height, QImage::Format format);
 
+// What a guest takes home has no transparency: a JPEG, a GIF, a video or the
+// result screen shows a rendered design on paper, so what no element covers
+// is white. The image itself when it is already opaque.
+QImage flattenedOnPaper(const QImage& image);
+
 // The most pixels a file may decode to: well above a 45-megapixel camera
 // original or the largest page the booth prints, far below what a few bytes
 // of forged header can claim.

@@ -2,6 +2,7 @@
 
 #include "core/Localization.h"
 #include "core/Log.h"
+#include "photo/ImageFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -105,7 +106,7 @@ void InstagramPublisher::share(const QImage& design, const InstagramSettings& se
                            QStringLiteral(".jpg");
   const QString localPath = QDir(c_.temporaryFolder).filePath(fileName);
   const QImage image = applyInstagramOverlay(design, settings.overlayPath);
-  if (!image.isNull() && !image.convertToFormat(QImage::Format_RGB32).save(localPath, "JPEG", 80)) {
+  if (!image.isNull() && !flattenedOnPaper(image).save(localPath, "JPEG", 80)) {
     completion(failure(Lumora::tr("Impossible d'écrire l'image temporaire.")));
     return;
   }

@@ -326,7 +326,10 @@ bool PrintManager::renderAndSave(const PrintDesign& design, const QList<QImage>&
                                  const PrintJobSettings& settings, ProcessedDesign& result,
                                  std::optional<QImage>& page) const {
   result.design = renderDesign(design, photos, publicPageLink(result.designID), &settings);
-  if (!result.design) {
+  // From here on the design is what a guest takes home: the saved file, the
+  // print, the result screen and every frame of an animation show it on paper.
+  if (result.design) result.design = flattenedOnPaper(*result.design);
+  if (!result.design || result.design->isNull()) {
     result.failure = ProcessingFailure::rendering;
     return false;
   }

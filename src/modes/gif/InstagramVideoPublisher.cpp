@@ -2,6 +2,7 @@
 
 #include "core/Localization.h"
 #include "core/Log.h"
+#include "photo/ImageFiles.h"
 #include "platform/ffmpeg/Mp4ClipWriter.h"
 
 #include <QDir>
@@ -55,7 +56,7 @@ Mp4Export InstagramVideoPublisher::exportMP4(const QList<QImage>& frames, double
   for (int pass = 0; pass < passes; ++pass) {
     for (const QImage& frame : frames) {
       if (frame.isNull()) continue;
-      bool written = writer->append(frame, sample++);
+      bool written = writer->append(flattenedOnPaper(frame), sample++);
       for (int again = 1; written && again < repeats; ++again) written = writer->repeatLast(sample++);
       if (!written) break;
     }

@@ -1,7 +1,14 @@
 #include "modes/boomerang/BoomerangAnimationRenderer.h"
 
+#include "core/UserDefaults.h"
+#include "gallery/GalleryManager.h"
+#include "photo/ImageFiles.h"
+#include "photo/PrintManager.h"
 #include "support/DesignElements.h"
+#include "support/FixedClock.h"
+#include "support/SamePicture.h"
 
+#include <QImageReader>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -154,6 +161,43 @@ TEST(BoomerangAnimationRenderer, ATemplateWithoutSlotsDrawsItsOtherElements) {
   const QList<QImage> frames = R::composeAnimation(design, {{plain(Qt::red), plain(Qt::red)}});
   ASSERT_EQ(frames.size(), 2);
   EXPECT_EQ(at(frames[0], 300, 200), QColor(Qt::green));
+}
+
+// The default templates leave the canvas's edges to no element. A
+// boomerang's first frame and its GIF show the design as the print renderer
+// saves it for the same shots, edges included.
+TEST(BoomerangAnimationRenderer, TheFramesAndTheirGifShowTheSavedDesignEdgesIncluded) {
+  const QList<QColor> colours = {Qt::red, Qt::blue, Qt::green};
+  for (const PrintDesign& design : defaultDesigns()) {
+    SCOPED_TRACE(design.name.toStdString());
+    QList<QList<QImage>> shots;
+    QList<QImage> firstPictures;
+    for (int slot = 0; slot < design.numberOfShots(); ++slot) {
+      const QSize size = R::shotFrameSize(design, slot + 1);
+      shots << QList<QImage>{plain(colours[slot], size), plain(colours[slot], size)};
+      firstPictures << shots.last().first();
+    }
+    QTemporaryDir dir;
+    const QString savedPath = dir.filePath(QStringLiteral("design.jpg"));
+    const std::optional<QImage> rendered = PrintManager::renderDesign(design, firstPictures, std::nullopt, nullptr);
+    ASSERT_TRUE(rendered.has_value());
+    ASSERT_TRUE(writeJpegFile(*rendered, savedPath));
+    const QImage saved(savedPath);
+    EXPECT_EQ(saved.pixelColor(saved.width() - 1, saved.height() - 1), QColor(Qt::white))
+        << "the design leaves its corner to the paper";
+
+    const QList<QImage> frames = R::composeAnimation(design, shots);
+    ASSERT_EQ(frames.size(), 2);
+    EXPECT_TRUE(test::showsSamePicture(frames.first(), saved)) << "the frames in memory";
+
+    UserDefaults defaults(dir.filePath(QStringLiteral("settings.ini")));
+    test::FixedClock clock;
+    GalleryManager gallery(dir.filePath(QStringLiteral("Pictures")), defaults, clock);
+    gallery.setActiveEventFolderName(QStringLiteral("Fete"));
+    const QString gif = gallery.saveGif(frames, R::frameDelay);
+    ASSERT_FALSE(gif.isEmpty());
+    EXPECT_TRUE(test::showsSamePicture(QImageReader(gif).read(), saved)) << "the GIF";
+  }
 }
 
 }  // namespace
