@@ -113,14 +113,6 @@ bool SharedShellServices::isCanonEvfRunning() const {
   return CanonCameraManager::shared().isEvfRunning();
 }
 
-void SharedShellServices::reportDirtyLaunch(const QString& eventName) {
-  MonitoringManager::shared().reportDirtyLaunch(eventName);
-}
-
-void SharedShellServices::reportCrashException(const QString& reason) {
-  MonitoringManager::shared().reportCrashException(reason);
-}
-
 void SharedShellServices::startMonitoringHeartbeat() {
   MonitoringManager::shared().startHeartbeat();
 }

@@ -31,8 +31,6 @@ class SharedShellServices final : public ShellServices {
   void startWebcamPreview(const QString& cameraID, bool forceRestart) override;
   bool isCanonEvfRunning() const override;
 
-  void reportDirtyLaunch(const QString& eventName) override;
-  void reportCrashException(const QString& reason) override;
   void startMonitoringHeartbeat() override;
   void stopMonitoringHeartbeat() override;
   void startWatchdogHeartbeat() override;

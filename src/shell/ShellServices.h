@@ -37,8 +37,6 @@ class ShellServices {
   virtual bool isCanonEvfRunning() const = 0;
 
   // Supervision.
-  virtual void reportDirtyLaunch(const QString& eventName) = 0;
-  virtual void reportCrashException(const QString& reason) = 0;
   virtual void startMonitoringHeartbeat() = 0;
   virtual void stopMonitoringHeartbeat() = 0;
   virtual void startWatchdogHeartbeat() = 0;

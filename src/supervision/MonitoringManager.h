@@ -82,13 +82,6 @@ class MonitoringManager : public QObject, public CameraAlerts {
   // elsewhere, with nothing sent, and the next run reports it. Without the
   // settings store each end pushes.
   bool reportUnexpectedEnd(const UnexpectedEnd& end, const QString& eventName);
-  // The shell's names for two kinds of unexpected end.
-  void reportDirtyLaunch(const QString& eventName) {
-    reportUnexpectedEnd({UnexpectedEnd::Kind::killed, {}}, eventName);
-  }
-  void reportCrashException(const QString& reason) {
-    reportUnexpectedEnd({UnexpectedEnd::Kind::exception, reason}, {});
-  }
   static constexpr std::chrono::seconds unexpectedEndQuiet{600};
   static constexpr std::chrono::minutes maximumHeartbeatInterval{30};
   static inline const QString unexpectedEndReportedAtKey = QStringLiteral("unexpectedEndReportedAt");

@@ -34,8 +34,6 @@ class RecordingShellServices final : public ShellServices {
     calls << QStringLiteral("startWebcamPreview(%1,%2)").arg(id).arg(force);
   }
   bool isCanonEvfRunning() const override { return canonEvfRunning; }
-  void reportDirtyLaunch(const QString& name) override { calls << "reportDirtyLaunch(" + name + ")"; }
-  void reportCrashException(const QString& reason) override { calls << "reportCrashException(" + reason + ")"; }
   void startMonitoringHeartbeat() override { calls << "startMonitoringHeartbeat"; }
   void stopMonitoringHeartbeat() override { calls << "stopMonitoringHeartbeat"; }
   void startWatchdogHeartbeat() override { calls << "startWatchdogHeartbeat"; }
