@@ -27,6 +27,13 @@ BoothBusy::Hold& BoothBusy::Hold::operator=(Hold&& other) noexcept {
   return *this;
 }
 
+void BoothBusy::Follower::follow(bool busy) {
+  if (!busy)
+    hold_.reset();
+  else if (!hold_)
+    hold_.emplace();
+}
+
 void BoothBusy::Hold::release() {
   if (!std::exchange(held_, false)) return;
   BoothBusy& busy = instance();

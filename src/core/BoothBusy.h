@@ -2,12 +2,15 @@
 
 #include <QObject>
 
+#include <optional>
+
 namespace lumora {
 
-// Counts what the booth is doing on its own while a guest waits for it: a
-// countdown, a recording. No input reaches the application then, yet the
-// booth is not idle: the idle guard reads the count and starts its delay
-// again when the last of them ends. Main thread only.
+// Counts what the booth is doing for a guest: a countdown, a recording, a
+// guest's whole session from its first countdown to its result screen. Little
+// or no input reaches the application then, yet the booth is not idle: the
+// idle guard and the cooling pauses read the count, and start again when the
+// last of them ends. Main thread only.
 class BoothBusy : public QObject {
   Q_OBJECT
 
@@ -29,6 +32,15 @@ class BoothBusy : public QObject {
    private:
     void release();
     bool held_ = true;
+  };
+
+  // A hold that follows a state as it comes and goes, such as a mode's session.
+  class Follower {
+   public:
+    void follow(bool busy);
+
+   private:
+    std::optional<Hold> hold_;
   };
 
  signals:

@@ -1,5 +1,6 @@
 #include "home/SystemPauseManager.h"
 
+#include "core/BoothBusy.h"
 #include "core/Log.h"
 #include "devices/serial/ArduinoController.h"
 
@@ -42,6 +43,10 @@ SystemPauseManager& SystemPauseManager::shared() {
 
 SystemPauseManager::SystemPauseManager(Collaborators collaborators, QObject* parent)
     : QObject(parent), c_(collaborators) {
+  // A pause that came due during a guest's session starts once it ends.
+  connect(&BoothBusy::instance(), &BoothBusy::freed, this, [this] {
+    if (keptPauseMinutes_ && !isAdminMode_) triggerPause(*std::exchange(keptPauseMinutes_, std::nullopt));
+  });
   if (!c_.defaults.boolValue(ArduinoController::enableArduinoPowerKey)) return;
   const QString port = c_.arduino.configuredPort();
   logLine(QStringLiteral("🤖 Initialisation de l'App : Connexion auto à l'Arduino sur ") + port);
@@ -127,6 +132,12 @@ void SystemPauseManager::checkScheduledPauses() {
 
 void SystemPauseManager::triggerPause(qint64 durationMinutes) {
   if (isAdminMode_ || isWaking_) return;
+  // The camera serves the guest until the session ends, and the pause waits for it.
+  if (BoothBusy::instance().isBusy()) {
+    if (!keptPauseMinutes_) logLine(QStringLiteral("⏸️ Pause reportée à la fin de la session en cours"));
+    keptPauseMinutes_ = durationMinutes;
+    return;
+  }
   if (usesPowerPath()) {
     logLine(QStringLiteral("🔌 Pause : Coupure physique de l'alimentation (Arduino)"));
     c_.arduino.turnOff();

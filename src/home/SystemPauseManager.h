@@ -64,6 +64,8 @@ class SystemPauseManager : public QObject {
   // the working time already counted. During a pause the new settings wait for
   // its end: a pause is never cut without bringing the camera back.
   void updateConfig(const EventConfig& config);
+  // While a guest's session runs (the booth is busy for a guest) the pause
+  // waits and starts as the session ends.
   Q_INVOKABLE void triggerPause(qint64 durationMinutes);
   enum class PauseRequest { started, keptForAdminExit, refused };
   // A pause the operator asks for from the admin panel, where no pause may

@@ -38,6 +38,16 @@ PhotoSessionModel::PhotoSessionModel(Collaborators collaborators, QObject* paren
   connect(&c_.printTracker, &PrintTracker::countsChanged, this, &PhotoSessionModel::stateChanged);
   connect(&c_.camera, &CanonCameraManager::isTakingPhotoChanged, this, &PhotoSessionModel::stateChanged);
   connect(&sharing_, &MediaSharing::changed, this, &PhotoSessionModel::stateChanged);
+  connect(this, &PhotoSessionModel::stateChanged, this, &PhotoSessionModel::followSession);
+}
+
+void PhotoSessionModel::followSession() {
+  session_.follow(!sessionLeft_ && (currentStep_ == PhotoStep::activeCapture || currentStep_ == PhotoStep::result));
+}
+
+void PhotoSessionModel::leaveSession() {
+  sessionLeft_ = true;
+  followSession();
 }
 
 PhotoSessionModel::~PhotoSessionModel() {
@@ -115,6 +125,7 @@ void PhotoSessionModel::startCaptureSequence() {
   // A new session: steps left over from an earlier one must not act on it.
   dropPendingSteps();
   cancelIdleTimer();
+  sessionLeft_ = false;
   setCapturedPhotos({});
   set(currentStep_, PhotoStep::activeCapture);
   leadIn_.start(design->numberOfShots());
@@ -253,6 +264,7 @@ void PhotoSessionModel::cancelCaptureSequence() {
 }
 
 void PhotoSessionModel::resetAndGoHome() {
+  leaveSession();
   dropPendingSteps();
   cancelIdleTimer();
   set(showPrintPopup_, false);
@@ -270,6 +282,7 @@ void PhotoSessionModel::resetAndGoHome() {
 }
 
 void PhotoSessionModel::viewDisappeared() {
+  leaveSession();
   dropPendingSteps();
   cancelIdleTimer();
 }
@@ -395,6 +408,7 @@ QImage PhotoSessionModel::qrCodeImage() const {
 }
 
 void PhotoSessionModel::deleteCurrentMedia() {
+  leaveSession();
   dropPendingSteps();
   cancelIdleTimer();
   set(showPrintPopup_, false);

@@ -2,6 +2,7 @@
 
 #include "cloud/CloudSyncManager.h"
 #include "cloud/MediaSharing.h"
+#include "core/BoothBusy.h"
 #include "core/Scheduler.h"
 #include "core/SerialQueue.h"
 #include "core/StepGenerations.h"
@@ -193,6 +194,10 @@ class PhotoSessionModel : public QObject {
   Q_INVOKABLE void cancelCaptureSequence();
   Q_INVOKABLE void resetAndGoHome();
   void triggerError(const QString& message, std::optional<Duration> autoDismissDelay);
+  // From the first countdown to the result screen the booth is busy for the
+  // guest: no idle delay or cooling pause takes the camera away.
+  void followSession();
+  void leaveSession();
   // The screen went away: nothing pending may fire any more.
   Q_INVOKABLE void viewDisappeared();
 
@@ -325,6 +330,8 @@ class PhotoSessionModel : public QObject {
   Scheduler::TaskId idleTimer_ = 0;
   // The shutter went off and the Canon image is awaited.
   bool awaitingCanonShot_ = false;
+  BoothBusy::Follower session_;
+  bool sessionLeft_ = false;
 
   // Last member: it finishes its work before the rest goes away.
   SerialQueue imageQueue_{QStringLiteral("com.lumora.photoSessionQueue")};

@@ -1,5 +1,6 @@
 #include "home/SystemPauseManager.h"
 
+#include "core/BoothBusy.h"
 #include "core/Log.h"
 #include "devices/serial/ArduinoController.h"
 #include "home/Posted.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace lumora {
@@ -217,6 +219,54 @@ TEST(SystemPauseManagerTest, NoPauseStartsWhileTheAdminPanelIsOpen) {
   rig.manager->triggerPause(5);
   EXPECT_FALSE(rig.manager->isPaused());
   EXPECT_TRUE(rig.posted.empty());
+}
+
+// A guest's session keeps its camera: whatever brings a pause due during it
+// (the working time, a scheduled minute, a remote request) waits, and the
+// pause starts as the session ends, once.
+TEST(SystemPauseManagerTest, APauseDueDuringAGuestsSessionStartsWhenTheSessionEnds) {
+  struct Case {
+    const char* name;
+    QDateTime start;
+    std::function<void(PauseRig&)> bringDue;
+    qint64 seconds;
+  };
+  const std::vector<Case> cases = {
+      {"the working time", localTime(9, 0),
+       [](PauseRig& rig) {
+         rig.configure(PauseMode::interval);
+         rig.advance(90min);
+       },
+       300},
+      {"a scheduled minute", localTime(14, 29, 50),
+       [](PauseRig& rig) {
+         rig.configure(PauseMode::scheduled, {pauseAt(14, 30, 10)});
+         rig.advance(30s);
+       },
+       600},
+      {"a remote request", localTime(9, 0), [](PauseRig& rig) { rig.manager->triggerPause(2); }, 120},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PauseRig rig(c.start);
+    LogCapture log;
+    std::optional<BoothBusy::Hold> session(std::in_place);
+    c.bringDue(rig);
+    rig.advance(3min);
+    EXPECT_FALSE(rig.manager->isPaused());
+    EXPECT_TRUE(rig.posted.empty()) << "the camera is left alone";
+    EXPECT_TRUE(log.lines().contains(QStringLiteral("⏸️ Pause reportée à la fin de la session en cours")));
+
+    session.reset();
+    EXPECT_TRUE(rig.manager->isPaused());
+    EXPECT_EQ(rig.manager->remainingPauseSeconds(), c.seconds);
+    ASSERT_FALSE(rig.posted.empty());
+    EXPECT_EQ(rig.posted.front().name, QStringLiteral("cameraShouldSleep"));
+    rig.manager->endPause();
+    rig.advance(10s);
+    { BoothBusy::Hold nextSession; }
+    EXPECT_FALSE(rig.manager->isPaused()) << "one pause for one due time";
+  }
 }
 
 // The operator asks for a cooling pause from the panel itself: the pause

@@ -2,6 +2,7 @@
 #include "photo/PrintedPdf.h"
 #include "support/DesignElements.h"
 #include "support/FirstFrameCases.h"
+#include "support/IdleWatch.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -446,6 +447,17 @@ TEST_F(PhotoSessionTest, APrintCountsItsSheetsOnlyWhenTheQueueTookThem) {
   EXPECT_EQ(tracker.getCount(design), 4);
   EXPECT_EQ(model->lastPrintCopiesConfirmed(), 2);
   EXPECT_TRUE(waitForNewPdf(beforePartial).has_value());
+}
+
+// The countdowns, the shots, the design and the result are the booth at work
+// for the guest: the camera stays awake throughout, and the idle delay runs
+// from the return home.
+TEST_F(PhotoSessionTest, ASessionLongerThanTheIdleDelayKeepsTheCameraAwakeUntilHome) {
+  IdleWatch idle(scheduler, [this] { return settings.activeEvent().config; });
+  reachResult();
+  runFor(20s);
+  ASSERT_EQ(homes.size(), 1);
+  idle.expectAwakeUntilHome(homes.first(), [&](Duration span) { runFor(span); });
 }
 
 TEST_F(PhotoSessionTest, AnUntouchedResultWarnsAt15SecondsAndGoesHomeAt20) {

@@ -39,6 +39,7 @@ BoomerangViewModel::BoomerangViewModel(Collaborators collaborators, QObject* par
       result_(c_.scheduler, resultTimeoutSeconds, {[this] { emit stateChanged(); }, [this] { resetAndGoHome(); }}) {
   connect(&sharing_, &MediaSharing::changed, this, &BoomerangViewModel::stateChanged);
   connect(&c_.settings, &AppSettings::activeEventChanged, this, &BoomerangViewModel::stateChanged);
+  connect(this, &BoomerangViewModel::stateChanged, this, &BoomerangViewModel::followSession);
   repairObserver_ = c_.notifications.addObserver(CameraNotification::cameraRepairFailed, this,
                                                  [this](const QVariantMap&) { set(showCameraRepairFailedAlert_, true); });
 }
@@ -56,6 +57,17 @@ void BoomerangViewModel::set(T& field, const T& value) {
   if (field == value) return;
   field = value;
   emit stateChanged();
+}
+
+void BoomerangViewModel::followSession() {
+  session_.follow(!sessionLeft_ &&
+                  (currentStep_ == BoomerangStep::activeCapture || currentStep_ == BoomerangStep::processing ||
+                   currentStep_ == BoomerangStep::result));
+}
+
+void BoomerangViewModel::leaveSession() {
+  sessionLeft_ = true;
+  followSession();
 }
 
 void BoomerangViewModel::setSelectedDesignID(const QString& id) { set(selectedDesignID_, id); }
@@ -153,6 +165,7 @@ void BoomerangViewModel::startCaptureSequence() {
   // A new sequence: steps and clips left over from an earlier one must not act on it.
   dropPendingSteps();
   cancelIdleTimer();
+  sessionLeft_ = false;
   clipFolder_ = std::make_shared<QTemporaryDir>(QDir(c_.temporaryFolder).filePath(QStringLiteral("boomerang-XXXXXX")));
   setCapturedBoomerangs({});
   set(currentStep_, BoomerangStep::activeCapture);
@@ -280,6 +293,7 @@ void BoomerangViewModel::cancelSequence() {
 }
 
 void BoomerangViewModel::resetAndGoHome() {
+  leaveSession();
   stopRunningClip();
   dropPendingSteps();
   result_.leave();
@@ -292,6 +306,7 @@ void BoomerangViewModel::resetAndGoHome() {
 }
 
 void BoomerangViewModel::viewDisappeared() {
+  leaveSession();
   stopRunningClip();
   dropPendingSteps();
   cancelIdleTimer();
@@ -366,6 +381,7 @@ void BoomerangViewModel::openDeleteConfirmation() { result_.openDeleteConfirmati
 void BoomerangViewModel::cancelDeleteConfirmation() { result_.cancelDeleteConfirmation(); }
 
 void BoomerangViewModel::deleteCurrentMedia() {
+  leaveSession();
   result_.mediaDeleted();
   dropPendingSteps();
   forgetSavedMedia(c_.cloudSync, savedLocalURL_, c_.settings.activeEvent().safeFolderName());

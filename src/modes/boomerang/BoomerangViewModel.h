@@ -2,17 +2,18 @@
 
 #include "cloud/CloudSyncManager.h"
 #include "cloud/MediaSharing.h"
+#include "core/BoothBusy.h"
 #include "core/NotificationCenter.h"
 #include "core/Scheduler.h"
-#include "core/StepGenerations.h"
 #include "core/SerialQueue.h"
+#include "core/StepGenerations.h"
 #include "devices/canon/CanonCameraManager.h"
 #include "devices/recording/VideoRecordingSource.h"
 #include "gallery/GalleryManager.h"
-#include "modes/gif/InstagramVideoPublisher.h"
 #include "modes/gif/AnimationResultActions.h"
-#include "photo/ShotLeadIn.h"
+#include "modes/gif/InstagramVideoPublisher.h"
 #include "photo/PictureList.h"
+#include "photo/ShotLeadIn.h"
 #include "platform/sharing/SharingService.h"
 #include "settings/AppSettings.h"
 #include "settings/PhotoFilterType.h"
@@ -238,6 +239,10 @@ class BoomerangViewModel : public QObject {
   void animationSaved(const QList<QImage>& frames, const QString& path);
 
   void instagramFinished(const std::optional<IGError>& error);
+  // From the first countdown to the result screen the booth is busy for the
+  // guest: no idle delay or cooling pause takes the camera away.
+  void followSession();
+  void leaveSession();
 
   Collaborators c_;
   MediaSharing sharing_{c_.cloudSync, c_.hasAccount};
@@ -267,6 +272,8 @@ class BoomerangViewModel : public QObject {
   // The running sequence's clip folder.
   std::shared_ptr<QTemporaryDir> clipFolder_;
   NotificationCenter::ObserverId repairObserver_ = 0;
+  BoothBusy::Follower session_;
+  bool sessionLeft_ = false;
 
   // Last member: it finishes its work before the rest goes away.
   SerialQueue mediaQueue_{QStringLiteral("com.lumora.boomerangQueue")};

@@ -42,6 +42,7 @@ GifViewModel::GifViewModel(Collaborators collaborators, QObject* parent)
   connect(&c_.camera, &CanonCameraManager::isTakingPhotoChanged, this, &GifViewModel::stateChanged);
   connect(&sharing_, &MediaSharing::changed, this, &GifViewModel::stateChanged);
   connect(&c_.settings, &AppSettings::activeEventChanged, this, &GifViewModel::stateChanged);
+  connect(this, &GifViewModel::stateChanged, this, &GifViewModel::followSession);
   repairObserver_ = c_.notifications.addObserver(CameraNotification::cameraRepairFailed, this,
                                                  [this](const QVariantMap&) { cameraRepairFailed(); });
 }
@@ -58,6 +59,16 @@ void GifViewModel::set(T& field, const T& value) {
   if (field == value) return;
   field = value;
   emit stateChanged();
+}
+
+void GifViewModel::followSession() {
+  session_.follow(!sessionLeft_ && (currentStep_ == GifStep::activeCapture || currentStep_ == GifStep::processing ||
+                                    currentStep_ == GifStep::result));
+}
+
+void GifViewModel::leaveSession() {
+  sessionLeft_ = true;
+  followSession();
 }
 
 void GifViewModel::setSelectedDesignID(const QString& id) { set(selectedDesignID_, id); }
@@ -132,6 +143,7 @@ void GifViewModel::startCaptureSequence() {
   // A new session: steps left over from an earlier one must not act on it.
   dropPendingSteps();
   cancelIdleTimer();
+  sessionLeft_ = false;
   const int slotTotal = slotCount(*design);
   setCapturedPhotos({});
   set(currentStep_, GifStep::activeCapture);
@@ -250,6 +262,7 @@ void GifViewModel::cancelCaptureSequence() {
 }
 
 void GifViewModel::resetAndGoHome() {
+  leaveSession();
   dropPendingSteps();
   result_.leave();
   setCapturedPhotos({});
@@ -261,6 +274,7 @@ void GifViewModel::resetAndGoHome() {
 }
 
 void GifViewModel::viewDisappeared() {
+  leaveSession();
   dropPendingSteps();
   cancelIdleTimer();
   setCapturedPhotos({});
@@ -415,6 +429,7 @@ void GifViewModel::openDeleteConfirmation() { result_.openDeleteConfirmation(); 
 void GifViewModel::cancelDeleteConfirmation() { result_.cancelDeleteConfirmation(); }
 
 void GifViewModel::deleteCurrentMedia() {
+  leaveSession();
   result_.mediaDeleted();
   dropPendingSteps();
   forgetSavedMedia(c_.cloudSync, savedLocalURL_, c_.settings.activeEvent().safeFolderName());

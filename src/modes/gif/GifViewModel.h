@@ -2,15 +2,16 @@
 
 #include "cloud/CloudSyncManager.h"
 #include "cloud/MediaSharing.h"
+#include "core/BoothBusy.h"
 #include "core/NotificationCenter.h"
 #include "core/Scheduler.h"
-#include "core/StepGenerations.h"
 #include "core/SerialQueue.h"
+#include "core/StepGenerations.h"
 #include "core/UserDefaults.h"
 #include "devices/canon/CanonCameraManager.h"
 #include "gallery/GalleryManager.h"
-#include "modes/gif/InstagramVideoPublisher.h"
 #include "modes/gif/AnimationResultActions.h"
+#include "modes/gif/InstagramVideoPublisher.h"
 #include "photo/PictureList.h"
 #include "photo/PrintManager.h"
 #include "photo/ShotLeadIn.h"
@@ -258,6 +259,10 @@ class GifViewModel : public QObject {
   void gifWritten(const QList<QImage>& frames, const QString& path);
 
   void instagramFinished(const std::optional<IGError>& error);
+  // From the first countdown to the result screen the booth is busy for the
+  // guest: no idle delay or cooling pause takes the camera away.
+  void followSession();
+  void leaveSession();
 
   Collaborators c_;
   MediaSharing sharing_{c_.cloudSync, c_.hasAccount};
@@ -285,6 +290,8 @@ class GifViewModel : public QObject {
   // The shutter went off for this session and its Canon still is awaited.
   bool awaitingCanonShot_ = false;
   NotificationCenter::ObserverId repairObserver_ = 0;
+  BoothBusy::Follower session_;
+  bool sessionLeft_ = false;
 
   // Last member: it finishes its work before the rest goes away.
   SerialQueue imageQueue_{QStringLiteral("com.lumora.gifQueue")};

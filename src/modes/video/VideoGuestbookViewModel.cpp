@@ -72,7 +72,16 @@ VideoRecordingSource& VideoGuestbookViewModel::activeVideoRecorder() {
   return config().canonEvfEnabled ? c_.canonRecorder : c_.webcamRecorder;
 }
 
-void VideoGuestbookViewModel::setStep(VideoGuestbookStep step) { set(currentStep_, step); }
+void VideoGuestbookViewModel::setStep(VideoGuestbookStep step) {
+  set(currentStep_, step);
+  followSession();
+}
+
+void VideoGuestbookViewModel::followSession() {
+  using Step = VideoGuestbookStep;
+  session_.follow(!disappeared_ && (currentStep_ == Step::countdown || currentStep_ == Step::recording ||
+                                    currentStep_ == Step::processing || currentStep_ == Step::result));
+}
 
 void VideoGuestbookViewModel::replaceTimer(Scheduler::TaskId id) {
   c_.scheduler.cancel(timer_);
@@ -89,6 +98,7 @@ void VideoGuestbookViewModel::viewAppeared() {
 
 void VideoGuestbookViewModel::viewDisappeared() {
   disappeared_ = true;
+  followSession();
   dropTake();
   stopMicAnimation();
   c_.microphone.stop();

@@ -177,6 +177,7 @@ class VideoGuestbookViewModel : public QObject {
   void audioFinished(const QString& file, const std::optional<RecordingError>& error);
   void showResult(const QString& stored);
   void dropTake();
+  void followSession();
 
   Collaborators c_;
   StepGenerations steps_;
@@ -206,6 +207,9 @@ class VideoGuestbookViewModel : public QObject {
   std::optional<BoothBusy::Hold> busy_;
   bool joinStarted_ = false;
   bool disappeared_ = false;
+  // From the countdown to the result screen the booth is busy for the guest:
+  // no idle delay or cooling pause takes the camera away.
+  BoothBusy::Follower session_;
 };
 
 }  // namespace lumora

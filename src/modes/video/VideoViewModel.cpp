@@ -6,6 +6,7 @@
 #include "modes/video/VideoExportGeometry.h"
 #include "photo/QRCode.h"
 #include "platform/ffmpeg/ClipCropExporter.h"
+#include "platform/ffmpeg/ClipFrameSampler.h"
 #include "settings/HardwareControllerKeys.h"
 
 #include <QDir>
@@ -51,6 +52,17 @@ VideoViewModel::VideoViewModel(Collaborators collaborators, QObject* parent)
   connect(&c_.settings, &AppSettings::activeEventChanged, this, &VideoViewModel::configChanged);
   connect(&c_.settings, &AppSettings::activeEventChanged, this, &VideoViewModel::qrChanged);
   connect(&sharing_, &MediaSharing::changed, this, &VideoViewModel::qrChanged);
+  connect(this, &VideoViewModel::stateChanged, this, &VideoViewModel::followSession);
+}
+
+void VideoViewModel::followSession() {
+  session_.follow(!sessionLeft_ && (currentStep_ == VideoStep::countdown || currentStep_ == VideoStep::recording ||
+                                    currentStep_ == VideoStep::processing || currentStep_ == VideoStep::result));
+}
+
+void VideoViewModel::leaveSession() {
+  sessionLeft_ = true;
+  followSession();
 }
 
 VideoViewModel::~VideoViewModel() {
@@ -119,6 +131,7 @@ void VideoViewModel::introAppeared() {
 
 void VideoViewModel::startCountdown() {
   const qint64 start = config().firstPhotoCountdown;
+  sessionLeft_ = false;
   set(countdownValue_, int(std::clamp<qint64>(start, INT_MIN, INT_MAX)));
   set(currentStep_, VideoStep::countdown);
   busy_.emplace();
@@ -153,12 +166,14 @@ void VideoViewModel::cancelSequence() {
 }
 
 void VideoViewModel::resetAndGoHome() {
+  leaveSession();
   stopTimers();
   set(showQRCode_, false);
   c_.navigateHome();
 }
 
 void VideoViewModel::viewDisappeared() {
+  leaveSession();
   disappeared_ = true;
   dropPendingSteps();
   if (takeRunning_) {
@@ -326,7 +341,19 @@ void VideoViewModel::muxFinished(const QString& muxed, const QString& cropped, c
   const BoothEvent& event = c_.settings.activeEvent();
   c_.cloudSync.addToQueue(saved, event.id, event.safeFolderName(), QString());
   c_.reportVideoCapture(event.safeFolderName());
+  // The result opens on the message's first picture, read from the file as
+  // saved, so the guest sees the message before any playback starts.
+  auto shown = steps_.guard<const QImage&>([this](const QImage& frame) { showResult(frame); });
+  exportQueue().async([saved, shown] {
+    const QImage first = media::ClipFrameSampler::sample(saved, {1, 1, 1280, {}, {}, 0}).value(0);
+    SerialQueue::toMain([shown, first] { shown(first); });
+  });
+}
+
+void VideoViewModel::showResult(const QImage& firstFrame) {
+  firstFrame_ = firstFrame;
   set(currentStep_, VideoStep::result);
+  emit stateChanged();
   awaitResultScreen();
 }
 
@@ -394,6 +421,7 @@ void VideoViewModel::confirmDelete() {
 }
 
 void VideoViewModel::deleteCurrentMedia() {
+  leaveSession();
   stopTimers();
   if (!finalVideoURL_.isEmpty()) {
     QFile::remove(finalVideoURL_);
@@ -402,6 +430,7 @@ void VideoViewModel::deleteCurrentMedia() {
     c_.gallery.loadMedias();
   }
   set(finalVideoURL_, QString());
+  firstFrame_ = QImage();
   set(showQRCode_, false);
   c_.settings.setLivePreviewFilter(PhotoFilterType::normal);
   c_.navigateHome();

@@ -43,6 +43,7 @@ class VideoViewModel : public QObject {
   Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY stateChanged)
   Q_PROPERTY(QString finalVideoURL READ finalVideoURL NOTIFY stateChanged)
   Q_PROPERTY(QUrl finalVideoFileUrl READ finalVideoFileUrl NOTIFY stateChanged)
+  Q_PROPERTY(QImage firstFrame READ firstFrame NOTIFY stateChanged)
   Q_PROPERTY(bool showQRCode READ showQRCode NOTIFY stateChanged)
   Q_PROPERTY(bool showDeleteConfirmation READ showDeleteConfirmation NOTIFY stateChanged)
   Q_PROPERTY(double timeoutProgress READ timeoutProgress NOTIFY stateChanged)
@@ -119,6 +120,8 @@ class VideoViewModel : public QObject {
   QString errorMessage() const { return errorMessage_; }
   QString finalVideoURL() const { return finalVideoURL_; }
   QUrl finalVideoFileUrl() const;
+  // The saved message's first picture, which the result shows until it plays.
+  QImage firstFrame() const { return firstFrame_; }
   bool showQRCode() const { return showQRCode_; }
   bool showDeleteConfirmation() const { return showDeleteConfirmation_; }
   double timeoutProgress() const { return timeoutProgress_; }
@@ -178,10 +181,15 @@ class VideoViewModel : public QObject {
   void cropFinished(const QString& output, const QString& failure);
   void tryFinalizeVideo();
   void muxFinished(const QString& muxed, const QString& cropped, const QString& audio);
+  void showResult(const QImage& firstFrame);
   // The result timer waits for the result screen's first frame.
   void awaitResultScreen();
   void showFullTimeoutBar();
   void triggerError(const QString& message);
+  // From the countdown to the result screen the booth is busy for the guest:
+  // no idle delay or cooling pause takes the camera away.
+  void followSession();
+  void leaveSession();
 
   Collaborators c_;
   MediaSharing sharing_{c_.cloudSync, c_.hasAccount};
@@ -197,6 +205,7 @@ class VideoViewModel : public QObject {
   bool borderBlink_ = false;
   double recordingProgress_ = 0;
   QString finalVideoURL_;
+  QImage firstFrame_;
   bool showQRCode_ = false;
   QString errorMessage_;
   double timeoutProgress_ = 1;
@@ -211,6 +220,8 @@ class VideoViewModel : public QObject {
   // From the countdown to the end of the take the booth is not idle.
   std::optional<BoothBusy::Hold> busy_;
   bool disappeared_ = false;
+  BoothBusy::Follower session_;
+  bool sessionLeft_ = false;
 };
 
 }  // namespace lumora

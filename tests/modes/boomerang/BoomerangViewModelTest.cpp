@@ -3,6 +3,7 @@
 #include "BoomerangRig.h"
 #include "devices/canon/CameraNotifications.h"
 #include "platform/ffmpeg/MediaProbe.h"
+#include "support/IdleWatch.h"
 
 #include <QDir>
 #include <QMovie>
@@ -275,6 +276,20 @@ TEST_F(BoomerangViewModelTest, TheResultWarnsAtFifteenSecondsAndGoesHomeAtTwenty
   runFor(5s);
   EXPECT_THAT(homes, ElementsAre(shown + 20s));
   EXPECT_EQ(settings.livePreviewFilter(), PhotoFilterType::normal);
+}
+
+// The countdown, the clip, its processing and the result are the booth at work
+// for the guest: the camera stays awake throughout, and the idle delay runs
+// from the return home.
+TEST_F(BoomerangViewModelTest, ASessionLongerThanTheIdleDelayKeepsTheCameraAwakeUntilHome) {
+  IdleWatch idle(scheduler, [this] { return settings.activeEvent().config; });
+  model->initiateCaptureProcess();
+  ASSERT_TRUE(waitForStep(Step::result));
+  model->resultScreenDrawn();
+  runFor(20s);
+  ASSERT_EQ(homes.size(), 1);
+  EXPECT_GT(homes.first(), 10s + 5s) << "longer than the idle delay, countdown included";
+  idle.expectAwakeUntilHome(homes.first(), [&](Duration span) { runFor(span); });
 }
 
 TEST_F(BoomerangViewModelTest, LeadCaptureAsksAndAnotherAnimationStartsOver) {

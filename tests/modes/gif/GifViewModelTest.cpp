@@ -2,16 +2,21 @@
 #include "modes/gif/GifRig.h"
 #include "photo/EventFolders.h"
 #include "photo/PrintedPdf.h"
+#include "photo/ShotOrientation.h"
+#include "platform/ffmpeg/ClipFrameSampler.h"
 #include "platform/ffmpeg/MediaProbe.h"
 #include "support/DesignElements.h"
 #include "support/FirstFrameCases.h"
 #include "support/FixedClock.h"
+#include "support/IdleWatch.h"
 #include "support/InMemorySecureStore.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/RecordingStorage.h"
+#include "support/SamePicture.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QImageReader>
 #include <QMovie>
 #include <QTemporaryDir>
 #include <QTest>
@@ -328,6 +333,46 @@ TEST_F(GifViewModelTest, FramesTurnTheShotsPrintAndAreQueuedAndReportedBeforeThe
   EXPECT_EQ(printedPdfs().size(), before.size() + 3) << "one page per frame";
 }
 
+// The default templates leave the canvas's edges to no element. What a guest
+// takes home from a GIF session shows the saved design as it is, edges
+// included: the GIF's first frame, the frames the Instagram video and the
+// result are made of, and the Instagram video's first picture.
+TEST_F(GifViewModelTest, EveryOutputShowsTheSavedDesignEdgesIncluded) {
+  for (PrintDesign design : defaultDesigns()) {
+    SCOPED_TRACE(design.name.toStdString());
+    design.id = QStringLiteral("G1");
+    stillColours = {Qt::red, Qt::blue, Qt::green};
+    reachResult(design);
+    ASSERT_EQ(model->currentStep(), Step::result);
+
+    // The saved design of the first frame: the one whose first slot holds the first shot.
+    const std::optional<CanvasElement> slot = findPhotoSlot(design, 1);
+    ASSERT_TRUE(slot.has_value());
+    const QPoint firstSlot = QRectF(slot->x, slot->y, slot->width, slot->height).center().toPoint();
+    QImage saved;
+    const QString folder = pictures.filePath(EventFolders::eventsRoot + settings.activeEvent().safeFolderName() +
+                                             QLatin1Char('/') + EventFolders::designsDigitaux);
+    for (const QString& name : filesIn(EventFolders::designsDigitaux)) {
+      const QImage file(QDir(folder).filePath(name));
+      if (file.pixelColor(firstSlot).red() > 200 && file.pixelColor(firstSlot).blue() < 60) saved = file;
+    }
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.pixelColor(saved.width() - 1, saved.height() - 1), QColor(Qt::white))
+        << "the design leaves its corner to the paper";
+
+    QImageReader gif(model->finalGifURL());
+    EXPECT_TRUE(showsSamePicture(gif.read(), saved)) << "the GIF";
+    ASSERT_FALSE(model->finalGeneratedFrames().isEmpty());
+    EXPECT_TRUE(showsSamePicture(model->finalGeneratedFrames().first(), saved)) << "the frames in memory";
+    QTemporaryDir videoFolder;
+    const Mp4Export video = InstagramVideoPublisher::exportMP4(model->finalGeneratedFrames(), 0.5, videoFolder.path());
+    ASSERT_FALSE(video.error.has_value());
+    EXPECT_TRUE(showsSamePicture(media::ClipFrameSampler::sample(video.path, {1, 1, 2000, {}, {}, 0}).value(0), saved))
+        << "the Instagram video";
+    QDir(folder).removeRecursively();
+  }
+}
+
 TEST_F(GifViewModelTest, AssemblyFailuresEndInTheGifError) {
   struct Case {
     const char* shows;
@@ -406,6 +451,17 @@ TEST_F(GifViewModelTest, AnUntouchedResultWarnsAt15SecondsAndGoesHomeAt20) {
   runFor(5s);
   EXPECT_THAT(homes, ElementsAre(shown + 20s));
   EXPECT_TRUE(model->savedLocalURL().isEmpty());
+}
+
+// The countdowns, the shots, the assembly and the result are the booth at work
+// for the guest: the camera stays awake throughout, and the idle delay runs
+// from the return home.
+TEST_F(GifViewModelTest, ASessionLongerThanTheIdleDelayKeepsTheCameraAwakeUntilHome) {
+  IdleWatch idle(scheduler, [this] { return settings.activeEvent().config; });
+  reachResult();
+  runFor(20s);
+  ASSERT_EQ(homes.size(), 1);
+  idle.expectAwakeUntilHome(homes.first(), [&](Duration span) { runFor(span); });
 }
 
 // The guest gets the whole time from the result screen's first frame, however
