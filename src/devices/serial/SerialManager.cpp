@@ -125,7 +125,7 @@ void SerialManager::deconnecter() {
 }
 
 void SerialManager::sendCommand(const QString& command) {
-  logLine(QStringLiteral("🚀 [MAC -> ARDUINO] Envoi de la commande : ") + command);
+  logLine(QStringLiteral("🚀 [ORDINATEUR -> ARDUINO] Envoi de la commande : ") + command);
   if (serialPort_ && serialPort_->isOpen()) serialPort_->write((command + QLatin1Char('\n')).toUtf8());
 }
 

@@ -27,8 +27,8 @@ void logLoad(Transport transport, SonySdk& sdk) {
     logLine(usb ? QStringLiteral("🧪 Sony simulé : transport USB de démonstration prêt")
                 : QStringLiteral("🧪 Sony simulé : transport IP de démonstration prêt"));
   else
-    logLine(usb ? QStringLiteral("✅ PLUGIN USB CHARGÉ ET ACCEPTÉ PAR MACOS !")
-                : QStringLiteral("✅ PLUGIN IP CHARGÉ ET ACCEPTÉ PAR MACOS !"));
+    logLine(usb ? QStringLiteral("✅ PLUGIN USB CHARGÉ ET ACCEPTÉ PAR L'ORDINATEUR !")
+                : QStringLiteral("✅ PLUGIN IP CHARGÉ ET ACCEPTÉ PAR L'ORDINATEUR !"));
 }
 
 }  // namespace

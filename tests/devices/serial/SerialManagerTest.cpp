@@ -19,7 +19,7 @@ using namespace std::chrono_literals;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-const QString kSendLine = QStringLiteral("🚀 [MAC -> ARDUINO] Envoi de la commande : ");
+const QString kSendLine = QStringLiteral("🚀 [ORDINATEUR -> ARDUINO] Envoi de la commande : ");
 
 class SerialManagerTest : public ::testing::Test {
  protected:
