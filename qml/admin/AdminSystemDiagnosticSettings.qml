@@ -121,11 +121,18 @@ ColumnLayout {
                 fraction: Diagnostics.cpuUsage / 100
                 tint: Diagnostics.cpuHigh ? AdminColor.destructive : AdminColor.primary
             }
+            // As wide as the widest reading, so the bar ends where any figure begins.
+            TextMetrics {
+                id: widestCpu
+                font.pixelSize: AdminTypography.bigValue
+                font.bold: true
+                text: "100.0 %"
+            }
             Figure {
                 objectName: "cpuValue"
                 text: Diagnostics.cpuText
                 color: Diagnostics.cpuHigh ? AdminColor.destructive : "white"
-                Layout.preferredWidth: 110
+                Layout.preferredWidth: Math.max(implicitWidth, Math.ceil(widestCpu.advanceWidth))
             }
         }
         Divider { strength: 0.2 }

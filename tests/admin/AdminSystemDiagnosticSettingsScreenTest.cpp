@@ -62,6 +62,25 @@ TEST_F(AdminSystemDiagnosticSettingsScreenTest, WithoutTheControllerTheDashboard
   }
 }
 
+// The widest reading stands beside its bar at every size, portrait included.
+TEST_F(AdminSystemDiagnosticSettingsScreenTest, AFullProcessorStandsBesideItsBar) {
+  diagnostics.write(QStringLiteral("stat"), "cpu  1000 0 0 0 0 0 0 0\n");
+  for (const QSize size : adminWindowSizes) {
+    SCOPED_TRACE(sizeSuffix(size).toStdString());
+    show(dashboard, size, QStringLiteral("admin-diagnostics-cpu-full"), {}, [&](QQuickItem* root) {
+      QQuickItem* value = findItem(root, QStringLiteral("cpuValue"));
+      QQuickItem* bar = findItem(root, QStringLiteral("cpuBar"));
+      ASSERT_TRUE(value && bar);
+      EXPECT_EQ(value->property("text").toString(), QStringLiteral("100.0 %"));
+      const qreal barRight = bar->mapToScene(QPointF(bar->width(), 0)).x();
+      const qreal inkWidth = value->property("contentWidth").toReal();
+      const qreal textLeft = value->mapToScene(QPointF(value->width() - inkWidth, 0)).x();
+      EXPECT_LE(barRight, textLeft) << "the bar ends before the figure begins";
+      EXPECT_LE(value->mapToScene(QPointF(value->width(), 0)).x(), root->width());
+    });
+  }
+}
+
 TEST_F(AdminSystemDiagnosticSettingsScreenTest, WithTheControllerTheRecoveryCentreShowsAndATestAnswersInTheAlert) {
   defaults.setValue(enableArduinoPowerKey, true);
   settings.updateActiveEvent([](BoothEvent& event) {
