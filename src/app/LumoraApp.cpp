@@ -190,6 +190,7 @@ LumoraApp::LumoraApp(Options options)
   delegate_.applicationWillFinishLaunching();
   WatchdogManager::shared().setRelaunchPreparation([this] { delegate_.prepareForRelaunch(); });
   RemoteCommandExecutor::shared().setRelaunch([this] { return relaunchApplication(); });
+  RemoteCommandExecutor::shared().followBooth(router_, RecoveryManager::shared());
   logLine(QStringLiteral("☁️ Backend : %1").arg(SupabaseManager::shared().client().baseUrl().host()));
 
   CrashGuard::setExceptionReport([this](const QString& reason) {

@@ -33,6 +33,8 @@ QString busyReason(BoothActivity activity) {
       return QStringLiteral("panneau d'administration ouvert");
     case BoothActivity::choosingEvent:
       return QStringLiteral("choix de l'événement à l'écran");
+    case BoothActivity::unknown:
+      return QStringLiteral("écran de la borne inconnu");
   }
   return {};
 }

@@ -14,6 +14,7 @@ enum class BoothActivity {
   guestVisit,     // a capture mode or the gallery
   adminOpen,      // the operator's admin panel
   choosingEvent,  // the event selection
+  unknown,        // nothing tells the executor which screen shows
 };
 
 BoothActivity boothActivity(AppMode mode, bool recovering);

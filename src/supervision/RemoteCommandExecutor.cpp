@@ -36,13 +36,11 @@ constexpr RemoteCommandExecutor::HomeRule lockRule{.waitsForHome = true, .during
 // recovery would shoot without a camera, as a guest's tap would.
 constexpr RemoteCommandExecutor::HomeRule sessionRule{.waitsForHome = false, .duringRecovery = false};
 
-// Why a test push did not reach the server; none when it did. The server's own
-// texts stay out: they may quote the operator's address.
+// Why a test push did not reach the server, as the log says it; none when it did.
 std::optional<QString> pushFailure(const std::optional<MonitoringManager::ServerAnswer>& answer) {
-  if (!answer) return QStringLiteral("aucun serveur de notifications valide configuré");
-  if (answer->status >= 200 && answer->status < 300 && answer->error.isEmpty()) return std::nullopt;
-  if (answer->status == 0) return QStringLiteral("serveur de notifications injoignable");
-  return QStringLiteral("le serveur de notifications a répondu %1").arg(answer->status);
+  const QString failure = MonitoringManager::failureOf(answer);
+  if (failure.isEmpty()) return std::nullopt;
+  return QStringLiteral("notification non délivrée : ") + failure;
 }
 
 }  // namespace
@@ -505,7 +503,7 @@ void RemoteCommandExecutor::atHome(Call& call, HomeRule rule, std::function<void
     run();
     return;
   }
-  if (now == BoothActivity::recovering || !rule.waitsForHome) {
+  if (now == BoothActivity::recovering || now == BoothActivity::unknown || !rule.waitsForHome) {
     call.refuse(busyReason(now));
     return;
   }
@@ -540,7 +538,7 @@ void RemoteCommandExecutor::lookAtWaitingCommands() {
     const BoothActivity now = activity();
     if (now == BoothActivity::atRest || (now == BoothActivity::recovering && command.rule.duringRecovery)) {
       endWaiting(command.serial, std::nullopt);
-    } else if (now == BoothActivity::recovering) {
+    } else if (now == BoothActivity::recovering || now == BoothActivity::unknown) {
       endWaiting(command.serial, busyReason(now));
     }
   }
@@ -563,7 +561,7 @@ void RemoteCommandExecutor::endWaiting(quint64 serial, const std::optional<QStri
 }
 
 BoothActivity RemoteCommandExecutor::activity() const {
-  return c_.boothActivity ? c_.boothActivity() : BoothActivity::atRest;
+  return c_.boothActivity ? c_.boothActivity() : BoothActivity::unknown;
 }
 
 void RemoteCommandExecutor::followBooth(const AppRouter& router, const RecoveryManager& recovery) {

@@ -74,8 +74,10 @@ class RemoteCommandExecutor : public QObject {
     // Starts a new instance and quits once it runs; false when it could not
     // start. Set by the application, which knows how it was started.
     std::function<bool()> relaunch{};
-    // Where the booth stands; at rest when none is given. Call
-    // boothActivityChanged() whenever it may have changed.
+    // Where the booth stands; unknown when none is given, so that a booth
+    // that was never followed refuses what needs home rather than run it
+    // behind a guest's back. Call boothActivityChanged() whenever it may
+    // have changed.
     std::function<BoothActivity()> boothActivity{};
   };
 

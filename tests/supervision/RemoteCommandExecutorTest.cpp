@@ -707,6 +707,7 @@ TEST(RemoteCommandExecutorTest, HomeCommandsRunWaitOrAreRefusedByWhereTheBoothSt
   const QString admin = QStringLiteral("panneau d'administration ouvert");
   const QString choosing = QStringLiteral("choix de l'événement à l'écran");
   const QString recovering = QStringLiteral("récupération de l'appareil photo en cours");
+  const QString unknown = QStringLiteral("écran de la borne inconnu");
   const QString waitFor = QStringLiteral("en attente de l'accueil : ");
   const QString recovery = QStringLiteral(R"(remoteRunRecovery {"scenario":"cameraStuck"})");
   const QString session = QStringLiteral(R"(remoteStartSession {"designIndex":null})");
@@ -729,6 +730,9 @@ TEST(RemoteCommandExecutorTest, HomeCommandsRunWaitOrAreRefusedByWhereTheBoothSt
       {"LOCK_BOOTH", A::adminOpen, {}, {}, waitFor + admin},
       {"UNLOCK_BOOTH", A::recovering, {unlock}},
       {"UNLOCK_BOOTH", A::guestVisit, {}, {}, waitFor + guest},
+      {"RECOVERY_CAMERA_STUCK", A::unknown, {}, unknown},
+      {"START_SESSION", A::unknown, {}, unknown},
+      {"LOCK_BOOTH", A::unknown, {}, unknown},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(QStringLiteral("%1 while %2").arg(c.action).arg(int(c.activity)).toStdString());
@@ -745,6 +749,23 @@ TEST(RemoteCommandExecutorTest, HomeCommandsRunWaitOrAreRefusedByWhereTheBoothSt
     if (!c.waiting.isEmpty()) lines << QStringLiteral("⏳ [Remote] %1 %2").arg(c.action, c.waiting);
     EXPECT_EQ(booth.log.lines(), lines);
   }
+}
+
+// A booth whose screens nobody wired to the executor: what needs home is
+// refused with why, never run as if home showed.
+TEST(RemoteCommandExecutorTest, AnExecutorThatFollowsNoBoothRunsNothingThatNeedsHome) {
+  Booth booth;
+  RemoteCommandExecutor executor({booth.scheduler, booth.notifications, booth.settings, booth.defaults, booth.leads,
+                                  booth.arduino, [] { return false; }, [] {}, booth.clock, booth.computer,
+                                  [](const QString&, qint64, qint64) {}, [] {}, [] { return false; }, [] {}, [] {},
+                                  [] {}, [] {}, [] {}, [](auto) {}});
+  for (const char* action : {"RECOVERY_CAMERA_STUCK", "START_SESSION", "LOCK_BOOTH", "UNLOCK_BOOTH"}) {
+    SCOPED_TRACE(action);
+    EXPECT_EQ(executor.execute(QString::fromLatin1(action), std::nullopt).refusal,
+              QStringLiteral("écran de la borne inconnu"));
+  }
+  booth.advance(RemoteCommandExecutor::homeWaitLimit);
+  EXPECT_TRUE(booth.posts.isEmpty());
 }
 
 TEST(RemoteCommandExecutorTest, WaitingCommandsRunInOrderOnceHomeIsBack) {
@@ -836,11 +857,11 @@ TEST(RemoteCommandExecutorTest, TheTestPushIsFailedWhenTheServerDoesNotTakeIt) {
   const std::vector<Case> cases = {
       {"taken", Answer{200, "{}", {}}, "MONITORING_TEST executed"},
       {"nobody answers", Answer{0, {}, QStringLiteral("Connection refused")},
-       "MONITORING_TEST serveur de notifications injoignable"},
+       "MONITORING_TEST notification non délivrée : Connection refused"},
       {"the server refuses", Answer{403, {}, QStringLiteral("Forbidden")},
-       "MONITORING_TEST le serveur de notifications a répondu 403"},
+       "MONITORING_TEST notification non délivrée : HTTP 403 : Forbidden"},
       {"the server fails", Answer{502, {}, QStringLiteral("Bad Gateway")},
-       "MONITORING_TEST le serveur de notifications a répondu 502"},
+       "MONITORING_TEST notification non délivrée : HTTP 502 : Bad Gateway"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -857,7 +878,7 @@ TEST(RemoteCommandExecutorTest, TheTestPushIsFailedWhenTheServerDoesNotTakeIt) {
   Booth booth;
   booth.noPushServer = true;
   const CommandOutcome outcome = booth.run(QStringLiteral("MONITORING_TEST"));
-  EXPECT_EQ(outcome.refusal, QStringLiteral("aucun serveur de notifications valide configuré"))
+  EXPECT_EQ(outcome.refusal, QStringLiteral("notification non délivrée : aucune adresse de serveur de push valide"))
       << "nothing sent: refused at once";
   EXPECT_FALSE(outcome.settlesLater);
   EXPECT_TRUE(booth.settled.isEmpty());

@@ -370,7 +370,8 @@ TEST(RemoteCommandManagerTest, AWaitingCommandKeepsItsRowPendingWithItsReasonUnt
   booth.settles.value(QStringLiteral("LOCK_BOOTH"))({});
   booth.settles.value(QStringLiteral("RECOVERY_CAMERA_STUCK"))(
       {QStringLiteral("borne occupée par un invité depuis 10 min")});
-  booth.settles.value(QStringLiteral("MONITORING_TEST"))({QStringLiteral("serveur de notifications injoignable")});
+  booth.settles.value(QStringLiteral("MONITORING_TEST"))(
+      {QStringLiteral("notification non délivrée : Connection refused")});
   ASSERT_TRUE(booth.settle([&] { return booth.marks() == marksBefore + 3; }));
   ASSERT_TRUE(booth.settle([&] { return booth.statusOf(test) != QStringLiteral("pending"); }));
   struct Expected {
@@ -378,9 +379,10 @@ TEST(RemoteCommandManagerTest, AWaitingCommandKeepsItsRowPendingWithItsReasonUnt
     const char* status;
     QJsonValue reason;
   };
-  for (const Expected& row : {Expected{lock, "executed", QJsonValue::Null},
-                              Expected{recovery, "failed", QStringLiteral("borne occupée par un invité depuis 10 min")},
-                              Expected{test, "failed", QStringLiteral("serveur de notifications injoignable")}}) {
+  for (const Expected& row :
+       {Expected{lock, "executed", QJsonValue::Null},
+        Expected{recovery, "failed", QStringLiteral("borne occupée par un invité depuis 10 min")},
+        Expected{test, "failed", QStringLiteral("notification non délivrée : Connection refused")}}) {
     SCOPED_TRACE(row.status);
     EXPECT_EQ(booth.statusOf(row.id), QString::fromLatin1(row.status));
     EXPECT_EQ(booth.statusOf(row.id, QLatin1String("reason")), row.reason);
