@@ -53,9 +53,9 @@ packages=(
   qt6-websockets-dev qt6-httpserver-dev
   # the development backend's store (Qt SQL's SQLite driver; the headers come with qt6-base-dev)
   libqt6sql6-sqlite
-  # the kiosk session: the compositor, X clients through Xwayland, Qt's Wayland platform plugin, and grim for a
-  # screenshot of what the session shows
-  cage xwayland qt6-wayland grim
+  # the kiosk session: the compositor (cage for one screen, sway for the guests' screen and the second display's),
+  # X clients through Xwayland, Qt's Wayland platform plugin, and grim for a screenshot of what the session shows
+  cage sway xwayland qt6-wayland grim
 )
 
 # What only make test and make bench use.
@@ -78,8 +78,9 @@ test_packages=(
   postgresql-15
   # the guests' web pages, opened in a browser without a screen
   chromium
-  # setpriv, to run the kiosk test's session as an unprivileged user
-  util-linux
+  # setpriv, to run the kiosk test's session as an unprivileged user; the Wayland client library and its protocol
+  # compiler for the tap the two-screen kiosk test sends through the compositor's virtual pointer
+  util-linux libwayland-dev libwayland-bin
 )
 
 case "${1:-}" in

@@ -50,6 +50,8 @@ std::unique_ptr<QObject> ExternalMonitorManager::createSecondDisplayWindow(const
   // The guests type on the kiosk window: the crowd's screen never takes the keyboard.
   view->setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
   view->setColor(Qt::black);
+  // The two-screen kiosk places each window on its output by this title.
+  view->setTitle(QStringLiteral("Lumora diaporama"));
   view->setResizeMode(QQuickView::SizeRootObjectToView);
   view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
   view->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Lumora/home/ExternalMonitorView.qml")));

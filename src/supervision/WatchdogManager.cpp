@@ -85,6 +85,11 @@ QList<QPair<QString, QString>> WatchdogManager::unitEnvironment() {
   }
   for (const char* name : {"XAUTHORITY",
                            "LUMORA_CAGE_OPTIONS",
+                           "LUMORA_KIOSK_COMPOSITOR",
+                           "LUMORA_GUEST_OUTPUT",
+                           "LUMORA_CROWD_OUTPUT",
+                           "LUMORA_GUEST_OUTPUT_TRANSFORM",
+                           "WLR_HEADLESS_OUTPUTS",
                            "WLR_BACKENDS",
                            "WLR_RENDERER",
                            "WLR_LIBINPUT_NO_DEVICES",

@@ -114,6 +114,37 @@ bool showsSignInCard(const QImage& shot) {
   return brightShare(shot, middle) > 0.005 && brightShare(shot, edge) < 0.001;
 }
 
+double meanLuma(const QImage& image) {
+  if (image.isNull()) return 0;
+  double sum = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) sum += luma(image.pixel(x, y));
+  return sum / (double(image.width()) * image.height());
+}
+
+// Home: the event's lit background over the whole output, under the dock's
+// white labels (a window still empty is lit too, but plain).
+bool showsHome(const QImage& shot) {
+  return meanLuma(shot) > 40 && brightShare(shot, shot.rect()) > 0.001;
+}
+
+// The gallery: a dark screen under a white title.
+bool showsGallery(const QImage& shot) {
+  return !shot.isNull() && meanLuma(shot) < 25 && brightShare(shot, QRect(0, 0, shot.width(), shot.height() / 6)) > 0.01;
+}
+
+// The slideshow before any media: its dimmed symbol and waiting line in the
+// middle of a black screen.
+bool showsSlideshowWaiting(const QImage& shot) {
+  if (shot.isNull()) return false;
+  const QRect middle(shot.width() / 4, shot.height() / 3, shot.width() / 2, shot.height() / 3);
+  qsizetype dim = 0;
+  for (int y = middle.top(); y <= middle.bottom(); ++y)
+    for (int x = middle.left(); x <= middle.right(); ++x)
+      if (luma(shot.pixel(x, y)) > 40) ++dim;
+  return meanLuma(shot) < 15 && double(dim) / double(middle.width() * middle.height()) > 0.005;
+}
+
 class KioskStartTest : public ::testing::TestWithParam<KioskCase> {
  protected:
   void SetUp() override {
@@ -179,7 +210,7 @@ class KioskStartTest : public ::testing::TestWithParam<KioskCase> {
   }
 
   // What the output shows now, or a null image while nothing can be read.
-  QImage screenshot() {
+  QImage screenshot(const QString& output = {}) {
     const QString socket = waylandSocket(runtime_);
     if (socket.isEmpty()) return {};
     QProcess grim;
@@ -188,7 +219,9 @@ class KioskStartTest : public ::testing::TestWithParam<KioskCase> {
     env.insert(QStringLiteral("WAYLAND_DISPLAY"), socket);
     env.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
     grim.setProcessEnvironment(env);
-    const QStringList command = asUser(user_, {QStringLiteral("grim"), QStringLiteral("-")});
+    QStringList grimCommand{QStringLiteral("grim")};
+    if (!output.isEmpty()) grimCommand << QStringLiteral("-o") << output;
+    const QStringList command = asUser(user_, grimCommand << QStringLiteral("-"));
     grim.start(command.first(), command.mid(1));
     if (!grim.waitForFinished(10'000) || grim.exitCode() != 0) return {};
     return QImage::fromData(grim.readAllStandardOutput(), "PNG");
@@ -238,6 +271,101 @@ TEST_P(KioskStartTest, TheKioskShowsTheSignInScreen) {
                                      << " after " << clock.elapsed() << " ms (saved in " << saved.toStdString() << ")\n"
                                      << output.toStdString();
 }
+
+// Two screens: the kiosk runs under sway, which puts the guests' window full
+// screen on the first output and the second display's slideshow on the
+// other. The booth opens on an event with the second display on, in a
+// guest session; a tap on the guests' output reaches the booth.
+class TwoScreenKioskTest : public KioskStartTest {
+ protected:
+  void SetUp() override {
+    KioskStartTest::SetUp();
+    const QString config = folder_.filePath(QStringLiteral("home/.config/Lumora/Lumora"));
+    const QString events = config + QStringLiteral("/events/local");
+    ASSERT_TRUE(QDir().mkpath(events));
+    const QByteArray id = "2A5E0C1D-7B1F-4E55-9C61-5D0F7A3B9E21";
+    ASSERT_TRUE(write(config + QStringLiteral("/settings.ini"),
+                      "[General]\nguestSessionOpen=true\nautoLaunchEventID=" + id + "\n"));
+    ASSERT_TRUE(write(events + QStringLiteral("/order.json"), "[\"" + id + "\"]"));
+    ASSERT_TRUE(write(events + QStringLiteral("/event-") + QString::fromLatin1(id) + QStringLiteral(".json"),
+                      "{\"id\":\"" + id + "\",\"name\":\"Deux écrans\",\"date\":0,"
+                      "\"config\":{\"extMonitorEnabled\":true}}"));
+    ASSERT_TRUE(chownTree(folder_.path(), user_)) << "the kiosk's folders cannot be handed to its user";
+  }
+
+  static bool write(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+  }
+
+  // A finger's tap at (x, y) of the output layout, through the compositor's virtual pointer.
+  bool tap(int x, int y, const QSize& layout) {
+    QProcess tapper;
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_);
+    env.insert(QStringLiteral("WAYLAND_DISPLAY"), waylandSocket(runtime_));
+    tapper.setProcessEnvironment(env);
+    tapper.setProcessChannelMode(QProcess::MergedChannels);
+    const QStringList command =
+        asUser(user_, {QStringLiteral(LUMORA_KIOSK_TAP), QString::number(x), QString::number(y),
+                       QString::number(layout.width()), QString::number(layout.height())});
+    tapper.start(command.first(), command.mid(1));
+    const bool done = tapper.waitForFinished(10'000) && tapper.exitCode() == 0;
+    if (!done) std::cout << "kiosk-tap: " << tapper.readAll().toStdString() << std::endl;
+    return done;
+  }
+
+  // Waits until `shows` holds for the output's picture; returns the last picture.
+  QImage waitFor(const QString& output, bool (*shows)(const QImage&)) {
+    QImage shot;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < std::chrono::milliseconds(firstScreenWait).count() &&
+           kiosk_.state() == QProcess::Running) {
+      shot = screenshot(output);
+      if (shows(shot)) break;
+      QThread::msleep(500);
+    }
+    return shot;
+  }
+};
+
+TEST_P(TwoScreenKioskTest, EachScreenShowsItsWindowAndTheGuestsTapsReachTheBooth) {
+  if (!user_.switches && geteuid() == 0) GTEST_SKIP() << "sway does not run as root, and nobody cannot reach the build";
+  QProcessEnvironment env = kioskEnvironment(GetParam());
+  env.insert(QStringLiteral("WLR_HEADLESS_OUTPUTS"), QStringLiteral("2"));
+  env.remove(QStringLiteral("LUMORA_CAGE_OPTIONS"));
+  const QString script = QStringLiteral(LUMORA_SOURCE_DIR "/scripts/run-kiosk.sh");
+  const QStringList command = asUser(user_, {QStringLiteral("bash"), script, QStringLiteral(LUMORA_BINARY)});
+  kiosk_.setProcessEnvironment(env);
+  kiosk_.setProcessChannelMode(QProcess::MergedChannels);
+  kiosk_.setWorkingDirectory(folder_.path());
+  kiosk_.start(command.first(), command.mid(1));
+  ASSERT_TRUE(kiosk_.waitForStarted(10'000));
+
+  const QString guests = QStringLiteral("HEADLESS-1"), crowd = QStringLiteral("HEADLESS-2");
+  const QImage home = waitFor(guests, showsHome);
+  const QImage slideshow = waitFor(crowd, showsSlideshowWaiting);
+  home.save(screenshotPath("two-screens-guests"));
+  slideshow.save(screenshotPath("two-screens-crowd"));
+  EXPECT_TRUE(showsHome(home)) << "the guests' output shows no home\n" << kiosk_.readAll().toStdString();
+  ASSERT_TRUE(showsSlideshowWaiting(slideshow)) << "the crowd's output shows no slideshow\n"
+                                                << kiosk_.readAll().toStdString();
+
+  // The gallery's button, last of the dock, on the guests' 1280 by 720 output.
+  ASSERT_TRUE(tap(1057, 400, QSize(2 * home.width(), home.height())));
+  const QImage gallery = waitFor(guests, showsGallery);
+  gallery.save(screenshotPath("two-screens-gallery"));
+  EXPECT_TRUE(showsGallery(gallery)) << "the tap did not open the gallery\n" << kiosk_.readAll().toStdString();
+  EXPECT_TRUE(showsSlideshowWaiting(screenshot(crowd))) << "the slideshow left its output";
+
+  kiosk_.terminate();
+  ASSERT_TRUE(kiosk_.waitForFinished(30'000));
+  EXPECT_EQ(kiosk_.exitCode(), 0) << "the booth did not quit cleanly\n" << kiosk_.readAll().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Wayland, TwoScreenKioskTest, ::testing::Values(KioskCase{"wayland", "wayland", "software"}),
+                         [](const ::testing::TestParamInfo<KioskCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Platforms, KioskStartTest,
                          ::testing::Values(KioskCase{"wayland", "wayland", "software"},
