@@ -2,7 +2,7 @@
 #   make run    install what is missing, build, start the booth (ARGS=--windowed for a window),
 #               with the development backend beside it unless a backend is configured
 #               (LUMORA_CANON_BODY=gphoto2 for a real Canon camera on USB)
-#   make kiosk  the same under the cage kiosk compositor, as the booth's own user
+#   make kiosk  the same under the kiosk compositor (cage; sway with two screens), as the booth's own user
 #               (the packages first, once, as root: bash scripts/install-deps.sh)
 #   make test   install what is missing, build with sanitizers, run every test
 #               (the camera controller's threads once more under ThreadSanitizer,
