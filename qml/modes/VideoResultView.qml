@@ -43,6 +43,7 @@ Item {
         readonly property real ratio: result.model.isPortrait ? 2 / 3 : 3 / 2
 
         Rectangle {
+            id: playerFrame
             objectName: "resultPlayer"
             anchors.centerIn: parent
             width: Math.min(parent.width, parent.height * playerArea.ratio)
@@ -64,6 +65,28 @@ Item {
                 anchors.fill: parent
                 fillMode: VideoOutput.PreserveAspectFit
             }
+            // The message's first picture, from the file as saved, until it
+            // plays: the guest sees the message at once.
+            MediaThumbnailView {
+                objectName: "firstFrame"
+                anchors.fill: parent
+                visible: player.playbackState !== MediaPlayer.PlayingState && player.position === 0
+                image: result.model.firstFrame
+                crops: false
+            }
+            // A tap on the clip plays it, or pauses it while it plays.
+            MouseArea {
+                objectName: "playerSurface"
+                anchors.fill: parent
+                onClicked: playerFrame.playOrPause()
+            }
+            function playOrPause() {
+                result.model.resetResultTimer()
+                if (player.playbackState === MediaPlayer.PlayingState)
+                    player.pause()
+                else
+                    player.play()
+            }
             // A small control bar of our own: play or pause, and how far the clip has run.
             Row {
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 20 }
@@ -81,12 +104,7 @@ Item {
                     height: Math.max(touchMinimum, implicitHeight)
                     color: "#99000000"
                     textColor: "white"
-                    onTapped: {
-                        if (player.playbackState === MediaPlayer.PlayingState)
-                            player.pause()
-                        else
-                            player.play()
-                    }
+                    onTapped: playerFrame.playOrPause()
                 }
                 Rectangle {
                     anchors.verticalCenter: parent.verticalCenter

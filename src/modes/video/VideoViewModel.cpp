@@ -6,7 +6,7 @@
 #include "modes/video/VideoExportGeometry.h"
 #include "photo/QRCode.h"
 #include "platform/ffmpeg/ClipCropExporter.h"
-#include "platform/ffmpeg/ClipFrameSampler.h"
+#include "platform/ffmpeg/MediaProbe.h"
 #include "settings/HardwareControllerKeys.h"
 
 #include <QDir>
@@ -345,7 +345,7 @@ void VideoViewModel::muxFinished(const QString& muxed, const QString& cropped, c
   // saved, so the guest sees the message before any playback starts.
   auto shown = steps_.guard<const QImage&>([this](const QImage& frame) { showResult(frame); });
   exportQueue().async([saved, shown] {
-    const QImage first = media::ClipFrameSampler::sample(saved, {1, 1, 1280, {}, {}, 0}).value(0);
+    const QImage first = media::MediaProbe::uprightFirstVideoFrame(saved, 1280);
     SerialQueue::toMain([shown, first] { shown(first); });
   });
 }

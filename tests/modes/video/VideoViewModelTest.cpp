@@ -215,6 +215,8 @@ TEST_F(VideoViewModelTest, EveryWayTheSoundArrivesGivesOneSavedUploadedReportedV
     ASSERT_NE(video, nullptr);
     EXPECT_EQ(video->size, QSize(406, 270));
     EXPECT_NEAR(video->durationSeconds, 1.0, 0.05);
+    // The result opens on the saved message's first picture, however short the message.
+    expectCorners(model->firstFrame(), upright);
     const MediaStreamInfo* sound = info->first(MediaStreamInfo::Kind::audio);
     if (c.expectedSound > 0) {
       ASSERT_NE(sound, nullptr);

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace lumora::test {
 namespace {
 
@@ -245,6 +247,59 @@ TEST_F(VideoViewScreenTest, ConfirmingTheDeletionRemovesTheVideoAndGoesHome) {
   EXPECT_EQ(homes, 1);
   EXPECT_FALSE(saved.isEmpty());
   EXPECT_FALSE(QFile::exists(saved));
+}
+
+// Whether the item's area of the screenshot is all but black: a player that
+// shows nothing.
+bool looksBlack(const QImage& shot, const QQuickItem* item) {
+  const QRect area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toRect() & shot.rect();
+  qint64 lit = 0;
+  for (int y = area.top(); y <= area.bottom(); y += 4)
+    for (int x = area.left(); x <= area.right(); x += 4) {
+      const QColor c = shot.pixelColor(x, y);
+      if (std::max({c.red(), c.green(), c.blue()}) > 40) ++lit;
+    }
+  return lit * 16 < qint64(area.width()) * area.height() / 10;
+}
+
+// After a recorded message the result shows its first picture at once, from
+// the file as saved, and a tap on the player plays it.
+TEST_F(VideoViewScreenTest, TheResultShowsTheMessageAtOnceAndPlaysItOnATap) {
+  configure([](EventConfig& c) { c.audioInputDeviceID.clear(); });
+  const auto toResult = [&](VideoViewModel& model) {
+    model.startCountdown();
+    scheduler.advance(15s);
+    ASSERT_TRUE(waitForStep(Step::result)) << model.errorMessage().toStdString();
+    QTest::qWait(300);
+  };
+  for (const QSize size : {QSize(1920, 1080), QSize(1280, 800), QSize(1080, 1920)}) {
+    const QString suffix = QStringLiteral("-%1x%2").arg(size.width()).arg(size.height());
+    SCOPED_TRACE(suffix.toStdString());
+    ScreenShot shot = capture(
+        QStringLiteral("video-result-first-frame") + suffix,
+        [&](VideoViewModel& model, QQuickView&) { toResult(model); },
+        [&](QQuickItem* screen, const QImage& image) {
+          EXPECT_FALSE(looksBlack(image, findItem(screen, QStringLiteral("resultPlayer"))))
+              << "the message shows before any tap";
+          EXPECT_EQ(findItem(screen, QStringLiteral("playerPosition"))->width(), 0) << "nothing played yet";
+        },
+        size);
+    EXPECT_EQ(test::screenWarnings(shot), QStringList{});
+    shot = capture(
+        QStringLiteral("video-result-playing") + suffix,
+        [&](VideoViewModel& model, QQuickView& view) {
+          toResult(model);
+          EXPECT_TRUE(fingerTapItem(view, QStringLiteral("playerSurface")));
+          QQuickItem* position = findItem(view.rootObject(), QStringLiteral("playerPosition"));
+          EXPECT_TRUE(QTest::qWaitFor([&] { return position->width() > 0; }, 5000)) << "the tap plays the message";
+        },
+        [&](QQuickItem* screen, const QImage& image) {
+          EXPECT_FALSE(isShown(findItem(screen, QStringLiteral("firstFrame")))) << "the player's own picture shows";
+          EXPECT_FALSE(looksBlack(image, findItem(screen, QStringLiteral("resultPlayer"))));
+        },
+        size);
+    EXPECT_EQ(test::screenWarnings(shot), QStringList{});
+  }
 }
 
 // The intro and the result fit the booth's landscape, small and portrait
