@@ -26,6 +26,7 @@ RootController::RootController(AppRouter& router, AppSettings& settings, ShellSe
   connect(&settings_, &AppSettings::activeEventChanged, this, &RootController::previewChanged);
   connect(&settings_, &AppSettings::activeEventChanged, this, &RootController::layersChanged);
   connect(&settings_, &AppSettings::livePreviewFilterChanged, this, &RootController::previewChanged);
+  connect(this, &RootController::layersChanged, this, &RootController::followLiveViewDemand);
 }
 
 QUrl RootController::screenUrl(AppMode mode) {
@@ -65,7 +66,21 @@ bool RootController::showsPauseOverlay() const {
 }
 
 bool RootController::previewShows() const {
+  if (!screenShows()) return false;
   return router_.currentMode() != AppMode::home || config().showLiveViewOnHome;
+}
+
+// Live-view frames that no screen shows cost the camera's whole stream. The
+// Canon frames wait while the preview is unseen and come back at the next tick
+// of its frame timer, well before a screen that shows it has faded in. The
+// webcam's session takes longer to start, so it rests only under the
+// screensaver: the waking tap starts it again before the guest's next tap
+// can open a screen that shows it.
+void RootController::followLiveViewDemand() {
+  const bool framesHeld = isAuthenticated_ && !previewShows();
+  if (framesHeld != std::exchange(canonFramesHeld_, framesHeld)) services_.holdCanonEvfFrames(framesHeld);
+  const bool webcamRests = showsScreensaver();
+  if (webcamRests != std::exchange(webcamRests_, webcamRests)) services_.restWebcamPreview(webcamRests);
 }
 
 bool RootController::usesCanonPreview() const {

@@ -28,6 +28,7 @@ class RootController : public QObject {
   Q_PROPERTY(bool showsPauseOverlay READ showsPauseOverlay NOTIFY layersChanged)
   Q_PROPERTY(QUrl screenUrl READ screenUrl NOTIFY layersChanged)
   Q_PROPERTY(bool previewShows READ previewShows NOTIFY layersChanged)
+  Q_PROPERTY(bool screenShows READ screenShows NOTIFY layersChanged)
   Q_PROPERTY(bool usesCanonPreview READ usesCanonPreview NOTIFY previewChanged)
   Q_PROPERTY(int previewGeneration READ previewGeneration NOTIFY previewChanged)
   Q_PROPERTY(double previewZoom READ previewZoom NOTIFY previewChanged)
@@ -63,8 +64,12 @@ class RootController : public QObject {
   bool showsPauseOverlay() const;
   QUrl screenUrl() const;
   // Whether the routed screen lets the background preview be seen: home
-  // covers it with its own background while the event keeps it off home.
+  // covers it with its own background while the event keeps it off home, and
+  // the screensaver and the pause overlay cover everything beneath them.
   bool previewShows() const;
+  // The routed screen is drawn, and its motions run, unless a full-screen
+  // layer covers it: the screensaver, or the nearly black pause overlay.
+  bool screenShows() const { return !showsScreensaver() && !showsPauseOverlay(); }
 
   bool usesCanonPreview() const;
   int previewGeneration() const { return previewGeneration_; }
@@ -105,6 +110,7 @@ class RootController : public QObject {
   void updatePauseManager();
   void rebuildPreviewAfter(Scheduler::Duration delay);
   void restartLiveView();
+  void followLiveViewDemand();
 
   AppRouter& router_;
   AppSettings& settings_;
@@ -119,6 +125,8 @@ class RootController : public QObject {
   quint64 signInHolds_ = 0;  // bumped by each hold, so an earlier hold's time-out does nothing
   bool isInactive_ = false;
   bool isPaused_ = false;
+  bool canonFramesHeld_ = false;
+  bool webcamRests_ = false;
   int previewGeneration_ = 0;
   // Bumped each time the signed-in content goes away, so delayed steps of an
   // earlier showing do nothing.

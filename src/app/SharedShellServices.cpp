@@ -109,6 +109,14 @@ void SharedShellServices::startWebcamPreview(const QString& cameraID, bool force
   LiveViewManager::shared().startPreview(cameraID, forceRestart);
 }
 
+void SharedShellServices::holdCanonEvfFrames(bool held) {
+  CanonCameraManager::shared().setEvfFramesHeld(held);
+}
+
+void SharedShellServices::restWebcamPreview(bool rests) {
+  LiveViewManager::restSharedPreview(rests);
+}
+
 bool SharedShellServices::isCanonEvfRunning() const {
   return CanonCameraManager::shared().isEvfRunning();
 }

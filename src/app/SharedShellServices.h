@@ -30,6 +30,8 @@ class SharedShellServices final : public ShellServices {
   void takeSonyPhoto() override;
   void startWebcamPreview(const QString& cameraID, bool forceRestart) override;
   bool isCanonEvfRunning() const override;
+  void holdCanonEvfFrames(bool held) override;
+  void restWebcamPreview(bool rests) override;
 
   void startMonitoringHeartbeat() override;
   void stopMonitoringHeartbeat() override;

@@ -73,6 +73,20 @@ double ScreensaverModel::slideZoom() const {
   return config().slideshowTransition == ScreensaverTransition::kenBurns ? 1.2 : 1.0;
 }
 
+bool ScreensaverModel::zooms() const {
+  if (promptVisible()) return true;
+  if (showsPlaceholder()) return !placeholderSource().isEmpty() && !placeholderIsVideo();
+  switch (config().screensaverMode) {
+    case ScreensaverMode::slideshow:
+      return slideZoom() != 1.0;
+    case ScreensaverMode::image:
+      return true;
+    case ScreensaverMode::video:
+      break;
+  }
+  return false;
+}
+
 QStringList ScreensaverModel::playlist() const {
   const bool includeVideo = config().slideshowIncludeVideo;
   QStringList list;

@@ -26,6 +26,8 @@ class ScreensaverModel : public QObject {
   Q_PROPERTY(bool customIsGif READ customIsGif NOTIFY contentChanged)
   // How far slideshow images zoom at the far end of the slow zoom.
   Q_PROPERTY(double slideZoom READ slideZoom NOTIFY contentChanged)
+  // Whether anything on screen follows the slow zoom.
+  Q_PROPERTY(bool zooms READ zooms NOTIFY slideChanged)
   Q_PROPERTY(int currentIndex READ currentIndex NOTIFY slideChanged)
   Q_PROPERTY(bool showsPlaceholder READ showsPlaceholder NOTIFY slideChanged)
   Q_PROPERTY(QUrl slideSource READ slideSource NOTIFY slideChanged)
@@ -57,6 +59,9 @@ class ScreensaverModel : public QObject {
   QUrl customSource() const;
   bool customIsGif() const;
   double slideZoom() const;
+  // Only then does the zoom's clock run: with nothing that follows it, it
+  // would have the window drawn at every frame for nothing.
+  bool zooms() const;
   int currentIndex() const { return currentIndex_; }
   // The media the slideshow runs over, in the gallery's order.
   QStringList playlist() const;

@@ -35,6 +35,11 @@ class ShellServices {
   virtual void takeSonyPhoto() = 0;
   virtual void startWebcamPreview(const QString& cameraID, bool forceRestart) = 0;
   virtual bool isCanonEvfRunning() const = 0;
+  // No screen shows the live view: the Canon frames are not fetched, the
+  // camera's live view itself stays on.
+  virtual void holdCanonEvfFrames(bool held) = 0;
+  // The webcam's session rests (stopped, the booth kept awake) and comes back.
+  virtual void restWebcamPreview(bool rests) = 0;
 
   // Supervision.
   virtual void startMonitoringHeartbeat() = 0;

@@ -34,6 +34,8 @@ class RecordingShellServices final : public ShellServices {
     calls << QStringLiteral("startWebcamPreview(%1,%2)").arg(id).arg(force);
   }
   bool isCanonEvfRunning() const override { return canonEvfRunning; }
+  void holdCanonEvfFrames(bool held) override { calls << QStringLiteral("holdCanonEvfFrames(%1)").arg(held); }
+  void restWebcamPreview(bool rests) override { calls << QStringLiteral("restWebcamPreview(%1)").arg(rests); }
   void startMonitoringHeartbeat() override { calls << "startMonitoringHeartbeat"; }
   void stopMonitoringHeartbeat() override { calls << "stopMonitoringHeartbeat"; }
   void startWatchdogHeartbeat() override { calls << "startWatchdogHeartbeat"; }

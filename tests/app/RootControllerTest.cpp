@@ -10,6 +10,12 @@ using namespace std::chrono_literals;
 class RootControllerTest : public ::testing::Test, protected test::ShellRig {
  protected:
   QStringList takeCalls() { return std::exchange(services.calls, {}); }
+  // The calls that rest or wake the live view, the others dropped.
+  QStringList takeLiveViewCalls() {
+    QStringList calls = takeCalls();
+    calls.removeIf([](const QString& call) { return !call.startsWith("hold") && !call.startsWith("rest"); });
+    return calls;
+  }
 };
 
 TEST_F(RootControllerTest, StartUpRunsInOrderEachTimeTheSignedInContentShows) {
@@ -184,7 +190,8 @@ TEST_F(RootControllerTest, AdminModeAndPauses) {
 
   router.navigate(AppMode::admin);
   EXPECT_FALSE(root.showsPauseOverlay()) << "the overlay goes at once in the admin panel";
-  EXPECT_EQ(takeCalls(), (QStringList{"setPauseAdminMode(1)", "endPause"}));
+  EXPECT_EQ(takeCalls(), (QStringList{"holdCanonEvfFrames(0)", "setPauseAdminMode(1)", "endPause"}))
+      << "the panel's own preview shows the live view the overlay covered";
 
   root.setPaused(false);
   router.navigate(AppMode::home);
@@ -277,6 +284,67 @@ TEST_F(RootControllerTest, PreviewShowsUnlessHomeCoversIt) {
       EXPECT_GT(changes, 0) << "the root view hears of the change";
     }
   }
+}
+
+// Under the screensaver nothing of the screen or the preview is drawn. The
+// Canon frames are fetched only while a screen shows the preview; the webcam
+// rests only under the screensaver. The waking tap itself brings both back,
+// before any later tap can open a screen that shows them.
+TEST_F(RootControllerTest, TheLiveViewRestsWhereNoScreenShowsIt) {
+  struct Case {
+    const char* name;
+    AppMode mode;
+    bool liveViewOnHome;
+    bool inactive;
+    bool screenShows;
+    bool previewShows;
+    QStringList calls;  // since the case before
+  };
+  const Case cases[] = {
+      {"home with the live view", AppMode::home, true, false, true, true, {}},
+      {"the screensaver over it",
+       AppMode::home,
+       true,
+       true,
+       false,
+       false,
+       {"holdCanonEvfFrames(1)", "restWebcamPreview(1)"}},
+      {"the waking tap", AppMode::home, true, false, true, true, {"holdCanonEvfFrames(0)", "restWebcamPreview(0)"}},
+      {"home without the live view", AppMode::home, false, false, true, false, {"holdCanonEvfFrames(1)"}},
+      {"the screensaver over that home", AppMode::home, false, true, false, false, {"restWebcamPreview(1)"}},
+      {"woken", AppMode::home, false, false, true, false, {"restWebcamPreview(0)"}},
+      {"a tap on the dock", AppMode::photo, false, false, true, true, {"holdCanonEvfFrames(0)"}},
+      {"idle on the photo screen: no screensaver there", AppMode::photo, false, true, true, true, {}},
+  };
+  // The pause overlay covers the screen as well, the webcam left running.
+  root.setAuthenticated(true);
+  takeCalls();
+  router.navigate(AppMode::home);
+  root.setPaused(true);
+  EXPECT_FALSE(root.screenShows());
+  EXPECT_FALSE(root.previewShows());
+  EXPECT_EQ(takeLiveViewCalls(), QStringList{"holdCanonEvfFrames(1)"});
+  root.setPaused(false);
+  EXPECT_TRUE(root.screenShows());
+  EXPECT_EQ(takeLiveViewCalls(), QStringList{"holdCanonEvfFrames(0)"});
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    editConfig([&](EventConfig& config) {
+      config.screensaverEnabled = true;
+      config.showLiveViewOnHome = c.liveViewOnHome;
+    });
+    router.navigate(c.mode);
+    root.setInactive(c.inactive);
+    EXPECT_EQ(root.screenShows(), c.screenShows);
+    EXPECT_EQ(root.previewShows(), c.previewShows);
+    EXPECT_EQ(takeLiveViewCalls(), c.calls);
+  }
+  root.setInactive(false);
+  router.navigate(AppMode::home);
+  EXPECT_EQ(takeLiveViewCalls(), QStringList{"holdCanonEvfFrames(1)"});
+  root.setAuthenticated(false);
+  EXPECT_EQ(takeLiveViewCalls(), QStringList{"holdCanonEvfFrames(0)"}) << "signed out, the frames are not held";
 }
 
 TEST_F(RootControllerTest, CaptureSessionStartRebuildsThePreviewHalfASecondLater) {

@@ -3,6 +3,8 @@
 #include "app/ShellRig.h"
 #include "home/Posted.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -24,6 +26,14 @@ class ScreensaverModelTest : public ::testing::Test, protected test::ShellRig {
     }
   }
   QString slide() const { return model.slideSource().toLocalFile(); }
+  // A file of that name in the test's folder, whose content does not matter.
+  QString presentFile(const char* name) const {
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("x");
+    return path;
+  }
 
   ScreensaverModel model{settings, scheduler, notifications};
   std::vector<Posted> posted;
@@ -75,11 +85,7 @@ TEST_F(ScreensaverModelTest, VideosJoinTheSlideshowOnlyWhenAskedAndAnEmptyListSh
 }
 
 TEST_F(ScreensaverModelTest, ACustomPictureOrVideoNotChosenOrGoneShowsThePlaceholder) {
-  const QString present = dir.filePath("poster.jpg");
-  QFile file(present);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("x");
-  file.close();
+  const QString present = presentFile("poster.jpg");
   struct Case {
     ScreensaverMode mode;
     QString path;
@@ -101,6 +107,56 @@ TEST_F(ScreensaverModelTest, ACustomPictureOrVideoNotChosenOrGoneShowsThePlaceho
       config.customScreensaverPath = c.path;
     });
     EXPECT_EQ(model.showsPlaceholder(), c.placeholder);
+  }
+}
+
+// The slow zoom's clock runs only while something on screen follows it.
+TEST_F(ScreensaverModelTest, TheZoomRunsOnlyForWhatFollowsIt) {
+  const QString poster = presentFile("poster.jpg");
+  struct Case {
+    const char* name;
+    ScreensaverMode mode;
+    ScreensaverTransition transition;
+    QStringList medias;
+    QString custom;
+    QString placeholder;
+    bool prompt;
+    bool zooms;
+  };
+  const auto kenBurns = ScreensaverTransition::kenBurns;
+  const auto crossfade = ScreensaverTransition::crossfade;
+  const auto slideshow = ScreensaverMode::slideshow;
+  const QStringList slides{"/e/1.jpg"};
+  const Case cases[] = {
+      {"slides with the slow zoom", slideshow, kenBurns, slides, {}, {}, false, true},
+      {"slides cross-faded", slideshow, crossfade, slides, {}, {}, false, false},
+      {"slides cross-faded under the prompt", slideshow, crossfade, slides, {}, {}, true, true},
+      {"the plain word", slideshow, kenBurns, {}, {}, {}, false, false},
+      {"a placeholder picture", slideshow, kenBurns, {}, {}, "/e/rest.png", false, true},
+      {"a placeholder video", slideshow, kenBurns, {}, {}, "/e/rest.MOV", false, false},
+      {"the custom picture", ScreensaverMode::image, crossfade, slides, poster, {}, false, true},
+      {"the custom video", ScreensaverMode::video, kenBurns, slides, poster, {}, false, false},
+      {"a custom picture gone: the plain word",
+       ScreensaverMode::image,
+       kenBurns,
+       slides,
+       "/gone.jpg",
+       {},
+       false,
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    model.setMedias(c.medias);
+    editConfig([&](EventConfig& config) {
+      config.screensaverMode = c.mode;
+      config.slideshowTransition = c.transition;
+      config.customScreensaverPath = c.custom;
+      config.screensaverPlaceholderEnabled = !c.placeholder.isEmpty();
+      config.screensaverPlaceholderPath = c.placeholder;
+      config.screensaverOverlayEnabled = c.prompt;
+    });
+    EXPECT_EQ(model.zooms(), c.zooms);
   }
 }
 

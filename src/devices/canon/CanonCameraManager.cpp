@@ -294,6 +294,7 @@ void CanonCameraManager::handleCameraDisconnect() {
 
 void CanonCameraManager::sleepSensor() {
   evfWasRunningBeforeSleep_ = isEvfRunning_;
+  sensorAsleep_ = true;
   if (isEvfRunning_) cancelTimer(evfTimer_);
   if (camera_ == kNoRef) return;
   cameraQueue_->async([this, camera = camera_] {
@@ -307,7 +308,10 @@ void CanonCameraManager::sleepSensor() {
 }
 
 void CanonCameraManager::wakeSensor() {
-  if (camera_ == kNoRef) return;
+  if (camera_ == kNoRef) {
+    sensorAsleep_ = false;
+    return;
+  }
   cameraQueue_->async([this, camera = camera_, resume = evfWasRunningBeforeSleep_] {
     logLine(QStringLiteral("☀️ Canon: Réouverture du miroir..."));
     EdsError error = writeProperty(c_.sdk, camera, property::evfMode, value::evfModeOn);
@@ -317,10 +321,11 @@ void CanonCameraManager::wakeSensor() {
       logLine(QStringLiteral("❌ Canon: Erreur de réouverture du miroir (%1)").arg(code8(error)));
     else
       logLine(QStringLiteral("✅ Canon: Capteur prêt (Miroir relevé)."));
-    if (!resume) return;
+    if (!resume) return onMain([this] { sensorAsleep_ = false; });
     c_.pauseCameraQueue(kEvfOutputSettle);
     onMain([this] {
-      if (!isEvfRunning_ || evfTimer_) return;
+      sensorAsleep_ = false;
+      if (!isEvfRunning_ || evfTimer_ || evfFramesHeld_) return;
       startFrameTimer();
       logLine(QStringLiteral("✅ Canon EVF: flux repris après réveil"));
     });
@@ -548,6 +553,7 @@ void CanonCameraManager::startEvfDownloadTimer() {
 }
 
 void CanonCameraManager::startFrameTimer() {
+  if (evfFramesHeld_) return;
   evfTimer_ = c_.scheduler.every(kEvfFramePeriod, [this] { captureEvfFrame(); });
 }
 
@@ -634,6 +640,17 @@ void CanonCameraManager::stopEvfStream() {
     writeProperty(c_.sdk, camera, property::evfMode, value::evfModeOff);
     logLine(QStringLiteral("🛑 Canon EVF: flux arrêté"));
   });
+}
+
+void CanonCameraManager::setEvfFramesHeld(bool held) {
+  if (held == evfFramesHeld_) return;
+  evfFramesHeld_ = held;
+  if (held) {
+    cancelTimer(evfTimer_);
+    return;
+  }
+  // A resting sensor or a shot under way brings the frames back itself.
+  if (isEvfRunning_ && !evfTimer_ && !sensorAsleep_ && !isTakingPhoto_) startFrameTimer();
 }
 
 void CanonCameraManager::applyEvfSetting(bool enabled) {

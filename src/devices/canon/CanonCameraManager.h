@@ -92,6 +92,11 @@ class CanonCameraManager : public QObject {
   Q_INVOKABLE void startEvfStream();
   Q_INVOKABLE void stopEvfStream();
   Q_INVOKABLE void applyEvfSetting(bool enabled);
+  // While no screen shows the live view its frames are not fetched: the camera
+  // keeps its live view on, so the first frame after the hold comes at the
+  // next tick of the frame timer.
+  void setEvfFramesHeld(bool held);
+  bool evfFramesHeld() const { return evfFramesHeld_; }
 
   // The queue that runs every SDK call; work that must not overlap the
   // controller's SDK calls goes there.
@@ -172,6 +177,9 @@ class CanonCameraManager : public QObject {
   Scheduler::TaskId evfTimer_ = 0;
   bool isEvfFrameInProgress_ = false;
   bool evfWasRunningBeforeSleep_ = false;
+  // From a sleep request until the wake has raised the mirror again.
+  bool sensorAsleep_ = false;
+  bool evfFramesHeld_ = false;
   bool evfWasRunningBeforeCapture_ = false;
   int evfRestartAttempts_ = 0;
   int repairAttempts_ = 0;

@@ -62,6 +62,15 @@ void LiveViewManager::stopSharedPreview() {
   if (LiveViewManager* manager = madeShared.load()) manager->stopPreview();
 }
 
+void LiveViewManager::restSharedPreview(bool rests) {
+  LiveViewManager* manager = madeShared.load();
+  if (!manager) return;
+  if (rests)
+    manager->pausePreview();
+  else
+    manager->resumePreview();
+}
+
 LiveViewManager::LiveViewManager(Collaborators collaborators, QObject* parent)
     : QObject(parent),
       c_(collaborators),
@@ -162,12 +171,27 @@ void LiveViewManager::startPreview(const QString& cameraID, bool forceRestart) {
 
 void LiveViewManager::stopPreview() {
   sessionQueue_->async([this] {
+    pausedWhileRunning_ = false;
     stopSessionAndWait(stopTimeout);
     endBackgroundActivity();
   });
 }
 
+void LiveViewManager::pausePreview() {
+  sessionQueue_->async([this] {
+    pausedWhileRunning_ = pausedWhileRunning_ || c_.backend.isRunning();
+    stopSessionAndWait(stopTimeout);
+  });
+}
+
+void LiveViewManager::resumePreview() {
+  sessionQueue_->async([this] {
+    if (std::exchange(pausedWhileRunning_, false)) startSessionAndWait(startTimeout);
+  });
+}
+
 void LiveViewManager::configureAndStart(const QString& cameraID, bool forceRestart) {
+  pausedWhileRunning_ = false;
   if (!c_.backend.isCameraAccessGranted()) return;
   beginBackgroundActivityIfNeeded();
   const QList<video::VideoDevice> devices = c_.backend.discoverDevices();

@@ -60,6 +60,8 @@ class LiveViewManager : public QObject, public VideoRecordingSource {
   // Stops the shared preview if the shared controller was ever made: one never
   // made shows nothing, and making it would load the capture module for nothing.
   static void stopSharedPreview();
+  // Pauses or resumes the shared preview, under the same condition.
+  static void restSharedPreview(bool rests);
 
   QList<video::VideoDevice> availableDevices() const { return availableDevices_; }
   bool isAuthorized() const { return isAuthorized_; }
@@ -72,6 +74,11 @@ class LiveViewManager : public QObject, public VideoRecordingSource {
   // that already has the wanted camera keeps it and is only restarted.
   Q_INVOKABLE void startPreview(const QString& cameraID, bool forceRestart);
   Q_INVOKABLE void stopPreview();
+  // A rest while no screen shows the preview: the session stops but the booth
+  // stays awake, and resumePreview starts it again only when it was running.
+  // A start or stop asked in between replaces the rest.
+  Q_INVOKABLE void pausePreview();
+  Q_INVOKABLE void resumePreview();
   // One still, or a null image when there is no camera or the camera does not
   // answer within 10 s of being asked. A new request answers a pending one
   // with a null image.
@@ -133,6 +140,9 @@ class LiveViewManager : public QObject, public VideoRecordingSource {
   // A clip being recorded keeps the booth from going idle.
   std::optional<BoothBusy::Hold> recordingBusy_;
   QHash<quint64, Completion> recordingCompletions_;
+
+  // Session queue: a pause stopped a running session.
+  bool pausedWhileRunning_ = false;
 
   // The newest frame not yet shown, handed from the camera's thread.
   std::mutex frameMutex_;

@@ -341,6 +341,51 @@ TEST_F(CanonLiveViewTest, PausesForAShotAndResumesAfterIt) {
   EXPECT_GT(frames.size(), before);
 }
 
+// While no screen shows the live view its frames are not fetched; the camera
+// keeps its live view on, so the frames come back at the next tick, unless
+// the sensor rests or a shot is under way, which bring them back themselves.
+TEST_F(CanonLiveViewTest, HeldFramesAreNotFetchedAndComeBackAtTheNextTick) {
+  start();
+  run(300ms);
+  manager->setEvfFramesHeld(true);
+  settle();
+  const int served = body->liveViewFramesServed();
+  const auto shown = frames.size();
+  run(1s);
+  EXPECT_EQ(body->liveViewFramesServed(), served) << "no frame is downloaded while held";
+  EXPECT_EQ(frames.size(), shown);
+  EXPECT_TRUE(manager->isEvfRunning()) << "the live view itself stays on";
+  EXPECT_EQ(body->propertyValue(property::evfMode), 1u);
+
+  manager->setEvfFramesHeld(false);
+  run(100ms);
+  EXPECT_GT(frames.size(), shown) << "back within a frame period or two";
+
+  // Held through a sleep and a wake: the wake leaves the frames held.
+  manager->setEvfFramesHeld(true);
+  notifications.post(CameraNotification::cameraShouldSleep);
+  settle();
+  notifications.post(CameraNotification::cameraShouldWake);
+  run(1s);
+  const auto afterWake = frames.size();
+  run(500ms);
+  EXPECT_EQ(frames.size(), afterWake) << "a wake does not end the hold";
+  EXPECT_FALSE(logged("✅ Canon EVF: flux repris après réveil"));
+
+  // Released while the sensor rests: no frame until the wake raised the mirror.
+  notifications.post(CameraNotification::cameraShouldSleep);
+  settle();
+  manager->setEvfFramesHeld(false);
+  const int resting = body->liveViewFramesServed();
+  run(500ms);
+  EXPECT_EQ(body->liveViewFramesServed(), resting) << "no frame is asked of a lowered mirror";
+  notifications.post(CameraNotification::cameraShouldWake);
+  run(1500ms);
+  EXPECT_GT(body->liveViewFramesServed(), resting);
+  for (const QString& line : log.lines())
+    EXPECT_FALSE(line.startsWith(QStringLiteral("⚠️ Canon EVF: EdsDownloadEvfImage"))) << line.toStdString();
+}
+
 TEST_F(CanonLiveViewTest, FailureRuns) {
   struct Case {
     const char* shows;

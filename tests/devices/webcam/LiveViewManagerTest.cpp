@@ -94,6 +94,42 @@ TEST(LiveViewManagerTest, ThePreviewFramesFlowWhileTheSessionRunsAndKeepTheSyste
   EXPECT_EQ(rig.inhibitor.reasons.size(), 2) << "held once while it lasts";
 }
 
+// The screensaver's rest stops the frames but keeps the booth awake; the
+// rest ends with the session running again only if it ran before, and a stop
+// or start asked meanwhile replaces it.
+TEST(LiveViewManagerTest, ARestStopsTheFramesKeepsTheBoothAwakeAndResumesOnlyWhatRan) {
+  LiveViewRig rig;
+  rig.manager->startPreview(QString(), false);
+  ASSERT_TRUE(rig.settle());
+  rig.run(1s);
+  const int framesBefore = rig.frameCount;
+
+  rig.manager->pausePreview();
+  ASSERT_TRUE(rig.settle());
+  rig.run(1s);
+  EXPECT_FALSE(rig.backend.isRunning());
+  EXPECT_EQ(rig.frameCount, framesBefore) << "no frame while resting";
+  EXPECT_TRUE(rig.inhibitor.held) << "the booth stays awake under the screensaver";
+
+  rig.manager->resumePreview();
+  ASSERT_TRUE(rig.settle());
+  rig.run(1s);
+  EXPECT_TRUE(rig.backend.isRunning());
+  EXPECT_GT(rig.frameCount, framesBefore);
+  EXPECT_EQ(rig.backend.attachCount(), 1) << "the same camera, not attached again";
+
+  rig.manager->pausePreview();
+  rig.manager->stopPreview();
+  rig.manager->resumePreview();
+  ASSERT_TRUE(rig.settle());
+  EXPECT_FALSE(rig.backend.isRunning()) << "a stop asked during the rest holds";
+
+  rig.manager->pausePreview();
+  rig.manager->resumePreview();
+  ASSERT_TRUE(rig.settle());
+  EXPECT_FALSE(rig.backend.isRunning()) << "a session that was not running is not started by the rest's end";
+}
+
 TEST(LiveViewManagerTest, RefusedCameraAccessStartsNothingAndSaysNothing) {
   LiveViewRig rig;
   rig.backend.setCameraAccessGranted(false);
