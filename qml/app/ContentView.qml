@@ -6,11 +6,13 @@ import Lumora
 Item {
     id: content
 
-    // Only where the preview does not cover the window already.
+    // Black where the preview should show but does not cover the window yet.
+    // Not where it is hidden: home then draws its own background, and the
+    // screensaver and the pause overlay cover everything.
     Rectangle {
         anchors.fill: parent
         color: "black"
-        visible: !(preview.coversLayer && signedIn.opacity === 1)
+        visible: Root.previewShows && !(preview.coversLayer && signedIn.opacity === 1)
     }
 
     // The sign-in screen and the kiosk cross-fade, except when a session
@@ -50,8 +52,10 @@ Item {
             dimming: 0.15
         }
 
+        // Under the screensaver nothing of the screen is drawn and its motions stop.
         RoutedScreen {
             anchors.fill: parent
+            visible: Root.screenShows
             source: Root.isAuthenticated ? Root.screenUrl : ""
         }
 
