@@ -1259,6 +1259,26 @@ Kamera wird neu gestartet...</translation>
         <translation>Angemeldet als: </translation>
     </message>
     <message>
+        <source>Connexion requise</source>
+        <translation>Anmeldung nötig</translation>
+    </message>
+    <message>
+        <source>La session du compte a été terminée : les photos, suppressions et événements attendent une nouvelle connexion.</source>
+        <translation>Die Sitzung des Kontos wurde beendet: Fotos, Löschungen und Veranstaltungen warten auf eine neue Anmeldung.</translation>
+    </message>
+    <message>
+        <source>Se reconnecter au compte</source>
+        <translation>Erneut beim Konto anmelden</translation>
+    </message>
+    <message>
+        <source>Se reconnecter</source>
+        <translation>Erneut anmelden</translation>
+    </message>
+    <message>
+        <source>Session du compte terminée (%1) : les photos attendent une nouvelle connexion</source>
+        <translation>Kontositzung beendet (%1): Fotos warten auf eine neue Anmeldung</translation>
+    </message>
+    <message>
         <source>Invité</source>
         <translation>Gast</translation>
     </message>
@@ -4069,8 +4089,8 @@ im digitalen Gästebuch abgelegt.</translation>
         <translation>Für diesen Computer, für alle Events. Gilt ab dem nächsten Start der App.</translation>
     </message>
     <message>
-        <source>Afficher le clavier à l&apos;écran dans l&apos;admin</source>
-        <translation>Bildschirmtastatur im Admin anzeigen</translation>
+        <source>Afficher le clavier à l&apos;écran pour chaque champ de saisie</source>
+        <translation>Bildschirmtastatur für jedes Eingabefeld anzeigen</translation>
     </message>
     <message>
         <source>Le clavier apparaîtra au prochain démarrage de l&apos;app.</source>
@@ -4111,6 +4131,10 @@ im digitalen Gästebuch abgelegt.</translation>
     <message>
         <source>Aucune image dans ce dossier.</source>
         <translation>Kein Bild in diesem Ordner.</translation>
+    </message>
+    <message>
+        <source>Code incorrect</source>
+        <translation>Falscher Code</translation>
     </message>
 </context>
 </TS>

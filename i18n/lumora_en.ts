@@ -1259,6 +1259,26 @@ Restarting the camera...</translation>
         <translation>Signed in as: </translation>
     </message>
     <message>
+        <source>Connexion requise</source>
+        <translation>Sign-in needed</translation>
+    </message>
+    <message>
+        <source>La session du compte a été terminée : les photos, suppressions et événements attendent une nouvelle connexion.</source>
+        <translation>The account&apos;s session was ended: photos, removals and events wait for a new sign-in.</translation>
+    </message>
+    <message>
+        <source>Se reconnecter au compte</source>
+        <translation>Sign in to the account again</translation>
+    </message>
+    <message>
+        <source>Se reconnecter</source>
+        <translation>Sign in again</translation>
+    </message>
+    <message>
+        <source>Session du compte terminée (%1) : les photos attendent une nouvelle connexion</source>
+        <translation>Account session ended (%1): photos wait for a new sign-in</translation>
+    </message>
+    <message>
         <source>Invité</source>
         <translation>Guest</translation>
     </message>
@@ -4069,8 +4089,8 @@ privately to the digital guestbook.</translation>
         <translation>For this computer, whatever the event. Takes effect at the app&apos;s next start.</translation>
     </message>
     <message>
-        <source>Afficher le clavier à l&apos;écran dans l&apos;admin</source>
-        <translation>Show the on-screen keyboard in the admin</translation>
+        <source>Afficher le clavier à l&apos;écran pour chaque champ de saisie</source>
+        <translation>Show the on-screen keyboard for every text field</translation>
     </message>
     <message>
         <source>Le clavier apparaîtra au prochain démarrage de l&apos;app.</source>
@@ -4111,6 +4131,10 @@ privately to the digital guestbook.</translation>
     <message>
         <source>Aucune image dans ce dossier.</source>
         <translation>No picture in this folder.</translation>
+    </message>
+    <message>
+        <source>Code incorrect</source>
+        <translation>Wrong code</translation>
     </message>
 </context>
 </TS>

@@ -24,5 +24,29 @@
             <numerusform>Retour à l&apos;accueil dans %n secondes</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Adresse e-mail</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Forgot Password?</source>
+        <translation>Mot de passe oublié ?</translation>
+    </message>
+    <message>
+        <source>Sign In</source>
+        <translation>Se connecter</translation>
+    </message>
+    <message>
+        <source>OR</source>
+        <translation>OU</translation>
+    </message>
+    <message>
+        <source>Continue as Guest</source>
+        <translation>Continuer en tant qu&apos;invité</translation>
+    </message>
 </context>
 </TS>

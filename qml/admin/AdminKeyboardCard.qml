@@ -3,9 +3,10 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Lumora
 
-// Whether this computer draws its own keyboard for the panel's text fields;
-// a booth with a keyboard of its own turns it off. The input method is chosen
-// as the booth starts, so the card says when a change waits for the next start.
+// Whether this computer draws its own keyboard for the booth's text fields
+// (sign-in, events, the panel); a booth with a keyboard of its own turns it
+// off. The input method is chosen as the booth starts, so the card says when a
+// change waits for the next start.
 AdminSectionCard {
     objectName: "keyboardCard"
     title: qsTranslate("Lumora", "Clavier à l'écran")
@@ -14,7 +15,7 @@ AdminSectionCard {
 
     AdminToggleRow {
         objectName: "toggle:onScreenKeyboard"
-        title: qsTranslate("Lumora", "Afficher le clavier à l'écran dans l'admin")
+        title: qsTranslate("Lumora", "Afficher le clavier à l'écran pour chaque champ de saisie")
         isOn: OnScreenKeyboard.enabled
         onToggledTo: on => OnScreenKeyboard.setEnabled(on)
     }

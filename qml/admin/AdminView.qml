@@ -78,6 +78,7 @@ Item {
                     contentHeight: groups.implicitHeight
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds
+                    pressDelay: AdminMotion.scrollPressDelay
                     ScrollIndicator.vertical: ScrollIndicator {}
 
                     ColumnLayout {
@@ -213,6 +214,7 @@ Item {
                 contentHeight: section.height + 100
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
+                pressDelay: AdminMotion.scrollPressDelay
                 ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
 
                 // Built afresh for each tab, so a section's unsaved state ends with it.
@@ -352,6 +354,4 @@ Item {
     }
 
     DeleteAccountSheet {}
-
-    AdminKeyboard {}
 }

@@ -3,6 +3,7 @@ import Lumora
 
 // The sign-in gate, then five layers: live preview, dimming, the routed screen,
 // the screensaver and the cooling-pause overlay. What shows is decided by Root.
+// Over all of them, the one keyboard of every text field in the window.
 Item {
     id: content
 
@@ -73,4 +74,6 @@ Item {
             source: "../home/SystemPauseOverlay.qml"
         }
     }
+
+    BoothKeyboard {}
 }

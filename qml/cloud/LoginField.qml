@@ -12,6 +12,8 @@ Rectangle {
     property real symbolWidth: 30
     property string placeholder
     property bool secure: false
+    // An e-mail address: the keyboard offers "@" and ".", and starts no word with a capital.
+    property bool email: false
     property alias text: field.text
     signal textEdited()
     signal accepted()
@@ -48,6 +50,8 @@ Rectangle {
             placeholderTextColor: "#8e8e93"
             font.pixelSize: 17 * row.u
             echoMode: row.secure ? TextInput.Password : TextInput.Normal
+            inputMethodHints: row.email ? Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+                                        : Qt.ImhNone
             onTextEdited: row.textEdited()
             onAccepted: row.accepted()
             onActiveFocusChanged: if (activeFocus) row.focused()

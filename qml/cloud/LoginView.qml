@@ -129,6 +129,7 @@ Item {
                     objectName: "emailField"
                     u: view.u
                     symbol: "envelope.fill"
+                    email: true
                     placeholder: qsTranslate("Lumora", "Email Address")
                     text: LoginPanel.email
                     onTextEdited: LoginPanel.email = text

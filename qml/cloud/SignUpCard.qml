@@ -95,6 +95,7 @@ LoginCard {
                 u: card.u
                 symbol: "envelope.fill"
                 symbolWidth: 22
+                email: true
                 placeholder: qsTranslate("Lumora", "Email *")
                 text: SignUpPanel.email
                 onTextEdited: SignUpPanel.email = text

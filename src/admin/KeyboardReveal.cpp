@@ -20,6 +20,10 @@ double keyboardRevealShift(const KeyboardRevealGeometry& g) {
   return std::min(covered, g.fieldTop - highestTop);
 }
 
+double keyboardLift(double fieldTop, double fieldBottom, double keyboardTop) {
+  return std::max(0.0, keyboardRevealShift({fieldTop, fieldBottom, 0, keyboardTop}));
+}
+
 double keyboardWidth(double windowWidth, double windowHeight) {
   return std::min(windowWidth, windowHeight * 1.2);
 }

@@ -20,6 +20,12 @@ struct KeyboardRevealGeometry {
 // sight, where typing starts.
 double keyboardRevealShift(const KeyboardRevealGeometry& g);
 
+// How far a screen with nothing to scroll moves up, whole, so the field
+// stands in sight above the keyboard; `fieldTop` and `fieldBottom` are where
+// the field stands with the screen in its place. Zero when the field is clear
+// of the keyboard; never so far that the field's top leaves the window.
+double keyboardLift(double fieldTop, double fieldBottom, double keyboardTop);
+
 // How wide the keyboard is drawn: the window's width, but on a wide screen no
 // wider than its keys need to be a fingertip with room to spare, since the
 // keyboard's height follows its width and would hide most of the panel.

@@ -6,10 +6,11 @@ namespace lumora {
 
 class UserDefaults;
 
-// Whether the booth draws its own keyboard for the admin panel's and the
-// sign-in's text fields, for every event of this computer. The input method
-// is chosen once, before the application is made, so a change holds from the
-// next start and the setting says so until then.
+// Whether the booth draws its own keyboard for its text fields (the sign-in,
+// the event selection, the admin panel; the guests have keys of their own),
+// for every event of this computer. The input method is chosen once, before
+// the application is made, so a change holds from the next start and the
+// setting says so until then.
 class OnScreenKeyboardSetting : public QObject {
   Q_OBJECT
   Q_PROPERTY(bool enabled READ enabled NOTIFY enabledChanged)

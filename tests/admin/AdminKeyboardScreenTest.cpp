@@ -3,6 +3,7 @@
 #include "app/AppUpdater.h"
 #include "support/AdminSectionRig.h"
 #include "support/AdminSectionScreen.h"
+#include "support/OnScreenKeys.h"
 
 #include <QQuickItem>
 #include <QQuickView>
@@ -11,83 +12,26 @@
 namespace lumora {
 namespace {
 
+using test::clearOfKeyboard;
 using test::findItem;
-
-// The keyboard as drawn: it lives over the window's sheets, outside the panel's own tree.
-QQuickItem* keyboardPanel(QQuickView& view) {
-  return findItem(view.contentItem(), QStringLiteral("adminKeyboardPanel"));
-}
-
-bool keyboardShows(QQuickView& view) {
-  QQuickItem* panel = keyboardPanel(view);
-  return test::isShown(panel) && panel->property("active").toBool();
-}
-
-QRectF sceneArea(const QQuickItem* item) {
-  return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-}
-
-void collectKeys(QQuickItem* item, QList<QQuickItem*>& keys) {
-  if (!item->isVisible()) return;
-  if (item->metaObject()->indexOfProperty("key") >= 0 && item->metaObject()->indexOfProperty("text") >= 0 &&
-      item->width() > 0)
-    keys << item;
-  for (QQuickItem* child : item->childItems()) collectKeys(child, keys);
-}
-
-// The key the keyboard shows for `text` (letters in lower case), or null.
-QQuickItem* keyFor(QQuickView& view, const QString& text) {
-  QList<QQuickItem*> keys;
-  if (QQuickItem* panel = keyboardPanel(view)) collectKeys(panel, keys);
-  for (QQuickItem* key : keys)
-    if (key->property("text").toString() == text) return key;
-  return nullptr;
-}
-
-// The keyboard's own key of that kind ("HideKeyboardKey", "BackspaceKey"), or null.
-QQuickItem* functionKey(QQuickView& view, const char* kind) {
-  QList<QQuickItem*> keys;
-  if (QQuickItem* panel = keyboardPanel(view)) collectKeys(panel, keys);
-  for (QQuickItem* key : keys)
-    if (QString::fromLatin1(key->metaObject()->className()).startsWith(QString::fromLatin1(kind))) return key;
-  return nullptr;
-}
-
-// Empties the focused field with the keyboard's backspace key.
-void tapBackspaceUntilEmpty(QQuickView& view, const QQuickItem* field) {
-  QQuickItem* backspace = functionKey(view, "BackspaceKey");
-  ASSERT_TRUE(backspace);
-  for (int taps = 0; taps < 10 && !field->property("text").toString().isEmpty(); ++taps) {
-    test::fingerTap(view, test::sceneCentre(backspace));
-    QTest::qWait(50);
-  }
-  EXPECT_EQ(field->property("text").toString(), QString());
-}
-
-// Types `text` by tapping the keyboard's keys one by one, as a finger does.
-void tapKeys(QQuickView& view, const QString& text) {
-  for (const QChar c : text) {
-    QQuickItem* key = keyFor(view, QString(c));
-    ASSERT_TRUE(key) << "no key for " << QString(c).toStdString();
-    test::fingerTap(view, test::sceneCentre(key));
-    QTest::qWait(50);
-  }
-}
-
-// Whether the whole field stands in sight above the keyboard.
-bool clearOfKeyboard(QQuickView& view, const QQuickItem* field) {
-  const QRectF area = sceneArea(field);
-  return area.top() >= 0 && area.bottom() <= sceneArea(keyboardPanel(view)).top();
-}
+using test::functionKey;
+using test::keyboardShows;
+using test::keyFor;
+using test::sceneArea;
+using test::tapBackspaceUntilEmpty;
+using test::tapKeys;
 
 // The panel with the virtual keyboard as the run's input method (the suite
-// starts with it in its environment), in a window that has the system's focus
-// as the booth's window has: the input method follows the focused window only.
+// starts with it in its environment) and the window's keyboard over it, in a
+// window that has the system's focus as the booth's window has: the input
+// method follows the focused window only.
 class AdminKeyboardScreenTest : public test::AdminSectionScreen {
  protected:
   void SetUp() override {
     AdminSectionScreen::SetUp();
     ASSERT_TRUE(OnScreenKeyboardSetting::drawnInThisRun());
+    // The panel under the window's keyboard, as the booth's window holds them.
+    screenFile = QStringLiteral(LUMORA_KEYBOARD_PAGE);
     QmlInstances::accountSettings = &accountSettings;
     QmlInstances::defaults = &defaults;
     QmlInstances::auth = &auth;
@@ -101,14 +45,8 @@ class AdminKeyboardScreenTest : public test::AdminSectionScreen {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
   }
 
-  // Taps the field named `name` and waits for the keyboard.
   static QQuickItem* tapField(QQuickView& view, const char* name) {
-    QQuickItem* field = findItem(view.contentItem(), QString::fromLatin1(name));
-    if (!field) return nullptr;
-    test::fingerTap(view, test::sceneCentre(field));
-    if (!QTest::qWaitFor([&] { return keyboardShows(view); }, 3000)) return nullptr;
-    test::settle(view, std::chrono::milliseconds(1500));  // the keyboard coming up, the field moving clear
-    return field;
+    return test::tapField(view, QString::fromLatin1(name));
   }
 
   AdminAccountSettingsModel accountSettings{{auth,

@@ -106,6 +106,23 @@ TEST(OnScreenKeyboardSettingTest, AFieldIsMovedClearOfTheKeyboardAndNeverAboveIt
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(keyboardRevealShift(c.geometry), c.shift) << c.shows;
 }
 
+// A screen with nothing to scroll (the sign-in card, the new event's sheet) moves up whole.
+TEST(OnScreenKeyboardSettingTest, AScreenWithNothingToScrollMovesUpOnlyAsFarAsTheFieldNeeds) {
+  struct Case {
+    const char* shows;
+    double fieldTop, fieldBottom, keyboardTop;
+    double lift;
+  };
+  const Case cases[] = {
+      {"clear of the keyboard: stays", 300, 360, 600, 0},
+      {"behind the keyboard: up until clear with the margin", 700, 760, 600, 176},
+      {"near the window's top already: never down", 4, 64, 600, 0},
+      {"taller than the room: its top stays in the window", 500, 1100, 600, 484},
+  };
+  for (const Case& c : cases)
+    EXPECT_DOUBLE_EQ(keyboardLift(c.fieldTop, c.fieldBottom, c.keyboardTop), c.lift) << c.shows;
+}
+
 TEST(OnScreenKeyboardSettingTest, TheKeyboardSpansAPortraitScreenAndLeavesMostOfAWideOneInSight) {
   EXPECT_DOUBLE_EQ(keyboardWidth(1080, 1920), 1080);
   EXPECT_DOUBLE_EQ(keyboardWidth(1920, 1080), 1296);

@@ -1,38 +1,6 @@
-#include "QmlInstances.h"
-#include "admin/AdminLanguageCardModel.h"
-#include "admin/AdminPanelModel.h"
-#include "editor/TemplateEditorScreenModel.h"
-#include "cloud/AuthManager.h"
-#include "cloud/DeleteAccountSheetModel.h"
-#include "cloud/LoginPanelModel.h"
-#include "cloud/SignUpPanelModel.h"
-#include "cloud/CloudSyncManager.h"
-#include "gallery/GalleryManager.h"
-#include "gallery/GalleryViewModel.h"
-#include "gallery/MediaDetailModel.h"
-#include "shell/VisitFactory.h"
-#include "photo/PhotoSessions.h"
-#include "photo/PrintManager.h"
-#include "photo/PrintTracker.h"
-#include "devices/canon/CameraNotifications.h"
-#include "devices/canon/CanonTestRig.h"
-#include "devices/serial/ArduinoController.h"
+#include "app/ContentViewScreen.h"
 #include "devices/webcam/LiveViewManager.h"
-#include "home/EventSelectionModel.h"
-#include "home/HomeRig.h"
 #include "home/InactivityManager.h"
-#include "home/ScreensaverModel.h"
-#include "home/SystemPauseManager.h"
-#include "modes/boomerang/BoomerangViewModel.h"
-#include "modes/gif/GifViewModel.h"
-#include "modes/video/ScriptedDevices.h"
-#include "modes/video/VideoGuestbookViewModel.h"
-#include "support/FixedClock.h"
-#include "support/IdleWatchdogCard.h"
-#include "support/RecordingStorage.h"
-#include "support/SequentialUuidSource.h"
-#include "support/AdminSectionRig.h"
-#include "support/DiagnosticsRig.h"
 #include "support/ScreenTest.h"
 
 #include <QQuickView>
@@ -45,103 +13,12 @@ namespace lumora {
 namespace {
 
 // The home screen over its controller, as the booth shows it.
-class ContentViewScreenTest : public ::testing::Test, protected test::HomeRig {
- protected:
-  void SetUp() override {
-    QmlInstances::root = &root;
-    QmlInstances::router = &router;
-    QmlInstances::settings = &settings;
-    QmlInstances::auth = &auth;
-    QmlInstances::loginPanel = &loginPanel;
-    QmlInstances::signUpPanel = &signUpPanel;
-    QmlInstances::deleteAccountSheet = &deleteSheet;
-    QmlInstances::pauses = &pauses;
-    QmlInstances::gallery = &gallery;
-    QmlInstances::mediaDetail = &mediaDetail;
-    QmlInstances::eventSelection = &eventSelection;
-    QmlInstances::screensaver = &screensaver;
-    QmlInstances::templateEditor = &templateEditor;
-    QmlInstances::videoMessages = &videoMessages;
-    QmlInstances::videoGuestbooks = &videoGuestbooks;
-    QmlInstances::home = &home;
-    QmlInstances::photoSessions = &photoSessions;
-    QmlInstances::gifAnimations = &gifAnimations;
-    QmlInstances::boomerangs = &boomerangs;
-    QmlInstances::recovery = &recovery;
-    QmlInstances::adminPanel = &adminPanel;
-    QmlInstances::languageCard = &languageCard;
-    QmlInstances::watchdogCard = &watchdog.card;
-    adminSections.expose();
-    diagnostics.expose();
-    // The preview shows the webcam controller's test pattern, as on a booth without a camera.
-    LiveViewManager::shared().startPreview(QString(), false);
-  }
-  void TearDown() override { LiveViewManager::shared().stopPreview(); }
-
-  // No backend answers: the account is signed out until a test opens a session.
-  BackendClient backend{QUrl(QStringLiteral("http://127.0.0.1:9")), QStringLiteral("key")};
-  AuthManager auth{defaults, backend, keyring, settings};
-  LoginPanelModel loginPanel{auth};
-  SignUpPanelModel signUpPanel{auth, QUrl(QStringLiteral("https://site.test"))};
-  DeleteAccountSheetModel deleteSheet{auth};
-  test::FixedClock clock;
-  ArduinoController arduino{defaults, scheduler};
-  SystemPauseManager pauses{{scheduler, notifications, clock, defaults, arduino}};
-  ScreensaverModel screensaver{settings, scheduler, notifications};
-  TemplateEditorScreenModel templateEditor{settings, defaults};
-  AdminPanelModel adminPanel{router, defaults, {}};
-  AdminLanguageCardModel languageCard{[] { return AppLanguage::system; }, [](AppLanguage) {}};
-  test::IdleWatchdogCard watchdog;
-  test::AdminSectionRig adminSections{settings, defaults, dir.filePath(QStringLiteral("Pictures"))};
-  test::DiagnosticsRig diagnostics{settings, defaults};
-  EventSelectionModel eventSelection{{settings, router, services, auth, scheduler, ValueSources::system(), {}, {}}};
-  GalleryManager galleryStore{dir.filePath(QStringLiteral("Pictures")), defaults, clock};
-  CloudSyncManager cloud{nullptr};
-  GalleryViewModel gallery{galleryStore, settings, cloud, scheduler, {}};
-  PrintTracker tracker{defaults};
-  MediaDetailModel mediaDetail{settings, cloud, tracker, scheduler, {}, false};
-  test::ScriptedRecorder recorder;
-  test::ScriptedMicrophone microphone;
-  test::SequentialUuidSource uuids;
-  VisitFactory videoMessages{[this] {
-    return std::make_unique<VideoViewModel>(VideoViewModel::Collaborators{
-        scheduler, settings, defaults, [] {}, recorder, recorder, microphone.microphone(), galleryStore, cloud,
-        [](const QString&) {}, [] {}, uuids});
-  }};
-  VisitFactory videoGuestbooks{[this] {
-    return std::make_unique<VideoGuestbookViewModel>(VideoGuestbookViewModel::Collaborators{
-        scheduler, settings, defaults, [] {}, recorder, recorder, {[](const QString&, bool) {}, [] {}},
-        microphone.microphone(), [](const QString&) {}, cloud, [](const QString&) {},
-        dir.filePath(QStringLiteral("Pictures")), [] {}, uuids});
-  }};
-  // The photo screen's sessions have their own suite; here the screen opens without one.
-  PhotoSessions photoSessions{{}};
-  canon::SimulatedCanonSdk canonBody;
-  test::RecordingAlerts canonAlerts;
-  test::RecordingWebcam canonWebcam;
-  CanonCameraManager canon{{canonBody, scheduler, notifications, canonAlerts, canonWebcam,
-                            [this] { return settings.activeEvent(); }, [](Scheduler::Duration) {}}};
-  test::RecordingStorage storage;
-  QNetworkAccessManager network;
-  InstagramPublisher graph{{scheduler, network, storage, QUrl(QStringLiteral("http://127.0.0.1:9")), dir.path()}};
-  InstagramVideoPublisher instagram{{scheduler, storage, graph, dir.path()}};
-  PrintManager printManager{settings, defaults, [this]() -> BackendClient& { return storage; },
-                            dir.filePath(QStringLiteral("Prints")), QUrl(QStringLiteral("https://site.test"))};
-  VisitFactory gifAnimations{[this] {
-    return std::make_unique<GifViewModel>(GifViewModel::Collaborators{
-        scheduler, settings, defaults, notifications, canon, [](std::function<void(const QImage&)>) {}, printManager,
-        galleryStore, cloud, [](const QString&) {}, [] {}, [] {}, nullptr, instagram});
-  }};
-  VisitFactory boomerangs{[this] {
-    return std::make_unique<BoomerangViewModel>(BoomerangViewModel::Collaborators{
-        scheduler, settings, notifications, canon, recorder, recorder, [] {}, galleryStore, cloud,
-        [](const QString&) {}, [] {}, nullptr, instagram, dir.path()});
-  }};
-};
+class ContentViewScreenTest : public test::ContentViewScreen {};
 
 // Every routed screen, by the objectName of its root item.
-const QStringList routedScreens = {"eventSelectionView", "homeView", "photoView", "gifView", "boomerangView",
-                                   "videoView", "videoGuestbookView", "adminView", "galleryView"};
+const QStringList routedScreens = {"eventSelectionView", "homeView",  "photoView",          "gifView",
+                                   "boomerangView",      "videoView", "videoGuestbookView", "adminView",
+                                   "galleryView"};
 
 // Exactly one routed screen shows: `expected`, or none when it is empty.
 void expectOnlyScreen(QQuickItem* root, const QString& expected) {
@@ -158,7 +35,7 @@ TEST_F(ContentViewScreenTest, SignInGate) {
     EXPECT_TRUE(test::drawsOver(image, test::findItem(login, QStringLiteral("brandTitle"))));
     EXPECT_TRUE(test::isShown(test::findItem(login, QStringLiteral("signInButton"))));
     EXPECT_TRUE(test::isShown(test::findItem(login, QStringLiteral("guestLoginButton"))));
-    EXPECT_EQ(test::textOf(login, QStringLiteral("guestLoginButton")), QStringLiteral("Continue as Guest"));
+    EXPECT_EQ(test::textOf(login, QStringLiteral("guestLoginButton")), QStringLiteral("Continuer en tant qu'invité"));
     expectOnlyScreen(root, QString());
     EXPECT_EQ(test::findItem(root, QStringLiteral("webcamPreview")), nullptr) << "no preview while signed out";
   };
@@ -189,7 +66,11 @@ TEST_F(ContentViewScreenTest, EachModeShowsItsOwnScreenOverTheLivePreview) {
       {AppMode::gif, "gif", "gifView", "", {"templateBackButton"}},
       {AppMode::boomerang, "boomerang", "boomerangView", "", {"templateBackButton"}},
       {AppMode::video, "video", "videoView", "Laissez un Message Vidéo", {"backButton", "recordButton"}},
-      {AppMode::videoGuestbook, "video-guestbook", "videoGuestbookView", "Livre d'Or Vidéo", {"backButton", "nameField"}},
+      {AppMode::videoGuestbook,
+       "video-guestbook",
+       "videoGuestbookView",
+       "Livre d'Or Vidéo",
+       {"backButton", "nameField"}},
       {AppMode::admin, "admin", "adminView", "Tableau de Bord Système", {"diagnosticsSection", "homeButton"}},
       {AppMode::gallery, "gallery", "galleryView", "Galerie de l'Événement", homeButton},
   };
@@ -211,7 +92,8 @@ TEST_F(ContentViewScreenTest, EachModeShowsItsOwnScreenOverTheLivePreview) {
       ASSERT_NE(screen, nullptr);
       if (!c.title.isEmpty()) {
         EXPECT_EQ(test::textOf(screen, QStringLiteral("screenTitle")), c.title);
-        EXPECT_TRUE(test::drawsOver(image, test::findItem(screen, QStringLiteral("screenTitle")))) << "the title is drawn";
+        EXPECT_TRUE(test::drawsOver(image, test::findItem(screen, QStringLiteral("screenTitle"))))
+            << "the title is drawn";
       }
       for (const QString& control : c.controls)
         EXPECT_TRUE(test::isShown(test::findItem(screen, control))) << control.toStdString();
@@ -305,7 +187,8 @@ TEST_F(ContentViewScreenTest, TappingAButtonNavigates) {
     test::ScreenOptions options;
     options.afterLoad = [&](QQuickView& view) {
       scheduler.advance(Scheduler::Duration(0));
-      test::settle(view, std::chrono::milliseconds(900));  // the screen's fade-in, and the dock's once the session reset ran
+      test::settle(view,
+                   std::chrono::milliseconds(900));  // the screen's fade-in, and the dock's once the session reset ran
       EXPECT_TRUE(test::tapItem(view, QString::fromLatin1(c.button)));
     };
     const test::ScreenShot shot =
@@ -341,8 +224,12 @@ TEST_F(ContentViewScreenTest, TheWakingTapOnlyWakes) {
       QTest::qWait(300);
       ASSERT_TRUE(test::isShown(test::findItem(view.rootObject(), QStringLiteral("screensaverView"))));
 
+      EXPECT_TRUE(services.calls.contains(QStringLiteral("restWebcamPreview(1)"))) << "the live view rests";
+      services.calls.clear();
       test::fingerTap(view, face, finger);
       EXPECT_FALSE(inactivity.isInactive());
+      EXPECT_TRUE(services.calls.contains(QStringLiteral("restWebcamPreview(0)")))
+          << "the waking tap itself brings the live view back";
       EXPECT_FALSE(test::isShown(test::findItem(view.rootObject(), QStringLiteral("screensaverView"))));
       QTest::qWait(300);
       EXPECT_EQ(router.currentMode(), AppMode::home) << "the waking tap only wakes";
@@ -377,7 +264,8 @@ TEST_F(ContentViewScreenTest, CanonLiveViewBehindTheHomeScreen) {
     EXPECT_EQ(test::findItem(view.rootObject(), QStringLiteral("webcamPreview")), nullptr);
     expectOnlyScreen(view.rootObject(), QStringLiteral("homeView"));
   };
-  const test::ScreenShot shot = test::captureScreen(QStringLiteral("app/ContentView.qml"), QStringLiteral("canon-home"), options);
+  const test::ScreenShot shot =
+      test::captureScreen(QStringLiteral("app/ContentView.qml"), QStringLiteral("canon-home"), options);
   EXPECT_EQ(shot.warnings, QStringList{});
   const QColor corner = shot.image.pixelColor(10, 10);
   EXPECT_GT(corner.green(), corner.red() + 60) << "the Canon frame fills the background";
@@ -412,6 +300,54 @@ TEST_F(ContentViewScreenTest, DrawsOnlyWhenTheCameraSendsAFrame) {
   };
   const test::ScreenShot shot =
       test::captureScreen(QStringLiteral("app/ContentView.qml"), QStringLiteral("canon-frames"), options);
+  EXPECT_EQ(shot.warnings, QStringList{});
+}
+
+// Nothing beneath the screensaver is drawn: over home, its moving glyphs and
+// the camera's live view, a screensaver that does not move itself (the word on
+// black, no zoom) has the window drawn not once, whatever the camera sends.
+// Woken, home and its live view show at once.
+TEST_F(ContentViewScreenTest, NothingBeneathTheScreensaverIsDrawn) {
+  root.setAuthenticated(true);
+  router.navigate(AppMode::home);
+  settings.updateActiveEvent([](BoothEvent& e) {
+    e.config.photoSource = QStringLiteral("canon");
+    e.config.canonEvfEnabled = true;
+    e.config.slideshowTransition = ScreensaverTransition::crossfade;
+    e.config.screensaverOverlayEnabled = false;
+  });
+  LiveViewManager::shared().stopPreview();
+  QImage frame(960, 640, QImage::Format_RGB32);
+  frame.fill(QColor(20, 160, 60));
+  const auto sendFrame = [&] {
+    NotificationCenter::shared().post(CameraNotification::canonEvfFrame, {{CameraNotification::imageKey, frame}});
+  };
+  test::ScreenOptions options;
+  options.afterLoad = [&](QQuickView& view) {
+    sendFrame();
+    test::settle(view, std::chrono::milliseconds(500));
+    root.setInactive(true);
+  };
+  options.inspect = [&](QQuickView& view, const QImage&) {
+    QQuickItem* content = view.rootObject();
+    ASSERT_TRUE(test::isShown(test::findItem(content, QStringLiteral("screensaverView"))));
+    EXPECT_FALSE(test::isShown(test::findItem(content, QStringLiteral("homeView"))));
+    EXPECT_FALSE(test::isShown(test::findItem(content, QStringLiteral("canonEvfPreview"))));
+    QSignalSpy drawn(&view, &QQuickWindow::frameSwapped);
+    for (int i = 0; i < 12; ++i) {
+      sendFrame();
+      QTest::qWait(42);
+    }
+    EXPECT_FALSE(drawn.wait(1000));
+    EXPECT_EQ(drawn.count(), 0) << "neither the live view nor the glyphs beneath ask for a frame";
+
+    root.setInactive(false);
+    EXPECT_TRUE(drawn.wait(1000)) << "woken, home shows at once";
+    EXPECT_TRUE(test::isShown(test::findItem(content, QStringLiteral("homeView"))));
+    EXPECT_TRUE(test::isShown(test::findItem(content, QStringLiteral("canonEvfPreview"))));
+  };
+  const test::ScreenShot shot =
+      test::captureScreen(QStringLiteral("app/ContentView.qml"), QStringLiteral("screensaver-still"), options);
   EXPECT_EQ(shot.warnings, QStringList{});
 }
 

@@ -1,15 +1,16 @@
 #include "QmlInstances.h"
 #include "admin/AdminAccountSettingsModel.h"
 #include "admin/AdminLanguageCardModel.h"
-#include "app/AppUpdater.h"
 #include "admin/AdminPanelModel.h"
-#include "shell/AppRouter.h"
+#include "app/AppUpdater.h"
+#include "cloud/AccountRig.h"
 #include "cloud/AuthManager.h"
 #include "cloud/DeleteAccountSheetModel.h"
 #include "cloud/LoginPanelModel.h"
 #include "cloud/SignUpPanelModel.h"
 #include "editor/TemplateEditorScreenModel.h"
-#include "cloud/AccountRig.h"
+#include "shell/AppLanguage.h"
+#include "shell/AppRouter.h"
 #include "support/AdminSectionRig.h"
 #include "support/ScreenTest.h"
 #include "support/VirtualScheduler.h"
@@ -65,8 +66,7 @@ class LoginViewScreenTest : public ::testing::Test, protected test::AccountRig {
   }
 
   static void expectTouchable(QQuickItem* root, const QStringList& names) {
-    for (const QString& name : names)
-      EXPECT_TRUE(test::isTouchable(test::findItem(root, name))) << name.toStdString();
+    for (const QString& name : names) EXPECT_TRUE(test::isTouchable(test::findItem(root, name))) << name.toStdString();
   }
   // The sheet is a popup: it lies in the window's overlay, above the screen's own items.
   static QQuickItem* inWindow(QQuickView& view, const QString& name) {
@@ -127,8 +127,11 @@ TEST_F(LoginViewScreenTest, SignInPanel) {
       const qsizetype signInsBefore = server.countOf("POST", QStringLiteral("/auth/v1/token"));
       options.afterLoad = [&](QQuickView& view) {
         switch (c.state) {
-          case State::empty: break;
-          case State::missingFields: ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("signInButton"))); break;
+          case State::empty:
+            break;
+          case State::missingFields:
+            ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("signInButton")));
+            break;
           case State::resetNotice:
             loginPanel.setEmail(email);
             ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("forgotPasswordLink")));
@@ -144,15 +147,18 @@ TEST_F(LoginViewScreenTest, SignInPanel) {
       };
       options.inspect = [&](QQuickView& view, const QImage& image) {
         QQuickItem* root = view.rootObject();
-        expectTouchable(root, {"emailField", "passwordField", "signInButton", "createAccountButton",
-                               "guestLoginButton", "forgotPasswordLink"});
+        expectTouchable(root, {"emailField", "passwordField", "signInButton", "createAccountButton", "guestLoginButton",
+                               "forgotPasswordLink"});
         EXPECT_TRUE(test::drawsOver(image, test::findItem(root, QStringLiteral("brandTitle"))));
-        EXPECT_EQ(test::textOf(root, QStringLiteral("guestLoginButton")), QStringLiteral("Continue as Guest"));
+        EXPECT_EQ(test::textOf(root, QStringLiteral("guestLoginButton")),
+                  QStringLiteral("Continuer en tant qu'invité"));
         QQuickItem* message = test::findItem(root, QStringLiteral("messageLine"));
         QQuickItem* label = test::findItem(root, QStringLiteral("signInButtonLabel"));
         QQuickItem* spinner = test::findItem(root, QStringLiteral("signInButtonSpinner"));
         switch (c.state) {
-          case State::empty: EXPECT_FALSE(test::isShown(message)); break;
+          case State::empty:
+            EXPECT_FALSE(test::isShown(message));
+            break;
           case State::missingFields:
             EXPECT_TRUE(test::isShown(message));
             EXPECT_EQ(message->property("text").toString(), QStringLiteral("Veuillez remplir tous les champs."));
@@ -187,9 +193,63 @@ TEST_F(LoginViewScreenTest, SignInPanel) {
   EXPECT_TRUE(pages.urls.isEmpty());
 }
 
+// The sign-in, sign-up and password-reset texts speak the booth's language, as every screen does.
+TEST_F(LoginViewScreenTest, TheTextsFollowTheBoothsLanguage) {
+  struct Case {
+    AppLanguage language;
+    const char* email;
+    const char* password;
+    const char* forgot;
+    const char* signIn;
+    const char* guest;
+    const char* firstName;
+    const char* reset;
+  };
+  const Case cases[] = {
+      {AppLanguage::fr, "Adresse e-mail", "Mot de passe", "Mot de passe oublié ?", "Se connecter",
+       "Continuer en tant qu'invité", "Prénom *", "Veuillez d'abord saisir votre adresse email."},
+      {AppLanguage::en, "Email Address", "Password", "Forgot Password?", "Sign In", "Continue as Guest", "First name *",
+       "Please enter your email address first."},
+      {AppLanguage::de, "E-Mail-Adresse", "Passwort", "Passwort vergessen?", "Anmelden", "Als Gast fortfahren",
+       "Vorname *", "Bitte geben Sie zuerst Ihre E-Mail-Adresse ein."},
+  };
+  const QLocale before;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.signIn);
+    const auto catalogue = installInterfaceTranslator(c.language);
+    ASSERT_NE(catalogue, nullptr);
+    test::ScreenOptions options;
+    options.afterLoad = [&](QQuickView& view) {
+      ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("forgotPasswordLink")));
+    };
+    options.inspect = [&](QQuickView& view, const QImage&) {
+      QQuickItem* root = view.rootObject();
+      const auto placeholder = [&](const char* name) {
+        QQuickItem* field = test::findItem(root, QString::fromLatin1(name));
+        return field ? field->property("placeholder").toString() : QString();
+      };
+      EXPECT_EQ(placeholder("emailField"), QString::fromUtf8(c.email));
+      EXPECT_EQ(placeholder("passwordField"), QString::fromUtf8(c.password));
+      EXPECT_EQ(placeholder("firstNameField"), QString::fromUtf8(c.firstName)) << "the sign-up card";
+      EXPECT_EQ(test::textOf(root, QStringLiteral("forgotPasswordLink")), QString::fromUtf8(c.forgot));
+      EXPECT_EQ(test::textOf(root, QStringLiteral("signInButton")), QString::fromUtf8(c.signIn));
+      EXPECT_EQ(test::textOf(root, QStringLiteral("guestLoginButton")), QString::fromUtf8(c.guest));
+      EXPECT_EQ(test::textOf(root, QStringLiteral("messageLine")), QString::fromUtf8(c.reset)) << "the reset's answer";
+    };
+    const test::ScreenShot shot =
+        test::captureScreen(QStringLiteral("cloud/LoginView.qml"),
+                            QStringLiteral("sign-in-language-%1").arg(rawValue(c.language)), options);
+    EXPECT_EQ(test::screenWarnings(shot), QStringList{});
+    auth.setErrorMessage(QString());
+  }
+  QLocale::setDefault(before);
+}
+
 TEST_F(LoginViewScreenTest, TheGuestButtonOpensTheBooth) {
   test::ScreenOptions options;
-  options.afterLoad = [&](QQuickView& view) { ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("guestLoginButton"))); };
+  options.afterLoad = [&](QQuickView& view) {
+    ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("guestLoginButton")));
+  };
   test::captureScreen(QStringLiteral("cloud/LoginView.qml"), QStringLiteral("sign-in-guest"), options);
   EXPECT_TRUE(auth.isAuthenticated());
   EXPECT_EQ(auth.currentUser()->id, QStringLiteral("guest"));
@@ -232,9 +292,9 @@ TEST_F(LoginViewScreenTest, SignUpPanel) {
         EXPECT_TRUE(test::isShown(test::findItem(root, QStringLiteral("signUpPanel"))));
         EXPECT_FALSE(test::isShown(test::findItem(root, QStringLiteral("loginPanel"))));
         EXPECT_EQ(auth.errorMessage(), QString()) << "the switch clears the message";
-        expectTouchable(root, {"firstNameField", "lastNameField", "signUpEmailField", "signUpPasswordField",
-                               "companyField", "languageChoice", "termsCheckBox", "signUpButton",
-                               "alreadyRegisteredLink", "backToSignInButton"});
+        expectTouchable(
+            root, {"firstNameField", "lastNameField", "signUpEmailField", "signUpPasswordField", "companyField",
+                   "languageChoice", "termsCheckBox", "signUpButton", "alreadyRegisteredLink", "backToSignInButton"});
         QQuickItem* button = test::findItem(root, QStringLiteral("signUpButton"));
         EXPECT_EQ(button->isEnabled(), filled);
         EXPECT_EQ(signUpPanel.acceptedTerms(), filled);
@@ -276,7 +336,8 @@ TEST_F(LoginViewScreenTest, DeletionSheet) {
       options.afterLoad = [&](QQuickView& view) {
         scrollAdminDetailTo(view, QStringLiteral("deleteAccountButton"));
         ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("deleteAccountButton")));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return test::isShown(inWindow(view, QStringLiteral("cancelDeleteButton"))); }));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return test::isShown(inWindow(view, QStringLiteral("cancelDeleteButton"))); }));
         QTest::qWait(300);  // the sheet's height settles
         ASSERT_TRUE(tapInWindow(view, QStringLiteral("confirmDeleteButton")));
         ASSERT_TRUE(deleteSheet.isPresented()) << "a tap on the faded button leaves the sheet open";
@@ -320,8 +381,9 @@ TEST_F(LoginViewScreenTest, DeletionSheet) {
             break;
         }
       };
-      const test::ScreenShot shot = test::captureScreen(
-          QStringLiteral("admin/AdminView.qml"), QStringLiteral("delete-account-%1-%2").arg(c.name, size.name), options);
+      const test::ScreenShot shot =
+          test::captureScreen(QStringLiteral("admin/AdminView.qml"),
+                              QStringLiteral("delete-account-%1-%2").arg(c.name, size.name), options);
       EXPECT_EQ(test::screenWarnings(shot), QStringList{});
       server.releaseHeld();
       ASSERT_TRUE(QTest::qWaitFor([&] { return !auth.isDeletingAccount(); }, 10000));

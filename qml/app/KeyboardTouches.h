@@ -12,7 +12,7 @@ namespace lumora {
 
 // Watches every touch of the keyboard's window, before any control takes it
 // (a sheet's shade included), and says when one puts the keyboard away.
-class AdminKeyboardTouches : public QObject {
+class KeyboardTouches : public QObject {
   Q_OBJECT
   QML_ELEMENT
   // The keyboard as drawn; touches count only while it shows.

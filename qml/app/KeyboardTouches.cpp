@@ -1,4 +1,4 @@
-#include "admin/AdminKeyboardTouches.h"
+#include "app/KeyboardTouches.h"
 
 #include "admin/KeyboardReveal.h"
 
@@ -25,22 +25,22 @@ bool madeFromTouch(const QEvent* event) {
 
 }  // namespace
 
-void AdminKeyboardTouches::setKeyboard(QQuickItem* keyboard) {
+void KeyboardTouches::setKeyboard(QQuickItem* keyboard) {
   if (keyboard == keyboard_) return;
   if (keyboard_) disconnect(keyboard_, nullptr, this, nullptr);
   keyboard_ = keyboard;
-  if (keyboard_) connect(keyboard_, &QQuickItem::windowChanged, this, &AdminKeyboardTouches::watch);
+  if (keyboard_) connect(keyboard_, &QQuickItem::windowChanged, this, &KeyboardTouches::watch);
   watch(keyboard_ ? keyboard_->window() : nullptr);
   emit keyboardChanged();
 }
 
-void AdminKeyboardTouches::setField(QQuickItem* field) {
+void KeyboardTouches::setField(QQuickItem* field) {
   if (field == field_) return;
   field_ = field;
   emit fieldChanged();
 }
 
-void AdminKeyboardTouches::watch(QQuickWindow* window) {
+void KeyboardTouches::watch(QQuickWindow* window) {
   if (window == window_) return;
   if (window_) window_->removeEventFilter(this);
   window_ = window;
@@ -48,7 +48,7 @@ void AdminKeyboardTouches::watch(QQuickWindow* window) {
   pressed_.reset();
 }
 
-bool AdminKeyboardTouches::eventFilter(QObject* watched, QEvent* event) {
+bool KeyboardTouches::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   const bool press = type == QEvent::TouchBegin || type == QEvent::MouseButtonPress;
   const bool lift = type == QEvent::TouchEnd || type == QEvent::MouseButtonRelease;
@@ -63,7 +63,7 @@ bool AdminKeyboardTouches::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
-void AdminKeyboardTouches::pressed(QPointF at) {
+void KeyboardTouches::pressed(QPointF at) {
   pressed_.reset();
   if (!keyboard_ || !keyboard_->isVisible()) return;
   pressed_ = at;
@@ -71,7 +71,7 @@ void AdminKeyboardTouches::pressed(QPointF at) {
   pressedFieldArea_ = sceneArea(field_);
 }
 
-void AdminKeyboardTouches::lifted(QPointF at) {
+void KeyboardTouches::lifted(QPointF at) {
   if (!pressed_) return;
   const QPointF pressedAt = *pressed_;
   pressed_.reset();
@@ -92,4 +92,4 @@ void AdminKeyboardTouches::lifted(QPointF at) {
 
 }  // namespace lumora
 
-#include "moc_AdminKeyboardTouches.cpp"
+#include "moc_KeyboardTouches.cpp"

@@ -1,0 +1,212 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.VirtualKeyboard
+import QtQuick.VirtualKeyboard.Settings
+import Lumora
+
+// The booth's one on-screen keyboard, for every text field of the window: the
+// sign-in and sign-up cards, the event selection, the admin panel, the editor
+// and their sheets (the guests type on keys their own screens draw). It comes
+// up whenever a text field takes the focus, by a tap or not (the booth cannot
+// tell a finger from a mouse), in the booth's language, with a row of the
+// address keys for an e-mail field. The field stays in sight above it: its
+// scroll view moves, and where that is not enough, or nothing scrolls, the
+// screen or sheet moves up whole. Its hide key, a tap away from it and from the
+// field, or Enter in a field that keeps the focus puts it away. Without the
+// virtual keyboard as the run's input method it never shows.
+Item {
+    id: keyboard
+    objectName: "boothKeyboard"
+
+    readonly property Item field: Window.activeFocusItem
+    readonly property bool fieldTakesText: field !== null && (field instanceof TextInput || field instanceof TextEdit)
+                                           && !field.readOnly
+    readonly property bool forEmail: fieldTakesText && (field.inputMethodHints & Qt.ImhEmailCharactersOnly) !== 0
+    // The layout of the interface's language; French (AZERTY) unless the booth speaks English or German.
+    readonly property string layout: ({ "en": "en_US", "de": "de_DE" })[Qt.locale().name.substring(0, 2)] || "fr_FR"
+    property Flickable scroller: null
+    // The screen or sheet that moves up whole when its field needs it.
+    property Item lifted: null
+
+    Translate {
+        id: lift
+        Behavior on y { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
+    }
+
+    onFieldChanged: {
+        if (!fieldTakesText) {
+            release()
+            return
+        }
+        Qt.inputMethod.show()
+        reveal()
+    }
+    Component.onCompleted: {
+        VirtualKeyboardSettings.locale = layout
+        VirtualKeyboardSettings.activeLocales = [layout]
+        // The booth's fields take names, addresses and numbers, which no
+        // dictionary foretells: each key goes straight into the field.
+        VirtualKeyboardSettings.defaultInputMethodDisabled = true
+    }
+    Component.onDestruction: release()
+
+    function scrollerOf(item) {
+        for (let p = item ? item.parent : null; p; p = p.parent) {
+            if (p instanceof Flickable)
+                return p
+        }
+        return null
+    }
+
+    // The screen (the window's content) or the sheet (a popup in the window's
+    // overlay) that holds the item.
+    function screenOf(item) {
+        for (let p = item; p && p.parent; p = p.parent) {
+            if (p.parent === Overlay.overlay || p.parent === Window.contentItem)
+                return p
+        }
+        return null
+    }
+
+    function liftScreen(screen) {
+        if (screen === lifted)
+            return
+        if (lifted)
+            lifted.transform = []
+        lift.y = 0
+        lifted = screen
+        if (lifted)
+            lifted.transform = [lift]
+    }
+
+    // The field's scroll view gets room below its content for the keyboard and
+    // moves so the field stands clear above it; what is still covered then,
+    // the whole screen or sheet rises for. Measured as if nothing had risen.
+    function reveal() {
+        if (!panel.active || !fieldTakesText)
+            return
+        const keyboardTop = layer.parent.height - layer.height
+        liftScreen(screenOf(field))
+        const view = scrollerOf(field)
+        if (scroller && scroller !== view)
+            scroller.bottomMargin = 0
+        scroller = view
+        if (scroller) {
+            scroller.bottomMargin = layer.height
+            const top = field.mapToItem(null, 0, 0).y - lift.y
+            const shift = KeyboardFit.revealShift(top, top + field.height, scroller.mapToItem(null, 0, 0).y - lift.y,
+                                                  keyboardTop)
+            const highest = scroller.contentHeight + scroller.bottomMargin - scroller.height
+            scroller.contentY = Math.max(0, Math.min(highest, scroller.contentY + shift))
+        }
+        const top = field.mapToItem(null, 0, 0).y - lift.y
+        lift.y = -KeyboardFit.lift(top, top + field.height, keyboardTop)
+    }
+
+    function release() {
+        if (scroller)
+            scroller.bottomMargin = 0
+        scroller = null
+        lift.y = 0
+    }
+
+    // Typing there is done: the field gives up the focus, which also hands
+    // what was typed to a field that takes it when it loses the focus.
+    function putAway() {
+        Qt.inputMethod.hide()
+        if (fieldTakesText)
+            field.focus = false
+    }
+
+    // Enter moves to the next field where the form says so, or sends the
+    // form; a one-line field that keeps the focus after it is done with.
+    property Item enterPressedIn: null
+    Connections {
+        target: InputContext.inputEngine
+        function onActiveKeyChanged(key) {
+            if (key === Qt.Key_Return || key === Qt.Key_Enter)
+                keyboard.enterPressedIn = keyboard.field
+        }
+        function onVirtualKeyClicked(key, text, modifiers, isAutoRepeat) {
+            if (key !== Qt.Key_Return && key !== Qt.Key_Enter)
+                return
+            const typedIn = keyboard.enterPressedIn
+            keyboard.enterPressedIn = null
+            if (typedIn instanceof TextInput && keyboard.field === typedIn)
+                keyboard.putAway()
+        }
+    }
+
+    KeyboardTouches {
+        keyboard: keys
+        field: keyboard.fieldTakesText ? keyboard.field : null
+        onTappedAway: keyboard.putAway()
+    }
+
+    // A popup of its own, stacked over every sheet: a modal sheet lets no touch
+    // through to anything below it, the window's other popups included.
+    Popup {
+        id: layer
+        objectName: "boothKeyboardLayer"
+        parent: Overlay.overlay
+        z: 1000
+        x: parent ? (parent.width - width) / 2 : 0
+        y: parent ? parent.height - height : 0
+        width: parent ? KeyboardFit.width(parent.width, parent.height) : 0
+        height: keys.height
+        padding: 0
+        modal: false
+        dim: false
+        focus: false
+        closePolicy: Popup.NoAutoClose
+        visible: panel.active
+        background: null
+        onHeightChanged: keyboard.reveal()
+
+        Column {
+            id: keys
+            width: layer.width
+
+            // An address takes "@" and "." often: they sit above the letters.
+            Rectangle {
+                objectName: "emailKeys"
+                visible: keyboard.forEmail
+                width: parent.width
+                height: visible ? panel.height / 4.5 : 0
+                color: "black"
+                Row {
+                    anchors.fill: parent
+                    anchors.margins: 4
+                    spacing: 6
+                    Repeater {
+                        model: ["@", ".", "-", "_", ".com"]
+                        delegate: AbstractButton {
+                            required property string modelData
+                            objectName: "emailKey:" + modelData
+                            width: (parent.width - 4 * parent.spacing) / 5
+                            height: parent.height
+                            focusPolicy: Qt.NoFocus
+                            text: modelData
+                            onClicked: InputContext.inputEngine.virtualKeyClick(Qt.Key_unknown, modelData, Qt.NoModifier)
+                            contentItem: Text {
+                                text: parent.text
+                                color: "white"
+                                font.pixelSize: parent.height * 0.45
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                            }
+                            background: Rectangle { radius: 5; color: parent.pressed ? "#5d5b59" : "#35322f" }
+                        }
+                    }
+                }
+            }
+
+            InputPanel {
+                id: panel
+                objectName: "boothKeyboardPanel"
+                width: parent.width
+                onActiveChanged: active ? keyboard.reveal() : keyboard.release()
+            }
+        }
+    }
+}

@@ -1,0 +1,191 @@
+#include "admin/OnScreenKeyboardSetting.h"
+#include "app/ContentViewScreen.h"
+#include "support/OnScreenKeys.h"
+#include "support/ScreenTest.h"
+
+#include <QQuickView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace lumora {
+namespace {
+
+using test::clearOfKeyboard;
+using test::findItem;
+using test::keyboardShows;
+using test::keyFor;
+using test::tapField;
+using test::tapFunctionKey;
+using test::tapKeys;
+
+const QList<QSize> sizes{QSize(1920, 1080), QSize(1280, 800), QSize(1080, 1920)};
+
+QString sizeName(QSize size) {
+  return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
+
+// The booth's window with the virtual keyboard as the run's input method (the
+// suite starts with it in its environment): a booth with a touch screen and no
+// keyboard of its own, used by a finger only.
+class BoothKeyboardScreenTest : public test::ContentViewScreen {
+ protected:
+  void SetUp() override {
+    ContentViewScreen::SetUp();
+    ASSERT_TRUE(OnScreenKeyboardSetting::drawnInThisRun());
+    // As the booth's root follows the account.
+    QObject::connect(&auth, &AuthManager::isAuthenticatedChanged, &root,
+                     [this] { root.setAuthenticated(auth.isAuthenticated()); });
+    router.navigate(AppMode::eventSelection);
+  }
+
+  // The input method follows the window that has the system's focus, as the booth's window has it.
+  static void focus(QQuickView& view) {
+    view.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+  }
+
+  static QQuickItem* item(QQuickView& view, const char* name) {
+    return findItem(view.contentItem(), QString::fromLatin1(name));
+  }
+};
+
+// From the first boot's sign-in card to an event open on the home screen, by
+// taps on the on-screen keys alone.
+TEST_F(BoothKeyboardScreenTest, SignsInAndOpensANewEventTypedOnTheKeys) {
+  for (const QSize size : sizes) {
+    SCOPED_TRACE(sizeName(size).toStdString());
+    test::ScreenOptions signIn;
+    signIn.size = size;
+    signIn.afterLoad = [&](QQuickView& view) {
+      focus(view);
+      EXPECT_FALSE(keyboardShows(view)) << "no field is typed in yet";
+      QQuickItem* email = tapField(view, QStringLiteral("emailFieldInput"));
+      ASSERT_TRUE(email) << "the keyboard came up for the e-mail";
+      EXPECT_TRUE(clearOfKeyboard(view, email));
+      EXPECT_TRUE(test::isShown(keyFor(view, QStringLiteral("@")))) << "an address's keys";
+      tapKeys(view, test::BackendRig::email);
+      EXPECT_EQ(loginPanel.email(), test::BackendRig::email);
+    };
+    signIn.inspect = [&](QQuickView& view, const QImage&) {
+      tapFunctionKey(view, "EnterKey");
+      QQuickItem* password = item(view, "passwordFieldInput");
+      ASSERT_TRUE(QTest::qWaitFor([&] { return password->hasActiveFocus(); }, 2000)) << "Enter moves on";
+      test::settle(view, std::chrono::milliseconds(800));
+      EXPECT_TRUE(keyboardShows(view));
+      EXPECT_FALSE(test::isShown(item(view, "emailKeys"))) << "no address keys for a password";
+      EXPECT_TRUE(clearOfKeyboard(view, password));
+      tapKeys(view, test::BackendRig::password);
+      EXPECT_EQ(loginPanel.password(), test::BackendRig::password);
+      EXPECT_EQ(password->property("displayText").toString(),
+                QString(test::BackendRig::password.size(), password->property("passwordCharacter").toString().at(0)))
+          << "the password is hidden";
+      tapFunctionKey(view, "EnterKey");
+      ASSERT_TRUE(QTest::qWaitFor([&] { return auth.isAuthenticated(); }, 20000)) << "Enter signs in";
+      EXPECT_TRUE(QTest::qWaitFor([&] { return !keyboardShows(view); }, 3000)) << "the keyboard goes with the card";
+    };
+    const test::ScreenShot signedIn = test::captureScreen(
+        QStringLiteral("app/ContentView.qml"), QStringLiteral("booth-keyboard-sign-in-") + sizeName(size), signIn);
+    EXPECT_EQ(test::screenWarnings(signedIn), QStringList{});
+    ASSERT_TRUE(auth.isAuthenticated());
+
+    test::ScreenOptions newEvent;
+    newEvent.size = size;
+    newEvent.afterLoad = [&](QQuickView& view) {
+      focus(view);
+      ASSERT_TRUE(QTest::qWaitFor([&] { return test::isShown(item(view, "eventSelectionView")); }, 3000));
+      ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("createEventButton")));
+      test::settle(view);
+      EXPECT_FALSE(item(view, "createAndOpenButton")->isEnabled()) << "no name yet";
+      QQuickItem* name = tapField(view, QStringLiteral("newEventNameField"));
+      ASSERT_TRUE(name) << "the keyboard came up for the name";
+      EXPECT_TRUE(clearOfKeyboard(view, name));
+      tapKeys(view, QStringLiteral("salon photo"));
+      EXPECT_EQ(eventSelection.newEventName(), QStringLiteral("Salon photo"));
+    };
+    newEvent.inspect = [&](QQuickView& view, const QImage&) {
+      QQuickItem* name = item(view, "newEventNameField");
+      tapFunctionKey(view, "EnterKey");
+      EXPECT_TRUE(QTest::qWaitFor([&] { return !keyboardShows(view); }, 3000)) << "Enter is done with the name";
+      EXPECT_FALSE(name->hasActiveFocus());
+      EXPECT_TRUE(eventSelection.showingNewEventForm()) << "Enter creates nothing";
+      test::settle(view);
+      ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("createAndOpenButton")));
+      EXPECT_TRUE(QTest::qWaitFor([&] { return router.currentMode() == AppMode::home; }, 3000));
+    };
+    const test::ScreenShot opened = test::captureScreen(
+        QStringLiteral("app/ContentView.qml"), QStringLiteral("booth-keyboard-new-event-") + sizeName(size), newEvent);
+    EXPECT_EQ(test::screenWarnings(opened), QStringList{});
+    EXPECT_EQ(settings.activeEvent().name, QStringLiteral("Salon photo"));
+
+    auth.logout();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !auth.isAuthenticated(); }, 10000));
+    router.navigate(AppMode::eventSelection);
+  }
+}
+
+// The sign-up card fills the window: its lowest fields rise whole above the keyboard.
+TEST_F(BoothKeyboardScreenTest, TheSignUpCardRisesSoEachFieldStaysInSight) {
+  for (const QSize size : sizes) {
+    SCOPED_TRACE(sizeName(size).toStdString());
+    test::ScreenOptions options;
+    options.size = size;
+    options.afterLoad = [&](QQuickView& view) {
+      focus(view);
+      ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("createAccountButton")));
+      test::settle(view);
+      ASSERT_TRUE(tapField(view, QStringLiteral("firstNameFieldInput")));
+      // Enter walks down the form, as the fields below the keys cannot be tapped.
+      for (const char* name :
+           {"lastNameFieldInput", "signUpEmailFieldInput", "signUpPasswordFieldInput", "companyFieldInput"}) {
+        tapFunctionKey(view, "EnterKey");
+        QQuickItem* field = item(view, name);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasActiveFocus(); }, 2000)) << name;
+        test::settle(view);
+        EXPECT_TRUE(keyboardShows(view)) << name;
+        EXPECT_TRUE(clearOfKeyboard(view, field)) << name;
+        EXPECT_EQ(test::isShown(item(view, "emailKeys")), QByteArray(name) == "signUpEmailFieldInput") << name;
+      }
+      tapKeys(view, QStringLiteral("studio"));
+      EXPECT_EQ(signUpPanel.company(), QStringLiteral("Studio"));
+    };
+    options.inspect = [&](QQuickView& view, const QImage&) {
+      test::fingerTap(view, QPointF(20, 20));  // beside the card
+      EXPECT_TRUE(QTest::qWaitFor([&] { return !keyboardShows(view); }, 2000));
+      test::settle(view);
+      EXPECT_GE(test::sceneArea(item(view, "backToSignInButton")).top(), 0) << "the card is back in its place";
+    };
+    const test::ScreenShot shot = test::captureScreen(
+        QStringLiteral("app/ContentView.qml"), QStringLiteral("booth-keyboard-sign-up-") + sizeName(size), options);
+    EXPECT_EQ(test::screenWarnings(shot), QStringList{});
+  }
+}
+
+// A tap beside the field puts the keyboard away; a tap on another field moves the typing there.
+TEST_F(BoothKeyboardScreenTest, ATapAwayPutsTheKeyboardAwayAndATapOnAnotherFieldKeepsIt) {
+  test::ScreenOptions options;
+  options.size = QSize(1280, 800);
+  options.afterLoad = [&](QQuickView& view) {
+    focus(view);
+    ASSERT_TRUE(tapField(view, QStringLiteral("emailFieldInput")));
+    QQuickItem* password = item(view, "passwordFieldInput");
+    test::fingerTap(view, test::sceneCentre(password));
+    QTest::qWait(300);
+    EXPECT_TRUE(keyboardShows(view)) << "typing moved to the password";
+    EXPECT_TRUE(password->hasActiveFocus());
+    test::fingerTap(view, test::sceneCentre(item(view, "brandTitle")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !keyboardShows(view); }, 2000)) << "a tap on the title";
+    EXPECT_FALSE(password->hasActiveFocus());
+    test::settle(view);
+  };
+  options.inspect = [&](QQuickView& view, const QImage&) {
+    QQuickItem* title = item(view, "brandTitle");
+    EXPECT_GE(test::sceneCentre(title).y(), 0) << "the card is back in its place";
+  };
+  const test::ScreenShot shot =
+      test::captureScreen(QStringLiteral("app/ContentView.qml"), QStringLiteral("booth-keyboard-tapped-away"), options);
+  EXPECT_EQ(test::screenWarnings(shot), QStringList{});
+}
+
+}  // namespace
+}  // namespace lumora

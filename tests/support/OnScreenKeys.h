@@ -1,0 +1,111 @@
+#pragma once
+
+#include "support/ScreenTest.h"
+
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+// A finger on the booth's on-screen keyboard, as the window draws it over
+// every screen and sheet (outside the screens' own trees).
+namespace lumora::test {
+
+inline QQuickItem* keyboardPanel(QQuickView& view) {
+  return findItem(view.contentItem(), QStringLiteral("boothKeyboardPanel"));
+}
+
+inline bool keyboardShows(QQuickView& view) {
+  QQuickItem* panel = keyboardPanel(view);
+  return isShown(panel) && panel->property("active").toBool();
+}
+
+inline QRectF sceneArea(const QQuickItem* item) {
+  return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+inline void collectKeys(QQuickItem* item, QList<QQuickItem*>& keys) {
+  if (!item->isVisible()) return;
+  if (item->metaObject()->indexOfProperty("key") >= 0 && item->metaObject()->indexOfProperty("text") >= 0 &&
+      item->width() > 0)
+    keys << item;
+  for (QQuickItem* child : item->childItems()) collectKeys(child, keys);
+}
+
+// The key the keyboard shows for `text` (letters in lower case), or null; the
+// address keys above the letters count too.
+inline QQuickItem* keyFor(QQuickView& view, const QString& text) {
+  if (QQuickItem* address = findItem(view.contentItem(), QStringLiteral("emailKey:") + text); isShown(address))
+    return address;
+  QList<QQuickItem*> keys;
+  if (QQuickItem* panel = keyboardPanel(view)) collectKeys(panel, keys);
+  for (QQuickItem* key : keys)
+    if (key->property("text").toString() == text) return key;
+  return nullptr;
+}
+
+// The keyboard's own key of that kind ("HideKeyboardKey", "BackspaceKey",
+// "EnterKey", "SpaceKey"), or null.
+inline QQuickItem* functionKey(QQuickView& view, const char* kind) {
+  QList<QQuickItem*> keys;
+  if (QQuickItem* panel = keyboardPanel(view)) collectKeys(panel, keys);
+  for (QQuickItem* key : keys)
+    if (QString::fromLatin1(key->metaObject()->className()).startsWith(QString::fromLatin1(kind))) return key;
+  return nullptr;
+}
+
+inline void tapFunctionKey(QQuickView& view, const char* kind) {
+  QQuickItem* key = functionKey(view, kind);
+  ASSERT_TRUE(key) << "no " << kind;
+  fingerTap(view, sceneCentre(key));
+  QTest::qWait(50);
+}
+
+// Empties the focused field with the keyboard's backspace key.
+inline void tapBackspaceUntilEmpty(QQuickView& view, const QQuickItem* field) {
+  QQuickItem* backspace = functionKey(view, "BackspaceKey");
+  ASSERT_TRUE(backspace);
+  for (int taps = 0; taps < 10 && !field->property("text").toString().isEmpty(); ++taps) {
+    fingerTap(view, sceneCentre(backspace));
+    QTest::qWait(50);
+  }
+  EXPECT_EQ(field->property("text").toString(), QString());
+}
+
+// Types `text` by tapping the keyboard's keys one by one, as a finger does; a
+// space is the space bar.
+inline void tapKeys(QQuickView& view, const QString& text) {
+  for (const QChar c : text) {
+    if (c == u' ') {
+      tapFunctionKey(view, "SpaceKey");
+      continue;
+    }
+    QQuickItem* key = keyFor(view, QString(c));
+    ASSERT_TRUE(key) << "no key for " << QString(c).toStdString();
+    fingerTap(view, sceneCentre(key));
+    QTest::qWait(50);
+  }
+}
+
+// Whether the whole field stands in sight above the keyboard.
+inline bool clearOfKeyboard(QQuickView& view, const QQuickItem* field) {
+  const QRectF area = sceneArea(field);
+  QQuickItem* layer = findItem(view.contentItem(), QStringLiteral("emailKeys"));
+  const qreal keyboardTop = isShown(layer) ? sceneArea(layer).top() : sceneArea(keyboardPanel(view)).top();
+  return area.top() >= 0 && area.bottom() <= keyboardTop;
+}
+
+// Taps the item named `name` (a field) and waits for the keyboard and the field moving clear.
+inline QQuickItem* tapField(QQuickView& view, const QString& name) {
+  QQuickItem* field = findItem(view.contentItem(), name);
+  if (!field) return nullptr;
+  fingerTap(view, sceneCentre(field));
+  if (!QTest::qWaitFor([&] { return keyboardShows(view); }, 3000)) return nullptr;
+  settle(view, std::chrono::milliseconds(1500));
+  return field;
+}
+
+}  // namespace lumora::test
