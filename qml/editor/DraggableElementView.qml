@@ -37,6 +37,8 @@ Item {
     readonly property color elementColor: kind === "photo" ? photoColor : "#007AFF"
     readonly property real w: (live.width ?? 0) * canvasScale
     readonly property real h: (live.height ?? 0) * canvasScale
+    // The handles are drawn small but take a fingertip's press around them.
+    readonly property real touch: Math.max(44, TouchSizes.minimum(Window.width, Window.height))
 
     objectName: "canvasElement_" + (kind === "photo" ? "photo" + photoIndex : kind)
     x: (live.x ?? 0) * canvasScale
@@ -204,18 +206,23 @@ Item {
             id: resizeArea
             property point pressPoint
             property bool dragging: false
-            anchors.fill: parent
+            objectName: "resizeTouchArea"
+            anchors.centerIn: parent
+            width: view.touch
+            height: view.touch
             preventStealing: true
             cursorShape: Qt.CrossCursor
             onPressed: (mouse) => { pressPoint = view.canvasPoint(resizeArea, mouse); dragging = false }
-            onPositionChanged: (mouse) => {
+            // The release follows too: a touch screen may hand over a finger's last moves only with its lift.
+            function follow(mouse) {
                 const point = view.canvasPoint(resizeArea, mouse)
                 if (!dragging && !TemplateEditor.passesDragThreshold(pressPoint, point)) return
                 dragging = true
                 view.resizeOffset = TemplateEditor.resizeTranslation(view.elementId,
                                                                      Qt.point(point.x - pressPoint.x, point.y - pressPoint.y))
             }
-            onReleased: { if (dragging) view.commit(); dragging = false }
+            onPositionChanged: (mouse) => follow(mouse)
+            onReleased: (mouse) => { follow(mouse); if (dragging) view.commit(); dragging = false }
         }
     }
 
@@ -253,17 +260,21 @@ Item {
                 id: rotateArea
                 property point pressPoint
                 property bool dragging: false
-                anchors.fill: parent
+                objectName: "rotationTouchArea"
+                anchors.centerIn: parent
+                width: view.touch
+                height: view.touch
                 preventStealing: true
                 cursorShape: Qt.SizeHorCursor
                 onPressed: (mouse) => { pressPoint = view.canvasPoint(rotateArea, mouse); dragging = false }
-                onPositionChanged: (mouse) => {
+                function follow(mouse) {
                     const point = view.canvasPoint(rotateArea, mouse)
                     if (!dragging && !TemplateEditor.passesDragThreshold(pressPoint, point)) return
                     dragging = true
                     view.rotationDelta = TemplateEditor.rotationDeltaFor(view.elementId, point, view.canvasScale)
                 }
-                onReleased: { if (dragging) view.commit(); dragging = false }
+                onPositionChanged: (mouse) => follow(mouse)
+                onReleased: (mouse) => { follow(mouse); if (dragging) view.commit(); dragging = false }
             }
         }
         Rectangle {

@@ -67,7 +67,6 @@ Rectangle {
             tint: "indigo"
             header: qsTranslate("Lumora", "FORMAT")
             Text {
-                id: formatLabel
                 objectName: "formatMenuButton"
                 width: 140
                 height: toolbar.touch
@@ -76,22 +75,7 @@ Rectangle {
                 color: "white"
                 font.pixelSize: 13
                 elide: Text.ElideRight
-                MouseArea { anchors.fill: parent; onClicked: formatMenu.popup(formatLabel, 0, formatLabel.height) }
-            }
-            Menu {
-                id: formatMenu
-                objectName: "formatMenu"
-                Instantiator {
-                    model: TemplateEditor.formatChoices
-                    delegate: MenuItem {
-                        required property var modelData
-                        required property int index
-                        text: modelData.label
-                        onTriggered: TemplateEditor.selectFormat(index)
-                    }
-                    onObjectAdded: (index, object) => formatMenu.insertItem(index, object)
-                    onObjectRemoved: (index, object) => formatMenu.removeItem(object)
-                }
+                MouseArea { anchors.fill: parent; onClicked: TemplateEditor.openFormatSheet() }
             }
         }
         Box {

@@ -47,18 +47,28 @@ Row {
                 Layout.preferredHeight: Math.min(contentHeight, sidebar.height * 0.4)
                 clip: true
                 spacing: 2
+                boundsBehavior: Flickable.StopAtBounds
+                pressDelay: AdminMotion.scrollPressDelay
                 model: TemplateEditor.layers
                 delegate: LayerRow {}
             }
             PhotoOrientationSection { Layout.fillWidth: true }
-            ScrollView {
+            // Follows a drag by mouse or finger; a drag that starts on a field
+            // or a button scrolls, since the press reaches them only once the
+            // finger has rested.
+            Flickable {
                 objectName: "propertiesScroll"
                 visible: TemplateEditor.selected.exists !== undefined
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 clip: true
-                ScrollBar.vertical.policy: ScrollBar.AlwaysOn
-                PropertiesPanel { width: sidebar.panelWidth - 16 }
+                contentWidth: width
+                contentHeight: properties.implicitHeight
+                flickableDirection: Flickable.VerticalFlick
+                boundsBehavior: Flickable.StopAtBounds
+                pressDelay: AdminMotion.scrollPressDelay
+                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+                PropertiesPanel { id: properties; width: sidebar.panelWidth - 16 }
             }
             Item { Layout.fillHeight: true; visible: TemplateEditor.selected.exists === undefined }
         }

@@ -57,15 +57,27 @@ Column {
         property string field
         spacing: 4
         Text { width: 15; text: numberField.label; color: "grey"; font.pixelSize: 10; anchors.verticalCenter: parent.verticalCenter }
-        TextField {
+        AdminTextField {
+            id: input
+            // Set as the field takes the focus, so the release of the tap that entered it selects the value.
+            property bool enteredByTap: false
             objectName: "field_" + numberField.field
             width: Math.max(80, panel.touch)
             height: panel.touch
-            font.pixelSize: 14
+            leftPadding: 8
+            rightPadding: 8
             inputMethodHints: Qt.ImhFormattedNumbersOnly
             enabled: !panel.selected.isLocked
+            opacity: enabled ? 1 : 0.45
             text: Math.round(panel.selected[numberField.field] ?? 0).toString()
-            onEditingFinished: TemplateEditor.setSelectedField(numberField.field, text)
+            // The whole value is selected on entering, so typed digits replace it.
+            onActiveFocusChanged: {
+                enteredByTap = activeFocus
+                if (activeFocus) Qt.callLater(input.selectAll)
+            }
+            onReleased: if (enteredByTap) { enteredByTap = false; selectAll() }
+            onTextEdited: TemplateEditor.typeField(numberField.field, text)
+            onEditingFinished: TemplateEditor.commitField()
         }
     }
     component IconButton: EditorButton {

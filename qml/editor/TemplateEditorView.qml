@@ -11,6 +11,118 @@ Rectangle {
     objectName: "templateEditorView"
     color: Qt.rgba(0.15, 0.15, 0.15, 1)
 
+    // The paper formats a template can take, as a list a finger runs down:
+    // the standard formats, then the event's own, the current one ticked. A
+    // tap on a row chooses it; a tap beside the card or on "Annuler" leaves
+    // the format as it was.
+    component FormatSheet: Item {
+        id: sheet
+        readonly property real touch: Math.max(44, TouchSizes.minimum(Window.width, Window.height))
+        readonly property int customStart: TemplateEditor.formatChoices.findIndex(c => c.startsGroup)
+
+        objectName: "formatSheet"
+
+        Rectangle {
+            anchors.fill: parent
+            color: Qt.rgba(0, 0, 0, 0.6)
+            MouseArea { anchors.fill: parent; onClicked: TemplateEditor.closeFormatSheet() }
+        }
+        Rectangle {
+            id: card
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 40, Math.max(460, sheet.touch * 8))
+            height: Math.min(parent.height - 40, column.implicitHeight + 48)
+            radius: 16
+            color: "#23232e"
+            border.color: Qt.rgba(1, 1, 1, 0.15)
+            MouseArea { anchors.fill: parent }
+
+            ColumnLayout {
+                id: column
+                anchors.fill: parent
+                anchors.margins: 24
+                spacing: 12
+                Text {
+                    text: qsTranslate("Lumora", "Format du papier")
+                    color: "white"
+                    font.pixelSize: AdminTypography.sectionTitle
+                    font.bold: true
+                }
+                Flickable {
+                    objectName: "formatSheetList"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.preferredHeight: rows.implicitHeight
+                    contentHeight: rows.implicitHeight
+                    clip: true
+                    flickableDirection: Flickable.VerticalFlick
+                    boundsBehavior: Flickable.StopAtBounds
+                    pressDelay: AdminMotion.scrollPressDelay
+                    ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+                    ColumnLayout {
+                        id: rows
+                        width: parent.width
+                        spacing: 2
+                        Repeater {
+                            model: TemplateEditor.formatChoices
+                            delegate: ColumnLayout {
+                                id: choice
+                                required property var modelData
+                                required property int index
+                                readonly property bool current: TemplateEditor.currentFormatChoice === index
+                                spacing: 2
+                                Layout.fillWidth: true
+                                Text {
+                                    visible: choice.index === sheet.customStart
+                                    text: qsTranslate("Lumora", "FORMATS PERSONNALISÉS")
+                                    color: AdminColor.secondaryText
+                                    font.pixelSize: AdminTypography.caption
+                                    font.bold: true
+                                    Layout.topMargin: 8
+                                }
+                                AdminPressableButtonStyle {
+                                    id: row
+                                    objectName: "formatChoice" + choice.index
+                                    implicitHeight: sheet.touch
+                                    Layout.fillWidth: true
+                                    onClicked: TemplateEditor.selectFormat(choice.index)
+                                    contentItem: Rectangle {
+                                        radius: 8
+                                        color: choice.current ? Qt.rgba(0.04, 0.52, 1, 0.25) : "transparent"
+                                        RowLayout {
+                                            anchors.fill: parent
+                                            anchors.leftMargin: 10
+                                            spacing: 10
+                                            SystemSymbol {
+                                                name: choice.current ? "checkmark.circle.fill" : "circle"
+                                                size: 22
+                                                color: choice.current ? AdminColor.primary : AdminColor.secondaryText
+                                            }
+                                            Text {
+                                                text: choice.modelData.label
+                                                color: "white"
+                                                font.pixelSize: AdminTypography.label
+                                                elide: Text.ElideRight
+                                                Layout.fillWidth: true
+                                            }
+                                        }
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+                AdminHeaderButton {
+                    objectName: "formatSheetCancel"
+                    symbol: "xmark"
+                    title: qsTranslate("Lumora", "Annuler")
+                    rowHeight: sheet.touch
+                    onClicked: TemplateEditor.closeFormatSheet()
+                }
+            }
+        }
+    }
+
     Shortcut { sequence: "Up"; onActivated: TemplateEditor.nudge(0, -1) }
     Shortcut { sequence: "Down"; onActivated: TemplateEditor.nudge(0, 1) }
     Shortcut { sequence: "Left"; onActivated: TemplateEditor.nudge(-1, 0) }
@@ -44,6 +156,11 @@ Rectangle {
         visible: opacity > 0
         opacity: TemplateEditor.printPreviewShown ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 200 } }
+    }
+    FormatSheet {
+        anchors.fill: parent
+        z: 2500
+        visible: TemplateEditor.showFormatSheet
     }
     EditorConfirmation {
         objectName: "closeConfirmation"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/AssetImportStep.h"
 #include "settings/AppSettings.h"
 
 #include <QObject>
@@ -8,11 +9,6 @@
 #include <functional>
 
 namespace lumora {
-
-// Copies a chosen file into a folder of the booth; `done` runs on the main
-// thread with the copy's path, or an empty path and the operator's message.
-using AssetImportStep = std::function<void(const QString& sourcePath, const QString& folder,
-                                           std::function<void(const QString& path, const QString& message)> done)>;
 
 // One section's imports of pictures and videos: one at a time, the path stored
 // only once the copy is complete, and only into the event it was chosen for.

@@ -11,7 +11,6 @@
 #include "cloud/backend/SupabaseManager.h"
 #include "devices/audio/AudioCaptureManager.h"
 #include "devices/audio/MicrophoneQuery.h"
-#include "editor/TemplateEditorScreenModel.h"
 #include "gallery/GalleryManager.h"
 #include "home/SystemPauseManager.h"
 #include "photo/PrintManager.h"
@@ -78,7 +77,9 @@ AdminSections::AdminSections(AppSettings& settings, AppRouter& router, CanonCame
                     .makeMonitor = [] { return std::make_unique<SystemMonitor>(Scheduler::shared()); },
                     .mediaFolder = [] { return GalleryManager::shared().eventDirectory(); }}),
       printerSettings_(settings, UserDefaults::shared(), PrintManager::shared(), PrintTracker::shared()),
-      templatesSettings_(settings, [](const QString& id) { TemplateEditorScreenModel::shared().open(id); }),
+      templatesSettings_(settings, [this](const QString& id) { templateEditor_.open(id); }),
+      templateEditor_(settings, UserDefaults::shared(), TemplateEditorScreenModel::pictureFolderIn(picturesFolder()),
+                      sharedAssetImport()),
       coolingCard_(ArduinoController::shared()),
       manualActionsCard_({settings, UserDefaults::shared(), NotificationCenter::shared(), shell.services,
                           SystemPauseManager::shared(), ArduinoController::shared(), computer_, std::move(shell.relaunch),
@@ -115,7 +116,7 @@ void AdminSections::expose() {
   QmlInstances::cloudSettings = &AdminCloudSettingsModel::shared();
   QmlInstances::eventCloudSettings = &AdminEventCloudSettingsModel::shared();
   QmlInstances::updater = &AppUpdater::shared();
-  QmlInstances::templateEditor = &TemplateEditorScreenModel::shared();
+  QmlInstances::templateEditor = &templateEditor_;
 }
 
 }  // namespace lumora

@@ -22,6 +22,7 @@
 #include "admin/CopyValueService.h"
 #include "admin/FilePickerModel.h"
 #include "admin/WatchdogAdminCardModel.h"
+#include "editor/TemplateEditorScreenModel.h"
 #include "platform/power/LogindPowerControl.h"
 #include "shell/AppLanguage.h"
 #include "shell/RelaunchSteps.h"
@@ -76,6 +77,7 @@ class AdminSections {
   AdminSystemDiagnosticSettingsModel diagnostics_;
   AdminPrinterSettingsModel printerSettings_;
   AdminTemplatesSettingsModel templatesSettings_;
+  TemplateEditorScreenModel templateEditor_;
   power::LogindPowerControl computer_{QDBusConnection::systemBus()};
   AdminCoolingCardModel coolingCard_;
   AdminManualActionsCardModel manualActionsCard_;

@@ -6,10 +6,13 @@
 #include "photo/ImageFiles.h"
 #include "photo/PrintManager.h"
 
+#include <QDir>
+#include <QPointer>
 #include <QUrl>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace lumora {
 
@@ -20,6 +23,8 @@ constexpr double maxEditorZoom = 3.0;
 constexpr double minPreviewZoom = 0.5;
 constexpr double maxPreviewZoom = 4.0;
 const QString cutOffsetKey = QStringLiteral("printerCutOffset");
+// The format choices start with every standard format, in declaration order, "custom" left out.
+constexpr int standardFormatCount = static_cast<int>(EnumTable<PrintFormat>::entries.size()) - 1;
 
 QUuid uuidFrom(const QString& text) {
   return QUuid::fromString(text);
@@ -35,24 +40,31 @@ QString wholeMillimetres(double value) {
 
 }  // namespace
 
-TemplateEditorScreenModel::TemplateEditorScreenModel(AppSettings& settings, UserDefaults& defaults, QObject* parent)
-    : QObject(parent), settings_(settings), defaults_(defaults) {}
+TemplateEditorScreenModel::TemplateEditorScreenModel(AppSettings& settings, UserDefaults& defaults,
+                                                     QString pictureFolder, AssetImportStep copyPicture,
+                                                     QObject* parent)
+    : QObject(parent),
+      settings_(settings),
+      defaults_(defaults),
+      pictureFolder_(std::move(pictureFolder)),
+      copyPicture_(std::move(copyPicture)) {}
 
 TemplateEditorScreenModel::~TemplateEditorScreenModel() = default;
 
-TemplateEditorScreenModel& TemplateEditorScreenModel::shared() {
-  static TemplateEditorScreenModel model(AppSettings::shared(), UserDefaults::shared());
-  return model;
+QString TemplateEditorScreenModel::pictureFolderIn(const QString& picturesFolder) {
+  return QDir(picturesFolder).filePath(QStringLiteral("LumoraApp/TemplateAssets"));
 }
 
 // ---------------------------------------------------------------- opening and leaving
 
 void TemplateEditorScreenModel::open(const QString& designID) {
+  ++openings_;
   const QList<PrintDesign>& designs = settings_.activeEvent().config.designs;
   const auto found = std::find_if(designs.cbegin(), designs.cend(), [&](const PrintDesign& d) { return d.id == designID; });
   layers_.reset();
   elements_.reset();
   viewModel_.reset();
+  typedField_.reset();
   if (found != designs.cend()) {
     viewModel_ = std::make_unique<TemplateEditorViewModel>(*found);
     elements_ = std::make_unique<EditorElementListModel>(*viewModel_, false);
@@ -75,6 +87,7 @@ void TemplateEditorScreenModel::open(const QString& designID) {
 
 void TemplateEditorScreenModel::save() {
   if (!viewModel_) return close();
+  commitField();
   const PrintDesign final = viewModel_->getFinalDesign();
   settings_.updateActiveEvent([&](BoothEvent& event) {
     QList<PrintDesign>& designs = event.config.designs;
@@ -96,7 +109,9 @@ void TemplateEditorScreenModel::closeWithoutSaving() {
 }
 
 void TemplateEditorScreenModel::close() {
+  ++openings_;
   open_ = false;
+  typedField_.reset();
   resetViewState();
   emit openChanged();
 }
@@ -108,6 +123,7 @@ void TemplateEditorScreenModel::resetViewState() {
   previewZoom_ = 1.0;
   layersPanelExpanded_ = true;
   showCloseConfirmation_ = false;
+  showFormatSheet_ = false;
   pendingFormat_.reset();
   pendingCustomFormatID_.reset();
   errorMessage_.clear();
@@ -173,6 +189,16 @@ QVariantList TemplateEditorScreenModel::formatChoices() const {
     first = false;
   }
   return choices;
+}
+
+int TemplateEditorScreenModel::currentFormatChoice() const {
+  if (!viewModel_) return -1;
+  const PrintDesign& design = viewModel_->design();
+  if (design.format != PrintFormat::custom) return static_cast<int>(design.format);
+  const QList<CustomPaperFormat>& customs = settings_.activeEvent().config.customFormats;
+  for (qsizetype i = 0; i < customs.size(); ++i)
+    if (design.customFormatID == customs[i].id) return standardFormatCount + static_cast<int>(i);
+  return -1;
 }
 
 QVariantMap TemplateEditorScreenModel::selected() const {
@@ -278,10 +304,12 @@ void TemplateEditorScreenModel::refreshPreview() {
 // ---------------------------------------------------------------- edits
 
 void TemplateEditorScreenModel::undo() {
+  commitField();
   if (viewModel_) viewModel_->undo();
 }
 
 void TemplateEditorScreenModel::redo() {
+  commitField();
   if (viewModel_) viewModel_->redo();
 }
 
@@ -295,23 +323,35 @@ void TemplateEditorScreenModel::addQRCode() {
 
 void TemplateEditorScreenModel::imageChosen(const QUrl& file, bool forBackground) {
   if (!viewModel_ || !file.isLocalFile()) return;
-  const QString path = file.toLocalFile();
-  if (forBackground) {
-    viewModel_->setBackgroundImage(path);
-  } else {
-    viewModel_->addCustomImage(path);
+  if (!copyPicture_ || pictureFolder_.isEmpty()) {
+    setErrorMessage(Lumora::tr("Cette image ne peut pas être copiée dans le dossier de l'ordinateur."));
+    return;
   }
+  copyPicture_(
+      file.toLocalFile(), pictureFolder_,
+      [self = QPointer(this), opening = openings_, forBackground](const QString& copy, const QString& message) {
+        if (!self || opening != self->openings_ || !self->viewModel_) return;
+        if (copy.isEmpty()) return self->setErrorMessage(message);
+        if (forBackground) {
+          self->viewModel_->setBackgroundImage(copy);
+        } else {
+          self->viewModel_->addCustomImage(copy);
+        }
+      });
 }
 
 void TemplateEditorScreenModel::select(const QString& elementID) {
+  commitField();
   if (viewModel_) viewModel_->selectElement(uuidFrom(elementID));
 }
 
 void TemplateEditorScreenModel::clearSelection() {
+  commitField();
   if (viewModel_) viewModel_->selectElement(std::nullopt);
 }
 
 void TemplateEditorScreenModel::toggleLock(const QString& elementID) {
+  commitField();
   if (viewModel_) viewModel_->toggleLock(uuidFrom(elementID));
 }
 
@@ -352,6 +392,7 @@ void TemplateEditorScreenModel::fitToCanvas() {
 }
 
 void TemplateEditorScreenModel::deleteSelected() {
+  commitField();
   if (viewModel_) viewModel_->deleteSelectedElement();
 }
 
@@ -359,20 +400,34 @@ void TemplateEditorScreenModel::nudge(double dx, double dy) {
   if (viewModel_) viewModel_->moveSelected(dx, dy);
 }
 
-void TemplateEditorScreenModel::setSelectedField(const QString& field, const QString& text) {
+void TemplateEditorScreenModel::typeField(const QString& field, const QString& text) {
   const CanvasElement* e = viewModel_ ? viewModel_->selectedElement() : nullptr;
+  if (!e || e->isLocked) return;
+  if (typedField_ && (typedField_->elementID != e->id || typedField_->field != field)) commitField();
+  typedField_ = TypedField{e->id, field, text};
+}
+
+void TemplateEditorScreenModel::commitField() {
+  const std::optional<TypedField> typed = std::exchange(typedField_, std::nullopt);
+  const CanvasElement* e = typed && viewModel_ ? viewModel_->element(typed->elementID) : nullptr;
+  if (!e || e->isLocked) return;
   bool ok = false;
-  double value = QLocale().toDouble(text.trimmed(), &ok);
-  if (!ok) value = QLocale::c().toDouble(text.trimmed(), &ok);
-  if (!e || !ok || !std::isfinite(value)) return;
+  double value = QLocale().toDouble(typed->text.trimmed(), &ok);
+  if (!ok) value = QLocale::c().toDouble(typed->text.trimmed(), &ok);
+  if (!ok || !std::isfinite(value)) return;
   double CanvasElement::*member = nullptr;
-  if (field == QStringLiteral("x")) member = &CanvasElement::x;
-  if (field == QStringLiteral("y")) member = &CanvasElement::y;
-  if (field == QStringLiteral("width")) member = &CanvasElement::width;
-  if (field == QStringLiteral("height")) member = &CanvasElement::height;
+  if (typed->field == QStringLiteral("x")) member = &CanvasElement::x;
+  if (typed->field == QStringLiteral("y")) member = &CanvasElement::y;
+  if (typed->field == QStringLiteral("width")) member = &CanvasElement::width;
+  if (typed->field == QStringLiteral("height")) member = &CanvasElement::height;
   if (!member || e->*member == value) return;
-  viewModel_->editElement(e->id, field, [&](CanvasElement& target) { target.*member = value; });
+  viewModel_->editElement(e->id, typed->field, [&](CanvasElement& target) { target.*member = value; });
   viewModel_->endEditGesture();
+}
+
+void TemplateEditorScreenModel::setSelectedField(const QString& field, const QString& text) {
+  typeField(field, text);
+  commitField();
 }
 
 void TemplateEditorScreenModel::setSelectedOrientation(const QString& orientation) {
@@ -407,16 +462,16 @@ void TemplateEditorScreenModel::setResolutionIndex(int index) {
 }
 
 void TemplateEditorScreenModel::selectFormat(int choice) {
+  closeFormatSheet();
   if (!viewModel_ || choice < 0) return;
-  constexpr int standardCount = static_cast<int>(EnumTable<PrintFormat>::entries.size()) - 1;
   PrintFormat format = PrintFormat::custom;
   std::optional<QString> customFormatID;
-  if (choice < standardCount) {
+  if (choice < standardFormatCount) {
     format = EnumTable<PrintFormat>::entries[static_cast<std::size_t>(choice)].first;
   } else {
     const QList<CustomPaperFormat>& customs = settings_.activeEvent().config.customFormats;
-    if (choice - standardCount >= customs.size()) return;
-    customFormatID = customs[choice - standardCount].id;
+    if (choice - standardFormatCount >= customs.size()) return;
+    customFormatID = customs[choice - standardFormatCount].id;
   }
   const PrintDesign& design = viewModel_->design();
   if (format == design.format && customFormatID == design.customFormatID) return;
@@ -463,6 +518,11 @@ const CanvasElement* TemplateEditorScreenModel::elementFor(const QString& elemen
   return viewModel_ ? viewModel_->element(uuidFrom(elementID)) : nullptr;
 }
 
+const CanvasElement* TemplateEditorScreenModel::editableElement(const QString& elementID) const {
+  const CanvasElement* e = elementFor(elementID);
+  return e && !e->isLocked ? e : nullptr;
+}
+
 double TemplateEditorScreenModel::fitScale(double areaWidth, double areaHeight) const {
   return editor::canvasFitScale({areaWidth, areaHeight}, {canvasWidth(), canvasHeight()}, editorZoom_);
 }
@@ -498,7 +558,8 @@ double TemplateEditorScreenModel::rotationDeltaFor(const QString& elementID, QPo
 
 void TemplateEditorScreenModel::commitGesture(const QString& elementID, QPointF drag, QPointF resize,
                                               double rotationDelta, double scale) {
-  const CanvasElement* e = elementFor(elementID);
+  commitField();
+  const CanvasElement* e = editableElement(elementID);
   if (!e) return;
   viewModel_->updateElement(editor::committedElement(*e, {drag, resize, rotationDelta}, scale));
 }

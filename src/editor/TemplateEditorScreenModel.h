@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/AssetImportStep.h"
 #include "core/UserDefaults.h"
 #include "editor/EditorElementListModel.h"
 #include "editor/TemplateEditorViewModel.h"
@@ -10,6 +11,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 
 namespace lumora {
@@ -36,6 +38,9 @@ class TemplateEditorScreenModel : public QObject {
   Q_PROPERTY(double marginBand READ marginBand NOTIFY designChanged)
   Q_PROPERTY(double safeInset READ safeInset NOTIFY designChanged)
   Q_PROPERTY(QVariantList formatChoices READ formatChoices NOTIFY openChanged)
+  // The entry of `formatChoices` the template has now; -1 for a custom format the event no longer holds.
+  Q_PROPERTY(int currentFormatChoice READ currentFormatChoice NOTIFY designChanged)
+  Q_PROPERTY(bool showFormatSheet READ showFormatSheet NOTIFY viewStateChanged)
   // The selected element as the sidebar shows it; empty without one.
   Q_PROPERTY(QVariantMap selected READ selected NOTIFY selectedChanged)
   Q_PROPERTY(double editorZoom READ editorZoom WRITE setEditorZoom NOTIFY viewStateChanged)
@@ -56,10 +61,16 @@ class TemplateEditorScreenModel : public QObject {
   Q_PROPERTY(double previewBandWidth READ previewBandWidth NOTIFY previewChanged)
 
  public:
-  TemplateEditorScreenModel(AppSettings& settings, UserDefaults& defaults, QObject* parent = nullptr);
+  // `pictureFolder` receives a copy of every picture added to a template, made
+  // by `copyPicture`; without one, a chosen picture is refused.
+  TemplateEditorScreenModel(AppSettings& settings, UserDefaults& defaults, QString pictureFolder = {},
+                            AssetImportStep copyPicture = {}, QObject* parent = nullptr);
   ~TemplateEditorScreenModel() override;
 
-  static TemplateEditorScreenModel& shared();
+  // The booth's folder for template pictures: "LumoraApp/TemplateAssets" in the
+  // user's Pictures folder. It never moves with an event's name, so a template
+  // keeps naming its pictures after the event is renamed.
+  static QString pictureFolderIn(const QString& picturesFolder);
 
   // The working copy; null while closed.
   TemplateEditorViewModel* viewModel() const { return viewModel_.get(); }
@@ -79,6 +90,8 @@ class TemplateEditorScreenModel : public QObject {
   double marginBand() const;
   double safeInset() const;
   QVariantList formatChoices() const;
+  int currentFormatChoice() const;
+  bool showFormatSheet() const { return showFormatSheet_; }
   QVariantMap selected() const;
   double editorZoom() const { return editorZoom_; }
   void setEditorZoom(double zoom);
@@ -114,7 +127,9 @@ class TemplateEditorScreenModel : public QObject {
   Q_INVOKABLE void redo();
   Q_INVOKABLE void addPhotoSlot();
   Q_INVOKABLE void addQRCode();
-  // A file the operator chose for a new image element or the background.
+  // A file the operator chose for a new image element or the background: the
+  // template names a copy in the booth's own folder, added once it is complete,
+  // so the picture stays when the stick it came from is gone.
   Q_INVOKABLE void imageChosen(const QUrl& file, bool forBackground);
   Q_INVOKABLE void select(const QString& elementID);
   Q_INVOKABLE void clearSelection();
@@ -131,11 +146,19 @@ class TemplateEditorScreenModel : public QObject {
   Q_INVOKABLE void fitToCanvas();
   Q_INVOKABLE void deleteSelected();
   Q_INVOKABLE void nudge(double dx, double dy);
-  // "x", "y", "width" or "height" of the selected element, from the text the operator committed.
-  Q_INVOKABLE void setSelectedField(const QString& field, const QString& text);
+  // "x", "y", "width" or "height" typed for the element selected at that
+  // moment. The value belongs to that element: it is written to it by
+  // `commitField()` (the field is done with), or before the selection moves
+  // on, whatever is selected by then; a locked element keeps its own.
+  Q_INVOKABLE void typeField(const QString& field, const QString& text);
+  Q_INVOKABLE void commitField();
+  // Types and commits at once.
+  void setSelectedField(const QString& field, const QString& text);
   Q_INVOKABLE void setSelectedOrientation(const QString& orientation);
   Q_INVOKABLE void setResolutionIndex(int index);
-  // An entry of `formatChoices`.
+  Q_INVOKABLE void openFormatSheet() { setFlag(showFormatSheet_, true); }
+  Q_INVOKABLE void closeFormatSheet() { setFlag(showFormatSheet_, false); }
+  // An entry of `formatChoices`; closes the format sheet.
   Q_INVOKABLE void selectFormat(int choice);
   Q_INVOKABLE void confirmFormatChange();
   Q_INVOKABLE void cancelFormatChange();
@@ -171,11 +194,17 @@ class TemplateEditorScreenModel : public QObject {
   bool acceptsCanvas(const PrintDesign& candidate);
   QString formatLabel(PrintFormat format, const std::optional<QString>& customFormatID) const;
   const CanvasElement* elementFor(const QString& elementID) const;
+  // Whether the element is there and may be changed by a field or a gesture.
+  const CanvasElement* editableElement(const QString& elementID) const;
   void refreshPreview();
   void close();
 
   AppSettings& settings_;
   UserDefaults& defaults_;
+  QString pictureFolder_;
+  AssetImportStep copyPicture_;
+  // Counts the openings, so a copy that ends after the editor moved on to another template adds nothing.
+  quint64 openings_ = 0;
   bool open_ = false;
   std::unique_ptr<TemplateEditorViewModel> viewModel_;
   std::unique_ptr<EditorElementListModel> elements_;
@@ -186,12 +215,20 @@ class TemplateEditorScreenModel : public QObject {
   double previewZoom_ = 1.0;
   bool layersPanelExpanded_ = true;
   bool showCloseConfirmation_ = false;
+  bool showFormatSheet_ = false;
   std::optional<PrintFormat> pendingFormat_;
   std::optional<QString> pendingCustomFormatID_;
   QString errorMessage_;
   QImage previewSheet_;
   double previewCutterX_ = 0;
   double previewBandWidth_ = 0;
+  // A number typed in the properties panel and not yet written.
+  struct TypedField {
+    QUuid elementID;
+    QString field;
+    QString text;
+  };
+  std::optional<TypedField> typedField_;
 };
 
 }  // namespace lumora

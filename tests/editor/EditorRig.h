@@ -1,5 +1,6 @@
 #pragma once
 
+#include "admin/AssetImporter.h"
 #include "core/UserDefaults.h"
 #include "editor/TemplateEditorScreenModel.h"
 #include "settings/AppSettings.h"
@@ -31,7 +32,21 @@ struct EditorRig {
   UserDefaults defaults{dir.filePath(QStringLiteral("settings.ini"))};
   InMemorySecureStore keyring;
   AppSettings settings{defaults, keyring};
-  TemplateEditorScreenModel editor{settings, defaults};
+  // The booth's Pictures folder, and its importer for the pictures chosen in the editor.
+  QTemporaryDir pictures;
+  AssetImporter importer{UuidSource::random()};
+  TemplateEditorScreenModel editor{settings, defaults, TemplateEditorScreenModel::pictureFolderIn(pictures.path()),
+                                   [this](const QString& source, const QString& folder, auto done) {
+                                     importer.importFile(source, folder, [done](const AssetImporter::Result& result) {
+                                       done(result.path, result.message);
+                                     });
+                                   }};
+
+  // Lets the copies in progress end and reach the editor.
+  void finishCopies() {
+    importer.copyQueue().sync([] {});
+    QCoreApplication::processEvents();
+  }
 };
 
 inline PrintDesign stripDesign() {

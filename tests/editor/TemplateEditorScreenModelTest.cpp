@@ -1,9 +1,15 @@
 #include "EditorRig.h"
 #include "photo/PrintManager.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 namespace lumora {
 namespace {
@@ -162,6 +168,121 @@ TEST(TemplateEditorScreenModelTest, PreviewSheetAndCutterAtBothResolutions) {
   rig.editor.confirmFormatChange();
   EXPECT_FALSE(rig.editor.printPreviewShown()) << "only strips have the preview";
   EXPECT_TRUE(rig.editor.showPrintPreview());
+}
+
+TEST(TemplateEditorScreenModelTest, AValueTypedForALayerIsWrittenToThatLayerOnly) {
+  struct Case {
+    const char* name;
+    std::function<void(EditorRig&)> thenSelectAnother;
+  };
+  const Case cases[] = {
+      {"another layer", [](EditorRig& rig) { rig.editor.select(rig.idOf(2)); }},
+      {"the locked background", [](EditorRig& rig) { rig.editor.select(rig.idOf(0)); }},
+      {"the empty canvas", [](EditorRig& rig) { rig.editor.clearSelection(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PrintDesign design = test::postcardDesign();
+    design.elements[0].isLocked = true;
+    EditorRig rig(design);
+    const PrintDesign opened = rig.model().design();
+    rig.editor.select(rig.idOf(1));
+    rig.editor.typeField(QStringLiteral("width"), QStringLiteral("15"));
+    rig.editor.typeField(QStringLiteral("width"), QStringLiteral("150"));
+    c.thenSelectAnother(rig);
+    // The field lets go of its focus only now, showing what the new selection holds.
+    rig.editor.commitField();
+    rig.editor.setSelectedField(QStringLiteral("height"), QStringLiteral("not a number"));
+
+    QList<CanvasElement> expected = opened.elements;
+    expected[1].width = 150;
+    EXPECT_EQ(rig.model().design().elements, expected);
+    rig.editor.undo();
+    EXPECT_EQ(rig.model().design().elements, opened.elements) << "the typed value was one step";
+  }
+
+  EditorRig rig(test::postcardDesign());
+  rig.editor.select(rig.idOf(1));
+  rig.editor.typeField(QStringLiteral("x"), QStringLiteral("321"));
+  rig.editor.save();
+  EXPECT_EQ(rig.storedDesign().elements[1].x, 321) << "saving keeps a value still being typed";
+}
+
+TEST(TemplateEditorScreenModelTest, ALockedLayerIsChangedByNoFieldDragOrHandle) {
+  PrintDesign design = test::postcardDesign();
+  design.elements[0].isLocked = true;
+  EditorRig rig(design);
+  const PrintDesign opened = rig.model().design();
+  const QString background = rig.idOf(0);
+  rig.editor.select(background);
+  for (const char* field : {"x", "y", "width", "height"}) {
+    SCOPED_TRACE(field);
+    rig.editor.setSelectedField(QString::fromLatin1(field), QStringLiteral("321"));
+    rig.editor.typeField(QString::fromLatin1(field), QStringLiteral("654"));
+    rig.editor.commitField();
+  }
+  const double scale = rig.editor.fitScale(1000, 700);
+  rig.editor.commitGesture(background, {50, 25}, {}, 0, scale);  // a drag
+  rig.editor.commitGesture(background, {}, {40, 20}, 0, scale);  // the resize handle
+  rig.editor.commitGesture(background, {}, {}, 30, scale);       // the rotation handle
+  EXPECT_EQ(rig.model().design(), opened);
+  EXPECT_FALSE(rig.model().canUndo()) << "nothing was recorded";
+}
+
+TEST(TemplateEditorScreenModelTest, APictureAddedFromAFolderStaysOnceTheFolderIsGone) {
+  EditorRig rig(test::postcardDesign());
+  auto stick = std::make_unique<QTemporaryDir>();
+  const QString chosen = stick->filePath(QStringLiteral("logo.png"));
+  QImage logo(40, 40, QImage::Format_RGB32);
+  logo.fill(Qt::darkCyan);
+  ASSERT_TRUE(logo.save(chosen));
+  QImage backdrop(40, 40, QImage::Format_RGB32);
+  backdrop.fill(Qt::darkMagenta);
+  ASSERT_TRUE(backdrop.save(stick->filePath(QStringLiteral("fond.png"))));
+
+  rig.editor.imageChosen(QUrl::fromLocalFile(chosen), false);
+  rig.editor.imageChosen(QUrl::fromLocalFile(stick->filePath(QStringLiteral("fond.png"))), true);
+  rig.finishCopies();
+  rig.editor.save();
+  stick.reset();
+
+  const PrintDesign saved = rig.storedDesign();
+  const QString folder = TemplateEditorScreenModel::pictureFolderIn(rig.pictures.path());
+  const auto& picture = std::get<ElementType::Image>(saved.elements.last().type.content);
+  EXPECT_EQ(QFileInfo(picture.path).absolutePath(), folder);
+  EXPECT_TRUE(picture.path.endsWith(QStringLiteral("_logo.png")));
+  const auto& background = std::get<ElementType::Background>(saved.elements.first().type.content);
+  ASSERT_TRUE(background.imagePath);
+  EXPECT_EQ(QFileInfo(*background.imagePath).absolutePath(), folder);
+
+  const std::optional<QImage> page = PrintManager::renderDesign(saved, {}, std::nullopt, nullptr);
+  ASSERT_TRUE(page);
+  const CanvasElement& placed = saved.elements.last();
+  EXPECT_EQ(page->pixelColor(QPoint(placed.x + placed.width / 2, placed.y + placed.height / 2)), QColor(Qt::darkCyan));
+  EXPECT_EQ(page->pixelColor(QPoint(1000, 1000)), QColor(Qt::darkMagenta)) << "the background picture too";
+}
+
+TEST(TemplateEditorScreenModelTest, APictureThatCannotBeCopiedIsSaidAndAddsNothing) {
+  EditorRig rig(test::postcardDesign());
+  QTemporaryDir stick;
+  const QString notAPicture = stick.filePath(QStringLiteral("notes.png"));
+  QFile file(notAPicture);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("plain words");
+  file.close();
+  rig.editor.imageChosen(QUrl::fromLocalFile(notAPicture), false);
+  rig.finishCopies();
+  EXPECT_EQ(rig.model().design().elements.size(), 4);
+  EXPECT_FALSE(rig.editor.errorMessage().isEmpty());
+
+  QImage logo(8, 8, QImage::Format_RGB32);
+  logo.fill(Qt::red);
+  ASSERT_TRUE(logo.save(stick.filePath(QStringLiteral("logo.png"))));
+  rig.editor.imageChosen(QUrl::fromLocalFile(stick.filePath(QStringLiteral("logo.png"))), false);
+  rig.editor.closeWithoutSaving();
+  rig.finishCopies();
+  rig.editor.open(rig.storedDesign().id);
+  EXPECT_EQ(rig.model().design().elements.size(), 4) << "a copy ending after the editor closed adds nothing";
 }
 
 TEST(TemplateEditorScreenModelTest, ASavedTemplatePrintsWhereTheCanvasShowedIt) {

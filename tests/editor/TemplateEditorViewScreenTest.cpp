@@ -143,9 +143,8 @@ TEST_F(TemplateEditorViewScreenTest, EveryToolbarControlIsAFingertipOnEachScreen
 // as a finger would.
 QQuickItem* reach(QQuickView& view, const QString& name) {
   QQuickItem* item = findItem(view.rootObject(), name);
-  QQuickItem* scroll = findItem(view.rootObject(), QStringLiteral("propertiesScroll"));
-  if (!item || !scroll || !scroll->isAncestorOf(item)) return item;
-  auto* flickable = scroll->property("contentItem").value<QQuickItem*>();
+  QQuickItem* flickable = findItem(view.rootObject(), QStringLiteral("propertiesScroll"));
+  if (!item || !flickable || !flickable->isAncestorOf(item)) return item;
   auto* content = flickable->property("contentItem").value<QQuickItem*>();
   const double most = std::max(0.0, flickable->property("contentHeight").toDouble() - flickable->height());
   flickable->setProperty("contentY", std::clamp(item->mapToItem(content, QPointF()).y() - 20, 0.0, most));
@@ -187,6 +186,156 @@ TEST_F(TemplateEditorViewScreenTest, EveryLayerSwatchAndPropertyIsAFingertipOnEa
       EXPECT_EQ(shot.warnings, QStringList{});
     }
   }
+}
+
+const QSize screenSizes[] = {QSize(1920, 1080), QSize(1280, 800), QSize(1080, 1920)};
+
+QString sizeName(QSize size) {
+  return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
+
+TEST_F(TemplateEditorViewScreenTest, AWidthTypedByTapsStaysWithItsLayer) {
+  for (const QSize size : screenSizes) {
+    SCOPED_TRACE(sizeName(size).toStdString());
+    PrintDesign design = test::postcardDesign();
+    design.elements[0].isLocked = true;
+    test::EditorRig rig(design);
+    const QList<CanvasElement> opened = rig.model().design().elements;
+    QmlInstances::templateEditor = &rig.editor;
+    test::ScreenOptions options;
+    options.size = size;
+    options.inspect = [&](QQuickView& view, const QImage&) {
+      QQuickItem* root = view.rootObject();
+      view.requestActivate();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+      // Layers front-most first: QR Code, Photo 2, Photo 1, the background.
+      ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("layerLabel2"), test::Finger::pointer));
+      ASSERT_EQ(rig.model().selectedElementID(), opened[1].id);
+      QQuickItem* width = reach(view, QStringLiteral("field_width"));
+      test::fingerTap(view, test::sceneCentre(width), test::Finger::pointer);
+      EXPECT_TRUE(width->hasActiveFocus());
+      EXPECT_EQ(width->property("selectedText"), QStringLiteral("800")) << "the tap selects the whole value";
+      test::typeText(view, QStringLiteral("150"));
+      EXPECT_EQ(width->property("text"), QStringLiteral("150")) << "typed digits replace the value";
+
+      // Another layer, then the locked background, while the field still has the focus.
+      ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("layerLabel1"), test::Finger::touch));
+      EXPECT_EQ(textOf(root, QStringLiteral("field_width")), QStringLiteral("800")) << "the field shows Photo 2";
+      ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("layerLabel3"), test::Finger::pointer));
+      EXPECT_FALSE(findItem(root, QStringLiteral("field_width"))->isEnabled());
+      width->setFocus(false);
+      test::drawn(view);
+
+      QList<CanvasElement> expected = opened;
+      expected[1].width = 150;
+      EXPECT_EQ(rig.model().design().elements, expected);
+      EXPECT_TRUE(test::fingerTapItem(view, QStringLiteral("saveButton")));
+      EXPECT_EQ(rig.storedDesign().elements, expected) << "the saved template is the one the operator made";
+    };
+    const test::ScreenShot shot =
+        test::captureScreen(editorScreen, QStringLiteral("editor-typed-width-%1").arg(sizeName(size)), options);
+    EXPECT_EQ(shot.warnings, QStringList{});
+  }
+}
+
+TEST_F(TemplateEditorViewScreenTest, ThePropertiesColumnFollowsAPointerAndATouchDrag) {
+  PrintDesign design = test::postcardDesign();
+  design.elements[0].type = ElementType::background(QStringLiteral("ffffff"));
+  test::EditorRig rig(design);
+  rig.editor.select(rig.idOf(0));
+  const PrintDesign opened = rig.model().design();
+  QmlInstances::templateEditor = &rig.editor;
+  test::ScreenOptions options;
+  options.size = {1280, 800};
+  options.inspect = [&](QQuickView& view, const QImage&) {
+    QQuickItem* root = view.rootObject();
+    QQuickItem* column = findItem(root, QStringLiteral("propertiesScroll"));
+    ASSERT_GT(column->property("contentHeight").toDouble(), column->height()) << "the column has more than it shows";
+    const auto contentY = [&] { return column->property("contentY").toDouble(); };
+
+    // Up by the pointer of a touch screen driven as a mouse, from the X field.
+    QQuickItem* x = findItem(root, QStringLiteral("field_x"));
+    const QPointF onField = test::sceneCentre(x);
+    test::fingerDrag(view, onField, onField - QPointF(0, 250), test::Finger::pointer);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !column->property("moving").toBool(); }, 3000));
+    EXPECT_GT(contentY(), 100);
+    EXPECT_FALSE(x->hasActiveFocus()) << "the field the drag started on was not entered";
+
+    // Down by a finger, from the delete button, then from a colour swatch.
+    const double scrolled = contentY();
+    for (const char* start : {"deleteButton", "swatch_000000"}) {
+      QQuickItem* item = findItem(root, QString::fromLatin1(start));
+      const QPointF from = test::sceneCentre(item);
+      if (from.y() < column->mapToScene(QPointF()).y() ||
+          from.y() > column->mapToScene(QPointF(0, column->height())).y())
+        continue;
+      test::fingerDrag(view, from, from + QPointF(0, 120), test::Finger::touch);
+      EXPECT_TRUE(QTest::qWaitFor([&] { return !column->property("moving").toBool(); }, 3000));
+    }
+    EXPECT_LT(contentY(), scrolled);
+    EXPECT_EQ(rig.model().design(), opened) << "no drag pressed a button or a swatch";
+    EXPECT_EQ(rig.model().selectedElementID(), opened.elements[0].id);
+    test::drawn(view);
+  };
+  const test::ScreenShot shot = test::captureScreen(editorScreen, QStringLiteral("editor-properties-dragged"), options);
+  EXPECT_EQ(shot.warnings, QStringList{});
+}
+
+TEST_F(TemplateEditorViewScreenTest, HandlesAndFormatsTakeAFingertip) {
+  for (const QSize size : screenSizes) {
+    SCOPED_TRACE(sizeName(size).toStdString());
+    test::EditorRig rig(test::postcardDesign());
+    rig.editor.select(rig.idOf(1));
+    QmlInstances::templateEditor = &rig.editor;
+    test::ScreenOptions options;
+    options.size = size;
+    // The sheet is opened by a tap, so the screenshot shows it.
+    options.afterLoad = [&](QQuickView& view) {
+      test::drawn(view);  // the canvas takes its scale from the laid-out window
+      QQuickItem* root = view.rootObject();
+      QQuickItem* slot = findItem(root, QStringLiteral("canvasElement_photo1"));
+      for (const char* name : {"resizeTouchArea", "rotationTouchArea"})
+        EXPECT_TRUE(test::isTouchable(findItem(slot, QString::fromLatin1(name)))) << name;
+
+      // The resize handle follows a finger that lands beside its drawing.
+      const double s = canvasScale(root);
+      const QPointF corner = test::sceneCentre(findItem(slot, QStringLiteral("resizeHandle")));
+      const QPointF beside = corner + QPointF(16, 16);
+      test::fingerDrag(view, beside, beside + QPointF(40, 0), test::Finger::touch);
+      EXPECT_NEAR(rig.model().design().elements[1].width, 800 + 40 / s, 1.0);
+
+      EXPECT_TRUE(test::fingerTapItem(view, QStringLiteral("formatMenuButton")));
+    };
+    options.inspect = [&](QQuickView& view, const QImage&) {
+      QQuickItem* root = view.rootObject();
+      ASSERT_TRUE(isShown(findItem(root, QStringLiteral("formatSheet"))));
+      for (const char* name : {"formatChoice0", "formatSheetCancel"})
+        EXPECT_TRUE(test::isTouchable(findItem(root, QString::fromLatin1(name)))) << name;
+      // On a short screen the list scrolls to its last row.
+      QQuickItem* list = findItem(root, QStringLiteral("formatSheetList"));
+      list->setProperty("contentY", std::max(0.0, list->property("contentHeight").toDouble() - list->height()));
+      test::drawn(view);
+      EXPECT_TRUE(test::isTouchable(findItem(root, QStringLiteral("formatChoice11"))));
+    };
+    const test::ScreenShot shot =
+        test::captureScreen(editorScreen, QStringLiteral("editor-format-sheet-%1").arg(sizeName(size)), options);
+    EXPECT_EQ(shot.warnings, QStringList{});
+  }
+
+  test::EditorRig rig(test::postcardDesign());
+  show(rig, QStringLiteral("editor-format-chosen"), [&](QQuickView& view, const QImage&) {
+    QQuickItem* root = view.rootObject();
+    EXPECT_TRUE(test::fingerTapItem(view, QStringLiteral("formatMenuButton")));
+    EXPECT_TRUE(test::fingerTapItem(view, QStringLiteral("formatChoice4")));
+    EXPECT_FALSE(findItem(root, QStringLiteral("formatSheet"))->isVisible());
+    EXPECT_TRUE(isShown(findItem(root, QStringLiteral("formatConfirmation")))) << "a design with elements asks first";
+    EXPECT_TRUE(tap(view, QStringLiteral("formatConfirmationConfirm")));
+    EXPECT_EQ(rig.model().design().format, PrintFormat::portrait13x18);
+    EXPECT_TRUE(test::fingerTapItem(view, QStringLiteral("formatMenuButton")));
+    EXPECT_TRUE(test::fingerTapItem(view, QStringLiteral("formatSheetCancel")));
+    EXPECT_FALSE(findItem(root, QStringLiteral("formatSheet"))->isVisible());
+    EXPECT_EQ(rig.model().design().format, PrintFormat::portrait13x18);
+  });
 }
 
 TEST_F(TemplateEditorViewScreenTest, GridAndGuidesAtTwoZoomLevels) {
