@@ -172,7 +172,8 @@ Rectangle {
                 clip: true
                 readonly property int columns: Math.max(1, Math.floor((width + 30) / (300 + 30)))
                 cellWidth: width / columns
-                cellHeight: 2 * screen.touchMinimum + 160
+                // Room for a name on two lines: a wide card shows a long name whole.
+                cellHeight: 2 * screen.touchMinimum + 190
                 model: EventSelection.events
                 ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
                 delegate: Item {
@@ -217,11 +218,14 @@ Rectangle {
                                     color: "white"
                                     font.pixelSize: 22
                                     font.bold: true
+                                    wrapMode: Text.Wrap
                                     elide: Text.ElideRight
-                                    maximumLineCount: 1
+                                    maximumLineCount: 2
                                 }
                                 Text { text: modelData.dateText; color: "grey"; font.pixelSize: 15 }
                             }
+                            // A name on one line leaves its room here: every card's button sits at its foot.
+                            Item { Layout.fillHeight: true }
                             AbstractButton {
                                 objectName: "openEventButton" + index
                                 Layout.fillWidth: true

@@ -190,7 +190,7 @@ TEST_F(EventSelectionViewScreenTest, AdminCodePadBeforeTheSettings) {
 // booth's landscape, small and portrait screens; the dates speak the
 // interface's language.
 TEST_F(EventSelectionViewScreenTest, ControlsFitEveryScreen) {
-  settings.setAllEvents({event(QStringLiteral("A"), QStringLiteral("Salon"), QDate(2026, 12, 14)),
+  settings.setAllEvents({event(QStringLiteral("A"), QStringLiteral("Mon Premier Événement"), QDate(2026, 12, 14)),
                          event(QStringLiteral("B"), QStringLiteral("Gala"), QDate(2027, 1, 9))});
   for (const QSize size : {QSize(1920, 1080), QSize(1280, 800), QSize(1080, 1920)}) {
     SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
@@ -201,6 +201,9 @@ TEST_F(EventSelectionViewScreenTest, ControlsFitEveryScreen) {
       for (const char* name : {"settingsButton", "fullScreenButton", "signOutButton", "quitButton", "createEventButton",
                                "deleteEventButton0", "openEventButton0", "deleteEventButton1", "openEventButton1"})
         EXPECT_TRUE(test::isTouchable(test::findItem(root, QString::fromLatin1(name)))) << name;
+      QQuickItem* title = test::findItem(root, QStringLiteral("eventName0"));
+      ASSERT_TRUE(test::isShown(title));
+      EXPECT_FALSE(title->property("truncated").toBool()) << "a long name shows whole, on two lines if need be";
     };
     test::ScreenShot shot =
         test::captureScreen(QStringLiteral("home/EventSelectionView.qml"),
