@@ -30,10 +30,9 @@ ColumnLayout {
         font.bold: true
         Layout.fillWidth: true
     }
-    component SettingSlider: Slider {
+    component SettingSlider: AdminSlider {
         property string key
         Layout.fillWidth: true
-        implicitHeight: section.touch
         onMoved: CaptureModes.write(key, value)
     }
 

@@ -75,7 +75,7 @@ ColumnLayout {
                         text: designRow.design.name || ""
                         placeholderText: qsTranslate("Lumora", "Nom du modèle")
                         width: 260
-                        onTextEdited: TemplatesSettings.rename(designRow.design.id, text)
+                        onEditingFinished: TemplatesSettings.rename(designRow.design.id, text)
                     }
                     AdminHeaderButton {
                         objectName: "editTemplate" + designRow.index
@@ -94,6 +94,25 @@ ColumnLayout {
                         onClicked: TemplatesSettings.deleteDesign(designRow.design.id)
                     }
                 }
+                Text {
+                    objectName: "renameMessage" + designRow.index
+                    visible: text.length > 0
+                    text: designRow.design.renameMessage || ""
+                    color: AdminColor.warning
+                    font.pixelSize: AdminTypography.caption
+                    wrapMode: Text.Wrap
+                    Layout.fillWidth: true
+                }
+                Text {
+                    objectName: "missingPictures" + designRow.index
+                    visible: text.length > 0
+                    text: designRow.design.missingPictures ? "⚠ " + designRow.design.missingPictures : ""
+                    color: AdminColor.destructive
+                    font.pixelSize: AdminTypography.caption
+                    font.bold: true
+                    wrapMode: Text.Wrap
+                    Layout.fillWidth: true
+                }
                 Rectangle {
                     visible: designRow.index < TemplatesSettings.designs.length - 1
                     Layout.fillWidth: true
@@ -101,15 +120,6 @@ ColumnLayout {
                     color: Qt.rgba(1, 1, 1, 0.1)
                 }
             }
-        }
-        Text {
-            objectName: "renameMessage"
-            visible: text.length > 0
-            text: TemplatesSettings.renameMessage
-            color: AdminColor.warning
-            font.pixelSize: AdminTypography.caption
-            wrapMode: Text.Wrap
-            Layout.fillWidth: true
         }
         AdminPressableButtonStyle {
             objectName: "newTemplateButton"

@@ -55,6 +55,7 @@ AdminSheet {
             contentHeight: formats.implicitHeight
             clip: true
             boundsBehavior: Flickable.StopAtBounds
+            pressDelay: AdminMotion.scrollPressDelay
             ScrollIndicator.vertical: ScrollIndicator {}
             ColumnLayout {
                 id: formats

@@ -116,6 +116,7 @@ Popup {
                     spacing: 8
                     model: FilePicker
                     boundsBehavior: Flickable.StopAtBounds
+                    pressDelay: AdminMotion.scrollPressDelay
                     ScrollIndicator.vertical: ScrollIndicator {}
                     delegate: FilePickerRow {
                         width: ListView.view.width

@@ -3,9 +3,34 @@
 #include "admin/PrintSettingsRules.h"
 #include "core/Localization.h"
 
+#include <QFileInfo>
+#include <QImageReader>
+
 #include <algorithm>
 
 namespace lumora {
+
+namespace {
+
+// The file names of the template's pictures that the printed page could not
+// show: gone (a stick taken out, a folder removed) or no longer a picture.
+QStringList missingPictures(const PrintDesign& design) {
+  QStringList missing;
+  const auto check = [&](const QString& path) {
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    if (!QFileInfo(path).isFile() || !reader.canRead()) missing.append(QFileInfo(path).fileName());
+  };
+  for (const CanvasElement& element : design.elements) {
+    if (const auto* image = std::get_if<ElementType::Image>(&element.type.content)) check(image->path);
+    if (const auto* background = std::get_if<ElementType::Background>(&element.type.content);
+        background && background->imagePath && !background->imagePath->isEmpty())
+      check(*background->imagePath);
+  }
+  return missing;
+}
+
+}  // namespace
 
 AdminTemplatesSettingsModel::AdminTemplatesSettingsModel(AppSettings& settings,
                                                          std::function<void(const QString&)> openEditor,
@@ -16,6 +41,7 @@ AdminTemplatesSettingsModel::AdminTemplatesSettingsModel(AppSettings& settings,
 
 void AdminTemplatesSettingsModel::open() {
   renameMessage_.clear();
+  renameRefusedID_.clear();
   showNewDesignSheet_ = false;
   newDesignFormat_ = PrintFormat::portrait10x15;
   newDesignCustomFormatID_.reset();
@@ -40,13 +66,20 @@ QVariantList AdminTemplatesSettingsModel::designs() const {
     const PrintDesign& design = designs[i];
     // Two designs may share an id: each row works on the first of them.
     const qsizetype p = position(design.id);
-    rows.append(QVariantMap{{QStringLiteral("id"), design.id},
-                            {QStringLiteral("name"), design.name},
-                            {QStringLiteral("isEnabled"), design.isEnabled},
-                            {QStringLiteral("colorHex"), QStringLiteral("#") + design.colorHex},
-                            {QStringLiteral("number"), p + 1},
-                            {QStringLiteral("canMoveUp"), p > 0},
-                            {QStringLiteral("canMoveDown"), p < designs.size() - 1}});
+    const QStringList missing = missingPictures(design);
+    rows.append(QVariantMap{
+        {QStringLiteral("id"), design.id},
+        {QStringLiteral("renameMessage"), design.id == renameRefusedID_ ? renameMessage_ : QString()},
+        {QStringLiteral("missingPictures"),
+         missing.isEmpty()
+             ? QString()
+             : Lumora::tr("Image introuvable, absente des impressions : %1").arg(missing.join(QStringLiteral(", ")))},
+        {QStringLiteral("name"), design.name},
+        {QStringLiteral("isEnabled"), design.isEnabled},
+        {QStringLiteral("colorHex"), QStringLiteral("#") + design.colorHex},
+        {QStringLiteral("number"), p + 1},
+        {QStringLiteral("canMoveUp"), p > 0},
+        {QStringLiteral("canMoveDown"), p < designs.size() - 1}});
   }
   return rows;
 }
@@ -61,10 +94,18 @@ void AdminTemplatesSettingsModel::setEnabled(const QString& id, bool enabled) {
 void AdminTemplatesSettingsModel::rename(const QString& id, const QString& name) {
   if (name.trimmed().isEmpty()) {
     renameMessage_ = Lumora::tr("Un modèle a besoin d'un nom : l'ancien nom est gardé.");
+    renameRefusedID_ = id;
     emit changed();
     return;
   }
+  const bool hadMessage = !renameMessage_.isEmpty();
   renameMessage_.clear();
+  renameRefusedID_.clear();
+  const qsizetype p = position(id);
+  if (p >= 0 && config().designs[p].name == name) {
+    if (hadMessage) emit changed();
+    return;
+  }
   updateDesigns([&](QList<PrintDesign>& designs) {
     for (PrintDesign& design : designs)
       if (design.id == id) design.name = name;

@@ -31,7 +31,10 @@ class AdminTemplatesSettingsModel : public QObject {
   AdminTemplatesSettingsModel(AppSettings& settings, std::function<void(const QString&)> openEditor,
                               UuidSource& uuids = UuidSource::random(), QObject* parent = nullptr);
 
-  // {id, name, isEnabled, colorHex, number, canMoveUp, canMoveDown}, in list order.
+  // {id, name, renameMessage, missingPictures, isEnabled, colorHex, number,
+  // canMoveUp, canMoveDown}, in list order. `renameMessage` is the refusal of
+  // the row's last rename; `missingPictures` names the pictures its prints
+  // would lack, empty when all are there.
   QVariantList designs() const;
   QString renameMessage() const { return renameMessage_; }
   int layoutMode() const;
@@ -48,7 +51,8 @@ class AdminTemplatesSettingsModel : public QObject {
   // A new visit: the sheet closed on "10x15 cm Portrait".
   Q_INVOKABLE void open();
   Q_INVOKABLE void setEnabled(const QString& id, bool enabled);
-  // An empty name is not stored: the message says so and the name stays.
+  // The name the operator is done typing. An empty one is not stored: the
+  // message says so under that template and the name stays.
   Q_INVOKABLE void rename(const QString& id, const QString& name);
   Q_INVOKABLE void moveUp(const QString& id);
   Q_INVOKABLE void moveDown(const QString& id);
@@ -81,6 +85,7 @@ class AdminTemplatesSettingsModel : public QObject {
   std::function<void(const QString&)> openEditor_;
   UuidSource& uuids_;
   QString renameMessage_;
+  QString renameRefusedID_;
   bool showNewDesignSheet_ = false;
   PrintFormat newDesignFormat_ = PrintFormat::portrait10x15;
   std::optional<QString> newDesignCustomFormatID_;

@@ -1,6 +1,8 @@
 #include "admin/AdminCaptureModesSettingsModel.h"
 #include "support/AdminSectionScreen.h"
 
+#include <QTest>
+
 namespace lumora {
 namespace {
 
@@ -85,6 +87,45 @@ TEST_F(AdminCaptureModesSettingsScreenTest, ForcedBlackAndWhitePortraitDockAndAM
            EXPECT_EQ(metering, QStringList{QStringLiteral("start hdmi-in")});
          });
     EXPECT_EQ(metering.last(), QStringLiteral("stop"));
+  }
+}
+
+TEST_F(AdminCaptureModesSettingsScreenTest, TheSlidersTakeAFingertipAndADragFromOneScrollsThePanel) {
+  for (const QSize size : adminWindowSizes) {
+    SCOPED_TRACE(sizeSuffix(size).toStdString());
+    const QVariant dockSize = settings.configValue(QStringLiteral("dockButtonSize"));
+    const QVariant gifInterval = settings.configValue(QStringLiteral("gifInterval"));
+    show(
+        size, QStringLiteral("admin-capture-sliders"),
+        [&](QQuickView& view) {
+          QQuickItem* detail = test::findItem(view.rootObject(), QStringLiteral("adminDetail"));
+          const auto contentY = [&] { return detail->property("contentY").toDouble(); };
+          const auto settled = [&] {
+            return QTest::qWaitFor([&] { return !detail->property("moving").toBool(); }, 3000);
+          };
+          for (const char* name : {"dockSizeSlider", "gifIntervalSlider"}) {
+            SCOPED_TRACE(name);
+            QQuickItem* slider = bringIntoView(view, name);
+            ASSERT_TRUE(slider);
+            EXPECT_TRUE(test::isTouchable(test::findItem(slider, QStringLiteral("sliderHandle"))));
+            // From the track's far end, away from the handle: down with the
+            // pointer of a touch screen driven as a mouse, then up with a finger.
+            const double top = contentY();
+            QPointF track = slider->mapToScene(QPointF(slider->width() - slider->height(), slider->height() / 2));
+            test::fingerDrag(view, track, track + QPointF(0, 100), test::Finger::pointer);
+            EXPECT_TRUE(settled());
+            EXPECT_LT(contentY(), top);
+            const double lower = contentY();
+            track = slider->mapToScene(QPointF(slider->width() - slider->height(), slider->height() / 2));
+            test::fingerDrag(view, track, track - QPointF(0, 100), test::Finger::touch);
+            EXPECT_TRUE(settled());
+            EXPECT_GT(contentY(), lower);
+          }
+        },
+        [&](QQuickItem*) {
+          EXPECT_EQ(settings.configValue(QStringLiteral("dockButtonSize")), dockSize) << "no drag moved a slider";
+          EXPECT_EQ(settings.configValue(QStringLiteral("gifInterval")), gifInterval);
+        });
   }
 }
 

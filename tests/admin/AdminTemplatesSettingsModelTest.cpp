@@ -1,7 +1,9 @@
 #include "admin/AdminTemplatesSettingsModel.h"
+#include "support/DesignElements.h"
 #include "support/InMemorySecureStore.h"
 #include "support/SequentialUuidSource.h"
 
+#include <QImage>
 #include <QRectF>
 #include <QTemporaryDir>
 
@@ -45,6 +47,27 @@ class AdminTemplatesSettingsModelTest : public ::testing::Test {
   AdminTemplatesSettingsModel model{settings, [this](const QString& id) { opened << id; }, uuids};
 };
 
+TEST_F(AdminTemplatesSettingsModelTest, ARowNamesThePicturesItsPrintsWouldLack) {
+  QTemporaryDir pictures;
+  const QString kept = pictures.filePath(QStringLiteral("logo.png"));
+  QImage logo(8, 8, QImage::Format_RGB32);
+  logo.fill(Qt::red);
+  ASSERT_TRUE(logo.save(kept));
+  settings.updateActiveEvent([&](BoothEvent& event) {
+    PrintDesign& b = event.config.designs[1];
+    b.elements = {
+        test::element(ElementType::background(QStringLiteral("ffffff"), pictures.filePath(QStringLiteral("fond.jpg"))),
+                      {0, 0, 100, 100}, 0),
+        test::element(ElementType::image(kept), {0, 0, 50, 50}, 1),
+        test::element(ElementType::image(QStringLiteral("/media/usb/cadre.png")), {0, 0, 50, 50}, 2)};
+    event.config.designs[2].elements = {test::element(ElementType::image(kept), {0, 0, 50, 50}, 1)};
+  });
+  EXPECT_EQ(rowOf(QStringLiteral("B")).value(QStringLiteral("missingPictures")),
+            QStringLiteral("Image introuvable, absente des impressions : fond.jpg, cadre.png"));
+  EXPECT_EQ(rowOf(QStringLiteral("C")).value(QStringLiteral("missingPictures")), QString());
+  EXPECT_EQ(rowOf(QStringLiteral("A")).value(QStringLiteral("missingPictures")), QString());
+}
+
 TEST_F(AdminTemplatesSettingsModelTest, ReorderStopsAtBothEndsAndNumbersFollow) {
   EXPECT_FALSE(rowOf(QStringLiteral("A")).value(QStringLiteral("canMoveUp")).toBool());
   EXPECT_TRUE(rowOf(QStringLiteral("A")).value(QStringLiteral("canMoveDown")).toBool());
@@ -75,8 +98,12 @@ TEST_F(AdminTemplatesSettingsModelTest, RenameEnableDeleteAndEditWorkOnTheRowsDe
   model.rename(QStringLiteral("B"), QStringLiteral("  "));
   EXPECT_EQ(config().designs[1].name, QStringLiteral("Mariage")) << "an empty name is not stored";
   EXPECT_FALSE(model.renameMessage().isEmpty());
+  EXPECT_EQ(rowOf(QStringLiteral("B")).value(QStringLiteral("renameMessage")), model.renameMessage())
+      << "the reason stands under the field it was typed in";
+  EXPECT_EQ(rowOf(QStringLiteral("A")).value(QStringLiteral("renameMessage")), QString());
   model.rename(QStringLiteral("B"), QStringLiteral("Gala"));
   EXPECT_TRUE(model.renameMessage().isEmpty());
+  EXPECT_EQ(rowOf(QStringLiteral("B")).value(QStringLiteral("renameMessage")), QString());
   model.setEnabled(QStringLiteral("C"), false);
   EXPECT_FALSE(config().designs[2].isEnabled);
   model.deleteDesign(QStringLiteral("A"));

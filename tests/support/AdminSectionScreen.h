@@ -24,9 +24,13 @@ namespace lumora::test {
 
 inline const QList<QSize> adminWindowSizes{QSize(1920, 1080), QSize(1280, 800), QSize(1080, 1920)};
 
-inline QString sizeSuffix(QSize size) { return QStringLiteral("-%1x%2").arg(size.width()).arg(size.height()); }
+inline QString sizeSuffix(QSize size) {
+  return QStringLiteral("-%1x%2").arg(size.width()).arg(size.height());
+}
 
-inline bool shownItem(QQuickItem* root, const char* name) { return isShown(findItem(root, QString::fromLatin1(name))); }
+inline bool shownItem(QQuickItem* root, const char* name) {
+  return isShown(findItem(root, QString::fromLatin1(name)));
+}
 
 // Scrolls the admin panel's section so the named control sits near the top of
 // the panel, as a finger would; null when there is no such control. What an
@@ -71,7 +75,7 @@ class AdminSectionScreen : public ::testing::Test, protected AdminRig {
       if (act) act(view);
     };
     options.inspect = [&](QQuickView& view, const QImage&) { inspect(view.rootObject()); };
-    const ScreenShot shot = captureScreen(QStringLiteral("admin/AdminView.qml"), name + sizeSuffix(size), options);
+    const ScreenShot shot = captureScreen(screenFile, name + sizeSuffix(size), options);
     EXPECT_EQ(screenWarnings(shot), QStringList{});
   }
 
@@ -80,6 +84,9 @@ class AdminSectionScreen : public ::testing::Test, protected AdminRig {
   static bool tap(QQuickView& view, const char* name) {
     return bringIntoView(view, name) && fingerTapItem(view, QString::fromLatin1(name));
   }
+
+  // What the window shows: the panel, or a test's own page holding it.
+  QString screenFile = QStringLiteral("admin/AdminView.qml");
 
   // The panel's other pieces, idle.
   TemplateEditorScreenModel editor{settings, defaults};
