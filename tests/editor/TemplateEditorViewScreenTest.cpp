@@ -7,10 +7,13 @@
 #include "support/ScreenTest.h"
 #include "support/VirtualScheduler.h"
 
+#include <QImage>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
+#include <QUuid>
 
 #include <gtest/gtest.h>
 
@@ -536,27 +539,36 @@ TEST_F(TemplateEditorViewScreenTest, ImageElementsShowTheirFileOrAnError) {
   }
 }
 
-TEST_F(TemplateEditorViewScreenTest, TheAdminScreenOpensTheEditorOnAnEventTemplate) {
-  test::EditorRig rig(test::postcardDesign());
-  rig.editor.closeWithoutSaving();
-  QmlInstances::templateEditor = &rig.editor;
-  QmlInstances::settings = &rig.settings;
+// The admin panel on its templates tab, over the editor's rig.
+struct AdminOverEditor {
+  explicit AdminOverEditor(test::EditorRig& rig) : rig(rig) {
+    rig.editor.closeWithoutSaving();
+    QmlInstances::templateEditor = &rig.editor;
+    QmlInstances::settings = &rig.settings;
+    QmlInstances::recovery = &recovery.manager;
+    QmlInstances::deleteAccountSheet = &deleteSheet;
+    router.setIsAdmin(true);
+    rig.defaults.setValue(QStringLiteral("lastAdminTab"), QStringLiteral("Modèles d'Impression"));
+    QmlInstances::adminPanel = &panel;
+    QmlInstances::templatesSettings = &templates;
+  }
+
+  test::EditorRig& rig;
   test::VirtualScheduler scheduler;
   NotificationCenter notifications;
-  test::RecordingRecovery recovery(scheduler, notifications, [&] { return rig.settings.activeEvent(); });
-  QmlInstances::recovery = &recovery.manager;
+  test::RecordingRecovery recovery{scheduler, notifications, [this] { return rig.settings.activeEvent(); }};
   // The panel's account deletion sheet stays closed here.
-  BackendClient backend(QUrl(QStringLiteral("http://127.0.0.1:9")), QStringLiteral("key"));
-  AuthManager auth(rig.defaults, backend, rig.keyring, rig.settings);
-  DeleteAccountSheetModel deleteSheet(auth);
-  QmlInstances::deleteAccountSheet = &deleteSheet;
+  BackendClient backend{QUrl(QStringLiteral("http://127.0.0.1:9")), QStringLiteral("key")};
+  AuthManager auth{rig.defaults, backend, rig.keyring, rig.settings};
+  DeleteAccountSheetModel deleteSheet{auth};
   AppRouter router{rig.defaults, rig.settings};
-  router.setIsAdmin(true);
-  rig.defaults.setValue(QStringLiteral("lastAdminTab"), QStringLiteral("Modèles d'Impression"));
   AdminPanelModel panel{router, rig.defaults, {}};
-  QmlInstances::adminPanel = &panel;
-  AdminTemplatesSettingsModel templates{rig.settings, [&](const QString& id) { rig.editor.open(id); }};
-  QmlInstances::templatesSettings = &templates;
+  AdminTemplatesSettingsModel templates{rig.settings, [this](const QString& id) { rig.editor.open(id); }};
+};
+
+TEST_F(TemplateEditorViewScreenTest, TheAdminScreenOpensTheEditorOnAnEventTemplate) {
+  test::EditorRig rig(test::postcardDesign());
+  AdminOverEditor admin(rig);
   test::ScreenOptions options;
   options.size = {1600, 1000};
   options.afterLoad = [&](QQuickView& view) {
@@ -574,6 +586,48 @@ TEST_F(TemplateEditorViewScreenTest, TheAdminScreenOpensTheEditorOnAnEventTempla
   const test::ScreenShot shot =
       test::captureScreen(QStringLiteral("admin/AdminView.qml"), QStringLiteral("admin-opens-editor"), options);
   EXPECT_EQ(shot.warnings, QStringList{});
+}
+
+// A picture chosen in the editor from a folder prints once the folder is gone;
+// one a template still names on a removed stick is said in that template's row.
+TEST_F(TemplateEditorViewScreenTest, ATemplateRowSaysWhichPictureItsPrintsWouldLack) {
+  for (const QSize size : screenSizes) {
+    SCOPED_TRACE(sizeName(size).toStdString());
+    PrintDesign design = test::postcardDesign();
+    PrintDesign onStick = test::postcardDesign();
+    onStick.id = QStringLiteral("ON-STICK");
+    onStick.name = QStringLiteral("Cadre de la clé");
+    onStick.elements.append(onStick.elements.last());
+    onStick.elements.last().id = QUuid::createUuid();
+    onStick.elements.last().type = ElementType::image(QStringLiteral("/media/usb/cadre.png"));
+    test::EditorRig rig(design);
+    rig.settings.updateActiveEvent([&](BoothEvent& event) { event.config.designs.append(onStick); });
+    {
+      QTemporaryDir folder;  // removed at the end of this block
+      QImage logo(40, 40, QImage::Format_RGB32);
+      logo.fill(Qt::darkCyan);
+      ASSERT_TRUE(logo.save(folder.filePath(QStringLiteral("logo.png"))));
+      rig.editor.open(design.id);
+      rig.editor.imageChosen(QUrl::fromLocalFile(folder.filePath(QStringLiteral("logo.png"))), false);
+      rig.finishCopies();
+      rig.editor.save();
+    }
+    AdminOverEditor admin(rig);
+    test::ScreenOptions options;
+    options.size = size;
+    options.inspect = [&](QQuickView& view, const QImage&) {
+      QQuickItem* root = view.rootObject();
+      EXPECT_FALSE(isShown(findItem(root, QStringLiteral("missingPictures0")))) << "the copy is the booth's";
+      QQuickItem* missing = findItem(root, QStringLiteral("missingPictures1"));
+      ASSERT_TRUE(missing);
+      EXPECT_TRUE(isShown(missing));
+      EXPECT_TRUE(missing->property("text").toString().contains(QStringLiteral("cadre.png")));
+    };
+    const test::ScreenShot shot = test::captureScreen(
+        QStringLiteral("admin/AdminView.qml"), QStringLiteral("admin-template-missing-picture-%1").arg(sizeName(size)),
+        options);
+    EXPECT_EQ(shot.warnings, QStringList{});
+  }
 }
 
 }  // namespace
