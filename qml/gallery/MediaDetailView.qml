@@ -129,13 +129,9 @@ Item {
         anchors.fill: parent
         visible: MediaDetail.showQRCode
 
-        Rectangle {
-            anchors.fill: parent
+        PopupBackdrop {
             color: "#99000000"
-            MouseArea {
-                anchors.fill: parent
-                onClicked: MediaDetail.closeQRCode()
-            }
+            onTapped: MediaDetail.closeQRCode()
         }
         Rectangle {
             anchors.centerIn: parent
@@ -283,13 +279,9 @@ Item {
         anchors.fill: parent
         visible: MediaDetail.showPrintPopup
 
-        Rectangle {
-            anchors.fill: parent
+        PopupBackdrop {
             color: "#99000000"
-            MouseArea {
-                anchors.fill: parent
-                onClicked: MediaDetail.closePrintPopup()
-            }
+            onTapped: MediaDetail.closePrintPopup()
         }
         Rectangle {
             anchors.centerIn: parent

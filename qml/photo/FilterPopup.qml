@@ -12,10 +12,9 @@ Item {
     property real bottomClearance: 0
     anchors.fill: parent
 
-    Rectangle {
-        anchors.fill: parent
+    PopupBackdrop {
         color: "#03000000"
-        MouseArea { anchors.fill: parent; onClicked: popup.session.closeAndSaveFilterPopup() }
+        onTapped: popup.session.closeAndSaveFilterPopup()
     }
 
     Rectangle {

@@ -2,8 +2,9 @@ import QtQuick
 import Qt5Compat.GraphicalEffects
 
 // The frame of a result popup: a full-window dimming layer that takes the
-// taps outside the card, and a centred dark card with rounded corners, a thin
-// white outline and a coloured shadow, scaling in as it appears.
+// taps outside the card (past the popup's first moments), and a centred dark
+// card with rounded corners, a thin white outline and a coloured shadow,
+// scaling in as it appears.
 Item {
     id: popup
     property real dimOpacity: 0.6
@@ -22,14 +23,10 @@ Item {
 
     anchors.fill: parent
 
-    Rectangle {
+    PopupBackdrop {
         objectName: popup.objectName + "Dimming"
-        anchors.fill: parent
         color: Qt.rgba(0, 0, 0, popup.dimOpacity)
-        MouseArea {
-            anchors.fill: parent
-            onClicked: popup.dimmingTapped()
-        }
+        onTapped: popup.dimmingTapped()
     }
 
     Item {

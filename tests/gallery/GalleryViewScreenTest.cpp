@@ -364,6 +364,41 @@ TEST_F(GalleryViewScreenTest, TheReprintPopupAsksHowManyCopies) {
   EXPECT_EQ(sheetsSent, 0);
 }
 
+// A quick double tap on a viewer's button: the first tap opens its popup, the
+// second lands on the popup's dimming a moment later and leaves it open. A tap
+// there once the popup has settled closes it.
+TEST_F(GalleryViewScreenTest, ADoubleTapOnAButtonLeavesItsPopupOpen) {
+  fillEvent();
+  struct Case {
+    const char* button;
+    bool (MediaDetailModel::*shown)() const;
+  };
+  for (const Case& c : {Case{"printButton", &MediaDetailModel::showPrintPopup},
+                        Case{"qrButton", &MediaDetailModel::showQRCode}}) {
+    SCOPED_TRACE(c.button);
+    QPointF buttonAt;
+    test::ScreenOptions options = settledOptions([&] { model.select(3); }, [&](QQuickView& view) {
+      test::settle(view);
+      QQuickItem* button = test::findItem(view.rootObject(), QString::fromLatin1(c.button));
+      ASSERT_NE(button, nullptr);
+      buttonAt = test::sceneCentre(button);
+      test::fingerTap(view, buttonAt, test::Finger::touch, 60);
+      ASSERT_TRUE((detail.*c.shown)());
+      test::fingerTap(view, buttonAt, test::Finger::touch, 60);
+      EXPECT_TRUE((detail.*c.shown)()) << "the second tap of the double tap left it open";
+    });
+    options.inspect = [&](QQuickView& view, const QImage&) {
+      QTest::qWait(450);
+      test::fingerTap(view, buttonAt);
+      QTest::qWait(100);
+      EXPECT_FALSE((detail.*c.shown)()) << "a tap on the settled dimming closes it";
+    };
+    const test::ScreenShot shot = test::captureScreen(
+        QStringLiteral("gallery/GalleryView.qml"), QStringLiteral("gallery-double-tap-%1").arg(c.button), options);
+    EXPECT_EQ(test::screenWarnings(shot), QStringList{});
+  }
+}
+
 // The grid, a design's viewer and its reprint popup fit the booth's
 // landscape, small and portrait screens: every guest control inside the
 // window and big enough for a finger.

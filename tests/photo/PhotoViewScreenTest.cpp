@@ -603,5 +603,43 @@ TEST_F(PhotoViewScreenTest, AFailedPublicationIsToldOverTheResultWhichStays) {
   }
 }
 
+// A quick double tap on "Imprimer", by touch or by a screen driven as a
+// mouse: the first tap opens the print popup, the second lands on its dimming
+// a moment later and leaves it open. A tap there once the popup has settled
+// closes it.
+TEST_F(PhotoViewScreenTest, ADoubleTapOnPrintLeavesThePrintPopupOpen) {
+  configure([](EventConfig& config) { config.enableManualPrint = true; });
+  for (const QSize size : everyScreen) {
+    for (const Finger finger : {Finger::touch, Finger::pointer}) {
+      SCOPED_TRACE(sizeSuffix(size).toStdString() + (finger == Finger::touch ? " touch" : " pointer"));
+      PhotoSessionModel* model = handOver(sessionAtResult());
+      QPointF printAt;  // where "Imprimer" lies, under the dimming once the popup shows
+      const ScreenShot shot = capture(
+          QStringLiteral("photo-print-double-tap") + sizeSuffix(size) +
+              (finger == Finger::touch ? QString() : QStringLiteral("-pointer")),
+          [&](QQuickView& view, const QImage&) {
+            EXPECT_TRUE(model->showPrintPopup()) << "the second tap of the double tap left it open";
+            QTest::qWait(450);
+            fingerTap(view, printAt, finger);
+            QTest::qWait(100);
+            EXPECT_FALSE(model->showPrintPopup()) << "a tap on the settled dimming closes it";
+          },
+          [&](QQuickView& view) {
+            QQuickItem* button = findItem(view.rootObject(),
+                                          QString::fromLatin1(dockControl(view, "printButton", "portraitPrintButton")));
+            ASSERT_NE(button, nullptr);
+            printAt = sceneCentre(button);
+            fingerTap(view, printAt, finger, 60);
+            ASSERT_TRUE(model->showPrintPopup());
+            fingerTap(view, printAt, finger, 60);
+            EXPECT_TRUE(model->showPrintPopup());
+            QTest::qWait(150);
+          },
+          size);
+      EXPECT_THAT(screenWarnings(shot), ::testing::IsEmpty());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace lumora::test
