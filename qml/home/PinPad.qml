@@ -44,6 +44,17 @@ Rectangle {
                 }
             }
         }
+        // Kept in the column while hidden, so the keys never move under a finger.
+        Text {
+            objectName: "pinPadRefused"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: qsTranslate("Lumora", "Code incorrect")
+            color: Tints.named("red")
+            font.pixelSize: 17
+            font.bold: true
+            opacity: pad.model.refused ? 1 : 0
+        }
         Grid {
             id: keys
             width: parent.width

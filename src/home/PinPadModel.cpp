@@ -40,6 +40,7 @@ QString PinPadModel::cancelColor() const {
 
 void PinPadModel::prepare() {
   setEntry({});
+  setRefused(false);
   if (kind_ != Kind::lockscreen) return;
   shownCode_ = c_.expectedCode();
   const int count = static_cast<int>(shownCode_.size());
@@ -55,12 +56,14 @@ int PinPadModel::maxDigits() const {
 void PinPadModel::addDigit(const QString& digit) {
   if (digit.size() != 1 || !digit.at(0).isDigit() || digit.at(0).unicode() > '9') return;
   if (entryLength() >= maxDigits()) return;
+  setRefused(false);
   setEntry(entry_ + digit);
   check();
 }
 
 void PinPadModel::deleteDigit() {
   if (entry_.isEmpty()) return;
+  setRefused(false);
   setEntry(entry_.chopped(1));
   check();
 }
@@ -80,6 +83,7 @@ void PinPadModel::check() {
     return;
   }
   if (!isWrong(expected)) return;
+  setRefused(true);
   // Never cancelled: it empties the entry even if keys were pressed meanwhile.
   c_.scheduler.after(wrongEntryClearedAfter, [self = QPointer<PinPadModel>(this)] {
     if (self) self->setEntry({});
@@ -102,6 +106,12 @@ bool PinPadModel::isWrong(const QString& expected) const {
       break;
   }
   return entry_.size() >= expected.size();
+}
+
+void PinPadModel::setRefused(bool refused) {
+  if (refused_ == refused) return;
+  refused_ = refused;
+  emit refusedChanged();
 }
 
 void PinPadModel::setEntry(const QString& entry) {

@@ -19,6 +19,8 @@ class PinPadModel : public QObject {
   Q_PROPERTY(QString cancelColor READ cancelColor CONSTANT)
   Q_PROPERTY(int dotCount READ dotCount NOTIFY dotCountChanged)
   Q_PROPERTY(int entryLength READ entryLength NOTIFY entryChanged)
+  // The last entry was judged wrong: the pad says so until the next key.
+  Q_PROPERTY(bool refused READ refused NOTIFY refusedChanged)
 
  public:
   enum class Kind { admin, bypass, recovery, lockscreen };
@@ -39,6 +41,7 @@ class PinPadModel : public QObject {
   QString cancelColor() const;
   int dotCount() const { return dotCount_; }
   int entryLength() const { return static_cast<int>(entry_.size()); }
+  bool refused() const { return refused_; }
 
   // A pad coming on screen: entry empty, the lock-screen code's length read.
   Q_INVOKABLE void prepare();
@@ -53,10 +56,12 @@ class PinPadModel : public QObject {
  signals:
   void dotCountChanged();
   void entryChanged();
+  void refusedChanged();
 
  private:
   int maxDigits() const;
   void setEntry(const QString& entry);
+  void setRefused(bool refused);
   void check();
   bool matches(const QString& expected) const;
   bool isWrong(const QString& expected) const;
@@ -65,6 +70,7 @@ class PinPadModel : public QObject {
   Collaborators c_;
   QString entry_;
   int dotCount_ = defaultLength;
+  bool refused_ = false;
   // The lock-screen pad checks against the code read when it was shown.
   QString shownCode_;
 };

@@ -398,6 +398,37 @@ TEST_F(HomeViewScreenTest, AdminPadBehindTheGear) {
       [](QQuickItem* root, const QImage&) { expectPad(root, QStringLiteral("Accès Administrateur"), 4); });
 }
 
+// A wrong admin code empties the pad, which says why without moving its keys.
+TEST_F(HomeViewScreenTest, AWrongAdminCodeSaysSoOnThePad) {
+  editConfig([](EventConfig& c) { c.adminPinCode = QStringLiteral("2468"); });
+  for (const QSize size : {QSize(1920, 1080), QSize(1280, 800), QSize(1080, 1920)}) {
+    const QString suffix = QStringLiteral("-%1x%2").arg(size.width()).arg(size.height());
+    SCOPED_TRACE(suffix.toStdString());
+    double keyY = 0;
+    capture(
+        QStringLiteral("home-admin-pad-refused") + suffix,
+        [&](QQuickView& view) {
+          EXPECT_TRUE(test::tapItem(view, QStringLiteral("gearButton")));
+          QTest::qWait(100);
+          keyY = test::sceneCentre(test::findItem(view.rootObject(), QStringLiteral("pinKey1"))).y();
+          EXPECT_EQ(test::findItem(view.rootObject(), QStringLiteral("pinPadRefused"))->opacity(), 0);
+          for (const char* key : {"pinKey1", "pinKey3", "pinKey5", "pinKey7"}) {
+            EXPECT_TRUE(test::tapItem(view, QString::fromLatin1(key)));
+          }
+          scheduler.advance(PinPadModel::wrongEntryClearedAfter);
+        },
+        [&](QQuickItem* root, const QImage&) {
+          expectPad(root, QStringLiteral("Accès Administrateur"), 4);
+          expectText(root, QStringLiteral("pinPadRefused"), QStringLiteral("Code incorrect"));
+          EXPECT_EQ(test::findItem(root, QStringLiteral("pinPadRefused"))->opacity(), 1);
+          EXPECT_EQ(test::sceneCentre(test::findItem(root, QStringLiteral("pinKey1"))).y(), keyY);
+          QQuickItem* pad = test::findItem(root, QStringLiteral("pinPadTitle"))->parentItem()->parentItem();
+          EXPECT_EQ(pad->property("model").value<QObject*>()->property("entryLength").toInt(), 0) << "emptied";
+        },
+        size);
+  }
+}
+
 TEST_F(HomeViewScreenTest, LockedBoothAndItsPad) {
   editConfig([](EventConfig& c) {
     c.lockscreen.isLocked = true;

@@ -104,6 +104,27 @@ TEST(PinPadModelTest, AWrongEntryIsClearedAfterThreeTenthsOfASecond) {
   }
 }
 
+// "Code incorrect" stays on the emptied pad until the next key, or the pad's next showing.
+TEST(PinPadModelTest, AWrongCodeSaysSoUntilTheNextKey) {
+  PadRig rig(Kind::admin, QStringLiteral("2468"));
+  rig.type(QStringLiteral("246"));
+  EXPECT_FALSE(rig.pad.refused()) << "not judged before four digits";
+  rig.type(QStringLiteral("9"));
+  EXPECT_TRUE(rig.pad.refused());
+  rig.scheduler.advance(PinPadModel::wrongEntryClearedAfter);
+  EXPECT_EQ(rig.pad.entryLength(), 0);
+  EXPECT_TRUE(rig.pad.refused()) << "the emptied pad still says why";
+  rig.type(QStringLiteral("2"));
+  EXPECT_FALSE(rig.pad.refused()) << "the next try starts";
+  rig.type(QStringLiteral("000"));
+  EXPECT_TRUE(rig.pad.refused());
+  rig.pad.prepare();
+  EXPECT_FALSE(rig.pad.refused()) << "a pad shown again says nothing";
+  rig.type(QStringLiteral("2468"));
+  EXPECT_FALSE(rig.pad.refused());
+  EXPECT_EQ(rig.successes, 1);
+}
+
 TEST(PinPadModelTest, CancelClosesAndKeepsTheEntryDeleteOnEmptyDoesNothing) {
   PadRig rig(Kind::admin, QStringLiteral("2468"));
   rig.pad.deleteDigit();
