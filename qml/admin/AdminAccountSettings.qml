@@ -68,6 +68,20 @@ ColumnLayout {
                 }
             }
         }
+        Caption {
+            objectName: "sessionEndedNotice"
+            visible: AccountSettings.sessionEnded
+            color: AdminColor.warning
+            text: qsTranslate("Lumora", "La session du compte a été terminée : les photos, suppressions et événements attendent une nouvelle connexion.")
+        }
+        AdminAccountActionButton {
+            objectName: "signInAgainButton"
+            visible: AccountSettings.sessionEnded
+            symbol: "arrow.clockwise"
+            text: qsTranslate("Lumora", "Se reconnecter au compte")
+            tint: AdminColor.warning
+            onClicked: AccountSettings.signInAgain()
+        }
         AdminAccountActionButton {
             objectName: "portalButton"
             symbol: "safari.fill"

@@ -103,7 +103,7 @@ Rectangle {
                 Text {
                     objectName: "connectedAsText"
                     text: EventSelection.connectedAs
-                    color: "grey"
+                    color: EventSelection.sessionEnded ? "orange" : "grey"
                     font.pixelSize: 17
                     font.weight: Font.DemiBold
                 }
@@ -125,6 +125,14 @@ Rectangle {
                     text: qsTranslate("Lumora", "Plein écran")
                     tip: qsTranslate("Lumora", "Quitter / rétablir le plein écran")
                     onClicked: EventSelection.toggleFullScreen()
+                }
+                HeaderButton {
+                    objectName: "signInAgainButton"
+                    visible: EventSelection.sessionEnded
+                    glyph: "↻"
+                    text: qsTranslate("Lumora", "Se reconnecter")
+                    tint: "orange"
+                    onClicked: EventSelection.signInAgain()
                 }
                 HeaderButton {
                     objectName: "signOutButton"

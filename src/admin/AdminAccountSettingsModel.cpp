@@ -25,6 +25,7 @@ QString accountEmail(const AuthManager& auth) {
 AdminAccountSettingsModel::AdminAccountSettingsModel(Collaborators collaborators, QObject* parent)
     : QObject(parent), c_(std::move(collaborators)) {
   connect(&c_.auth, &AuthManager::currentUserChanged, this, &AdminAccountSettingsModel::userChanged);
+  connect(&c_.auth, &AuthManager::sessionEndedChanged, this, &AdminAccountSettingsModel::userChanged);
   connect(&c_.settings, &AppSettings::activeEventChanged, this, &AdminAccountSettingsModel::adminCodeChanged);
 }
 
@@ -44,6 +45,14 @@ QString AdminAccountSettingsModel::avatarInitial() const {
 QString AdminAccountSettingsModel::emailLine() const {
   const QString email = accountEmail(c_.auth);
   return email.isEmpty() ? QStringLiteral("—") : email;
+}
+
+bool AdminAccountSettingsModel::sessionEnded() const {
+  return c_.auth.sessionEnded();
+}
+
+void AdminAccountSettingsModel::signInAgain() {
+  c_.auth.signInAgain();
 }
 
 QUrl AdminAccountSettingsModel::portalAddress() const {

@@ -19,6 +19,7 @@ class AdminAccountSettingsModel : public QObject {
   Q_OBJECT
   Q_PROPERTY(QString avatarInitial READ avatarInitial NOTIFY userChanged)
   Q_PROPERTY(QString emailLine READ emailLine NOTIFY userChanged)
+  Q_PROPERTY(bool sessionEnded READ sessionEnded NOTIFY userChanged)
   Q_PROPERTY(QString portalHost READ portalHost CONSTANT)
   Q_PROPERTY(QString storedSiteHost READ storedSiteHost NOTIFY storedSiteHostChanged)
   Q_PROPERTY(bool siteHostFromEnvironment READ siteHostFromEnvironment CONSTANT)
@@ -45,6 +46,8 @@ class AdminAccountSettingsModel : public QObject {
 
   QString avatarInitial() const;
   QString emailLine() const;
+  // The account's session ended at the backend: nothing leaves before a new sign-in.
+  bool sessionEnded() const;
   // The portal's sign-in page on the operator's site.
   QUrl portalAddress() const;
   QString portalHost() const;
@@ -58,6 +61,8 @@ class AdminAccountSettingsModel : public QObject {
   bool adminCodeRefused() const { return adminCodeRefused_; }
 
   Q_INVOKABLE void openPortal();
+  // The sign-in screen, to open a new session of the account.
+  Q_INVOKABLE void signInAgain();
   // Stores a host name (or, empty, the default site) for the next start;
   // anything else is refused with a message and the file keeps its value.
   Q_INVOKABLE bool setSiteHost(const QString& host);

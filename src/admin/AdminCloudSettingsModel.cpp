@@ -19,18 +19,23 @@ int countWithStatus(const QList<SyncJob>& jobs, JobStatus status) {
 AdminCloudSettingsModel::AdminCloudSettingsModel(CloudSyncManager& cloudSync, AppSettings& settings, QObject* parent)
     : QObject(parent), cloudSync_(cloudSync), settings_(settings) {
   for (auto signal : {&CloudSyncManager::isOnlineChanged, &CloudSyncManager::isSyncingChanged,
-                      &CloudSyncManager::uploadedMediasChanged, &CloudSyncManager::pendingJobsChanged})
+                      &CloudSyncManager::uploadedMediasChanged, &CloudSyncManager::pendingJobsChanged,
+                      &CloudSyncManager::waitsForSignInChanged})
     connect(&cloudSync_, signal, this, &AdminCloudSettingsModel::changed);
   connect(&settings_, &AppSettings::activeEventChanged, this, &AdminCloudSettingsModel::changed);
 }
 
 QString AdminCloudSettingsModel::networkText() const {
   if (!cloudSync_.isOnline()) return Lumora::tr("Hors ligne");
+  // Reachable, but no account's session is open (it ended, or none was
+  // opened): nothing leaves before a sign-in.
+  if (cloudSync_.waitsForSignIn()) return Lumora::tr("Connexion requise");
   return cloudSync_.isSyncing() ? Lumora::tr("En synchro") : Lumora::tr("En ligne");
 }
 
 QString AdminCloudSettingsModel::networkTone() const {
   if (!cloudSync_.isOnline()) return QStringLiteral("warning");
+  if (cloudSync_.waitsForSignIn()) return QStringLiteral("warning");
   return cloudSync_.isSyncing() ? QStringLiteral("confirm") : QStringLiteral("primary");
 }
 

@@ -140,7 +140,18 @@ void AuthManager::endRestore() {
 void AuthManager::setCurrentUser(std::optional<UserProfile> user) {
   if (user == currentUser_) return;
   currentUser_ = std::move(user);
+  if (!currentUser_) setSessionEnded(false);
   emit currentUserChanged();
+}
+
+void AuthManager::setSessionEnded(bool ended) {
+  if (std::exchange(sessionEnded_, ended) != ended) emit sessionEndedChanged();
+}
+
+void AuthManager::signInAgain() {
+  if (!sessionEnded_) return;
+  logLine(QStringLiteral("🔒 Nouvelle connexion au compte demandée par l'opérateur."));
+  closeSession();
 }
 
 void AuthManager::setIsAuthenticated(bool authenticated, bool animated) {
@@ -217,6 +228,7 @@ bool AuthManager::hasOnlineAccount() const {
 // booth then falls back as at a start without a session, and its uploads wait
 // for the next sign-in.
 void AuthManager::backendSessionChanged() {
+  if (backend_.session()) setSessionEnded(false);
   if (backend_.session() || signingOut_ || !hasOnlineAccount()) return;
   const std::optional<QString> email = cache_.completeEmail();
   if (email) {
@@ -230,6 +242,7 @@ void AuthManager::backendSessionChanged() {
         QStringLiteral("🔒 Session du compte terminée par le backend : écran de connexion au prochain retour à "
                        "l'accueil, les envois attendent une nouvelle connexion."));
   }
+  setSessionEnded(true);
   emit accountSessionEnded();
 }
 

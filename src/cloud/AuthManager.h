@@ -43,6 +43,7 @@ class AuthManager : public QObject {
   Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
   Q_PROPERTY(bool isDeletingAccount READ isDeletingAccount NOTIFY isDeletingAccountChanged)
   Q_PROPERTY(bool isRestoringSession READ isRestoringSession NOTIFY isRestoringSessionChanged)
+  Q_PROPERTY(bool sessionEnded READ sessionEnded NOTIFY sessionEndedChanged)
 
  public:
   static inline const QString guestSessionKey = QStringLiteral("guestSessionOpen");
@@ -82,6 +83,12 @@ class AuthManager : public QObject {
   // The booth is between two guests (home screen, event selection): a sign-in
   // that is due shows the sign-in screen now, never in the middle of a visit.
   Q_INVOKABLE void boothAtRest();
+  // The backend ended the session of the account in use, and no new one
+  // opened since: uploads, removals and event rows wait for a new sign-in.
+  bool sessionEnded() const { return sessionEnded_; }
+  // Leaves the account's offline stand-in for the sign-in screen; the
+  // offline credentials stay for the next time the network is gone.
+  Q_INVOKABLE void signInAgain();
 
   // The rule a new account's password meets: at least 10 user-perceived
   // characters with a lower-case letter, an upper-case letter and a decimal
@@ -110,6 +117,7 @@ class AuthManager : public QObject {
   void isLoadingChanged();
   void isDeletingAccountChanged();
   void isRestoringSessionChanged();
+  void sessionEndedChanged();
   // The backend ended the signed-in account's session; the booth has fallen
   // back to an offline session, or waits for the next boothAtRest().
   void accountSessionEnded();
@@ -133,6 +141,7 @@ class AuthManager : public QObject {
   void setIsLoading(bool loading);
   void setIsDeletingAccount(bool deleting);
   void endRestore();
+  void setSessionEnded(bool ended);
   void finishSignUp(const QString& userID, const QString& email, const QString& password);
   void sendWelcome(const QString& accessToken);
   void removeNextBatch(std::shared_ptr<Deletion> deletion);
@@ -163,6 +172,7 @@ class AuthManager : public QObject {
   // Our own sign-out ends the backend session too: that end is no news.
   bool signingOut_ = false;
   bool signInDue_ = false;
+  bool sessionEnded_ = false;
 };
 
 }  // namespace lumora

@@ -16,6 +16,7 @@ EventSelectionModel::EventSelectionModel(Collaborators collaborators, QObject* p
                  [this] { cancelAdminCode(); }, [this] { runPendingAction(); }}) {
   connect(&c_.settings, &AppSettings::allEventsChanged, this, &EventSelectionModel::eventsChanged);
   connect(&c_.auth, &AuthManager::currentUserChanged, this, &EventSelectionModel::connectedAsChanged);
+  connect(&c_.auth, &AuthManager::sessionEndedChanged, this, &EventSelectionModel::connectedAsChanged);
   reset();
 }
 
@@ -32,6 +33,8 @@ QVariantList EventSelectionModel::events() const {
 
 QString EventSelectionModel::connectedAs() const {
   const QString email = c_.auth.currentUserEmail();
+  if (c_.auth.sessionEnded())
+    return Lumora::tr("Session du compte terminée (%1) : les photos attendent une nouvelle connexion").arg(email);
   return Lumora::tr("Connecté en tant que : ") + (email.isEmpty() ? Lumora::tr("Invité") : email);
 }
 
@@ -119,6 +122,14 @@ void EventSelectionModel::addAndOpen(const BoothEvent& event) {
 
 void EventSelectionModel::signOut() {
   c_.auth.logout();
+}
+
+bool EventSelectionModel::sessionEnded() const {
+  return c_.auth.sessionEnded();
+}
+
+void EventSelectionModel::signInAgain() {
+  c_.auth.signInAgain();
 }
 
 void EventSelectionModel::runPendingAction() {

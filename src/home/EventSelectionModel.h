@@ -28,6 +28,7 @@ class EventSelectionModel : public QObject {
   // One map per event, in list order: id, name, dateText.
   Q_PROPERTY(QVariantList events READ events NOTIFY eventsChanged)
   Q_PROPERTY(QString connectedAs READ connectedAs NOTIFY connectedAsChanged)
+  Q_PROPERTY(bool sessionEnded READ sessionEnded NOTIFY connectedAsChanged)
   Q_PROPERTY(bool showingNewEventForm READ showingNewEventForm NOTIFY showingNewEventFormChanged)
   Q_PROPERTY(QString newEventName READ newEventName WRITE setNewEventName NOTIFY newEventNameChanged)
   Q_PROPERTY(QDate newEventDate READ newEventDate WRITE setNewEventDate NOTIFY newEventDateChanged)
@@ -56,6 +57,7 @@ class EventSelectionModel : public QObject {
 
   QVariantList events() const;
   QString connectedAs() const;
+  bool sessionEnded() const;
   bool showingNewEventForm() const { return showingNewEventForm_; }
   QString newEventName() const { return newEventName_; }
   void setNewEventName(const QString& name);
@@ -87,6 +89,8 @@ class EventSelectionModel : public QObject {
   Q_INVOKABLE void toggleFullScreen() { request(HeaderAction::fullScreen); }
   Q_INVOKABLE void quitApp() { request(HeaderAction::quit); }
   Q_INVOKABLE void signOut();
+  // The account's session ended: the sign-in screen, to open a new one.
+  Q_INVOKABLE void signInAgain();
   Q_INVOKABLE void cancelAdminCode();
 
  signals:

@@ -4,6 +4,8 @@
 #include "settings/AppSettings.h"
 #include "support/InMemorySecureStore.h"
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 namespace lumora {
@@ -90,6 +92,20 @@ TEST_F(AdminCloudSettingsModelTest, OfflineShowsWhateverTheSyncDoes) {
   EXPECT_EQ(model->networkText(), QStringLiteral("Hors ligne"));
   EXPECT_EQ(model->networkTone(), QStringLiteral("warning"));
   ASSERT_TRUE(drained());
+}
+
+// Reachable, but without an account's session nothing leaves: the tile says
+// a sign-in is needed rather than online, and goes back with a new session.
+TEST_F(AdminCloudSettingsModelTest, WithoutASessionTheTileAsksForASignIn) {
+  QSignalSpy changed(model.get(), &AdminCloudSettingsModel::changed);
+  bool signedOut = false;
+  client->signOut([&](const std::optional<BackendError>&) { signedOut = true; });
+  ASSERT_TRUE(runUntil([&] { return signedOut; }));
+  EXPECT_GE(changed.count(), 1);
+  EXPECT_EQ(model->networkText(), QStringLiteral("Connexion requise"));
+  EXPECT_EQ(model->networkTone(), QStringLiteral("warning"));
+  ASSERT_EQ(signIn(*client), std::nullopt);
+  EXPECT_EQ(model->networkText(), QStringLiteral("En ligne"));
 }
 
 TEST_F(AdminCloudSettingsModelTest, TheCloudTileCountsTheActiveEventsUploads) {

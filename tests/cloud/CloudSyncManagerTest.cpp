@@ -137,12 +137,20 @@ TEST(CloudSyncManagerTest, TheFilesOfABoothWhoseSessionTheBackendEndedWaitForThe
       EXPECT_EQ(job.status, JobStatus::pending);
       EXPECT_EQ(job.retryCount, 0) << "no attempt is charged to a file that was never sent";
     }
+    EXPECT_TRUE(auth.sessionEnded()) << "the screens say the session ended";
     auth.boothAtRest();
     EXPECT_EQ(auth.isAuthenticated(), c.offlineCache) << "the sign-in screen once the guest has gone";
+    // The operator asks for the sign-in screen rather than working offline.
+    auth.signInAgain();
+    EXPECT_FALSE(auth.isAuthenticated());
+    EXPECT_FALSE(auth.sessionEnded());
+    EXPECT_EQ(OfflineCredentialCache(rig.keyring, boothDefaults, 64).completeEmail().has_value(), c.offlineCache)
+        << "the offline credentials stay for the next time the network is gone";
 
     auth.login(CloudSyncRig::email, CloudSyncRig::password);
     ASSERT_TRUE(rig.runUntil([&] { return sync.pendingJobs().isEmpty(); }));
     EXPECT_EQ(auth.currentUser()->id, rig.userID.toUpper());
+    EXPECT_FALSE(auth.sessionEnded());
     EXPECT_EQ(sync.uploadedMedias().size(), 2);
     EXPECT_EQ(uploadsSent(rig), 2);
   }
