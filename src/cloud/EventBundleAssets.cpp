@@ -1,10 +1,13 @@
 #include "cloud/EventBundleAssets.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QStandardPaths>
 #include <QUuid>
+
+#include <sys/stat.h>
 
 namespace lumora {
 namespace {
@@ -58,6 +61,13 @@ bool isInside(const QString& real, const QString& folder) {
   return !root.isEmpty() && real.startsWith(root + u'/');
 }
 
+// A file with one name only: a hard link planted in the booth's folders
+// could name a file that lies outside them, which no path check sees.
+bool hasOneName(const QString& real) {
+  struct stat status {};
+  return ::stat(QFile::encodeName(real).constData(), &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1;
+}
+
 }  // namespace
 
 QStringList collectAssetPaths(const EventConfig& config) {
@@ -73,7 +83,7 @@ QStringList collectAssetPaths(const EventConfig& config) {
 
 bool isPublishable(const QString& path, const BoothEvent& event, const QString& picturesFolder) {
   const QString real = realPath(path);
-  if (real.isEmpty() || !QFileInfo(real).isFile()) return false;
+  if (real.isEmpty() || !hasOneName(real)) return false;
   // The import folders lie inside the data folder: they are asked first.
   if (isInside(real, importFoldersRoot())) return true;
   for (const auto location : {QStandardPaths::GenericConfigLocation, QStandardPaths::GenericDataLocation})

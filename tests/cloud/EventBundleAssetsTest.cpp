@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 using namespace lumora;
 
 namespace {
@@ -210,6 +212,8 @@ TEST_F(EventBundleAssetsTest, OnlyTheEventsOwnFilesArePublishable) {
   const QString linked = dir.filePath(u"Pictures/LumoraApp/HomeAssets/innocent.png"_qs);
   ASSERT_TRUE(QDir().mkpath(QFileInfo(linked).path()));
   ASSERT_TRUE(QFile::link(keyring, linked));
+  const QString hardLinked = dir.filePath(u"Pictures/LumoraApp/HomeAssets/hard.png"_qs);
+  ASSERT_EQ(::link(QFile::encodeName(keyring).constData(), QFile::encodeName(hardLinked).constData()), 0);
   struct Case {
     QString path;
     bool publishable;
@@ -228,6 +232,10 @@ TEST_F(EventBundleAssetsTest, OnlyTheEventsOwnFilesArePublishable) {
       {file(u"config/lumora/settings.ini"_qs), false, "the configuration folder"},
       {file(u"data/lumora-dev-backend/store.json"_qs), false, "the data folder"},
       {linked, false, "a link in the booth's folder to the keyring"},
+      {hardLinked, false, "a hard link in the booth's folder to the keyring"},
+      {file(u"Pictures/LumoraApp-old/logo.png"_qs), false, "a sibling folder whose name begins with the booth's"},
+      {file(u"Pictures/LumoraApp/Events/"_qs + event.safeFolderName() + u"-copie/a.jpg"_qs), false,
+       "another event's folder whose name begins with this event's"},
       {u"/etc/hostname"_qs, false, "a system file"},
       {dir.filePath(u"Pictures/LumoraApp/HomeAssets"_qs), false, "a folder"},
       {dir.filePath(u"Pictures/LumoraApp/HomeAssets/../../holiday.jpg"_qs), false, "a path climbing out"},
