@@ -97,8 +97,6 @@ struct CloudSyncRig : BackendRig {
   CloudSyncRig() {
     client = makeClient();
     EXPECT_EQ(signIn(*client), std::nullopt);
-    // The booth publishes its event before its photos name it.
-    server.rest().insertRowAs(userID, QStringLiteral("events"), {{QStringLiteral("id"), QStringLiteral("E1")}});
   }
 
   QString settingsFile() const { return dir.filePath(QStringLiteral("settings.ini")); }
