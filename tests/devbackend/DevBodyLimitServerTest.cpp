@@ -1,10 +1,14 @@
 #include "devbackend/DevBodyLimitServer.h"
 
+#include "cloud/backend/BackendClient.h"
+
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace lumora::dev {
 namespace {
@@ -103,6 +107,29 @@ TEST(DevBodyLimitServerTest, AClientStillSendingReadsTheRefusalAfterItsLastByte)
   EXPECT_TRUE(answer.startsWith("HTTP/1.1 413 Payload Too Large\r\n")) << answer.left(200).toStdString();
   EXPECT_TRUE(answer.contains("Connection: close\r\n"));
   EXPECT_TRUE(answer.endsWith("\"statusCode\":\"413\"}"));
+}
+
+// The booth's own client, uploading a body past the limit as a large video
+// does, reads the refusal and its reason rather than a reset connection.
+TEST(DevBodyLimitServerTest, TheBoothsClientReadsTheRefusalOfAnUploadPastTheLimit) {
+  DevBodyLimitServer server(limit);
+  ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+  QObject::connect(&server, &QTcpServer::pendingConnectionAvailable, [&] {
+    QTcpSocket* accepted = server.nextPendingConnection();
+    QObject::connect(accepted, &QTcpSocket::readyRead, accepted, [accepted] { accepted->readAll(); });
+  });
+  BackendClient client(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort())), QStringLiteral("key"));
+  std::optional<BackendClient::Reply> answer;
+  client.uploadObject(QStringLiteral("events-media"), QStringLiteral("folder/clip.mp4"),
+                      QByteArray(16 * 1024 * 1024, 'v'),
+                      {.cacheControl = {},
+                       .contentType = QStringLiteral("video/mp4"),
+                       .upsert = false,
+                       .identity = BackendClient::Identity::publicKey},
+                      [&](const BackendClient::Reply& reply) { answer = reply; });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 60000));
+  EXPECT_EQ(answer->status, 413) << (answer->error ? answer->error->description.toStdString() : std::string());
+  EXPECT_TRUE(answer->body.endsWith("\"statusCode\":\"413\"}")) << answer->body.left(200).toStdString();
 }
 
 }  // namespace
