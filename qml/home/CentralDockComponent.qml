@@ -14,11 +14,17 @@ Item {
     // plate's copy shows the press.
     property int pressedIndex: -1
 
+    // Plain black beneath the plate: its glass, black itself, changes nothing there.
+    readonly property bool overBlack: !Home.showLiveViewOnHome && Home.backgroundSource.toString() === ""
+                                      && Home.overlaySource.toString() === ""
+
     // The plate with the buttons' squares, shadows and captions stands still
     // while the live picture under it changes at every frame: it is drawn once
     // into one picture (again only while a button is pressed), and the window
     // blends that one picture at each frame. On whole pixels, so the picture
-    // is not resampled.
+    // is not resampled. Over plain black that picture, whose colours are
+    // already weighted by their opacity, is what blending it over black would
+    // give: it is copied as it is, which costs the window less at each frame.
     Rectangle {
         id: plate
         objectName: "dockPlate"
@@ -31,6 +37,10 @@ Item {
         border.color: Qt.rgba(1, 1, 1, 0.12)
         border.width: 1
         layer.enabled: true
+        layer.effect: ShaderEffect {
+            property variant source
+            blending: !dock.overBlack
+        }
 
         DockButtonRow {
             id: row

@@ -6,7 +6,9 @@ Video {
     muted: true
     loops: MediaPlayer.Infinite
     fillMode: VideoOutput.PreserveAspectCrop
-    onSourceChanged: play()
+    onSourceChanged: if (visible) play()
+    // Under the screensaver it waits where it stands rather than decoding unseen.
+    onVisibleChanged: visible ? play() : pause()
     // Stopped before it goes: Qt Multimedia (6.4, over GStreamer) tearing
     // down a pipeline that still plays writes into memory already freed.
     Component.onDestruction: stop()

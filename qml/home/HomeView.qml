@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import Lumora
 
 // The screen guests meet between sessions. Bottom to top: the background (or
@@ -11,16 +12,25 @@ Item {
 
     Component.onCompleted: Home.appear()
 
+    // Once the lock screen covers home, what lies under it is neither drawn
+    // nor moved: the dock's glyphs, a background or overlay video.
+    readonly property bool underLock: lockLayer.opacity === 1
+
     Shortcut {
         sequence: "Ctrl+A"
         context: Qt.ApplicationShortcut
         onActivated: Home.openAdmin()
     }
 
+    // Black where the live view does not show, unless the window is black
+    // itself: painting the whole window again at every frame costs as much as
+    // the moving glyphs on it.
+    readonly property bool windowIsBlack: Window.window !== null && Qt.colorEqual(Window.window.color, "black")
     Rectangle {
         objectName: "homeBackground"
         anchors.fill: parent
-        color: Home.showLiveViewOnHome ? "transparent" : "black"
+        visible: !home.underLock
+        color: Home.showLiveViewOnHome || home.windowIsBlack ? "transparent" : "black"
         HomeMediaRenderer {
             anchors.fill: parent
             source: Home.backgroundSource
@@ -31,6 +41,7 @@ Item {
     HomeMediaRenderer {
         objectName: "homeOverlay"
         anchors.fill: parent
+        visible: !home.underLock
         enabled: false
         source: Home.overlaySource
         isVideo: Home.overlayIsVideo
@@ -41,7 +52,7 @@ Item {
         anchors.fill: parent
         z: 100
         opacity: Home.dockEnabled ? 1 : 0
-        visible: opacity > 0
+        visible: opacity > 0 && !home.underLock
         enabled: Home.dockEnabled
         Behavior on opacity { NumberAnimation { duration: 800; easing.type: Easing.InOutQuad } }
     }
@@ -177,6 +188,7 @@ Item {
     }
 
     Loader {
+        id: lockLayer
         anchors.fill: parent
         z: 2000
         active: Home.showsLockscreen || opacity > 0

@@ -12,14 +12,16 @@ Rectangle {
     // The waking tap only wakes: it never reaches the home screen beneath.
     TouchShield { anchors.fill: parent }
 
-    // 0 to 1 and back, 4 s each way: the slow zoom every moving element follows.
+    // 0 to 1 and back, 4 s each way: the slow zoom every moving element
+    // follows, running only while something on screen follows it.
     property real kenBurnsStep: 0
     SequentialAnimation on kenBurnsStep {
+        running: Screensaver.zooms
         loops: Animation.Infinite
         NumberAnimation { from: 0; to: 1; duration: 4000; easing.type: Easing.InOutQuad }
         NumberAnimation { from: 1; to: 0; duration: 4000; easing.type: Easing.InOutQuad }
     }
-    function zoom(far) { return 1 + (far - 1) * kenBurnsStep }
+    function zoom(far) { return Screensaver.zooms ? 1 + (far - 1) * kenBurnsStep : 1 }
 
     Component.onCompleted: Screensaver.appear()
     Component.onDestruction: Screensaver.disappear()
@@ -80,7 +82,8 @@ Rectangle {
             visible: Screensaver.placeholderSource.toString() !== ""
             source: Screensaver.placeholderSource
             isVideo: Screensaver.placeholderIsVideo
-            scale: saver.zoom(1.08)
+            // A video placeholder plays as it is; a picture zooms slowly.
+            scale: Screensaver.placeholderIsVideo ? 1 : saver.zoom(1.08)
         }
         Text {
             objectName: "screensaverWordmark"

@@ -447,6 +447,11 @@ TEST_F(HomeViewScreenTest, LockedBoothAndItsPad) {
         expectText(root, QStringLiteral("unlockButtonText"), QStringLiteral("Déverrouiller"));
         EXPECT_TRUE(test::isShown(test::findItem(root, QStringLiteral("lockSymbol"))));
         expectPad(root, QStringLiteral("Code PIN"), 6);
+        // What the lock covers is neither drawn nor moved.
+        EXPECT_FALSE(test::isShown(test::findItem(root, QStringLiteral("modeDock"))));
+        QObject* pace = livePace(test::findItem(root, QStringLiteral("dockGlyph:camera")));
+        ASSERT_NE(pace, nullptr);
+        EXPECT_EQ(pace->property("motions").toInt(), 0) << "no glyph moves on the clock under the lock";
       });
 }
 
