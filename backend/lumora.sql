@@ -14,16 +14,20 @@
 -- only the objects below a folder named by its own id. The exceptions, and
 -- why they are safe, are written beside each:
 --   * Instagram uploads: any account adds objects under "ig_temp/" of
---     "events-media", and reads or replaces only its own there.
+--     "events-media", and reads, replaces or removes only its own there;
+--     they count against its quota and leave with the account.
 --   * `leads`: the web lead form inserts with the public key; anyone reads a
 --     lead's `id` and `session_id` (how a booth learns that its guest filled
 --     in the form), never its contact columns, which only the owner of the
 --     lead's event reads, through `my_leads()`.
---   * `booth_heartbeat`: the booth writes it with the public key alone, keyed
---     by its host name; it holds no personal data.
--- The operator's own web site (the public photo page, the lead form's event
--- lookup, alerts on stale heartbeats) uses the project's service key, which
--- passes every policy: keep that key on the server, never in a booth.
+--   * `booth_heartbeat`: the booth writes its own row with the public key
+--     alone, through `send_heartbeat()`, which stamps the server's time; no
+--     key reads it. It holds no personal data and belongs to no account.
+--   * `photos`: the guest's page reads one photo by its id through
+--     `public_photo()`, with the public key; no list, no owner.
+-- Whatever else an operator's server does (alerts on stale heartbeats) uses
+-- the project's service key, which passes every policy: keep that key on the
+-- server, never in a booth nor in the guests' pages.
 
 begin;
 
@@ -126,6 +130,23 @@ create table public.photos (
 revoke all on public.photos from anon, authenticated;
 create index photos_by_user on public.photos (user_id);
 
+-- The guest's page /p/<id> reads its photo with the public key, by the id its
+-- QR code carries (the booth writes it in either case): one row or none,
+-- never a list, never its owner.
+create function public.public_photo(photo_id text)
+returns table (id text, image_url text, storage_path text)
+language sql
+stable
+security definer
+set search_path = public
+as $$
+  select p.id, p.image_url, p.storage_path
+  from public.photos p
+  where p.id in (photo_id, upper(photo_id), lower(photo_id))
+$$;
+revoke all on function public.public_photo(text) from public, anon, authenticated;
+grant execute on function public.public_photo(text) to anon, authenticated;
+
 -- ---------------------------------------------------------------- event bundles
 
 -- The account's cloud event library: one row per published event bundle,
@@ -174,21 +195,42 @@ create table public.booth_status (
 );
 revoke all on public.booth_status from anon, authenticated;
 
--- The monitoring heartbeat: written with the public key alone, one row per
--- booth host name, so a job on the server can alert when a row grows old.
+-- The monitoring heartbeat, one row per booth, so a job on the server can
+-- alert when a row grows old. A booth writes only through send_heartbeat():
+-- its row is found by the digest of a key only that booth holds, so no
+-- caller can date, rename or take another booth's row, and the time is the
+-- server's. No key reads the table: only the service key's alert job does.
 create table public.booth_heartbeat (
-  booth_id text primary key check (length(booth_id) between 1 and 255),
+  key_digest bytea primary key check (length(key_digest) = 32),
+  booth_id text not null check (length(booth_id) between 1 and 255),
   event_name text check (length(event_name) <= 500),
   app_version text check (length(app_version) <= 50),
   updated_at timestamptz not null default now()
 );
 revoke all on public.booth_heartbeat from anon, authenticated;
 alter table public.booth_heartbeat enable row level security;
--- A merge upsert reads the row it replaces: the key needs reading too.
-grant select, insert, update on public.booth_heartbeat to anon;
-create policy booth_heartbeat_public_read on public.booth_heartbeat for select to anon using (true);
-create policy booth_heartbeat_public_insert on public.booth_heartbeat for insert to anon with check (true);
-create policy booth_heartbeat_public_update on public.booth_heartbeat for update to anon using (true) with check (true);
+
+create function public.send_heartbeat(booth_key text, booth_id text, event_name text, app_version text)
+returns void
+language plpgsql
+security definer
+set search_path = public
+as $$
+#variable_conflict use_column
+begin
+  if coalesce(length(send_heartbeat.booth_key), 0) not between 16 and 100 then
+    raise exception 'a booth key has 16 to 100 characters' using errcode = '22023';
+  end if;
+  insert into public.booth_heartbeat (key_digest, booth_id, event_name, app_version, updated_at)
+  values (sha256(convert_to(send_heartbeat.booth_key, 'UTF8')), send_heartbeat.booth_id,
+          send_heartbeat.event_name, send_heartbeat.app_version, now())
+  on conflict (key_digest) do update
+    set booth_id = excluded.booth_id, event_name = excluded.event_name, app_version = excluded.app_version,
+        updated_at = excluded.updated_at;
+end
+$$;
+revoke all on function public.send_heartbeat(text, text, text, text) from public, anon, authenticated;
+grant execute on function public.send_heartbeat(text, text, text, text) to anon, authenticated;
 
 -- ---------------------------------------------------------------- the owner's tables
 
@@ -212,6 +254,25 @@ begin
   end loop;
 end
 $$;
+
+-- A photo row never names another account's event. It may name an event no
+-- row holds yet: the booth writes its event's row when the event opens, and
+-- a photo taken while that write failed still goes up.
+create function public.is_foreign_event(event text)
+returns boolean
+language sql
+stable
+security definer
+set search_path = public
+as $$
+  select exists (select 1 from public.events e where e.id = event and e.user_id is distinct from auth.uid())
+$$;
+revoke all on function public.is_foreign_event(text) from public, anon, authenticated;
+grant execute on function public.is_foreign_event(text) to authenticated;
+alter policy photos_own_insert on public.photos
+  with check (user_id = auth.uid() and not public.is_foreign_event(event_id));
+alter policy photos_own_update on public.photos
+  using (user_id = auth.uid()) with check (user_id = auth.uid() and not public.is_foreign_event(event_id));
 
 -- ---------------------------------------------------------------- leads
 
@@ -284,6 +345,21 @@ insert into storage.buckets (id, name, public) values
   ('supervision', 'supervision', false)
 on conflict (id) do update set public = excluded.public;
 
+-- An object's name is a plain path: no empty segment, no "." or "..", no
+-- backslash and no control character, so that no name below the caller's
+-- folder reaches into another one.
+create function public.is_plain_object_name(name text)
+returns boolean
+language sql
+immutable
+as $$
+  select length(name) <= 1024
+         and name !~ '(^|/)(\.{1,2})?(/|$)'
+         and name !~ '[[:cntrl:]\\]'
+$$;
+revoke all on function public.is_plain_object_name(text) from public, anon, authenticated;
+grant execute on function public.is_plain_object_name(text) to authenticated;
+
 -- An account reads, writes and removes only below a first folder named by
 -- its own id (lower-case, as the booth writes it), in the booth's buckets.
 create function public.is_own_object(bucket text, name text)
@@ -293,6 +369,7 @@ stable
 as $$
   select bucket in ('events-media', 'event-bundles', 'supervision')
          and (storage.foldername(name))[1] = auth.uid()::text
+         and public.is_plain_object_name(name)
 $$;
 revoke all on function public.is_own_object(text, text) from public, anon, authenticated;
 grant execute on function public.is_own_object(text, text) to authenticated;
@@ -309,14 +386,15 @@ create policy lumora_objects_own_delete on storage.objects for delete to authent
 -- The one exception: a photo or clip published to Instagram is uploaded to
 -- "events-media" as ig_temp/<name> (a fresh UUID in each name), where
 -- Instagram fetches it by its public address. Any account may add one there;
--- only the account that stored one reads or replaces it, and nobody lists
--- or removes the others'.
+-- only the account that stored one reads, replaces or removes it, and nobody
+-- lists or removes the others'. They count against their uploader's quota
+-- and are removed with its account (see my_storage_objects()).
 create function public.is_instagram_upload(bucket text, name text)
 returns boolean
 language sql
 immutable
 as $$
-  select bucket = 'events-media' and name ~ '^ig_temp/[^/]+$'
+  select bucket = 'events-media' and name ~ '^ig_temp/[^/]+$' and public.is_plain_object_name(name)
 $$;
 revoke all on function public.is_instagram_upload(text, text) from public, anon, authenticated;
 grant execute on function public.is_instagram_upload(text, text) to authenticated;
@@ -328,10 +406,23 @@ create policy lumora_instagram_own_read on storage.objects for select to authent
 create policy lumora_instagram_own_update on storage.objects for update to authenticated
   using (public.is_instagram_upload(bucket_id, name) and owner = auth.uid())
   with check (public.is_instagram_upload(bucket_id, name) and owner = auth.uid());
+create policy lumora_instagram_own_delete on storage.objects for delete to authenticated
+  using (public.is_instagram_upload(bucket_id, name) and owner = auth.uid());
+
+-- Every object an account stores: below its folders, and its Instagram uploads.
+create function public.is_stored_by_caller(bucket text, name text, owner uuid)
+returns boolean
+language sql
+stable
+as $$
+  select public.is_own_object(bucket, name) or (public.is_instagram_upload(bucket, name) and owner = auth.uid())
+$$;
+revoke all on function public.is_stored_by_caller(text, text, uuid) from public, anon, authenticated;
 
 -- ---------------------------------------------------------------- procedures
 
--- Every object of the caller's folders, which account deletion removes first.
+-- Every object the caller stores (its folders and its Instagram uploads),
+-- which account deletion removes first.
 create function public.my_storage_objects()
 returns table (bucket_id text, name text)
 language sql
@@ -341,7 +432,7 @@ set search_path = public
 as $$
   select o.bucket_id, o.name
   from storage.objects o
-  where public.is_own_object(o.bucket_id, o.name)
+  where public.is_stored_by_caller(o.bucket_id, o.name, o.owner)
   order by o.bucket_id, o.name
 $$;
 revoke all on function public.my_storage_objects() from public, anon, authenticated;
@@ -356,7 +447,7 @@ set search_path = public
 as $$
   select coalesce((select sum((o.metadata ->> 'size')::bigint)
                    from storage.objects o
-                   where public.is_own_object(o.bucket_id, o.name)), 0)::bigint,
+                   where public.is_stored_by_caller(o.bucket_id, o.name, o.owner)), 0)::bigint,
          u.storage_quota_bytes
   from public.users u
   where u.id = auth.uid()
@@ -374,6 +465,11 @@ as $$
 begin
   if auth.uid() is null then
     raise exception 'not signed in' using errcode = '42501';
+  end if;
+  -- Objects are removed through the storage API, which the booth does
+  -- first; an account is never deleted while one of them is left behind.
+  if exists (select 1 from public.my_storage_objects()) then
+    raise exception 'the account still stores objects: remove them first' using errcode = '55000';
   end if;
   delete from auth.users where id = auth.uid();
 end

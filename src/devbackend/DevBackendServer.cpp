@@ -1,5 +1,7 @@
 #include "devbackend/DevBackendServer.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QHttpServerRequest>
 #include <QJsonObject>
 #include <QTcpServer>
@@ -98,7 +100,9 @@ QList<std::pair<QString, DevRestService::Table>> hostedTables() {
       .uniqueKeys = {{QStringLiteral("storage_path")}},
       .ownerColumn = userID,
       .maxLengths =
-          bounds({{"id", 100}, {"event_id", 100}, {"storage_path", 1024}, {"image_url", 2048}, {"session_id", 100}})};
+          bounds({{"id", 100}, {"event_id", 100}, {"storage_path", 1024}, {"image_url", 2048}, {"session_id", 100}}),
+      .folderColumn = QStringLiteral("storage_path"),
+      .ownedReferences = {{QStringLiteral("event_id"), QStringLiteral("events")}}};
   const DevRestService::Table leads{
       .primaryKey = {QStringLiteral("id")},
       .readable = QStringList{QStringLiteral("id"), QStringLiteral("session_id")},
@@ -117,9 +121,12 @@ QList<std::pair<QString, DevRestService::Table>> hostedTables() {
   const DevRestService::Table commands{.primaryKey = {QStringLiteral("id")},
                                        .ownerColumn = userID,
                                        .maxLengths = bounds({{"device_id", 100}, {"command", 100}, {"reason", 2000}})};
-  const DevRestService::Table heartbeat{
-      .primaryKey = {QStringLiteral("booth_id")},
-      .maxLengths = bounds({{"booth_id", 255}, {"event_name", 500}, {"app_version", 50}})};
+  // Written only through send_heartbeat(), read by no key.
+  const DevRestService::Table heartbeat{.primaryKey = {QStringLiteral("key_digest")},
+                                        .readable = QStringList{},
+                                        .insertable = QStringList{},
+                                        .updatable = QStringList{},
+                                        .deletable = false};
   return {{QStringLiteral("users"), users},
           {QStringLiteral("events"), events},
           {QStringLiteral("photos"), photos},
@@ -128,6 +135,31 @@ QList<std::pair<QString, DevRestService::Table>> hostedTables() {
           {QStringLiteral("booth_status"), status},
           {QStringLiteral("booth_commands"), commands},
           {QStringLiteral("booth_heartbeat"), heartbeat}};
+}
+
+// A booth's heartbeat, as send_heartbeat() of the hosted schema writes it:
+// its row is found by the digest of the booth's own key, its time is ours.
+DevResponse sendHeartbeat(DevBackendStore& store, const QJsonObject& arguments) {
+  const QString key = arguments.value(QLatin1String("booth_key")).toString();
+  if (key.size() < 16 || key.size() > 100)
+    return DevResponse::json(
+        400, QJsonObject{{QStringLiteral("code"), QStringLiteral("22023")},
+                         {QStringLiteral("message"), QStringLiteral("a booth key has 16 to 100 characters")}});
+  const QJsonObject values{
+      {QStringLiteral("key_digest"),
+       QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex())},
+      {QStringLiteral("booth_id"), arguments.value(QLatin1String("booth_id")).toString().left(255)},
+      {QStringLiteral("event_name"), arguments.value(QLatin1String("event_name")).toString().left(500)},
+      {QStringLiteral("app_version"), arguments.value(QLatin1String("app_version")).toString().left(50)},
+      {QStringLiteral("updated_at"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)}};
+  const QString table = QStringLiteral("booth_heartbeat");
+  for (const auto& row : store.rows(table))
+    if (row.values.value(QLatin1String("key_digest")) == values.value(QLatin1String("key_digest"))) {
+      store.updateRow(table, row.key, values);
+      return DevResponse::empty(204);
+    }
+  store.insertRow(table, QString(), values);
+  return DevResponse::empty(204);
 }
 
 }  // namespace
@@ -141,6 +173,8 @@ DevBackendServer::DevBackendServer(DevBackendStore& store, DevBackendSettings se
       storage_(store),
       realtime_(*this, store, settings_, auth_) {
   for (auto& [name, table] : hostedTables()) rest_.addTable(name, std::move(table));
+  rest_.addPublicProcedure(QStringLiteral("send_heartbeat"),
+                           [this](const QJsonObject& arguments) { return sendHeartbeat(store_, arguments); });
   // Every account has its profile row, which the booths read and fill (the
   // monitoring topic among others).
   auth_.onAccountCreated([this](const DevBackendStore::User& user) {

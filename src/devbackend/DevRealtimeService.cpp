@@ -221,6 +221,10 @@ void DevRealtimeService::onJoin(Connection* connection, const Frame& frame) {
   QJsonArray answered;
   const QJsonArray requested =
       frame.payload.value(QLatin1String("config")).toObject().value(QLatin1String("postgres_changes")).toArray();
+  // A client asking for more than a booth ever needs is refused before any is set up.
+  if (requested.size() > maxBindingsPerJoin)
+    return reply(connection, frame, QStringLiteral("error"),
+                 {{QStringLiteral("reason"), QStringLiteral("Too many postgres_changes bindings")}});
   for (const QJsonValue& value : requested) {
     const QJsonObject change = value.toObject();
     Binding binding{nextBindingID_++,

@@ -32,6 +32,8 @@ class DevRealtimeService : public QObject {
 
  public:
   static inline const QString path = QStringLiteral("/realtime/v1/websocket");
+  // The postgres_changes bindings one join may ask for.
+  static constexpr qsizetype maxBindingsPerJoin = 100;
 
   DevRealtimeService(QAbstractHttpServer& server, DevBackendStore& store, const DevBackendSettings& settings,
                      const DevAuthService& auth, QObject* parent = nullptr);

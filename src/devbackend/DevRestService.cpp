@@ -274,7 +274,8 @@ DevResponse DevRestService::handle(const DevRequest& request, const DevCaller& c
                      QStringLiteral("The schema must be one of the following: public"));
 
   const QStringList route = request.segments.mid(2);
-  if (route.size() == 2 && route[0] == QLatin1String("rpc") && request.method == "POST") return call(caller, route[1]);
+  if (route.size() == 2 && route[0] == QLatin1String("rpc") && request.method == "POST")
+    return publicProcedures_.contains(route[1]) ? callPublic(request, route[1]) : call(caller, route[1]);
   if (route.size() != 1)
     return restError(404, QStringLiteral("PGRST125"), QStringLiteral("Invalid path specified in request URL"));
   const QString& table = route[0];
@@ -358,6 +359,26 @@ std::optional<DevResponse> DevRestService::valueRefusal(const DevCaller& caller,
   return std::nullopt;
 }
 
+std::optional<DevResponse> DevRestService::rowRefusal(const DevCaller& caller, const QString& table,
+                                                      const QJsonObject& row) const {
+  const Table& rules = tables_[table];
+  if (!rules.folderColumn.isEmpty() && row.contains(rules.folderColumn) &&
+      !namesAccount(QJsonValue(row.value(rules.folderColumn).toString().section(u'/', 0, 0)),
+                    row.value(rules.ownerColumn).toString()))
+    return restError(400, QStringLiteral("23514"),
+                     QStringLiteral("new row for relation \"%1\" violates check constraint \"%1_check\"").arg(table));
+  for (auto it = rules.ownedReferences.cbegin(); it != rules.ownedReferences.cend(); ++it) {
+    const QJsonValue named = row.value(it.key());
+    if (named.isNull() || named.isUndefined()) continue;
+    const auto rows = store_.rows(it.value());
+    const bool foreign = std::any_of(rows.cbegin(), rows.cend(), [&](const DevBackendStore::Row& referenced) {
+      return referenced.values.value(QLatin1String("id")) == named && referenced.owner != caller.userID;
+    });
+    if (foreign) return securityRefusal(caller, table);
+  }
+  return std::nullopt;
+}
+
 std::optional<DevResponse> DevRestService::duplicateRefusal(const QString& table, const QJsonObject& values,
                                                             std::optional<qint64> replacing) const {
   const Table& rules = tables_[table];
@@ -430,11 +451,17 @@ DevResponse DevRestService::write(const DevRequest& request, const DevCaller& ca
   const bool merge = prefer.contains(QLatin1String("resolution=merge-duplicates"));
   const bool ignore = prefer.contains(QLatin1String("resolution=ignore-duplicates"));
   const bool representation = prefer.contains(QLatin1String("return=representation"));
-  const bool allowed = caller.isUser() || (table == QLatin1String("booth_heartbeat") && merge) ||
-                       (table == QLatin1String("leads") && !merge && !ignore);
+  const bool allowed = caller.isUser() || (table == QLatin1String("leads") && !merge && !ignore);
   if (!allowed) return securityRefusal(caller, table);
   if (rules.insertable && rules.insertable->isEmpty()) return permissionDenied(caller, table);
   if (merge && rules.updatable && rules.updatable->isEmpty()) return permissionDenied(caller, table);
+  // The rows answered back are read: every column answered must be readable.
+  if (representation && rules.readable) {
+    const QString select = request.queryValue(QStringLiteral("select"));
+    const QStringList answered = select.isEmpty() ? QStringList{QStringLiteral("*")} : columnList(select);
+    for (const QString& column : answered)
+      if (!rules.readable->contains(column)) return permissionDenied(caller, table);
+  }
 
   const QJsonDocument document = QJsonDocument::fromJson(request.body);
   QJsonArray input;
@@ -471,6 +498,7 @@ DevResponse DevRestService::write(const DevRequest& request, const DevCaller& ca
     if (!rules.ownerColumn.isEmpty() && !values.contains(rules.ownerColumn))
       values.insert(rules.ownerColumn, caller.userID);
     const QString owner = ownerOf(table, values, caller);
+    if (auto refusal = rowRefusal(caller, table, values)) return *refusal;
     const auto rows = store_.rows(table);
     const auto existing = std::find_if(rows.cbegin(), rows.cend(), [&](const DevBackendStore::Row& row) {
       return std::all_of(conflict.cbegin(), conflict.cend(), [&](const QString& column) {
@@ -494,6 +522,7 @@ DevResponse DevRestService::write(const DevRequest& request, const DevCaller& ca
           QStringLiteral("new row violates row-level security policy (USING expression) for table \"%1\"").arg(table));
     QJsonObject merged = existing->values;
     for (auto it = values.constBegin(); it != values.constEnd(); ++it) merged.insert(it.key(), it.value());
+    if (auto refusal = rowRefusal(caller, table, merged)) return *refusal;
     if (auto duplicate = duplicateRefusal(table, merged, existing->key)) return *duplicate;
     store_.updateRow(table, existing->key, merged);
     written.append(merged);
@@ -510,6 +539,8 @@ DevResponse DevRestService::change(const DevRequest& request, const DevCaller& c
   const Table& rules = tables_[table];
   QJsonObject values;
   if (request.method == "DELETE" && !rules.deletable) return permissionDenied(caller, table);
+  // The public key changes and deletes nothing.
+  if (!caller.isUser()) return permissionDenied(caller, table);
   if (request.method == "PATCH") {
     const QJsonDocument document = QJsonDocument::fromJson(request.body);
     if (!document.isObject())
@@ -522,17 +553,26 @@ DevResponse DevRestService::change(const DevRequest& request, const DevCaller& c
   const QList<DevBackendStore::Row> rows = matching(request, caller, table, error);
   if (!error.isEmpty()) return restError(400, QStringLiteral("PGRST100"), error);
   QJsonArray answer;
-  for (const auto& row : rows) {
-    if (request.method == "DELETE") {
+  if (request.method == "DELETE") {
+    for (const auto& row : rows) {
       store_.removeRow(table, row.key);
       answer.append(selected(row.values, request.queryValue(QStringLiteral("select"))));
-      continue;
     }
+    if (!representation) return DevResponse::empty(204);
+    return rowsAnswer(request, 200, answer);
+  }
+  // Every row is checked before any is written: a refused update changes none.
+  QList<QJsonObject> updated;
+  for (const auto& row : rows) {
     QJsonObject merged = row.values;
     for (auto it = values.constBegin(); it != values.constEnd(); ++it) merged.insert(it.key(), it.value());
+    if (auto refusal = rowRefusal(caller, table, merged)) return *refusal;
     if (auto duplicate = duplicateRefusal(table, merged, row.key)) return *duplicate;
-    store_.updateRow(table, row.key, merged);
-    answer.append(selected(merged, request.queryValue(QStringLiteral("select"))));
+    updated.append(merged);
+  }
+  for (qsizetype i = 0; i < rows.size(); ++i) {
+    store_.updateRow(table, rows[i].key, updated[i]);
+    answer.append(selected(updated[i], request.queryValue(QStringLiteral("select"))));
   }
   if (!representation) return DevResponse::empty(204);
   return rowsAnswer(request, 200, answer);
@@ -554,6 +594,14 @@ DevResponse DevRestService::call(const DevCaller& caller, const QString& name) {
   if (value->isArray() || value->isObject()) return DevResponse::json(200, *value);
   const QByteArray scalar = QJsonDocument(QJsonArray{*value}).toJson(QJsonDocument::Compact);
   return DevResponse{200, {{"Content-Type", "application/json; charset=utf-8"}}, scalar.mid(1, scalar.size() - 2)};
+}
+
+DevResponse DevRestService::callPublic(const DevRequest& request, const QString& name) {
+  QJsonParseError parseError{};
+  const QJsonDocument body = QJsonDocument::fromJson(request.body, &parseError);
+  if (parseError.error != QJsonParseError::NoError || !body.isObject())
+    return restError(400, QStringLiteral("PGRST102"), QStringLiteral("Empty or invalid json"));
+  return publicProcedures_.value(name)(body.object());
 }
 
 }  // namespace lumora::dev

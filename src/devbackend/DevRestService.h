@@ -15,13 +15,16 @@ namespace lumora::dev {
 // language, preferences and error bodies ({code, details, hint, message}),
 // and the hosted schema's rules: each row is seen and written only by the
 // account that owns it, keys stay unique on every write, and a table's column
-// grants hold. The public key alone may only upsert booth_heartbeat and
-// insert leads; anyone reads a lead's id and session, nobody its contact
-// columns; procedures answer signed-in accounts only.
+// grants hold. The public key alone may only insert leads and call the
+// public procedures (the heartbeat's among them); anyone reads a lead's id and
+// session, nobody its contact columns; the other procedures answer signed-in
+// accounts only.
 class DevRestService {
  public:
   // Answers a procedure's value, or none for a procedure that returns nothing.
   using Procedure = std::function<std::optional<QJsonValue>(const DevCaller& caller)>;
+  // A procedure the public key may call too, with the named arguments of its JSON body; it answers whole.
+  using PublicProcedure = std::function<DevResponse(const QJsonObject& arguments)>;
 
   struct Table {
     QStringList primaryKey = {};
@@ -38,6 +41,10 @@ class DevRestService {
     bool readByAll = false;
     // The longest text of a column; longer ones break the column's check.
     QHash<QString, int> maxLengths = {};
+    // A column holding a storage path, whose first folder must name the row's owner.
+    QString folderColumn = {};
+    // Columns that, when set, never name the `id` of another account's row of the given table.
+    QHash<QString, QString> ownedReferences = {};
   };
 
   explicit DevRestService(DevBackendStore& store);
@@ -46,6 +53,9 @@ class DevRestService {
 
   void addTable(const QString& name, Table table);
   void addProcedure(const QString& name, Procedure procedure) { procedures_.insert(name, std::move(procedure)); }
+  void addPublicProcedure(const QString& name, PublicProcedure procedure) {
+    publicProcedures_.insert(name, std::move(procedure));
+  }
   // Writes a row as `owner` would, past every rule (as the dashboard does); returns it with its defaults.
   QJsonObject insertRowAs(const QString& owner, const QString& table, const QJsonObject& values);
 
@@ -64,6 +74,7 @@ class DevRestService {
   DevResponse write(const DevRequest& request, const DevCaller& caller, const QString& table);
   DevResponse change(const DevRequest& request, const DevCaller& caller, const QString& table);
   DevResponse call(const DevCaller& caller, const QString& name);
+  DevResponse callPublic(const DevRequest& request, const QString& name);
   QList<DevBackendStore::Row> matching(const DevRequest& request, const DevCaller& caller, const QString& table,
                                        QString& error) const;
   QJsonObject withDefaults(const QString& table, QJsonObject values) const;
@@ -71,6 +82,8 @@ class DevRestService {
                                          const QString& table) const;
   std::optional<DevResponse> valueRefusal(const DevCaller& caller, const QString& table, const QJsonObject& values,
                                           const std::optional<QStringList>& granted) const;
+  // The row's checks and references as written: its folder, the rows it names.
+  std::optional<DevResponse> rowRefusal(const DevCaller& caller, const QString& table, const QJsonObject& row) const;
   std::optional<DevResponse> duplicateRefusal(const QString& table, const QJsonObject& values,
                                               std::optional<qint64> replacing) const;
   QString ownerOf(const QString& table, const QJsonObject& values, const DevCaller& caller) const;
@@ -78,6 +91,7 @@ class DevRestService {
   DevBackendStore& store_;
   QHash<QString, Table> tables_;
   QHash<QString, Procedure> procedures_;
+  QHash<QString, PublicProcedure> publicProcedures_;
 };
 
 }  // namespace lumora::dev

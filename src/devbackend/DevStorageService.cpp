@@ -44,10 +44,11 @@ DevResponse invalidKey(const QString& name) {
 constexpr qsizetype longestName = 1024;
 
 // A segment of an object's path names one level: not empty, not "." or "..",
-// no NUL, and no slash hidden in it by percent-encoding.
+// no control character, and no slash hidden in it by percent-encoding.
 bool isPlainSegment(const QString& decoded) {
   return !decoded.isEmpty() && decoded != QLatin1String(".") && decoded != QLatin1String("..") &&
-         !decoded.contains(u'/') && !decoded.contains(u'\\') && !decoded.contains(QChar(0));
+         !decoded.contains(u'/') && !decoded.contains(u'\\') &&
+         std::none_of(decoded.cbegin(), decoded.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
 bool isPlainPath(const QString& name) {
@@ -61,12 +62,13 @@ bool isOwnPath(const DevCaller& caller, const QString& name) {
 }
 
 // Instagram fetches a published photo or clip from ig_temp/<name> of the
-// public bucket: any account adds one there, and reads or replaces only its own.
+// public bucket: any account adds one there, and reads, replaces or removes only its own.
 bool isInstagramUpload(const QString& bucket, const QString& name) {
   return bucket == QLatin1String("events-media") && name.startsWith(QLatin1String("ig_temp/")) && name.count(u'/') == 1;
 }
 
-bool mayRead(const DevCaller& caller, const DevBackendStore::StoredObject& object) {
+// The objects an account reads and removes: below its folder, and its own Instagram uploads.
+bool isStoredBy(const DevCaller& caller, const DevBackendStore::StoredObject& object) {
   return isOwnPath(caller, object.name) ||
          (caller.isUser() && isInstagramUpload(object.bucket, object.name) && object.owner == caller.userID);
 }
@@ -221,7 +223,7 @@ DevResponse DevStorageService::upload(const DevRequest& request, const DevCaller
     return storageError(409, QStringLiteral("409"), QStringLiteral("Duplicate"),
                         QStringLiteral("The resource already exists"));
   if (!existing && request.method == "PUT") return notFound();
-  if (existing && !mayRead(caller, *existing)) return securityRefusal();
+  if (existing && !isStoredBy(caller, *existing)) return securityRefusal();
 
   const qint64 now = QDateTime::currentMSecsSinceEpoch();
   const DevBackendStore::StoredObject object{bucket,
@@ -241,7 +243,7 @@ DevResponse DevStorageService::upload(const DevRequest& request, const DevCaller
 DevResponse DevStorageService::download(const DevCaller& caller, const QString& bucket, const QString& name) {
   if (!store_.bucket(bucket)) return bucketNotFound();
   const auto found = store_.objectInfo(bucket, name);
-  if (!found || !mayRead(caller, *found)) return notFound();
+  if (!found || !isStoredBy(caller, *found)) return notFound();
   const auto object = store_.object(bucket, name);
   if (!object) return notFound();
   return DevResponse{200,
@@ -273,7 +275,7 @@ DevResponse DevStorageService::list(const DevRequest& request, const DevCaller& 
   QMap<QString, QJsonObject> entries;
   QMap<QString, DevBackendStore::StoredObject> files;
   for (const auto& object : store_.objects(bucket)) {
-    if (!mayRead(caller, object) || !object.name.startsWith(prefix)) continue;
+    if (!isStoredBy(caller, object) || !object.name.startsWith(prefix)) continue;
     const QString rest = object.name.mid(prefix.size());
     const QString entry = rest.section(u'/', 0, 0);
     if (!search.isEmpty() && !entry.contains(search, Qt::CaseInsensitive)) continue;
@@ -313,7 +315,7 @@ DevResponse DevStorageService::removeObjects(const DevRequest& request, const De
     if (!isPlainPath(prefix.toString())) return invalidKey(prefix.toString());
   for (const QJsonValue& prefix : prefixes) {
     const auto object = store_.objectInfo(bucket, prefix.toString());
-    if (!object || !isOwnPath(caller, object->name)) continue;
+    if (!object || !isStoredBy(caller, *object)) continue;
     store_.removeObject(bucket, object->name);
     QJsonObject entry = objectEntry(*object, object->name);
     entry.insert(QStringLiteral("bucket_id"), bucket);

@@ -108,8 +108,8 @@ MonitoringManager& MonitoringManager::shared() {
       [] { return AppSettings::shared().monitoringConfig(); },
       [] {
         sendHeartbeatRow(SupabaseManager::shared().client(),
-                         {deviceName(), AppSettings::shared().activeEvent().safeFolderName(),
-                          QStringLiteral(LUMORA_VERSION), QDateTime::currentDateTimeUtc()});
+                         {DeviceManager::shared().deviceUUID(), deviceName(),
+                          AppSettings::shared().activeEvent().safeFolderName(), QStringLiteral(LUMORA_VERSION)});
       },
       deviceName,
       &SupabaseManager::shared().client(),
@@ -396,15 +396,14 @@ void MonitoringManager::startHeartbeat() {
 
 void MonitoringManager::sendHeartbeatRow(BackendClient& backend, const HeartbeatRow& row) {
   if (!backend.baseUrl().isValid() || backend.baseUrl().host().isEmpty() || backend.anonKey().isEmpty()) return;
-  const QJsonObject body{
+  const QJsonObject arguments{
+      {QStringLiteral("booth_key"), row.boothKey},
       {QStringLiteral("booth_id"), row.boothID.isEmpty() ? QStringLiteral("lumora-unknown") : row.boothID},
       {QStringLiteral("event_name"), row.eventName},
       {QStringLiteral("app_version"), row.appVersion.isEmpty() ? QStringLiteral("?") : row.appVersion},
-      {QStringLiteral("updated_at"), row.updatedAt.toUTC().toString(Qt::ISODate)},
   };
-  backend.upsert(QStringLiteral("booth_heartbeat"), body,
-                 {QString(), false, BackendClient::Returning::minimal, BackendClient::Identity::publicKey},
-                 [](const BackendClient::Reply&) {});
+  backend.rpc(QStringLiteral("send_heartbeat"), arguments, BackendClient::Identity::publicKey,
+              [](const BackendClient::Reply&) {});
 }
 
 void MonitoringManager::stopHeartbeat() {

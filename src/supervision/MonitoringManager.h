@@ -117,16 +117,17 @@ class MonitoringManager : public QObject, public CameraAlerts {
   // settings store's change signal calls it. Any thread.
   void refreshConfig();
 
-  // The booth's row of the backend table booth_heartbeat; a server-side job
-  // alerts the operator when it grows old.
+  // What the booth sends for its row of the backend table booth_heartbeat; a
+  // server-side job alerts the operator when it grows old.
   struct HeartbeatRow {
-    QString boothID;  // the host name; "lumora-unknown" when empty
+    QString boothKey;  // the booth's own identity: the backend finds its row by it
+    QString boothID;   // the host name; "lumora-unknown" when empty
     QString eventName;
     QString appVersion;  // "?" when empty
-    QDateTime updatedAt;
   };
-  // Upserts `row` with the backend's public key alone, without waiting for the
-  // answer; nothing is sent without a backend address or key.
+  // Sends `row` through the backend's send_heartbeat() with its public key
+  // alone, without waiting for the answer; the backend stamps its own time.
+  // Nothing is sent without a backend address or key.
   static void sendHeartbeatRow(BackendClient& backend, const HeartbeatRow& row);
 
   static constexpr std::chrono::milliseconds requestTimeout{60'000};

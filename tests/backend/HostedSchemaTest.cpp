@@ -140,7 +140,7 @@ insert into photos (id, user_id, event_id, storage_path, image_url)
 insert into event_bundles (user_id, event_id, name) values ('{A}', 'EVT-A', 'Gala A');
 insert into booth_commands (user_id, command) values ('{A}', 'GO_HOME');
 insert into booth_status (user_id, device_id, payload) values ('{A}', 'BOOTH-A', '{}');
-insert into booth_heartbeat (booth_id, event_name) values ('booth-a.local', 'Gala A');
+select send_heartbeat('booth-a-key-0000-0001', 'booth-a.local', 'Gala A', '1.0');
 insert into leads (session_id, event_id, name, email, phone)
   values ('SESSION-A', 'EVT-A', 'Camille', 'guest@example.org', '+33 6 12 34 56 78');
 insert into storage.objects (bucket_id, name, owner, metadata) values
@@ -156,6 +156,9 @@ insert into storage.objects (bucket_id, name, owner, metadata) values
 QString counted(const QString& statement) {
   if (statement.startsWith(QLatin1String("select")))
     return QStringLiteral("select count(*) from (%1) as answer").arg(statement);
+  // A write that answers its rows, as a request asking for them back.
+  if (statement.endsWith(QLatin1String(" returning *")))
+    return QStringLiteral("with answer as (%1) select count(*) from answer").arg(statement);
   return QStringLiteral("with answer as (%1 returning 1) select count(*) from answer").arg(statement);
 }
 
@@ -214,7 +217,7 @@ TEST_F(HostedSchemaTest, TheBoothsTablesCarryTheColumnsTheBoothWrites) {
        "terms_accepted_at"},
       {"booth_commands", "command,created_at,device_id,id,payload,reason,status,updated_at,user_id"},
       {"booth_status", "device_id,device_name,payload,updated_at,user_id"},
-      {"booth_heartbeat", "app_version,booth_id,event_name,updated_at"},
+      {"booth_heartbeat", "app_version,booth_id,event_name,key_digest,updated_at"},
       {"event_bundles", "asset_count,event_date,event_id,modified_at,name,total_size,user_id"},
       {"photos", "created_at,event_id,id,image_url,session_id,storage_path,user_id"},
   };
@@ -246,17 +249,43 @@ TEST_F(HostedSchemaTest, EveryTableKeepsRowLevelSecurityOnAndRealtimePublishesWh
 TEST_F(HostedSchemaTest, TheProceduresAnswerForTheCallersOwnObjectsAndAccount) {
   EXPECT_EQ(cluster_->runAs(Actor::accountA, QStringLiteral("select used_bytes, quota_bytes from my_storage_status()"))
                 .output,
-            QStringLiteral("1230|1073741824"));
+            QStringLiteral("1235|1073741824"))
+      << "its Instagram upload counts too";
   EXPECT_EQ(cluster_->runAs(Actor::accountB, QStringLiteral("select used_bytes from my_storage_status()")).output,
             QStringLiteral("0"));
+  EXPECT_EQ(cluster_
+                ->runAs(Actor::accountA, QStringLiteral("select string_agg(bucket_id || ':' || name, ' ' order by "
+                                                        "bucket_id, name) from my_storage_objects()"))
+                .output,
+            withAccounts("event-bundles:{A}/EVT-A/event.json events-media:{A}/a-event/photo.jpg "
+                         "events-media:ig_temp/ig_a.jpg supervision:{A}/BOOTH-A/latest_mac_screen.jpg",
+                         accountA, accountB))
+      << "account deletion removes every object the account stored, its Instagram uploads too";
+  EXPECT_EQ(cluster_->runAs(Actor::accountA, QStringLiteral("select delete_user_account()")).error,
+            QStringLiteral("55000"))
+      << "no account is deleted while it leaves an object behind";
   const Outcome deleted = cluster_->runAs(
       Actor::accountA,
-      QStringLiteral("select delete_user_account() \\g /dev/null\nselect (select count(*) from events) + "
-                     "(select count(*) from photos) + (select count(*) from booth_commands)"));
+      QStringLiteral("delete from storage.objects where (bucket_id, name) in (select * from my_storage_objects());\n"
+                     "select delete_user_account() \\g /dev/null\nselect (select count(*) from events) + "
+                     "(select count(*) from photos) + (select count(*) from booth_commands) + "
+                     "(select count(*) from leads) + (select count(*) from storage.objects)"));
   EXPECT_EQ(deleted.error, QString());
-  EXPECT_EQ(deleted.output, QStringLiteral("0")) << "the account's rows go with it";
+  EXPECT_EQ(deleted.output, QStringLiteral("0")) << "the account's rows, its guests' leads and its objects go with it";
   EXPECT_EQ(cluster_->run(QStringLiteral("select count(*) from auth.users")).output, QStringLiteral("2"))
       << "each case is rolled back";
+}
+
+// A caller naming another booth's host name writes a row of its own: the
+// booth's row is found by its key, which only that booth holds.
+TEST_F(HostedSchemaTest, AHeartbeatNamingAnotherBoothsHostLeavesThatBoothsRowAlone) {
+  const Outcome sent = cluster_->runAs(
+      Actor::publicKey,
+      QStringLiteral("select send_heartbeat('intruder-key-0000-0002', 'booth-a.local', 'taken', '9') \\g /dev/null\n"
+                     "reset role;\nselect string_agg(event_name, ',' order by event_name) from booth_heartbeat "
+                     "where booth_id = 'booth-a.local'"));
+  EXPECT_EQ(sent.error, QString());
+  EXPECT_EQ(sent.output, QStringLiteral("Gala A,taken"));
 }
 
 TEST_F(HostedSchemaTest, ALeadBelongsToItsEventsOwnerWhateverTheFormSends) {

@@ -49,8 +49,9 @@ void seed(const RunningBackend& backend, const Account& a) {
   write(a.headers, "/rest/v1/event_bundles", QStringLiteral(R"({"user_id":"%1","event_id":"EVT-A","name":"Gala A"})"));
   write(a.headers, "/rest/v1/booth_commands", QStringLiteral(R"({"user_id":"%1","command":"GO_HOME"})"));
   write(a.headers, "/rest/v1/booth_status", QStringLiteral(R"({"user_id":"%1","device_id":"BOOTH-A","payload":{}})"));
-  write(publicKey, "/rest/v1/booth_heartbeat", QStringLiteral(R"({"booth_id":"booth-a.local","event_name":"Gala A"})"),
-        json + "Prefer: resolution=merge-duplicates\r\n");
+  write(publicKey, "/rest/v1/rpc/send_heartbeat",
+        QStringLiteral(R"({"booth_key":"booth-a-key-0000-0001","booth_id":"booth-a.local","event_name":"Gala A",)"
+                       R"("app_version":"1.0"})"));
   write(publicKey, "/rest/v1/leads",
         QStringLiteral(R"({"session_id":"SESSION-A","event_id":"EVT-A","name":"Camille","email":"guest@example.org",)"
                        R"("phone":"+33 6 12 34 56 78"})"));

@@ -285,6 +285,33 @@ TEST(DevRealtimeServiceTest, AJoinWithThePublicKeyIsAnonymousHearsLeadsOnlyAndNo
   EXPECT_TRUE(client.frames.isEmpty());
 }
 
+// A join asking for more bindings than any booth needs is refused at once
+// and sets none up; one at the bound still joins.
+TEST(DevRealtimeServiceTest, AJoinPastTheBindingBoundIsRefusedWithoutSettingAnyUp) {
+  BackendRig rig;
+  RawSocket client(rig, QStringLiteral("1.0.0"));
+  const auto joinWith = [&](qsizetype count, const QString& ref) {
+    QJsonObject payload =
+        joinPayload(QStringLiteral("leads"), QStringLiteral("session_id=eq.") + session, rig.server.settings().anonKey);
+    QJsonObject config = payload.value(QLatin1String("config")).toObject();
+    QJsonArray changes;
+    for (qsizetype i = 0; i < count; ++i) changes.append(config.value(QLatin1String("postgres_changes")).toArray()[0]);
+    config.insert(QStringLiteral("postgres_changes"), changes);
+    payload.insert(QStringLiteral("config"), config);
+    client.send(frame(topic, QStringLiteral("phx_join"), payload, ref, ref));
+    return client.next(QStringLiteral("phx_reply")).object().value(QLatin1String("payload")).toObject();
+  };
+  const QJsonObject refused = joinWith(100'000, QStringLiteral("1"));
+  EXPECT_EQ(refused.value(QLatin1String("status")).toString(), QStringLiteral("error"));
+  EXPECT_EQ(refused.value(QLatin1String("response")).toObject().value(QLatin1String("reason")).toString(),
+            QStringLiteral("Too many postgres_changes bindings"));
+  const QJsonObject joined = joinWith(dev::DevRealtimeService::maxBindingsPerJoin, QStringLiteral("2"));
+  EXPECT_EQ(joined.value(QLatin1String("status")).toString(), QStringLiteral("ok"));
+  EXPECT_EQ(
+      joined.value(QLatin1String("response")).toObject().value(QLatin1String("postgres_changes")).toArray().size(),
+      dev::DevRealtimeService::maxBindingsPerJoin);
+}
+
 // What another subscriber hears of an account's rows: none of its commands,
 // and of a guest's lead only the id and the session, whoever listens.
 TEST(DevRealtimeServiceTest, ASubscriberHearsOnlyTheRowsItMayRead) {

@@ -10,6 +10,7 @@
 #include "support/VirtualScheduler.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -437,32 +438,30 @@ TEST(MonitoringManagerTest, HeartbeatLeavesAtOnceThenEveryIntervalOfAtLeastAMinu
   }
 }
 
-TEST(MonitoringManagerTest, TheHeartbeatRowIsUpsertedWithThePublicKeyAlone) {
+// The heartbeat goes through send_heartbeat() with the public key alone; the
+// backend finds the booth's row by its key and stamps its own time, so two
+// booths of one host name keep a row each.
+TEST(MonitoringManagerTest, TheHeartbeatIsSentWithThePublicKeyAloneAndKeepsTheBoothsOwnRow) {
   struct Case {
     const char* name;
     MonitoringManager::HeartbeatRow row;
     QJsonObject sent;
   };
-  const QDateTime at(QDate(2026, 7, 14), QTime(9, 30, 15, 250), Qt::UTC);
+  const QString key = QStringLiteral("3F2504E0-4F89-41D3-9A0C-0305E82C3301");
+  const QString otherKey = QStringLiteral("7A1B2C3D-0000-4000-8000-000000000002");
   const std::vector<Case> cases = {
       {"named booth",
-       {QStringLiteral("booth-3"), QStringLiteral("2026-07-14_Gala_3F2504"), QStringLiteral("1.4.0"), at},
-       {{"booth_id", "booth-3"},
-        {"event_name", "2026-07-14_Gala_3F2504"},
-        {"app_version", "1.4.0"},
-        {"updated_at", "2026-07-14T09:30:15Z"}}},
+       {key, QStringLiteral("booth-3"), QStringLiteral("2026-07-14_Gala_3F2504"), QStringLiteral("1.4.0")},
+       {{"booth_id", "booth-3"}, {"event_name", "2026-07-14_Gala_3F2504"}, {"app_version", "1.4.0"}}},
       {"no host name, no version",
-       {QString(), QStringLiteral("Gala"), QString(), at},
-       {{"booth_id", "lumora-unknown"},
-        {"event_name", "Gala"},
-        {"app_version", "?"},
-        {"updated_at", "2026-07-14T09:30:15Z"}}},
+       {otherKey, QString(), QStringLiteral("Gala"), QString()},
+       {{"booth_id", "lumora-unknown"}, {"event_name", "Gala"}, {"app_version", "?"}}},
   };
   dev::InMemoryDevBackendStore store;
   dev::DevBackendServer server(store);
   ASSERT_NE(server.listenOnLoopback(), 0);
   BackendClient backend(server.baseUrl(), server.settings().anonKey);
-  const auto rowOf = [&](const QString& boothID) {
+  const auto rowsNamed = [&](const QString& boothID) {
     QList<QJsonObject> found;
     for (const auto& row : store.rows(QStringLiteral("booth_heartbeat")))
       if (row.values.value(QLatin1String("booth_id")) == boothID) found.append(row.values);
@@ -471,13 +470,23 @@ TEST(MonitoringManagerTest, TheHeartbeatRowIsUpsertedWithThePublicKeyAlone) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     QSignalSpy answered(&server, &dev::DevBackendServer::answered);
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
     MonitoringManager::sendHeartbeatRow(backend, c.row);
     ASSERT_TRUE(answered.wait());
-    EXPECT_EQ(answered[0][2].toInt(), 201) << "the public key may upsert its heartbeat";
+    EXPECT_EQ(answered[0][2].toInt(), 204) << "the public key may send its heartbeat";
     const auto& request = server.received().last();
+    EXPECT_EQ(request.path, "/rest/v1/rpc/send_heartbeat");
     EXPECT_EQ(request.headers.value("authorization"), "Bearer " + server.settings().anonKey.toUtf8());
     EXPECT_EQ(request.headers.value("apikey"), server.settings().anonKey.toUtf8());
-    EXPECT_EQ(rowOf(c.sent.value(QLatin1String("booth_id")).toString()), QList<QJsonObject>{c.sent});
+    const auto rows = rowsNamed(c.sent.value(QLatin1String("booth_id")).toString());
+    ASSERT_EQ(rows.size(), 1);
+    for (const QString& column : c.sent.keys())
+      EXPECT_EQ(rows[0].value(column), c.sent.value(column)) << column.toStdString();
+    EXPECT_EQ(rows[0].value(QLatin1String("key_digest")).toString().toLatin1(),
+              QCryptographicHash::hash(c.row.boothKey.toUtf8(), QCryptographicHash::Sha256).toHex())
+        << "the booth's key, kept only as its digest";
+    EXPECT_GE(QDateTime::fromString(rows[0].value(QLatin1String("updated_at")).toString(), Qt::ISODateWithMs), before)
+        << "the backend's own time";
   }
 
   QSignalSpy answered(&server, &dev::DevBackendServer::answered);
@@ -485,15 +494,14 @@ TEST(MonitoringManagerTest, TheHeartbeatRowIsUpsertedWithThePublicKeyAlone) {
   BackendClient noKey(server.baseUrl(), QString());
   MonitoringManager::sendHeartbeatRow(noAddress, cases[0].row);
   MonitoringManager::sendHeartbeatRow(noKey, cases[0].row);
-  MonitoringManager::HeartbeatRow later = cases[0].row;
-  later.updatedAt = later.updatedAt.addSecs(120);
-  MonitoringManager::sendHeartbeatRow(backend, later);
+  MonitoringManager::HeartbeatRow sameName = cases[1].row;
+  sameName.boothID = QStringLiteral("booth-3");
+  MonitoringManager::sendHeartbeatRow(backend, sameName);
   ASSERT_TRUE(answered.wait());
   QCoreApplication::processEvents();
   EXPECT_EQ(answered.size(), 1) << "no backend address or key, no row";
-  QJsonObject merged = cases[0].sent;
-  merged.insert(QStringLiteral("updated_at"), QStringLiteral("2026-07-14T09:32:15Z"));
-  EXPECT_EQ(rowOf(QStringLiteral("booth-3")), QList<QJsonObject>{merged}) << "the booth's one row, brought up to date";
+  EXPECT_EQ(rowsNamed(QStringLiteral("booth-3")).size(), 2) << "another booth of that host name takes no row";
+  EXPECT_EQ(store.rows(QStringLiteral("booth_heartbeat")).size(), 2) << "each booth keeps its one row";
 }
 
 TEST(MonitoringManagerTest, RestartingTheHeartbeatKeepsOneTimerAndStoppingEndsIt) {

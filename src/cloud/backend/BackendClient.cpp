@@ -459,9 +459,14 @@ void BackendClient::remove(const RestQuery& query, WriteOptions options, Complet
 }
 
 void BackendClient::rpc(const QString& name, Completion completion) {
+  rpc(name, {}, Identity::user, std::move(completion));
+}
+
+void BackendClient::rpc(const QString& name, const QJsonObject& arguments, Identity identity, Completion completion) {
   auto call = restCall("POST", QStringLiteral("rpc/") + name, {}, std::move(completion));
   call->path = QStringLiteral("/rest/v1/rpc/") + QString::fromLatin1(RestQuery::encode(name));
-  call->body = "{}";
+  call->body = compact(arguments);
+  call->identity = identity;
   start(call);
 }
 

@@ -115,6 +115,8 @@ class BackendClient {
   void remove(const RestQuery& query, WriteOptions options, Completion completion);
   // Calls the procedure without arguments.
   void rpc(const QString& name, Completion completion);
+  // Calls the procedure with named arguments, as `identity`.
+  void rpc(const QString& name, const QJsonObject& arguments, Identity identity, Completion completion);
 
   // Sets `values` on the rows of `table` whose `column` equals `value`, for
   // the signed-in account, without asking for the rows back; returns at once

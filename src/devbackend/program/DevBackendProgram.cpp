@@ -26,12 +26,17 @@ const QStringList tables = {QStringLiteral("users"),          QStringLiteral("ev
 const QStringList buckets = {QStringLiteral("events-media"), QStringLiteral("event-bundles"),
                              QStringLiteral("supervision")};
 
-// What lies below the account's own folder, whoever wrote it.
+// What lies below the account's own folder, whoever wrote it, and the
+// Instagram uploads it stored: they count against its quota and leave with it.
 QList<DevBackendStore::StoredObject> objectsOf(const DevBackendStore& store, const QString& userID) {
   QList<DevBackendStore::StoredObject> owned;
   for (const QString& bucket : buckets)
-    for (const auto& object : store.objects(bucket))
-      if (object.name.section(u'/', 0, 0) == userID && object.name.contains(u'/')) owned.append(object);
+    for (const auto& object : store.objects(bucket)) {
+      const bool inFolder = object.name.section(u'/', 0, 0) == userID && object.name.contains(u'/');
+      const bool instagram = bucket == QLatin1String("events-media") &&
+                             object.name.startsWith(QLatin1String("ig_temp/")) && object.owner == userID;
+      if (inFolder || instagram) owned.append(object);
+    }
   return owned;
 }
 
