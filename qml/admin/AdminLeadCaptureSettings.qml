@@ -29,18 +29,8 @@ ColumnLayout {
         wrapMode: Text.Wrap
         Layout.fillWidth: true
     }
-    component Field: TextField {
-        font.pixelSize: AdminTypography.label
-        implicitHeight: section.touch
-        color: "white"
-        placeholderTextColor: AdminColor.secondaryText
-        leftPadding: 12
+    component Field: AdminTextField {
         Layout.fillWidth: true
-        background: Rectangle {
-            radius: 10
-            color: Qt.rgba(1, 1, 1, 0.08)
-            border.color: parent.activeFocus ? AdminColor.primary : Qt.rgba(1, 1, 1, 0.15)
-        }
     }
 
     AdminSectionCard {

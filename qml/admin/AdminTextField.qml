@@ -6,6 +6,10 @@ import Lumora
 TextField {
     id: field
     readonly property real touch: Math.max(44, TouchSizes.minimum(Window.width, Window.height))
+    // A number is typed anew far more often than edited: entering the field
+    // selects its whole value, so the digits typed next replace it. A later
+    // tap inside places the cursor as usual.
+    property bool selectsValueOnEntry: (inputMethodHints & (Qt.ImhDigitsOnly | Qt.ImhFormattedNumbersOnly)) !== 0
 
     implicitHeight: touch
     implicitWidth: touch * 3
@@ -16,6 +20,8 @@ TextField {
     selectedTextColor: "white"
     leftPadding: 12
     rightPadding: 12
+    // Once the press that gave the focus has placed its cursor.
+    onActiveFocusChanged: if (activeFocus && selectsValueOnEntry) Qt.callLater(field.selectAll)
     background: Rectangle {
         radius: 10
         color: Qt.rgba(1, 1, 1, 0.08)

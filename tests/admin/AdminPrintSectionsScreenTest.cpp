@@ -8,8 +8,10 @@
 #include "support/AdminSectionScreen.h"
 #include "support/ScreenTest.h"
 
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QStyleHints>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -150,6 +152,50 @@ TEST_F(AdminPrintSectionsScreenTest, NewFormatSheetCreatesTheFormatTypedWithAFin
         });
     ASSERT_EQ(settings.activeEvent().config.customFormats.size(), before + 1);
     EXPECT_EQ(settings.activeEvent().config.customFormats.last().name, QStringLiteral("Format 12×150mm"));
+  }
+}
+
+// The tap that enters a number field selects its value, by touch and by a
+// screen driven as a mouse, so the digits typed next replace it; a second tap
+// inside places the cursor.
+TEST_F(AdminPrintSectionsScreenTest, ATapIntoANumberFieldSelectsItsValueSoTypedDigitsReplaceIt) {
+  for (const QSize size : test::adminWindowSizes) {
+    SCOPED_TRACE(test::sizeSuffix(size).toStdString());
+    show(
+        size, QStringLiteral("Imprimantes"), QStringLiteral("admin-printers-number-typed"),
+        [&](QQuickView& view) {
+          ASSERT_TRUE(tap(view, QStringLiteral("addCustomFormat")));
+          sections.printers.setNewFormatWidth(QStringLiteral("100"));
+          sections.printers.setNewFormatHeight(QStringLiteral("150"));
+        },
+        [&](QQuickView& view) {
+          struct Case {
+            const char* field;
+            test::Finger finger;
+            int heldMs;
+            QString typed;
+          };
+          // A slow finger, and a quick click.
+          for (const Case& c : {Case{"newFormatWidth", test::Finger::touch, 600, QStringLiteral("150")},
+                                Case{"newFormatHeight", test::Finger::pointer, 80, QStringLiteral("80")}}) {
+            SCOPED_TRACE(c.field);
+            QQuickItem* field = test::findItem(view.contentItem(), QString::fromLatin1(c.field));
+            ASSERT_NE(field, nullptr);
+            const QString before = field->property("text").toString();
+            test::fingerTap(view, test::sceneCentre(field), c.finger, c.heldMs);
+            QTest::qWait(100);
+            EXPECT_TRUE(field->hasActiveFocus());
+            EXPECT_EQ(field->property("selectedText").toString(), before) << "the tap selects the whole value";
+            test::typeText(view, c.typed);
+            EXPECT_EQ(field->property("text").toString(), c.typed) << "the digits replace the value";
+            QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval());  // a tap, not a double click
+            test::fingerTap(view, test::sceneCentre(field), c.finger);
+            QTest::qWait(100);
+            EXPECT_EQ(field->property("selectedText").toString(), QString()) << "a tap inside places the cursor";
+          }
+          EXPECT_EQ(sections.printers.newFormatWidth(), QStringLiteral("150"));
+          EXPECT_EQ(sections.printers.newFormatHeight(), QStringLiteral("80"));
+        });
   }
 }
 
