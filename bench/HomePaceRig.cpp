@@ -1,11 +1,15 @@
-// The helpers of bench/home-pace.sh.
-//   lumora_home_pace_rig prepare [still]
+// The helpers of bench/home-pace.sh and of the idle benchmark.
+//   lumora_home_pace_rig prepare [still|screensaver]
 //                                  the booth's settings (LUMORA_SETTINGS_FILE) hold
 //                                  one event that opens on the home screen, with the
 //                                  live view there (or, with "still", a black
 //                                  background instead), and the keyring of this
 //                                  session an offline sign-in: the booth starts on
-//                                  home without a backend.
+//                                  home without a backend. With "screensaver", the
+//                                  booth goes idle a second after it starts and shows
+//                                  the slideshow of three designs written into the
+//                                  event's gallery, over home and its live view,
+//                                  with the camera's mirror left up.
 //   lumora_home_pace_rig bare      the peer of home over the live view: a bare
 //                                  1280x800 Qt Quick window that shows the simulated
 //                                  Canon body's live view at the booth's pace (a
@@ -16,6 +20,12 @@
 //                                  glyphs of that event's dock, through the booth's
 //                                  own animated glyph at the dock's size in that
 //                                  window, and nothing else.
+//   lumora_home_pace_rig slideshow the peer of the screensaver: a bare 1280x800 Qt
+//                                  Quick window that shows the same designs, newest
+//                                  first, as plainly as Qt Quick shows pictures: each
+//                                  read when it comes, a change every 5 s cross-faded
+//                                  over 1.5 s, and the slow zoom from 1 to 1.2 and
+//                                  back, 4 s each way.
 #include "cloud/OfflineCredentialCache.h"
 #include "core/NotificationCenter.h"
 #include "core/SecureStore.h"
@@ -24,15 +34,21 @@
 #include "devices/canon/CanonEvfFrameReader.h"
 #include "devices/canon/CanonEvfPreviewView.h"
 #include "home/ModeDock.h"
+#include "photo/EventFolders.h"
 #include "platform/canon/SimulatedCanonSdk.h"
+#include "platform/scene/SimulatedScene.h"
 #include "settings/AppSettings.h"
 
 #include <QtQml/qqmlextensionplugin.h>
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <cstdio>
@@ -44,11 +60,18 @@ using namespace lumora;
 
 namespace {
 
+enum class Scene { live, still, screensaver };
+
 // The event both programs show: the fallback event's modes, its dock.
-BoothEvent measuredEvent(bool liveOnHome) {
+BoothEvent measuredEvent(Scene scene) {
   BoothEvent event = BoothEvent::makeFallback();
   event.name = QStringLiteral("Mesure");
-  event.config.showLiveViewOnHome = liveOnHome;
+  event.config.showLiveViewOnHome = scene != Scene::still;
+  // Home is measured awake, the screensaver from the booth's first second.
+  event.config.screensaverEnabled = scene == Scene::screensaver;
+  event.config.screensaverTimeout = 1;
+  // The mirror stays up: only the booth's own rule rests the live view.
+  event.config.screensaverCanonMirrorDown = false;
   event.config.photoSource = QStringLiteral("canon");
   // The Canon live view is off by default: without it home would show the
   // webcam preview (the synthetic one at 15 frames a second), not the stream
@@ -57,10 +80,45 @@ BoothEvent measuredEvent(bool liveOnHome) {
   return event;
 }
 
-int prepare(bool liveOnHome) {
+// The event's designs, where the gallery lists them.
+QString designsFolder(const BoothEvent& event) {
+  const QString pictures = QStandardPaths::standardLocations(QStandardPaths::PicturesLocation).value(0);
+  return QDir(pictures).filePath(EventFolders::eventsRoot + event.safeFolderName() + u'/' +
+                                 EventFolders::designsDigitaux);
+}
+
+// Three designs of a print's size, a minute apart, the first the oldest.
+bool writeDesigns(const BoothEvent& event) {
+  const QDir folder(designsFolder(event));
+  if (!folder.mkpath(QStringLiteral("."))) return false;
+  const QDateTime made = QDateTime::currentDateTime().addSecs(-600);
+  for (int i = 0; i < 3; ++i) {
+    const QString path = folder.filePath(QStringLiteral("design_%1.jpg").arg(i));
+    const QImage design = SimulatedScene::draw(QSize(1843, 1240), i / 3.0);
+    if (!design.save(path, "JPEG", 90)) return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite) || !file.setFileTime(made.addSecs(60 * i), QFileDevice::FileModificationTime))
+      return false;
+  }
+  return true;
+}
+
+// The designs in a folder as the gallery lists them: newest first.
+QStringList designUrls(const QString& folder) {
+  QStringList urls;
+  for (const QFileInfo& design : QDir(folder).entryInfoList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Time))
+    urls.append(QUrl::fromLocalFile(design.absoluteFilePath()).toString());
+  return urls;
+}
+
+int prepare(Scene scene) {
   UserDefaults& defaults = UserDefaults::shared();
   AppSettings settings(defaults, SecureStore::shared());
-  const BoothEvent event = measuredEvent(liveOnHome);
+  const BoothEvent event = measuredEvent(scene);
+  if (scene == Scene::screensaver && !writeDesigns(event)) {
+    std::fprintf(stderr, "the designs could not be written\n");
+    return 1;
+  }
   settings.setAllEvents({event});
   settings.setActiveEvent(event);
   defaults.setValue(QStringLiteral("autoLaunchEventID"), event.id);
@@ -133,7 +191,7 @@ Window {
 
 int motions(int argc, char** argv) {
   QGuiApplication app(argc, argv);
-  const EventConfig config = measuredEvent(false).config;
+  const EventConfig config = measuredEvent(Scene::still).config;
   const QList<DockButton> buttons = dockButtons(config);
   QStringList titles;
   bool hasSeparator = false;
@@ -152,16 +210,92 @@ int motions(int argc, char** argv) {
   return app.exec();
 }
 
+// Two pictures in turn: the one coming in is read as it comes, over the one
+// going out, as a plain Qt Quick slideshow does it.
+constexpr char slideshowScene[] = R"(
+import QtQuick
+import QtQuick.Window
+
+Window {
+    id: window
+    required property var slides
+    width: 1280
+    height: 800
+    color: "black"
+    visible: true
+    property int shown: 0
+    property bool frontIsA: true
+    property real zoomStep: 0
+    SequentialAnimation on zoomStep {
+        loops: Animation.Infinite
+        NumberAnimation { from: 0; to: 1; duration: 4000; easing.type: Easing.InOutQuad }
+        NumberAnimation { from: 1; to: 0; duration: 4000; easing.type: Easing.InOutQuad }
+    }
+    component Slide: Image {
+        anchors.fill: parent
+        fillMode: Image.PreserveAspectCrop
+        cache: false
+        scale: 1 + 0.2 * window.zoomStep
+        visible: opacity > 0
+    }
+    Slide { id: a; source: window.slides[0] }
+    Slide { id: b; opacity: 0 }
+    Timer {
+        interval: 5000
+        repeat: true
+        running: true
+        onTriggered: {
+            window.shown = (window.shown + 1) % window.slides.length
+            const incoming = window.frontIsA ? b : a
+            const outgoing = window.frontIsA ? a : b
+            incoming.source = window.slides[window.shown]
+            fadeIn.target = incoming
+            fadeOut.target = outgoing
+            window.frontIsA = !window.frontIsA
+            change.restart()
+        }
+    }
+    ParallelAnimation {
+        id: change
+        NumberAnimation { id: fadeIn; property: "opacity"; from: 0; to: 1; duration: 1500; easing.type: Easing.InOutQuad }
+        NumberAnimation { id: fadeOut; property: "opacity"; to: 0; duration: 1500; easing.type: Easing.InOutQuad }
+    }
+}
+)";
+
+int slideshow(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  // The event the booth was prepared with, whose gallery the screensaver shows.
+  const QString folder = designsFolder(AppSettings(UserDefaults::shared(), SecureStore::shared()).activeEvent());
+  const QStringList slides = designUrls(folder);
+  if (slides.isEmpty()) {
+    std::fprintf(stderr, "no design in %s: run prepare screensaver first\n", qPrintable(folder));
+    return 1;
+  }
+  QQmlApplicationEngine engine;
+  engine.setInitialProperties({{QStringLiteral("slides"), slides}});
+  engine.loadData(slideshowScene);
+  if (engine.rootObjects().isEmpty()) return 1;
+  return app.exec();
+}
+
+Scene preparedScene(int argc, char** argv) {
+  if (argc >= 3 && std::strcmp(argv[2], "still") == 0) return Scene::still;
+  if (argc >= 3 && std::strcmp(argv[2], "screensaver") == 0) return Scene::screensaver;
+  return Scene::live;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QSG_RENDER_LOOP")) qputenv("QSG_RENDER_LOOP", "basic");
   if (argc >= 2 && std::strcmp(argv[1], "prepare") == 0) {
-    QCoreApplication app(argc, argv);
-    return prepare(!(argc >= 3 && std::strcmp(argv[2], "still") == 0));
+    QGuiApplication app(argc, argv);
+    return prepare(preparedScene(argc, argv));
   }
   if (argc >= 2 && std::strcmp(argv[1], "bare") == 0) return bare(argc, argv);
   if (argc >= 2 && std::strcmp(argv[1], "motions") == 0) return motions(argc, argv);
-  std::fprintf(stderr, "usage: %s prepare [still]|bare|motions\n", argv[0]);
+  if (argc >= 2 && std::strcmp(argv[1], "slideshow") == 0) return slideshow(argc, argv);
+  std::fprintf(stderr, "usage: %s prepare [still|screensaver]|bare|motions|slideshow\n", argv[0]);
   return 2;
 }

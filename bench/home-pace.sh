@@ -19,9 +19,11 @@
 # time from exec to the first frame drawn, the median of STARTS starts of each
 # (default 5, the two programs in turn, each first in every other pair). The load average is printed beside
 # the figures: they are comparable only at a load below the number of cores.
-# Last, the event keeps the live view off home (the camera still streams
-# beneath) and the booth takes turns with the rig's window of the dock's
-# glyphs in the same way.
+# Last, the event keeps the live view off home (the camera's frames then wait
+# until a screen shows them) and the booth takes turns with the rig's window
+# of the dock's glyphs in the same way. The idle benchmark
+# (lumora_home_idle_bench, run by make bench) holds the goals of home without
+# the live view and of the screensaver.
 set -euo pipefail
 build=${1:?usage: home-pace.sh BUILD_DIR [SECONDS] [STARTS] [ROUNDS]}
 seconds=${2:-20}
@@ -34,18 +36,11 @@ for program in "$booth" "$rig"; do
   [ -x "$program" ] || { echo "missing $program (configure with -DLUMORA_BUILD_BENCH=ON)" >&2; exit 1; }
 done
 
-# A session bus and an unlocked keyring of our own for the offline sign-in.
-if [ -z "${HOME_PACE_INNER:-}" ]; then
-  export HOME_PACE_INNER=1
-  exec dbus-run-session -- bash "$0" "$@"
+# A private session: bus, keyring, screen, home and settings (booth-session.sh).
+if [ -z "${BOOTH_SESSION_BUS:-}" ]; then
+  exec bash "$(dirname "$0")/booth-session.sh" bash "$0" "$@"
 fi
 work=$(mktemp -d)
-export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-printf 'home-pace' | gnome-keyring-daemon --unlock --components=secrets >/dev/null
-
 pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
@@ -53,19 +48,6 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-
-# Xvfb picks a free display and writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=:$(head -n 1 "$work/display")
-
-export LUMORA_SETTINGS_FILE=$work/settings.ini
-# A loopback port nothing listens on: no backend, so the offline sign-in.
-export SUPABASE_HOST=127.0.0.1:9 SUPABASE_ANON_KEY=lumora-local-development-key
-export QT_QPA_PLATFORM=xcb QSG_RENDER_LOOP=basic LIBGL_ALWAYS_SOFTWARE=1
-export QT_LOGGING_RULES="qt.scenegraph.time.renderloop.debug=true"
-
 
 ticks=$(getconf CLK_TCK)
 now() { date +%s.%N; }

@@ -1,0 +1,147 @@
+// The idle booth against bare windows that draw the same thing, each program
+// in a process of its own on a private screen (bench/booth-session.sh), the
+// two taking turns within each iteration, each first in every other one, so a
+// change in the machine's load weighs on both alike:
+//   - the screensaver's slideshow over home and its live view, against a bare
+//     window showing the same designs the same way;
+//   - home with the live view off, against a bare window showing the dock's
+//     same moving glyphs.
+// Each watch lasts kWatch after a warm-up that covers the booth's start, its
+// offline sign-in and, for the screensaver, its first idle second. The figure
+// is the booth's CPU (all its threads, from /proc) over the bare window's;
+// the frames each drew per second come beside it.
+#include "RatioReporter.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+namespace lumora {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kWarmUp = 8s;
+constexpr auto kWatch = 15s;
+
+// Seconds of CPU the process has used so far, or none once it is gone.
+std::optional<double> cpuSeconds(qint64 pid) {
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray line = stat.readAll();
+  // The fields after the command's name, which may hold spaces, from the state on.
+  const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+  if (fields.size() < 13) return std::nullopt;
+  return double(fields.at(11).toLongLong() + fields.at(12).toLongLong()) / double(sysconf(_SC_CLK_TCK));
+}
+
+qsizetype framesIn(const QString& log) {
+  QFile file(log);
+  if (!file.open(QIODevice::ReadOnly)) return 0;
+  return file.readAll().toLower().count("frame rendered");
+}
+
+struct Watched {
+  double cores = 0;
+  double framesPerSecond = 0;
+  QByteArray log;
+};
+
+// Starts the program, lets it warm up, then watches it for kWatch.
+std::optional<Watched> watch(const QString& program, const QStringList& arguments) {
+  QTemporaryDir dir;
+  const QString log = dir.filePath(QStringLiteral("output.log"));
+  QProcess process;
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  process.setStandardOutputFile(log);
+  process.start(program, arguments);
+  if (!process.waitForStarted()) return std::nullopt;
+  QThread::sleep(ulong(kWarmUp.count()));
+  const auto cpu0 = cpuSeconds(process.processId());
+  const qsizetype frames0 = framesIn(log);
+  const auto t0 = std::chrono::steady_clock::now();
+  QThread::sleep(ulong(kWatch.count()));
+  const auto cpu1 = cpuSeconds(process.processId());
+  const qsizetype frames1 = framesIn(log);
+  const double span = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  process.terminate();
+  if (!process.waitForFinished(5000)) {
+    process.kill();
+    process.waitForFinished(5000);
+  }
+  if (!cpu0 || !cpu1) return std::nullopt;
+  QFile output(log);
+  output.open(QIODevice::ReadOnly);
+  return Watched{(*cpu1 - *cpu0) / span, double(frames1 - frames0) / span, output.readAll()};
+}
+
+bool prepare(const char* scene) {
+  return QProcess::execute(QStringLiteral(LUMORA_RIG), {QStringLiteral("prepare"), QString::fromLatin1(scene)}) == 0;
+}
+
+void idleAgainstBare(benchmark::State& state, const char* scene, const char* bareMode) {
+  if (!prepare(scene)) return state.SkipWithError("the rig could not prepare the booth's settings");
+  const auto bare = [&] { return watch(QStringLiteral(LUMORA_RIG), {QString::fromLatin1(bareMode)}); };
+  const auto booth = [] { return watch(QStringLiteral(LUMORA_BINARY), {QStringLiteral("--windowed")}); };
+  Watched ours{};
+  Watched peer{};
+  bool bareFirst = false;
+  for (auto _ : state) {
+    bareFirst = !bareFirst;
+    std::optional<Watched> peerRun = bareFirst ? bare() : std::nullopt;
+    const std::optional<Watched> oursRun = booth();
+    if (!bareFirst) peerRun = bare();
+    if (!oursRun || !peerRun) return state.SkipWithError("a program ended before the end of its watch");
+    if (!oursRun->log.contains("Auto-Login HORS LIGNE"))
+      return state.SkipWithError("the booth did not sign in offline: it may not be on home");
+    state.SetIterationTime(oursRun->cores);
+    ours.cores += oursRun->cores;
+    ours.framesPerSecond += oursRun->framesPerSecond;
+    peer.cores += peerRun->cores;
+    peer.framesPerSecond += peerRun->framesPerSecond;
+  }
+  const double runs = double(state.iterations());
+  state.counters["booth_cores"] = ours.cores / runs;
+  state.counters["bare_cores"] = peer.cores / runs;
+  state.counters["booth_fps"] = ours.framesPerSecond / runs;
+  state.counters["bare_fps"] = peer.framesPerSecond / runs;
+  state.counters["vs_bare"] = peer.cores > 0 ? ours.cores / peer.cores : 0;
+}
+
+void BM_ScreensaverAgainstBareSlideshow(benchmark::State& state) { idleAgainstBare(state, "screensaver", "slideshow"); }
+BENCHMARK(BM_ScreensaverAgainstBareSlideshow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+void BM_HomeWithoutLiveViewAgainstBareGlyphs(benchmark::State& state) { idleAgainstBare(state, "still", "motions"); }
+BENCHMARK(BM_HomeWithoutLiveViewAgainstBareGlyphs)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+}  // namespace
+}  // namespace lumora
+
+int main(int argc, char** argv) {
+  // The programs need a screen, a session bus and a keyring of their own.
+  if (!qEnvironmentVariableIsSet("BOOTH_SESSION_BUS")) {
+    std::vector<char*> command{const_cast<char*>("bash"), const_cast<char*>(LUMORA_BOOTH_SESSION)};
+    command.insert(command.end(), argv, argv + argc);
+    command.push_back(nullptr);
+    execvp("bash", command.data());
+    std::perror("bash");
+    return 1;
+  }
+  QCoreApplication app(argc, argv);
+  return lumora::runWithFigures(
+      &argc, argv, {},
+      {{"Screensaver / bare slideshow (CPU)", "BM_ScreensaverAgainstBareSlideshow", "vs_bare", 1.1},
+       {"Home without the live view / bare glyphs (CPU)", "BM_HomeWithoutLiveViewAgainstBareGlyphs", "vs_bare", 1.2}});
+}
