@@ -80,8 +80,10 @@ void drawVignette(QPainter& painter, double width, double height) {
   painter.fillRect(QRectF(0, 0, width, height), vignette);
 }
 
-// Centred at the foot of the picture: a screen of another shape crops the
-// picture's sides, never its middle.
+// Centred across, as a screen of another shape crops the picture's sides,
+// never its middle; just below the string of lights, where the screens keep
+// clear: their titles and headers lie above it, the dock lower down, and the
+// buttons at their foot (the photo screen's "Prendre une photo") far below.
 void drawBadge(QPainter& painter, double width, double height) {
   // Text needs the GUI's fonts; a body simulated under a plain core
   // application draws its scene without the badge.
@@ -94,8 +96,7 @@ void drawBadge(QPainter& painter, double width, double height) {
   const QFontMetricsF metrics(font);
   const double padding = metrics.height() * 0.45;
   const double boxWidth = metrics.horizontalAdvance(text) + 2 * padding;
-  const QRectF box((width - boxWidth) / 2, height * 0.97 - metrics.height() - 2 * padding, boxWidth,
-                   metrics.height() + 2 * padding);
+  const QRectF box((width - boxWidth) / 2, height * 0.29, boxWidth, metrics.height() + 2 * padding);
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor(0, 0, 0, 140));
   painter.drawRoundedRect(box, box.height() / 2, box.height() / 2);

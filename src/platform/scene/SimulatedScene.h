@@ -10,9 +10,9 @@
 namespace lumora {
 
 // What a simulated camera sees: an evening room where a string of warm lights
-// slowly twinkles above a wooden floor, with a small "Caméra simulée" badge in
-// a corner so that nobody takes it for a real camera's picture. A live view
-// only hands out frames of a short loop drawn once, on first use.
+// slowly twinkles above a wooden floor, with a small "Caméra simulée" badge
+// below the lights so that nobody takes it for a real camera's picture. A live
+// view only hands out frames of a short loop drawn once, on first use.
 class SimulatedScene {
  public:
   static constexpr int loopLength = 8;
