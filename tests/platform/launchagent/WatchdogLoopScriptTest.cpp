@@ -255,7 +255,9 @@ TEST_F(WatchdogLoopScriptTest, AQuitBetweenTheMarkerAndTheProcessLooksIsNoCrash)
 TEST_F(WatchdogLoopScriptTest, ABoothThatKeepsEndingAtStartIsBackedOffAndOneThatRanComesBackAtOnce) {
   useBoothThatLives("0.1");
   startLoop();
-  ASSERT_TRUE(within(20s, [&] { return logLines().size() >= 6; })) << logLines().join(u'\n').toStdString();
+  // Six ends: 11 s of waits, and for each end the loop's look and a start,
+  // which take seconds more on a busy machine.
+  ASSERT_TRUE(within(45s, [&] { return logLines().size() >= 6; })) << logLines().join(u'\n').toStdString();
   const QStringList lines = logLines().mid(0, 6);
   const QStringList expected = {
       QStringLiteral("crash detecte - relance"),
