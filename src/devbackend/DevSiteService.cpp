@@ -1,106 +1,104 @@
 #include "devbackend/DevSiteService.h"
 
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QUrl>
-#include <QUrlQuery>
 #include <QUuid>
 
 namespace lumora::dev {
 
 namespace {
 
-DevResponse page(int status, const QString& title, const QString& body) {
-  const QString html = QStringLiteral(
-                           "<!DOCTYPE html>\n<html lang=\"fr\"><head><meta charset=\"utf-8\">"
-                           "<meta name=\"viewport\" content=\"width=device-width\"><title>%1</title></head>"
-                           "<body><h1>%1</h1>%2</body></html>\n")
-                           .arg(title.toHtmlEscaped(), body);
-  return DevResponse{status, {{"Content-Type", "text/html; charset=utf-8"}}, html.toUtf8()};
-}
-
-DevResponse notFoundPage() {
-  return page(404, QStringLiteral("Page introuvable"), QStringLiteral("<p>Cette page n'existe pas.</p>"));
-}
-
 bool isUuid(const QString& text) {
   return text.size() == 36 && !QUuid::fromString(text).isNull();
 }
 
-// Only web addresses make a link or a picture; anything else is left out.
-bool isWebAddress(const QUrl& url) {
-  return url.isValid() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"));
+// The types of what a static site holds; an operator may add a logo or an icon.
+QByteArray contentType(const QString& name) {
+  static const std::pair<const char*, const char*> types[] = {{".html", "text/html; charset=utf-8"},
+                                                              {".css", "text/css; charset=utf-8"},
+                                                              {".js", "text/javascript; charset=utf-8"},
+                                                              {".png", "image/png"},
+                                                              {".jpg", "image/jpeg"},
+                                                              {".jpeg", "image/jpeg"},
+                                                              {".svg", "image/svg+xml"},
+                                                              {".ico", "image/x-icon"},
+                                                              {".webp", "image/webp"}};
+  for (const auto& [suffix, type] : types)
+    if (name.endsWith(QLatin1String(suffix), Qt::CaseInsensitive)) return type;
+  return "text/plain; charset=utf-8";
+}
+
+// The one photo whose id the guest's QR code carries (the booth writes it in
+// either case), with what its page needs: never a list, never its owner.
+QJsonValue publicPhoto(const DevBackendStore& store, const QJsonObject& arguments) {
+  const QString wanted = arguments.value(QLatin1String("photo_id")).toString();
+  QJsonArray found;
+  if (wanted.isEmpty()) return found;
+  const auto column = [](const DevBackendStore::Row& row, const char* name) {
+    const QJsonValue value = row.values.value(QLatin1String(name));
+    return value.isUndefined() ? QJsonValue(QJsonValue::Null) : value;
+  };
+  for (const auto& row : store.rows(QStringLiteral("photos"))) {
+    const QString id = row.values.value(QLatin1String("id")).toString();
+    if (id != wanted && id != wanted.toUpper() && id != wanted.toLower()) continue;
+    found.append(QJsonObject{{QStringLiteral("id"), id},
+                             {QStringLiteral("image_url"), column(row, "image_url")},
+                             {QStringLiteral("storage_path"), column(row, "storage_path")}});
+  }
+  return found;
 }
 
 }  // namespace
 
 DevSiteService::DevSiteService(DevBackendStore& store, DevRestService& rest, DevAuthService& auth, QString anonKey,
                                Print print)
-    : store_(store), rest_(rest), auth_(auth), anonKey_(std::move(anonKey)), print_(std::move(print)) {}
+    : store_(store), auth_(auth), anonKey_(std::move(anonKey)), print_(std::move(print)) {
+  rest.addPublicProcedure(QStringLiteral("public_photo"), [&store](const QJsonObject& arguments) {
+    return DevResponse::json(200, publicPhoto(store, arguments));
+  });
+  const QString root = filesRoot() + u'/';
+  QDirIterator names(filesRoot(), QDir::Files, QDirIterator::Subdirectories);
+  while (names.hasNext()) files_.insert(names.next().mid(root.size()));
+}
+
+QString DevSiteService::filesRoot() {
+  return QStringLiteral(":/lumora/site");
+}
 
 std::optional<DevResponse> DevSiteService::handle(const DevRequest& request) {
   const QStringList& path = request.segments;
-  const bool reads = request.method == "GET" || request.method == "HEAD";
-  if (path.size() == 1 && reads && path[0] == QLatin1String("cgu"))
-    return page(200, QStringLiteral("Conditions générales d'utilisation"),
-                QStringLiteral("<p>Conditions d'utilisation du service de développement Lumora.</p>"));
-  if (path.size() == 1 && reads && path[0] == QLatin1String("confidentialite"))
-    return page(200, QStringLiteral("Politique de confidentialité"),
-                QStringLiteral("<p>Les données restent sur cette machine.</p>"));
   if (path == QStringList{QStringLiteral("api"), QStringLiteral("welcome-notify")} && request.method == "POST")
     return welcomeNotify(request);
-  if (path.size() != 2 || (path[0] != QLatin1String("p") && path[0] != QLatin1String("lead"))) return std::nullopt;
-  if (!isUuid(path[1])) return notFoundPage();
-  if (path[0] == QLatin1String("p") && reads) return mediaPage(path[1]);
-  if (path[0] == QLatin1String("lead") && reads) return leadForm(path[1], request.queryValue(QStringLiteral("event")));
-  if (path[0] == QLatin1String("lead") && request.method == "POST") return submitLead(request, path[1]);
-  return notFoundPage();
+  if (request.method != "GET" && request.method != "HEAD") return std::nullopt;
+  // The guests' page reads its address itself; what it cannot name is a 404 page.
+  if (path.size() == 2 && (path[0] == QLatin1String("p") || path[0] == QLatin1String("lead")))
+    return file(QStringLiteral("404.html"), isUuid(path[1]) ? 200 : 404);
+  if (path == QStringList{QStringLiteral("config.js")}) return configuration();
+  const QString name = path.join(u'/');
+  if (files_.contains(name + QStringLiteral("/index.html"))) return file(name + QStringLiteral("/index.html"), 200);
+  if (files_.contains(name)) return file(name, 200);
+  return std::nullopt;
 }
 
-DevResponse DevSiteService::mediaPage(const QString& photoID) const {
-  const QUuid wanted = QUuid::fromString(photoID);
-  for (const auto& row : store_.rows(QStringLiteral("photos"))) {
-    if (QUuid::fromString(row.values.value(QLatin1String("id")).toString()) != wanted) continue;
-    const QUrl media(row.values.value(QLatin1String("image_url")).toString());
-    if (!isWebAddress(media)) break;
-    const QString address = media.toString(QUrl::FullyEncoded).toHtmlEscaped();
-    const bool video = media.path().endsWith(QLatin1String(".mp4"), Qt::CaseInsensitive);
-    return page(
-        200, QStringLiteral("Votre souvenir"),
-        video ? QStringLiteral("<video src=\"%1\" controls playsinline style=\"max-width:100%\"></video>").arg(address)
-              : QStringLiteral("<img src=\"%1\" alt=\"\" style=\"max-width:100%\">").arg(address));
-  }
-  return notFoundPage();
+DevResponse DevSiteService::file(const QString& name, int status) const {
+  QFile source(filesRoot() + u'/' + name);
+  if (!source.open(QIODevice::ReadOnly))
+    return DevResponse{500, {{"Content-Type", "text/plain; charset=utf-8"}}, "unreadable site file\n"};
+  return DevResponse{status, {{"Content-Type", contentType(name)}}, source.readAll()};
 }
 
-DevResponse DevSiteService::leadForm(const QString& sessionID, const QString& eventID) const {
-  return page(200, QStringLiteral("Vos coordonnées"),
-              QStringLiteral("<form method=\"post\" action=\"/lead/%1\">"
-                             "<input type=\"hidden\" name=\"event\" value=\"%2\">"
-                             "<p><label>Nom <input name=\"name\" required></label></p>"
-                             "<p><label>Email <input name=\"email\" type=\"email\" required></label></p>"
-                             "<p><button type=\"submit\">Envoyer</button></p></form>")
-                  .arg(sessionID.toHtmlEscaped(), eventID.toHtmlEscaped()));
-}
-
-DevResponse DevSiteService::submitLead(const DevRequest& request, const QString& sessionID) {
-  QString form = QString::fromUtf8(request.body);
-  const QUrlQuery fields(form.replace(u'+', u' '));
-  const auto field = [&](const char* name) { return fields.queryItemValue(QLatin1String(name), QUrl::FullyDecoded); };
-  const QJsonObject lead{{QStringLiteral("session_id"), sessionID},
-                         {QStringLiteral("event_id"), field("event")},
-                         {QStringLiteral("name"), field("name")},
-                         {QStringLiteral("email"), field("email")}};
-  DevRequest insert;
-  insert.method = "POST";
-  insert.segments = QStringList{QStringLiteral("rest"), QStringLiteral("v1"), QStringLiteral("leads")};
-  insert.headers = {{"apikey", anonKey_.toUtf8()}, {"content-type", "application/json"}};
-  insert.body = QJsonDocument(lead).toJson(QJsonDocument::Compact);
-  const DevResponse inserted = rest_.handle(insert, auth_.callerOf(anonKey_.toUtf8()));
-  if (inserted.status / 100 != 2)
-    return page(502, QStringLiteral("Envoi impossible"), QStringLiteral("<p>Réessayez dans un instant.</p>"));
-  print_(QStringLiteral("lead %1").arg(sessionID));
-  return page(200, QStringLiteral("Merci !"), QStringLiteral("<p>Vous pouvez reprendre la borne.</p>"));
+// The published config.js names the hosted project; here the pages talk to
+// the address they came from, with this backend's public key.
+DevResponse DevSiteService::configuration() const {
+  const QJsonObject settings{{QStringLiteral("backend"), QString()}, {QStringLiteral("publicKey"), anonKey_}};
+  const QByteArray script =
+      "// Written by the development backend, which serves this site itself.\n"
+      "window.LUMORA_SITE = " +
+      QJsonDocument(settings).toJson(QJsonDocument::Compact) + ";\n";
+  return DevResponse{200, {{"Content-Type", contentType(QStringLiteral("config.js"))}}, script};
 }
 
 DevResponse DevSiteService::welcomeNotify(const DevRequest& request) {

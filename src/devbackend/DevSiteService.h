@@ -5,16 +5,19 @@
 #include "devbackend/DevHttp.h"
 #include "devbackend/DevRestService.h"
 
+#include <QSet>
+
 #include <functional>
 #include <optional>
 
 namespace lumora::dev {
 
-// The operator's web site as the booth reaches it: the public media page
-// /p/<photo id>, the lead form /lead/<session id> (whose submission inserts
-// the leads row with the public key, as the real form does), the terms pages
-// /cgu and /confidentialite, and /api/welcome-notify. Ids are accepted only
-// as UUID texts and every value written into a page is HTML-escaped.
+// The operator's web site as the booth reaches it: the guests' pages of
+// backend/site, served from the files an operator publishes on a static host
+// (/p/<photo id> and /lead/<session id> are one page whose script reads the
+// address, /cgu and /confidentialite two folders), with a config.js naming
+// this backend and its public key; the procedure public_photo those pages
+// read a photo with; and /api/welcome-notify, which a static host lacks.
 class DevSiteService {
  public:
   using Print = std::function<void(const QString& line)>;
@@ -24,17 +27,19 @@ class DevSiteService {
   // None for a path that is not the site's.
   std::optional<DevResponse> handle(const DevRequest& request);
 
+  // The folder the site's files are read from, as published.
+  static QString filesRoot();
+
  private:
-  DevResponse mediaPage(const QString& photoID) const;
-  DevResponse leadForm(const QString& sessionID, const QString& eventID) const;
-  DevResponse submitLead(const DevRequest& request, const QString& sessionID);
+  DevResponse file(const QString& name, int status) const;
+  DevResponse configuration() const;
   DevResponse welcomeNotify(const DevRequest& request);
 
   DevBackendStore& store_;
-  DevRestService& rest_;
   DevAuthService& auth_;
   QString anonKey_;
   Print print_;
+  QSet<QString> files_;  // the site's file names, relative to its root
 };
 
 }  // namespace lumora::dev

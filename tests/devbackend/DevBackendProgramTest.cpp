@@ -45,11 +45,14 @@ TEST(DevBackendProgramTest, ServesTheAccountCommandsLeadsAndPushesAndKeepsThem) 
         RunningBackend::command(QStringList{QStringLiteral("insert-lead"), sessionByCommand} + backend.portOption()),
         0);
     EXPECT_TRUE(
-        backend.request("GET", "/lead/" + sessionByForm.toUtf8() + "?event=E-1").body.contains("name=\"email\""));
-    const Answer submitted =
-        backend.request("POST", "/lead/" + sessionByForm.toUtf8(), "event=E-1&name=L%C3%A9a&email=lea%40booth.test",
-                        "Content-Type: application/x-www-form-urlencoded\r\n");
-    EXPECT_EQ(submitted.status, 200) << submitted.body.toStdString();
+        backend.request("GET", "/lead/" + sessionByForm.toUtf8() + "?event=E-1").body.contains("src=\"/site.js\""));
+    // What the form's page sends: the form's columns with the public key, nothing read back.
+    const Answer submitted = backend.request(
+        "POST", "/rest/v1/leads",
+        R"({"session_id":")" + sessionByForm.toUtf8() + R"(","event_id":"E-1","name":"Léa","email":"lea@booth.test"})",
+        "apikey: " + anonKey + "\r\nAuthorization: Bearer " + anonKey +
+            "\r\nContent-Type: application/json\r\nPrefer: return=minimal\r\n");
+    EXPECT_EQ(submitted.status, 201) << submitted.body.toStdString();
 
     const Answer pushed = backend.request("POST", "/ntfy/lumora-0123456789abcdef01", "Une photo",
                                           "Title: 📸 Nouvelle photo\r\nPriority: 4\r\nTags: camera\r\n");
@@ -183,8 +186,8 @@ TEST(DevBackendProgramTest, HostileRequestsGetTheirErrorBodiesAndTheProgramKeeps
       {"malformed JSON", "POST /rest/v1/events HTTP/1.1\r\n" + auth + "Content-Length: 5\r\n\r\n{\"a\":", 400,
        R"("code":"PGRST102")"},
       {"unknown route", "GET /wp-admin/setup.php HTTP/1.1\r\n\r\n", 404, "no Route matched"},
-      {"media page id no UUID", "GET /p/..%2F..%2Fstore.sqlite HTTP/1.1\r\n\r\n", 404, "Page introuvable"},
-      {"lead id no UUID", "GET /lead/%3Cscript%3E HTTP/1.1\r\n\r\n", 404, "Page introuvable"},
+      {"media page id no UUID", "GET /p/..%2F..%2Fstore.sqlite HTTP/1.1\r\n\r\n", 404, "src=\"/site.js\""},
+      {"lead id no UUID", "GET /lead/%3Cscript%3E HTTP/1.1\r\n\r\n", 404, "src=\"/site.js\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -232,22 +235,47 @@ TEST(DevBackendProgramTest, TheAccountProceduresListMeasureAndDeleteTheCallersOw
   EXPECT_EQ(backend.request("GET", "/rest/v1/events", {}, auth).body, "[]") << "and its rows with it";
 }
 
-TEST(DevBackendProgramTest, TheMediaPageShowsThePhotoAndEscapesWhatItWrites) {
+// The guest's media page reads its one photo by id with the public key.
+TEST(DevBackendProgramTest, ThePublicKeyReadsOnePhotoByItsIdAndListsNone) {
   QTemporaryDir folder;
   RunningBackend backend(folder.path());
-  const QByteArray auth = backend.signIn();
-  const QByteArray photoID = "7d0c5b2e-0000-4000-8000-00000000000d";
-  const Answer inserted = backend.request(
-      "POST", "/rest/v1/photos",
-      R"({"id":")" + photoID + R"(","image_url":"http://127.0.0.1/a.jpg?t=1&x=\"><script>alert(1)</script>"})",
-      auth + "Content-Type: application/json\r\n");
+  QString id;
+  const QByteArray auth = backend.signIn(&id);
+  const QByteArray photoID = "7D0C5B2E-0000-4000-8000-00000000000D";
+  const QByteArray path = id.toUtf8() + "/20250614_Gala_3F2504/Digital_" + photoID + ".jpg";
+  const Answer inserted =
+      backend.request("POST", "/rest/v1/photos",
+                      R"({"id":")" + photoID + R"(","storage_path":")" + path + R"(","image_url":"http://x/a.jpg"})",
+                      auth + "Content-Type: application/json\r\n");
   ASSERT_EQ(inserted.status, 201) << inserted.body.toStdString();
-  const Answer page = backend.request("GET", "/p/" + photoID.toUpper());
-  EXPECT_EQ(page.status, 200);
-  EXPECT_TRUE(page.body.contains("<img src=\"http://127.0.0.1/a.jpg?t=1&amp;x=%22%3E%3Cscript%3E"))
-      << page.body.toStdString();
-  EXPECT_FALSE(page.body.contains("<script>"));
-  EXPECT_EQ(backend.request("GET", "/p/7d0c5b2e-0000-4000-8000-0000000000ff").status, 404) << "no such photo";
+  const QByteArray publicKey =
+      "apikey: " + anonKey + "\r\nAuthorization: Bearer " + anonKey + "\r\nContent-Type: application/json\r\n";
+  const QJsonArray found{QJsonObject{{QStringLiteral("id"), QString::fromUtf8(photoID)},
+                                     {QStringLiteral("image_url"), QStringLiteral("http://x/a.jpg")},
+                                     {QStringLiteral("storage_path"), QString::fromUtf8(path)}}};
+  struct Case {
+    const char* what;
+    QByteArray body;
+    int status;
+    QJsonArray rows;
+  };
+  const Case cases[] = {
+      {"its id", R"({"photo_id":")" + photoID + R"("})", 200, found},
+      {"its id in lower case", R"({"photo_id":")" + photoID.toLower() + R"("})", 200, found},
+      {"another id", R"({"photo_id":"7d0c5b2e-0000-4000-8000-0000000000ff"})", 200, {}},
+      {"no id", "{}", 200, {}},
+      {"no JSON", "photo", 400, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Answer answer = backend.request("POST", "/rest/v1/rpc/public_photo", c.body, publicKey);
+    EXPECT_EQ(answer.status, c.status) << answer.body.toStdString();
+    if (c.status == 200) {
+      EXPECT_EQ(QJsonDocument::fromJson(answer.body).array(), c.rows);
+    }
+  }
+  EXPECT_TRUE(QJsonDocument::fromJson(backend.request("GET", "/rest/v1/photos", {}, publicKey).body).array().isEmpty())
+      << "no list";
 }
 
 }  // namespace

@@ -64,7 +64,8 @@ int DevBackendPeer::sendCommand(const QString& email, const QString& password, c
 
 int DevBackendPeer::insertLead(const QString& sessionID) {
   return report(
-      post(QStringLiteral("/rest/v1/leads"),
+      // The public key reads back only what it may read of a lead, as the hosted schema has it.
+      post(QStringLiteral("/rest/v1/leads?select=id,session_id"),
            QJsonDocument(QJsonObject{{QStringLiteral("session_id"), sessionID}}).toJson(QJsonDocument::Compact),
            {{"Authorization", "Bearer " + anonKey_}, {"Prefer", "return=representation"}}),
       QStringLiteral("lead"));
