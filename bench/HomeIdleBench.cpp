@@ -7,7 +7,9 @@
 //   - home with the live view off, against a bare window showing the dock's
 //     same moving glyphs.
 // Each watch lasts kWatch after a warm-up that covers the booth's start, its
-// offline sign-in and, for the screensaver, its first idle second. The figure
+// offline sign-in, the camera scans it runs once after its first frame (the
+// Sony scanner's three tries of 5 s) and, for the screensaver, its first idle
+// second: what is measured is the booth at rest. The figure
 // is the booth's CPU (all its threads, from /proc) over the bare window's;
 // the frames each drew per second come beside it.
 #include "RatioReporter.h"
@@ -33,7 +35,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kWarmUp = 8s;
+constexpr auto kWarmUp = 25s;
 constexpr auto kWatch = 15s;
 
 // Seconds of CPU the process has used so far, or none once it is gone.
