@@ -182,8 +182,10 @@ ColumnLayout {
             objectName: "cloudRow"
             icon: "wifi"
             title: qsTranslate("Lumora", "Serveur Cloud")
-            value: Diagnostics.cloudOnline ? qsTranslate("Lumora", "En ligne") : qsTranslate("Lumora", "Hors ligne")
-            statusColor: Diagnostics.cloudOnline ? AdminColor.confirm : AdminColor.destructive
+            value: !Diagnostics.cloudOnline ? qsTranslate("Lumora", "Hors ligne")
+                 : Diagnostics.cloudSessionEnded ? qsTranslate("Lumora", "Session terminée : reconnexion requise")
+                 : qsTranslate("Lumora", "En ligne")
+            statusColor: Diagnostics.cloudOnline && !Diagnostics.cloudSessionEnded ? AdminColor.confirm : AdminColor.destructive
         }
     }
 

@@ -49,6 +49,8 @@ AdminSystemDiagnosticSettingsModel::AdminSystemDiagnosticSettingsModel(Collabora
     if (key == enableArduinoPowerKey) emit controllerChanged();
   });
   connect(&c_.cloud, &CloudSyncManager::isOnlineChanged, this, &AdminSystemDiagnosticSettingsModel::servicesChanged);
+  connect(&c_.cloud, &CloudSyncManager::waitsForSignInChanged, this,
+          &AdminSystemDiagnosticSettingsModel::servicesChanged);
   connect(&c_.canon, &CanonCameraManager::cameraConnectedChanged, this,
           &AdminSystemDiagnosticSettingsModel::servicesChanged);
   connect(&c_.sony, &SonyCameraManager::cameraConnectedChanged, this,

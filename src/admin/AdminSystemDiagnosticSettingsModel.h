@@ -37,6 +37,7 @@ class AdminSystemDiagnosticSettingsModel : public QObject {
   Q_PROPERTY(QString freeDiskSpace READ freeDiskSpace NOTIFY diskChanged)
   Q_PROPERTY(bool isLowDiskSpace READ isLowDiskSpace NOTIFY diskChanged)
   Q_PROPERTY(bool cloudOnline READ cloudOnline NOTIFY servicesChanged)
+  Q_PROPERTY(bool cloudSessionEnded READ cloudSessionEnded NOTIFY servicesChanged)
   Q_PROPERTY(QString cameraValue READ cameraValue NOTIFY servicesChanged)
   Q_PROPERTY(bool cameraReady READ cameraReady NOTIFY servicesChanged)
   // Two {key, icon, title, value, configured}: the 10x15 and the 5x15 printer.
@@ -91,6 +92,8 @@ class AdminSystemDiagnosticSettingsModel : public QObject {
   QString freeDiskSpace() const { return freeDiskSpace_; }
   bool isLowDiskSpace() const { return isLowDiskSpace_; }
   bool cloudOnline() const { return c_.cloud.isOnline(); }
+  // No account's session: nothing leaves before a new sign-in.
+  bool cloudSessionEnded() const { return c_.cloud.waitsForSignIn(); }
   QString cameraValue() const;
   bool cameraReady() const;
   QVariantList printerRows() const;

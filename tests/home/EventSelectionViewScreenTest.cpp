@@ -67,8 +67,8 @@ TEST_F(EventSelectionViewScreenTest, EmptyList) {
     EXPECT_FALSE(test::isShown(test::findItem(root, QStringLiteral("eventGrid"))));
     EXPECT_FALSE(test::isShown(test::findItem(root, QStringLiteral("newEventPanel"))));
   };
-  const test::ScreenShot shot =
-      test::captureScreen(QStringLiteral("home/EventSelectionView.qml"), QStringLiteral("event-selection-empty"), options);
+  const test::ScreenShot shot = test::captureScreen(QStringLiteral("home/EventSelectionView.qml"),
+                                                    QStringLiteral("event-selection-empty"), options);
   EXPECT_EQ(shot.warnings, QStringList{});
 }
 
@@ -89,8 +89,8 @@ TEST_F(EventSelectionViewScreenTest, CardsInListOrderAndOpeningOne) {
     EXPECT_TRUE(test::drawsOver(image, test::findItem(root, QStringLiteral("eventName1"))));
   };
   options.afterLoad = [](QQuickView& view) { EXPECT_TRUE(test::tapItem(view, QStringLiteral("openEventButton1"))); };
-  const test::ScreenShot shot =
-      test::captureScreen(QStringLiteral("home/EventSelectionView.qml"), QStringLiteral("event-selection-list"), options);
+  const test::ScreenShot shot = test::captureScreen(QStringLiteral("home/EventSelectionView.qml"),
+                                                    QStringLiteral("event-selection-list"), options);
   EXPECT_EQ(shot.warnings, QStringList{});
   EXPECT_EQ(settings.activeEvent().id, "B");
   EXPECT_EQ(router.currentMode(), AppRouter::AppMode::home);
@@ -114,8 +114,8 @@ TEST_F(EventSelectionViewScreenTest, CreationForm) {
     expectShownWithText(root, "createAndOpenButton", QStringLiteral("Créer et Ouvrir"));
     EXPECT_TRUE(test::findItem(root, QStringLiteral("createAndOpenButton"))->isEnabled());
   };
-  const test::ScreenShot shot =
-      test::captureScreen(QStringLiteral("home/EventSelectionView.qml"), QStringLiteral("event-selection-form"), options);
+  const test::ScreenShot shot = test::captureScreen(QStringLiteral("home/EventSelectionView.qml"),
+                                                    QStringLiteral("event-selection-form"), options);
   EXPECT_EQ(shot.warnings, QStringList{});
 }
 
@@ -167,18 +167,32 @@ TEST_F(EventSelectionViewScreenTest, AdminCodePadBeforeTheSettings) {
   editConfig([](EventConfig& c) { c.adminPinCode = QStringLiteral("2468"); });
   test::ScreenOptions options;
   options.size = {1920, 1080};
-  options.afterLoad = [this](QQuickView& view) {
-    EXPECT_TRUE(test::tapItem(view, QStringLiteral("settingsButton")));
+  const auto tapKeys = [](QQuickView& view, std::initializer_list<const char*> keys) {
+    for (const char* key : keys) EXPECT_TRUE(test::fingerTapItem(view, QString::fromLatin1(key)));
+  };
+  options.afterLoad = [&](QQuickView& view) {
+    EXPECT_TRUE(test::fingerTapItem(view, QStringLiteral("settingsButton")));
     QTest::qWait(100);
     EXPECT_NE(router.currentMode(), AppRouter::AppMode::admin);
-    for (const char* key : {"pinKey2", "pinKey4"}) EXPECT_TRUE(test::tapItem(view, QString::fromLatin1(key)));
+    QQuickItem* refused = test::findItem(view.rootObject(), QStringLiteral("pinPadRefused"));
+    EXPECT_FALSE(test::isShown(refused));
+    tapKeys(view, {"pinKey1", "pinKey3", "pinKey5", "pinKey7"});
+    test::drawn(view);
+    EXPECT_TRUE(test::isShown(refused));
+    EXPECT_EQ(test::textOf(view.rootObject(), QStringLiteral("pinPadRefused")), QStringLiteral("Code incorrect"));
+    scheduler.advance(PinPadModel::wrongEntryClearedAfter);
+    EXPECT_EQ(model.adminPad()->entryLength(), 0) << "the pad clears";
+    EXPECT_NE(router.currentMode(), AppRouter::AppMode::admin);
+    tapKeys(view, {"pinKey2", "pinKey4"});
+    test::drawn(view);
+    EXPECT_FALSE(test::isShown(refused)) << "the next try starts";
   };
-  options.inspect = [this](QQuickView& view, const QImage&) {
+  options.inspect = [&](QQuickView& view, const QImage&) {
     QQuickItem* root = view.rootObject();
     EXPECT_TRUE(test::isShown(test::findItem(root, QStringLiteral("adminCodePad"))));
     EXPECT_EQ(test::textOf(root, QStringLiteral("pinPadTitle")), QStringLiteral("Accès Administrateur"));
     EXPECT_TRUE(test::isShown(test::findItem(root, QStringLiteral("pinDot3"))));
-    for (const char* key : {"pinKey6", "pinKey8"}) EXPECT_TRUE(test::tapItem(view, QString::fromLatin1(key)));
+    tapKeys(view, {"pinKey6", "pinKey8"});
     EXPECT_EQ(router.currentMode(), AppRouter::AppMode::admin);
   };
   const test::ScreenShot shot = test::captureScreen(QStringLiteral("home/EventSelectionView.qml"),
