@@ -180,11 +180,9 @@ Item {
         opacity: result.model.showQRCode ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 250 } }
 
-        Rectangle {
-            anchors.fill: parent
-            color: "black"
+        PopupBackdrop {
             opacity: 0.6
-            MouseArea { anchors.fill: parent; onClicked: result.model.closePopups() }
+            onTapped: result.model.closePopups()
         }
         Rectangle {
             anchors.centerIn: parent
@@ -341,11 +339,9 @@ Item {
         opacity: result.model.showDeleteConfirmation ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 250 } }
 
-        Rectangle {
-            anchors.fill: parent
-            color: "black"
+        PopupBackdrop {
             opacity: 0.8
-            MouseArea { anchors.fill: parent; onClicked: result.model.closePopups() }
+            onTapped: result.model.closePopups()
         }
         Rectangle {
             anchors.centerIn: parent
