@@ -4136,5 +4136,21 @@ im digitalen Gästebuch abgelegt.</translation>
         <source>Code incorrect</source>
         <translation>Falscher Code</translation>
     </message>
+    <message>
+        <source>Format du papier</source>
+        <translation>Papierformat</translation>
+    </message>
+    <message>
+        <source>Image introuvable, absente des impressions : %1</source>
+        <translation>Bild nicht gefunden, fehlt in den Ausdrucken: %1</translation>
+    </message>
+    <message>
+        <source>Cette image ne peut pas être copiée dans le dossier de l&apos;ordinateur.</source>
+        <translation>Dieses Bild kann nicht in den Ordner des Computers kopiert werden.</translation>
+    </message>
+    <message>
+        <source>Session terminée : reconnexion requise</source>
+        <translation>Sitzung beendet: erneute Anmeldung nötig</translation>
+    </message>
 </context>
 </TS>

@@ -4136,5 +4136,21 @@ privately to the digital guestbook.</translation>
         <source>Code incorrect</source>
         <translation>Wrong code</translation>
     </message>
+    <message>
+        <source>Format du papier</source>
+        <translation>Paper format</translation>
+    </message>
+    <message>
+        <source>Image introuvable, absente des impressions : %1</source>
+        <translation>Picture not found, missing from prints: %1</translation>
+    </message>
+    <message>
+        <source>Cette image ne peut pas être copiée dans le dossier de l&apos;ordinateur.</source>
+        <translation>This picture cannot be copied into the computer&apos;s folder.</translation>
+    </message>
+    <message>
+        <source>Session terminée : reconnexion requise</source>
+        <translation>Session ended: sign in again</translation>
+    </message>
 </context>
 </TS>
