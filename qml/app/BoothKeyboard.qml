@@ -103,6 +103,25 @@ Item {
         lift.y = -KeyboardFit.lift(top, top + field.height, keyboardTop)
     }
 
+    // The width the keys were last laid out at.
+    property real keysWidth: -1
+    // The keyboard's own layouts size Shift, Enter and their row's other
+    // side keys after a letter key's width, measured once as it changes:
+    // laid out at one width (none, before the window has its size) and
+    // stretched to another, those keys stay flat at the row's ends and the
+    // letters take their place. Laid out afresh at the width it shows at,
+    // each key stands where it is drawn.
+    function layKeysOut() {
+        if (!panel.active || keysWidth === panel.width)
+            return
+        keysWidth = panel.width
+        const loader = panel.keyboard.keyboardLayoutLoader
+        loader.active = false
+        loader.active = true
+        // A layout such as the digits' brings its own input method, gone with the old keys.
+        panel.keyboard.updateInputMethod()
+    }
+
     function release() {
         if (scroller)
             scroller.bottomMargin = 0
@@ -205,7 +224,11 @@ Item {
                 id: panel
                 objectName: "boothKeyboardPanel"
                 width: parent.width
-                onActiveChanged: active ? keyboard.reveal() : keyboard.release()
+                onActiveChanged: {
+                    Qt.callLater(keyboard.layKeysOut)
+                    active ? keyboard.reveal() : keyboard.release()
+                }
+                onWidthChanged: Qt.callLater(keyboard.layKeysOut)
             }
         }
     }

@@ -161,6 +161,40 @@ TEST_F(BoothKeyboardScreenTest, TheSignUpCardRisesSoEachFieldStaysInSight) {
   }
 }
 
+// The booth's keyboard is made before its window has a size, and the window
+// is stretched later, by the kiosk or a turned screen: each key still stands
+// in its own place in its row, and Shift shifts rather than types a letter.
+TEST_F(BoothKeyboardScreenTest, EachKeyStandsInItsRowAfterTheWindowGrows) {
+  for (const QSize size : sizes) {
+    SCOPED_TRACE(sizeName(size).toStdString());
+    test::ScreenOptions options;
+    options.size = size;
+    options.afterLoad = [&](QQuickView& view) {
+      focus(view);
+      view.resize(QSize(1, 1));
+      test::settle(view, std::chrono::milliseconds(300));
+      view.resize(size);
+      test::settle(view, std::chrono::milliseconds(300));
+      QQuickItem* email = tapField(view, QStringLiteral("emailFieldInput"));
+      ASSERT_TRUE(email);
+      EXPECT_EQ(test::misplacedKeys(view), QStringList{}) << "an e-mail field first";
+      tapFunctionKey(view, "ShiftKey");
+      EXPECT_EQ(email->property("text").toString(), QString()) << "Shift types nothing";
+      tapKeys(view, QStringLiteral("w"));
+      EXPECT_EQ(email->property("text").toString(), QStringLiteral("W"));
+      view.resize(size.transposed());
+      test::settle(view, std::chrono::milliseconds(1500));
+      EXPECT_EQ(test::misplacedKeys(view), QStringList{}) << "stretched while it shows";
+    };
+    options.inspect = [&](QQuickView& view, const QImage&) {
+      EXPECT_EQ(test::misplacedKeys(view), QStringList{});
+    };
+    const test::ScreenShot shot = test::captureScreen(
+        QStringLiteral("app/ContentView.qml"), QStringLiteral("booth-keyboard-grown-") + sizeName(size), options);
+    EXPECT_EQ(test::screenWarnings(shot), QStringList{});
+  }
+}
+
 // A tap beside the field puts the keyboard away; a tap on another field moves the typing there.
 TEST_F(BoothKeyboardScreenTest, ATapAwayPutsTheKeyboardAwayAndATapOnAnotherFieldKeepsIt) {
   test::ScreenOptions options;

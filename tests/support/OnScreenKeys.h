@@ -27,12 +27,37 @@ inline QRectF sceneArea(const QQuickItem* item) {
   return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
 }
 
-inline void collectKeys(QQuickItem* item, QList<QQuickItem*>& keys) {
+// The keys shown; `flat` ones too (as wide as nothing) when asked.
+inline void collectKeys(QQuickItem* item, QList<QQuickItem*>& keys, bool flat = false) {
   if (!item->isVisible()) return;
   if (item->metaObject()->indexOfProperty("key") >= 0 && item->metaObject()->indexOfProperty("text") >= 0 &&
-      item->width() > 0)
+      (flat || item->width() > 0))
     keys << item;
-  for (QQuickItem* child : item->childItems()) collectKeys(child, keys);
+  for (QQuickItem* child : item->childItems()) collectKeys(child, keys, flat);
+}
+
+// What is wrong with the keys as drawn: a key outside the keyboard, or two keys
+// on top of each other (a key a finger taps then types another); empty when
+// every key stands in its own place.
+inline QStringList misplacedKeys(QQuickView& view) {
+  QList<QQuickItem*> keys;
+  QQuickItem* panel = keyboardPanel(view);
+  if (panel) collectKeys(panel, keys, true);
+  QStringList faults;
+  const QRectF bounds = sceneArea(panel).adjusted(-0.5, -0.5, 0.5, 0.5);
+  const auto name = [](const QQuickItem* key) {
+    const QString text = key->property("text").toString();
+    return text.trimmed().isEmpty() ? QString::fromLatin1(key->metaObject()->className()).section(u'_', 0, 0) : text;
+  };
+  for (qsizetype i = 0; i < keys.size(); ++i) {
+    const QRectF area = sceneArea(keys[i]);
+    if (area.width() < 1) faults << name(keys[i]) + QStringLiteral(" flat");
+    if (!bounds.contains(area)) faults << name(keys[i]) + QStringLiteral(" outside the keyboard");
+    for (qsizetype j = i + 1; j < keys.size(); ++j)
+      if (area.intersected(sceneArea(keys[j])).width() > 1 && area.intersected(sceneArea(keys[j])).height() > 1)
+        faults << name(keys[i]) + QStringLiteral(" over ") + name(keys[j]);
+  }
+  return faults;
 }
 
 // The key the keyboard shows for `text` (letters in lower case), or null; the
