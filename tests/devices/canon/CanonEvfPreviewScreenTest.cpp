@@ -61,8 +61,9 @@ TEST_F(CanonEvfPreviewScreenTest, ShowsTheLiveViewFromTheSimulatedBody) {
     EXPECT_THAT(shot.warnings, ::testing::IsEmpty());
     EXPECT_EQ(frameSize, QSize(960, 640));
     ASSERT_FALSE(shot.image.isNull());
-    const QColor middle = shot.image.pixelColor(shot.image.width() / 2 + 5, shot.image.height() / 4);
-    EXPECT_GT(middle.green(), 60) << "the frame's green card shows";
+    // The lit curtain in the middle, below the simulated body's badge.
+    const QColor middle = shot.image.pixelColor(shot.image.width() / 2 + 5, shot.image.height() / 2);
+    EXPECT_GT(middle.green(), 60) << "the frame's picture shows";
     if (!c.fill && c.portrait) {
       EXPECT_EQ(shot.image.pixelColor(3, shot.image.height() / 2), QColor(Qt::black))
           << "a fitted portrait frame leaves bars";
