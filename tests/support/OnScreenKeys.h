@@ -82,11 +82,18 @@ inline QQuickItem* functionKey(QQuickView& view, const char* kind) {
   return nullptr;
 }
 
+// A quick tap on a key: the finger lifts before the window gets to run its
+// timers, so a slow run never holds the key long enough to open its
+// accented letters.
+inline void tapKeyAt(QQuickView& view, QPointF point) {
+  fingerTap(view, point, Finger::touch, 0);
+  QTest::qWait(50);
+}
+
 inline void tapFunctionKey(QQuickView& view, const char* kind) {
   QQuickItem* key = functionKey(view, kind);
   ASSERT_TRUE(key) << "no " << kind;
-  fingerTap(view, sceneCentre(key));
-  QTest::qWait(50);
+  tapKeyAt(view, sceneCentre(key));
 }
 
 // Empties the focused field with the keyboard's backspace key.
@@ -94,8 +101,7 @@ inline void tapBackspaceUntilEmpty(QQuickView& view, const QQuickItem* field) {
   QQuickItem* backspace = functionKey(view, "BackspaceKey");
   ASSERT_TRUE(backspace);
   for (int taps = 0; taps < 10 && !field->property("text").toString().isEmpty(); ++taps) {
-    fingerTap(view, sceneCentre(backspace));
-    QTest::qWait(50);
+    tapKeyAt(view, sceneCentre(backspace));
   }
   EXPECT_EQ(field->property("text").toString(), QString());
 }
@@ -110,8 +116,7 @@ inline void tapKeys(QQuickView& view, const QString& text) {
     }
     QQuickItem* key = keyFor(view, QString(c));
     ASSERT_TRUE(key) << "no key for " << QString(c).toStdString();
-    fingerTap(view, sceneCentre(key));
-    QTest::qWait(50);
+    tapKeyAt(view, sceneCentre(key));
   }
 }
 

@@ -161,8 +161,10 @@ void fingerTap(QQuickView& view, QPointF point, Finger finger, int heldMs) {
     QTest::qWait(heldMs);
     QTest::mouseRelease(&view, Qt::LeftButton, {}, point.toPoint(), heldMs);
   } else {
-    QTest::touchEvent(&view, touchScreen()).press(0, point.toPoint(), &view);
-    QTest::qWait(heldMs);
+    // Held for no time, the finger lifts before the window runs its timers,
+    // however slow the run: a quick tap never turns into a press and hold.
+    QTest::touchEvent(&view, touchScreen()).press(0, point.toPoint(), &view).commit(heldMs > 0);
+    if (heldMs > 0) QTest::qWait(heldMs);
     QTest::touchEvent(&view, touchScreen()).release(0, point.toPoint(), &view);
   }
   QCoreApplication::processEvents();

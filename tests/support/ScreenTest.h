@@ -74,7 +74,8 @@ bool tapItem(QQuickView& view, const QString& objectName);
 // mouse (no hover before the press).
 enum class Finger { touch, pointer };
 // A finger's tap: a press at `point` in window coordinates, lifted `heldMs`
-// later (a slow finger rests on the glass for a second or more).
+// later (a slow finger rests on the glass for a second or more; a touch held
+// for 0 ms lifts before any timer of the window runs).
 void fingerTap(QQuickView& view, QPointF point, Finger finger = Finger::touch, int heldMs = 100);
 // A finger sliding from `from` to `to` in eight even steps, then lifted.
 void fingerDrag(QQuickView& view, QPointF from, QPointF to, Finger finger = Finger::touch);
