@@ -1669,6 +1669,30 @@ im digitalen Gästebuch abgelegt.</translation>
         <translation>Fehler beim Erstellen des Kontos: %1</translation>
     </message>
     <message>
+        <source>le serveur ne répond pas, vérifiez la connexion internet</source>
+        <translation>der Server antwortet nicht, prüfen Sie die Internetverbindung</translation>
+    </message>
+    <message>
+        <source>un compte existe déjà pour cette adresse e-mail</source>
+        <translation>für diese E-Mail-Adresse besteht bereits ein Konto</translation>
+    </message>
+    <message>
+        <source>adresse e-mail refusée par le serveur</source>
+        <translation>E-Mail-Adresse vom Server abgelehnt</translation>
+    </message>
+    <message>
+        <source>mot de passe jugé trop faible par le serveur</source>
+        <translation>Passwort vom Server als zu schwach abgelehnt</translation>
+    </message>
+    <message>
+        <source>le serveur n&apos;accepte pas de nouveaux comptes</source>
+        <translation>der Server nimmt keine neuen Konten an</translation>
+    </message>
+    <message>
+        <source>trop de demandes, réessayez dans quelques minutes</source>
+        <translation>zu viele Anfragen, versuchen Sie es in einigen Minuten erneut</translation>
+    </message>
+    <message>
         <source>Compte créé ! Vérifiez votre email pour confirmer votre inscription, puis connectez-vous.</source>
         <translation>Konto erstellt! Bestätigen Sie Ihre Registrierung per E-Mail und melden Sie sich dann an.</translation>
     </message>

@@ -1669,6 +1669,30 @@ privately to the digital guestbook.</translation>
         <translation>Error while creating the account: %1</translation>
     </message>
     <message>
+        <source>le serveur ne répond pas, vérifiez la connexion internet</source>
+        <translation>the server does not answer, check the internet connection</translation>
+    </message>
+    <message>
+        <source>un compte existe déjà pour cette adresse e-mail</source>
+        <translation>an account already exists for this email address</translation>
+    </message>
+    <message>
+        <source>adresse e-mail refusée par le serveur</source>
+        <translation>email address refused by the server</translation>
+    </message>
+    <message>
+        <source>mot de passe jugé trop faible par le serveur</source>
+        <translation>password judged too weak by the server</translation>
+    </message>
+    <message>
+        <source>le serveur n&apos;accepte pas de nouveaux comptes</source>
+        <translation>the server accepts no new accounts</translation>
+    </message>
+    <message>
+        <source>trop de demandes, réessayez dans quelques minutes</source>
+        <translation>too many requests, try again in a few minutes</translation>
+    </message>
+    <message>
         <source>Compte créé ! Vérifiez votre email pour confirmer votre inscription, puis connectez-vous.</source>
         <translation>Account created! Check your email to confirm your registration, then sign in.</translation>
     </message>

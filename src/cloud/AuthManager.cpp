@@ -61,6 +61,25 @@ QString loginFailedMessage() {
   return Lumora::tr("Email ou mot de passe incorrect, ou connexion internet requise pour la 1ère connexion.");
 }
 
+// Why a sign-up failed, in the booth's language where the auth service's code
+// says what happened; any other refusal keeps the backend's own words.
+QString signUpFailureReason(const BackendError& error) {
+  if (isUnreachable(error)) return Lumora::tr("le serveur ne répond pas, vérifiez la connexion internet");
+  static const std::pair<const char*, const char*> reasons[] = {
+      {"user_already_exists", QT_TRANSLATE_NOOP("Lumora", "un compte existe déjà pour cette adresse e-mail")},
+      {"email_exists", QT_TRANSLATE_NOOP("Lumora", "un compte existe déjà pour cette adresse e-mail")},
+      {"email_address_invalid", QT_TRANSLATE_NOOP("Lumora", "adresse e-mail refusée par le serveur")},
+      {"validation_failed", QT_TRANSLATE_NOOP("Lumora", "adresse e-mail refusée par le serveur")},
+      {"weak_password", QT_TRANSLATE_NOOP("Lumora", "mot de passe jugé trop faible par le serveur")},
+      {"signup_disabled", QT_TRANSLATE_NOOP("Lumora", "le serveur n'accepte pas de nouveaux comptes")},
+      {"over_email_send_rate_limit", QT_TRANSLATE_NOOP("Lumora", "trop de demandes, réessayez dans quelques minutes")},
+      {"over_request_rate_limit", QT_TRANSLATE_NOOP("Lumora", "trop de demandes, réessayez dans quelques minutes")},
+  };
+  for (const auto& [code, reason] : reasons)
+    if (error.code == QLatin1String(code)) return localized(reason);
+  return error.description;
+}
+
 }  // namespace
 
 struct AuthManager::Deletion {
@@ -398,7 +417,7 @@ void AuthManager::registerAccount(const QString& firstName, const QString& lastN
   backend_.signUp(email, password, {},
                   whileAlive(this, [this, email, password, details](const BackendClient::Reply& reply) {
     if (reply.error) {
-      setErrorMessage(Lumora::tr("Erreur lors de la création du compte : %1").arg(reply.error->description));
+      setErrorMessage(Lumora::tr("Erreur lors de la création du compte : %1").arg(signUpFailureReason(*reply.error)));
       logLine(QStringLiteral("❌ Erreur inscription : ") + reply.error->description);
       setIsLoading(false);
       return;

@@ -157,6 +157,8 @@ TEST(AppLanguageTest, CataloguesCoverEveryArea) {
       {"video message", "Laissez un Message Vidéo", "Leave a video message", "Hinterlassen Sie eine Videobotschaft"},
       {"text with a number", "Instagram a refusé la requête (HTTP %1).", "Instagram refused the request (HTTP %1).",
        "Instagram hat die Anfrage abgelehnt (HTTP %1)."},
+      {"sign-up refusal", "un compte existe déjà pour cette adresse e-mail",
+       "an account already exists for this email address", "für diese E-Mail-Adresse besteht bereits ein Konto"},
   };
   for (const auto& [language, column] :
        {std::pair{AppLanguage::en, &Case::english}, std::pair{AppLanguage::de, &Case::german}}) {

@@ -464,16 +464,37 @@ TEST(AuthManagerTest, SignUpChecksStopBeforeAnyRequest) {
   }
 }
 
-TEST(AuthManagerTest, AFailedSignUpShowsTheBackendsReason) {
-  Booth booth;
-  AuthManager& auth = booth.restored();
-  auth.registerAccount(QStringLiteral("Ana"), QStringLiteral("B"), Booth::email, QStringLiteral("Motdepasse1"), {},
-                       QStringLiteral("fr"), true);
-  booth.settle();
-  EXPECT_EQ(auth.errorMessage(), QStringLiteral("Erreur lors de la création du compte : User already registered"))
-      << "the address is taken, and the message says so";
-  EXPECT_FALSE(auth.errorMessageIsSuccess());
-  EXPECT_FALSE(auth.isAuthenticated());
+// A refused sign-up says why in the booth's language when the auth service's
+// code names the reason, and in the backend's own words otherwise.
+TEST(AuthManagerTest, AFailedSignUpSaysWhy) {
+  struct Case {
+    const char* name;
+    int status;  // 0: the backend's own answer
+    QByteArray body;
+    QString reason;
+  };
+  const Case cases[] = {
+      {"the address is taken", 0, {}, "un compte existe déjà pour cette adresse e-mail"},
+      {"the backend is down", 503, "{}", "le serveur ne répond pas, vérifiez la connexion internet"},
+      {"too many sign-ups", 429, R"({"error_code":"over_email_send_rate_limit","msg":"email rate limit exceeded"})",
+       "trop de demandes, réessayez dans quelques minutes"},
+      {"sign-ups closed", 422, R"({"error_code":"signup_disabled","msg":"Signups not allowed for this instance"})",
+       "le serveur n'accepte pas de nouveaux comptes"},
+      {"a reason without a code", 500, R"({"msg":"Database error saving new user"})",
+       "Database error saving new user"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Booth booth;
+    AuthManager& auth = booth.restored();
+    if (c.status != 0) booth.server.failNext({"POST", QStringLiteral("/auth/v1/signup"), {}}, c.status, c.body);
+    auth.registerAccount(QStringLiteral("Ana"), QStringLiteral("B"), Booth::email, QStringLiteral("Motdepasse1"), {},
+                         QStringLiteral("fr"), true);
+    booth.settle();
+    EXPECT_EQ(auth.errorMessage(), QStringLiteral("Erreur lors de la création du compte : ") + c.reason);
+    EXPECT_FALSE(auth.errorMessageIsSuccess());
+    EXPECT_FALSE(auth.isAuthenticated());
+  }
 }
 
 TEST(AuthManagerTest, ResetPassword) {
