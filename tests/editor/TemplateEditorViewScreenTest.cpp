@@ -294,7 +294,9 @@ TEST_F(TemplateEditorViewScreenTest, HandlesAndFormatsTakeAFingertip) {
     options.size = size;
     // The sheet is opened by a tap, so the screenshot shows it.
     options.afterLoad = [&](QQuickView& view) {
-      test::drawn(view);  // the canvas takes its scale from the laid-out window
+      // The canvas takes its scale from the laid-out window, once the layer
+      // panel has slid to its width there.
+      test::settle(view, std::chrono::milliseconds(3000));
       QQuickItem* root = view.rootObject();
       QQuickItem* slot = findItem(root, QStringLiteral("canvasElement_photo1"));
       for (const char* name : {"resizeTouchArea", "rotationTouchArea"})
