@@ -40,7 +40,8 @@ const QByteArray json = "Content-Type: application/json\r\n";
 void seed(const RunningBackend& backend, const Account& a) {
   const auto write = [&](const QByteArray& headers, const QByteArray& path, const QString& body,
                          const QByteArray& extra = json) {
-    const Answer answer = backend.request("POST", path, body.arg(a.id).toUtf8(), headers + extra);
+    const Answer answer =
+        backend.request("POST", path, QString(body).replace(QStringLiteral("%1"), a.id).toUtf8(), headers + extra);
     EXPECT_LT(answer.status, 300) << path.toStdString() << ": " << answer.body.toStdString();
   };
   write(a.headers, "/rest/v1/events", QStringLiteral(R"({"id":"EVT-A","name":"Gala A"})"));

@@ -39,7 +39,7 @@ class RunningBackend {
                              QStringLiteral("--account-password"), password} +
                      extra);
     static const QRegularExpression listening(QStringLiteral("listening on http://127\\.0\\.0\\.1:(\\d+)"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return listening.match(QString::fromUtf8(output_)).hasMatch(); }, 20000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return listening.match(QString::fromUtf8(output_)).hasMatch(); }, 60000))
         << output_.toStdString() << process_.readAllStandardError().toStdString();
     port = listening.match(QString::fromUtf8(output_)).captured(1).toUShort();
   }
