@@ -225,6 +225,26 @@ TEST_F(AdminSectionsScreenTest, AMixedQueue) {
       });
 }
 
+// After the backend ended the account's session (a sign-out of every
+// session from the dashboard, the booth's renewal refused), the cloud section
+// says a sign-in is needed, not online, at every size.
+TEST_F(AdminSectionsScreenTest, AnEndedSessionAsksForASignIn) {
+  const auto logout = cloud.raw(
+      "POST", QStringLiteral("/auth/v1/logout?scope=global"),
+      {{"apikey", cloud.anonKey()}, {"Authorization", "Bearer " + officeClient->session()->accessToken.toUtf8()}});
+  ASSERT_EQ(logout.status, 204);
+  ASSERT_NE(cloud.outcome([&](auto done) { cloud.client->renewSession(done); }), std::nullopt);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return cloud.sync->waitsForSignIn(); }, 20000));
+  for (const QSize size : test::adminWindowSizes) {
+    SCOPED_TRACE(test::sizeSuffix(size).toStdString());
+    show(QStringLiteral("Cloud & QR Code"), size, QStringLiteral("admin-media-sync-session-ended"), {},
+         [&](QQuickView& view) {
+           EXPECT_EQ(test::textOf(view.rootObject(), QStringLiteral("networkState")),
+                     QStringLiteral("Connexion requise"));
+         });
+  }
+}
+
 TEST_F(AdminSectionsScreenTest, BundlesSignedOut) {
   account.reset();
   for (const QSize size : test::adminWindowSizes) {

@@ -19,6 +19,7 @@
 #include "support/AdminSectionRig.h"
 #include "support/AdminSectionScreen.h"
 #include "support/DiagnosticsRig.h"
+#include "support/EndedSessionRig.h"
 #include "support/IdleWatchdogCard.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/RecordingRecovery.h"
@@ -479,6 +480,41 @@ TEST_F(AdminViewScreenTest, AccountSectionAsGuestAndSignedIn) {
       [&](QQuickItem*) {});
   EXPECT_EQ(calls, (QStringList{QStringLiteral("logout"), QStringLiteral("navigate home")}))
       << "home first, so the next sign-in does not land in the panel without its code";
+}
+
+
+// After the backend ended the account's session, the account section says
+// what waits for a new sign-in and offers it, at every size; the tap brings
+// the sign-in screen.
+TEST_F(AdminViewScreenTest, AccountSectionAfterTheBackendEndedTheSession) {
+  test::EndedSessionRig ended{defaults, settings};
+  ASSERT_TRUE(ended.auth.sessionEnded());
+  AdminAccountSettingsModel endedAccount{{ended.auth,
+                                          settings,
+                                          QUrl(QStringLiteral("https://lumora.app")),
+                                          {},
+                                          dir.filePath(QStringLiteral("backend.ini")),
+                                          [](const QUrl&) {}}};
+  QmlInstances::auth = &ended.auth;
+  QmlInstances::accountSettings = &endedAccount;
+  router.setIsAdmin(true);
+  defaults.setValue(QStringLiteral("lastAdminTab"), QStringLiteral("Mon Compte & Abonnement"));
+  for (const QSize size : test::adminWindowSizes) {
+    SCOPED_TRACE(test::sizeSuffix(size).toStdString());
+    show(size, QStringLiteral("admin-account-session-ended"), {}, [&](QQuickItem* root) {
+      EXPECT_EQ(test::textOf(root, QStringLiteral("accountEmail")), QStringLiteral("ana@booth.test"));
+      EXPECT_EQ(test::textOf(root, QStringLiteral("sessionEndedNotice")),
+                QStringLiteral("La session du compte a été terminée : les photos, suppressions et événements "
+                               "attendent une nouvelle connexion."));
+      EXPECT_TRUE(test::isTouchable(test::findItem(root, QStringLiteral("signInAgainButton"))));
+    });
+  }
+  show(
+      QSize(1280, 800), QStringLiteral("admin-account-sign-in-again"),
+      [&](QQuickView& view) { ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("signInAgainButton"))); },
+      [&](QQuickItem*) {});
+  EXPECT_FALSE(ended.auth.isAuthenticated()) << "the sign-in screen";
+  EXPECT_FALSE(ended.auth.sessionEnded());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "QmlInstances.h"
 #include "home/EventSelectionModel.h"
 #include "home/HomeRig.h"
+#include "support/EndedSessionRig.h"
 #include "support/FixedClock.h"
 #include "support/ScreenTest.h"
 
@@ -268,6 +269,50 @@ TEST_F(EventSelectionViewScreenTest, CardActionsAskTheAdminCode) {
   const test::ScreenShot shot = test::captureScreen(QStringLiteral("home/EventSelectionView.qml"),
                                                     QStringLiteral("event-selection-guarded"), options);
   EXPECT_EQ(shot.warnings, QStringList{});
+}
+
+// After the backend ended the account's session, the header says so with the
+// account's address at every size, and "Se reconnecter" brings the sign-in
+// screen, the waiting photos kept for the next sign-in.
+TEST_F(EventSelectionViewScreenTest, AnEndedSessionIsSaidWithSigningInAgain) {
+  test::EndedSessionRig ended{defaults, settings};
+  ASSERT_TRUE(ended.auth.sessionEnded());
+  EventSelectionModel endedModel{{settings, router, services, ended.auth, scheduler, {clock, uuids}, {}, {}}};
+  QmlInstances::eventSelection = &endedModel;
+  settings.setAllEvents({event(QStringLiteral("A"), QStringLiteral("Mon Premier Événement"), QDate(2026, 12, 14))});
+  for (const QSize size : {QSize(1920, 1080), QSize(1280, 800), QSize(1080, 1920)}) {
+    SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+    test::ScreenOptions options;
+    options.size = size;
+    options.inspect = [](QQuickView& view, const QImage& image) {
+      QQuickItem* root = view.rootObject();
+      expectShownWithText(root, "connectedAsText",
+                          QStringLiteral("Session du compte terminée (ana@booth.test) : les photos attendent une "
+                                         "nouvelle connexion"));
+      QQuickItem* said = test::findItem(root, QStringLiteral("connectedAsText"));
+      EXPECT_TRUE(test::drawsOver(image, said));
+      EXPECT_LE(said->mapToScene(QPointF(said->property("contentWidth").toReal(), 0)).x(), root->width())
+          << "the whole sentence shows";
+      expectShownWithText(root, "signInAgainButton", QStringLiteral("Se reconnecter"));
+      for (const char* name : {"signInAgainButton", "signOutButton", "settingsButton", "openEventButton0"})
+        EXPECT_TRUE(test::isTouchable(test::findItem(root, QString::fromLatin1(name)))) << name;
+    };
+    const test::ScreenShot shot = test::captureScreen(
+        QStringLiteral("home/EventSelectionView.qml"),
+        QStringLiteral("event-selection-session-ended-%1x%2").arg(size.width()).arg(size.height()), options);
+    EXPECT_EQ(shot.warnings, QStringList{});
+  }
+
+  test::ScreenOptions options;
+  options.size = {1280, 800};
+  options.afterLoad = [](QQuickView& view) {
+    EXPECT_TRUE(test::fingerTapItem(view, QStringLiteral("signInAgainButton")));
+  };
+  const test::ScreenShot shot = test::captureScreen(QStringLiteral("home/EventSelectionView.qml"),
+                                                    QStringLiteral("event-selection-sign-in-again"), options);
+  EXPECT_EQ(shot.warnings, QStringList{});
+  EXPECT_FALSE(ended.auth.isAuthenticated()) << "the sign-in screen";
+  EXPECT_FALSE(ended.auth.sessionEnded());
 }
 
 }  // namespace
