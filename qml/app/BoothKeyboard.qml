@@ -11,7 +11,8 @@ import Lumora
 // tell a finger from a mouse), in the booth's language, with a row of the
 // address keys for an e-mail field. The field stays in sight above it: its
 // scroll view moves, and where that is not enough, or nothing scrolls, the
-// screen or sheet moves up whole. Its hide key, a tap away from it and from the
+// screen or sheet moves up whole, far enough that the sheet or card around the
+// field shows whole when it fits, its buttons included. Its hide key, a tap away from it and from the
 // field, or Enter in a field that keeps the focus puts it away. Without the
 // virtual keyboard as the run's input method it never shows.
 Item {
@@ -100,7 +101,19 @@ Item {
             scroller.contentY = Math.max(0, Math.min(highest, scroller.contentY + shift))
         }
         const top = field.mapToItem(null, 0, 0).y - lift.y
-        lift.y = -KeyboardFit.lift(top, top + field.height, keyboardTop)
+        const around = scroller ? { tops: [], bottoms: [] } : enclosures(field, lifted)
+        lift.y = -KeyboardFit.liftWith(top, top + field.height, around.tops, around.bottoms, keyboardTop)
+    }
+
+    // Where the items between the field and its screen stand, as if nothing had risen.
+    function enclosures(item, screen) {
+        const tops = [], bottoms = []
+        for (let p = item.parent; p && p !== screen; p = p.parent) {
+            const top = p.mapToItem(null, 0, 0).y - lift.y
+            tops.push(top)
+            bottoms.push(top + p.height)
+        }
+        return { tops: tops, bottoms: bottoms }
     }
 
     // The width the keys were last laid out at.

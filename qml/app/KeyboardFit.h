@@ -5,6 +5,8 @@
 #include <QtQml/qqml.h>
 #include <QObject>
 
+#include <algorithm>
+
 namespace lumora {
 
 // The on-screen keyboard's measures, for the window's keyboard to bind to.
@@ -19,8 +21,12 @@ class KeyboardFit : public QObject {
   Q_INVOKABLE double revealShift(double fieldTop, double fieldBottom, double viewTop, double keyboardTop) const {
     return keyboardRevealShift({fieldTop, fieldBottom, viewTop, keyboardTop});
   }
-  Q_INVOKABLE double lift(double fieldTop, double fieldBottom, double keyboardTop) const {
-    return keyboardLift(fieldTop, fieldBottom, keyboardTop);
+  // `tops` and `bottoms` of the items around the field, from the field outwards.
+  Q_INVOKABLE double liftWith(double fieldTop, double fieldBottom, const QList<qreal>& tops,
+                              const QList<qreal>& bottoms, double keyboardTop) const {
+    QList<KeyboardEnclosure> enclosures;
+    for (qsizetype i = 0; i < std::min(tops.size(), bottoms.size()); ++i) enclosures.append({tops[i], bottoms[i]});
+    return keyboardLift(fieldTop, fieldBottom, enclosures, keyboardTop);
   }
   Q_INVOKABLE double width(double windowWidth, double windowHeight) const {
     return keyboardWidth(windowWidth, windowHeight);

@@ -24,6 +24,16 @@ double keyboardLift(double fieldTop, double fieldBottom, double keyboardTop) {
   return std::max(0.0, keyboardRevealShift({fieldTop, fieldBottom, 0, keyboardTop}));
 }
 
+double keyboardLift(double fieldTop, double fieldBottom, const QList<KeyboardEnclosure>& enclosures,
+                    double keyboardTop) {
+  KeyboardEnclosure shown{fieldTop, fieldBottom};
+  for (const KeyboardEnclosure& around : enclosures) {
+    if (around.bottom - around.top + 2 * margin > keyboardTop) break;
+    shown = around;
+  }
+  return std::max(keyboardLift(fieldTop, fieldBottom, keyboardTop), keyboardLift(shown.top, shown.bottom, keyboardTop));
+}
+
 double keyboardWidth(double windowWidth, double windowHeight) {
   return std::min(windowWidth, windowHeight * 1.2);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointF>
+#include <QList>
 #include <QRectF>
 
 namespace lumora {
@@ -25,6 +26,21 @@ double keyboardRevealShift(const KeyboardRevealGeometry& g);
 // the field stands with the screen in its place. Zero when the field is clear
 // of the keyboard; never so far that the field's top leaves the window.
 double keyboardLift(double fieldTop, double fieldBottom, double keyboardTop);
+
+// Where an item around a field stands (a sheet, a card, the field's own row),
+// in window coordinates with the screen in its place.
+struct KeyboardEnclosure {
+  double top = 0;
+  double bottom = 0;
+};
+
+// How far a screen with nothing to scroll moves up, whole, so the field and
+// the largest of the items around it that fits above the keyboard stand in
+// sight: a sheet rises with its buttons, so "Créer et Ouvrir" is still at
+// hand while the keys show. `enclosures` run from the field outwards; where
+// none fits, the field alone.
+double keyboardLift(double fieldTop, double fieldBottom, const QList<KeyboardEnclosure>& enclosures,
+                    double keyboardTop);
 
 // How wide the keyboard is drawn: the window's width, but on a wide screen no
 // wider than its keys need to be a fingertip with room to spare, since the

@@ -123,6 +123,27 @@ TEST(OnScreenKeyboardSettingTest, AScreenWithNothingToScrollMovesUpOnlyAsFarAsTh
     EXPECT_DOUBLE_EQ(keyboardLift(c.fieldTop, c.fieldBottom, c.keyboardTop), c.lift) << c.shows;
 }
 
+// A sheet rises whole with its buttons where it fits above the keyboard; a card too tall for that, its field alone.
+TEST(OnScreenKeyboardSettingTest, AScreenMovesUpSoTheLargestItemAroundTheFieldThatFitsShowsWhole) {
+  struct Case {
+    const char* shows;
+    double fieldTop, fieldBottom;
+    QList<KeyboardEnclosure> enclosures;
+    double keyboardTop;
+    double lift;
+  };
+  const Case cases[] = {
+      {"a sheet whose buttons lie under the keys: up until its foot is clear", 300, 360,
+       {{280, 380}, {250, 740}, {0, 1080}}, 700, 56},
+      {"a sheet already clear: stays", 300, 360, {{250, 600}, {0, 1080}}, 700, 0},
+      {"a card too tall: the field's row alone", 700, 760, {{690, 770}, {100, 1000}}, 600, 186},
+      {"nothing around the field fits: the field alone", 700, 760, {{50, 1000}}, 600, 176},
+      {"no item around the field: the field alone", 700, 760, {}, 600, 176},
+  };
+  for (const Case& c : cases)
+    EXPECT_DOUBLE_EQ(keyboardLift(c.fieldTop, c.fieldBottom, c.enclosures, c.keyboardTop), c.lift) << c.shows;
+}
+
 TEST(OnScreenKeyboardSettingTest, TheKeyboardSpansAPortraitScreenAndLeavesMostOfAWideOneInSight) {
   EXPECT_DOUBLE_EQ(keyboardWidth(1080, 1920), 1080);
   EXPECT_DOUBLE_EQ(keyboardWidth(1920, 1080), 1296);

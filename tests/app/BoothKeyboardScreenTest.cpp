@@ -102,6 +102,8 @@ TEST_F(BoothKeyboardScreenTest, SignsInAndOpensANewEventTypedOnTheKeys) {
       EXPECT_TRUE(clearOfKeyboard(view, name));
       tapKeys(view, QStringLiteral("salon photo"));
       EXPECT_EQ(eventSelection.newEventName(), QStringLiteral("Salon photo"));
+      EXPECT_TRUE(clearOfKeyboard(view, item(view, "newEventPanel"))) << "the sheet rises whole, its buttons at hand";
+      EXPECT_TRUE(clearOfKeyboard(view, item(view, "createAndOpenButton")));
     };
     newEvent.inspect = [&](QQuickView& view, const QImage&) {
       QQuickItem* name = item(view, "newEventNameField");
