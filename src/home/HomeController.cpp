@@ -62,7 +62,10 @@ HomeController::HomeController(Collaborators collaborators, QObject* parent)
   connect(&c_.leads, &LeadSessionManager::isUnlockedChanged, this, &HomeController::gateChanged);
   connect(&c_.leads, &LeadSessionManager::currentSessionIDChanged, this, &HomeController::gateChanged);
   connect(&c_.recovery, &RecoveryManager::isRecoveringChanged, this, [this] {
-    if (!c_.recovery.isRecovering()) setDockHoldMessage({});
+    if (!c_.recovery.isRecovering()) {
+      setDockHoldMessage({});
+      restCanonUnderLock();
+    }
     emit recoveryChanged();
   });
   connect(&c_.recovery, &RecoveryManager::currentMessageChanged, this, &HomeController::recoveryChanged);
@@ -215,6 +218,14 @@ void HomeController::toggleLockscreen(const QVariantMap& payload) {
   const QVariant locked = payload.value(RemoteCommandNotification::isLockedKey);
   if (locked.typeId() != QMetaType::Bool) return;
   c_.settings.updateActiveEvent([&](BoothEvent& event) { event.config.lockscreen.isLocked = locked.toBool(); });
+}
+
+// A recovery ends by raising the Canon's mirror and restarting its live view;
+// under the lock screen, which lowered it, the mirror goes down again.
+void HomeController::restCanonUnderLock() {
+  if (!isOnScreen() || !config().lockscreen.isLocked || config().photoSource != QLatin1String("canon")) return;
+  logLine(QStringLiteral("💤 Lockscreen : le miroir Canon se referme après la récupération"));
+  c_.notifications.post(CameraNotification::cameraShouldSleep);
 }
 
 void HomeController::runRecovery(const QVariantMap& payload) {

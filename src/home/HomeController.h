@@ -153,6 +153,7 @@ class HomeController : public QObject {
   void toggleLockscreen(const QVariantMap& payload);
   void runRecovery(const QVariantMap& payload);
   void followLockFlag();
+  void restCanonUnderLock();
   void unlockBooth();
   void setPad(bool& flag, bool shown);
   void holdDockTap();

@@ -375,6 +375,42 @@ TEST_F(HomeControllerTest, DockHoldsCapturesWhileARecoveryRuns) {
   EXPECT_EQ(router.currentMode(), AppMode::gif);
 }
 
+// A recovery ends by raising the Canon's mirror; under the lock screen, which
+// lowered it, the mirror goes down again once the recovery is over.
+TEST_F(HomeControllerTest, ARecoveryEndingUnderTheLockLowersTheCanonMirrorAgain) {
+  struct Case {
+    const char* what;
+    QString photoSource;
+    bool locked;
+    bool lowersAtTheEnd;
+  };
+  const Case cases[] = {
+      {"locked with a Canon", "canon", true, true},
+      {"unlocked with a Canon", "canon", false, false},
+      {"locked with a webcam", "webcam", true, false},
+  };
+  recordCameraPosts();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    editConfig([&](EventConfig& config) {
+      config.photoSource = c.photoSource;
+      config.lockscreen.isLocked = c.locked;
+    });
+    showHome();
+    notifications.post(RemoteCommandNotification::remoteRunRecovery,
+                       {{RemoteCommandNotification::scenarioKey, QStringLiteral("rebootAPN")}});
+    ASSERT_TRUE(recovery.isRecovering());
+    cameraPosts.clear();
+    LogCapture log;
+    scheduler.advance(Scheduler::Duration(60'000));
+    ASSERT_FALSE(recovery.isRecovering());
+    EXPECT_EQ(cameraPosts.value(cameraPosts.size() - 1) == QStringLiteral("cameraShouldSleep"), c.lowersAtTheEnd)
+        << cameraPosts.join(u' ').toStdString();
+    EXPECT_EQ(log.lines().contains(QStringLiteral("💤 Lockscreen : le miroir Canon se referme après la récupération")),
+              c.lowersAtTheEnd);
+  }
+}
+
 TEST_F(HomeControllerTest, MediaPathsOpenOnlyRegularFiles) {
   const QString image = writeImage(QStringLiteral("logo.png"));
   const QString video = dir.filePath(QStringLiteral("loop.MOV"));
