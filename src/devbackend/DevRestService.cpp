@@ -10,19 +10,19 @@
 
 namespace lumora::dev {
 
-namespace {
-
-const QStringList reservedKeys = {QStringLiteral("select"), QStringLiteral("order"),       QStringLiteral("limit"),
-                                  QStringLiteral("offset"), QStringLiteral("on_conflict"), QStringLiteral("columns"),
-                                  QStringLiteral("apikey")};
-
-DevResponse restError(int status, const QString& code, const QString& message, const QJsonValue& details = {},
-                      const QJsonValue& hint = {}) {
+DevResponse restError(int status, const QString& code, const QString& message, const QJsonValue& details,
+                      const QJsonValue& hint) {
   return DevResponse::json(status, QJsonObject{{QStringLiteral("code"), code},
                                                {QStringLiteral("details"), details},
                                                {QStringLiteral("hint"), hint},
                                                {QStringLiteral("message"), message}});
 }
+
+namespace {
+
+const QStringList reservedKeys = {QStringLiteral("select"), QStringLiteral("order"),       QStringLiteral("limit"),
+                                  QStringLiteral("offset"), QStringLiteral("on_conflict"), QStringLiteral("columns"),
+                                  QStringLiteral("apikey")};
 
 DevResponse securityRefusal(const DevCaller& caller, const QString& table) {
   return restError(caller.isUser() ? 403 : 401, QStringLiteral("42501"),
@@ -248,6 +248,16 @@ DevRestService::DevRestService(DevBackendStore& store) : store_(store) {}
 
 void DevRestService::addTable(const QString& name, Table table) {
   tables_.insert(name, std::move(table));
+}
+
+void DevRestService::addProcedure(const QString& name, Procedure procedure) {
+  addAnsweringProcedure(name, [procedure = std::move(procedure)](const DevCaller& caller) {
+    const auto value = procedure(caller);
+    if (!value) return DevResponse::empty(204);
+    if (value->isArray() || value->isObject()) return DevResponse::json(200, *value);
+    const QByteArray scalar = QJsonDocument(QJsonArray{*value}).toJson(QJsonDocument::Compact);
+    return DevResponse{200, {{"Content-Type", "application/json; charset=utf-8"}}, scalar.mid(1, scalar.size() - 2)};
+  });
 }
 
 QJsonObject DevRestService::withDefaults(const QString& table, QJsonObject values) const {
@@ -589,11 +599,7 @@ DevResponse DevRestService::call(const DevCaller& caller, const QString& name) {
             .arg(name));
   if (!caller.isUser())
     return restError(401, QStringLiteral("42501"), QStringLiteral("permission denied for function %1").arg(name));
-  const auto value = (*procedure)(caller);
-  if (!value) return DevResponse::empty(204);
-  if (value->isArray() || value->isObject()) return DevResponse::json(200, *value);
-  const QByteArray scalar = QJsonDocument(QJsonArray{*value}).toJson(QJsonDocument::Compact);
-  return DevResponse{200, {{"Content-Type", "application/json; charset=utf-8"}}, scalar.mid(1, scalar.size() - 2)};
+  return (*procedure)(caller);
 }
 
 DevResponse DevRestService::callPublic(const DevRequest& request, const QString& name) {

@@ -19,10 +19,16 @@ namespace lumora::dev {
 // public procedures (the heartbeat's among them); anyone reads a lead's id and
 // session, nobody its contact columns; the other procedures answer signed-in
 // accounts only.
+// An error as the hosted REST layer answers it: {code, details, hint, message}.
+DevResponse restError(int status, const QString& code, const QString& message, const QJsonValue& details = {},
+                      const QJsonValue& hint = {});
+
 class DevRestService {
  public:
   // Answers a procedure's value, or none for a procedure that returns nothing.
   using Procedure = std::function<std::optional<QJsonValue>(const DevCaller& caller)>;
+  // A procedure that answers whole, as a refusal of the hosted one would be answered.
+  using AnsweringProcedure = std::function<DevResponse(const DevCaller& caller)>;
   // A procedure the public key may call too, with the named arguments of its JSON body; it answers whole.
   using PublicProcedure = std::function<DevResponse(const QJsonObject& arguments)>;
 
@@ -52,7 +58,10 @@ class DevRestService {
   DevResponse handle(const DevRequest& request, const DevCaller& caller);
 
   void addTable(const QString& name, Table table);
-  void addProcedure(const QString& name, Procedure procedure) { procedures_.insert(name, std::move(procedure)); }
+  void addProcedure(const QString& name, Procedure procedure);
+  void addAnsweringProcedure(const QString& name, AnsweringProcedure procedure) {
+    procedures_.insert(name, std::move(procedure));
+  }
   void addPublicProcedure(const QString& name, PublicProcedure procedure) {
     publicProcedures_.insert(name, std::move(procedure));
   }
@@ -90,7 +99,7 @@ class DevRestService {
 
   DevBackendStore& store_;
   QHash<QString, Table> tables_;
-  QHash<QString, Procedure> procedures_;
+  QHash<QString, AnsweringProcedure> procedures_;
   QHash<QString, PublicProcedure> publicProcedures_;
 };
 

@@ -129,12 +129,13 @@ class ThrowAwayCluster {
   bool started_ = false;
 };
 
-// Every row and object of the table's starting state, all account A's, as
-// the booth, the dashboard and the lead form would have written them.
+// Every row and object of the table's starting state, all account A's but
+// B's profile and event, as the booth, the dashboard and the lead form would
+// have written them.
 QString seed() {
   return withAccounts(R"(
 insert into auth.users (id, email) values ('{A}', 'a@lumora.test'), ('{B}', 'b@lumora.test');
-insert into events (id, user_id, name) values ('EVT-A', '{A}', 'Gala A');
+insert into events (id, user_id, name) values ('EVT-A', '{A}', 'Gala A'), ('EVT-OF-B', '{B}', 'Gala B');
 insert into photos (id, user_id, event_id, storage_path, image_url)
   values ('PHOTO-A', '{A}', 'EVT-A', '{A}/a-event/photo.jpg', 'http://media/photo.jpg');
 insert into event_bundles (user_id, event_id, name) values ('{A}', 'EVT-A', 'Gala A');
@@ -190,7 +191,7 @@ TEST_F(HostedSchemaTest, EachCallerReadsAndWritesOnlyWhatTheIsolationTableAllows
   for (const IsolationCase& c : isolationCases) {
     SCOPED_TRACE(c.name);
     const Outcome outcome = cluster_->runAs(c.actor, counted(withAccounts(c.sql, accountA, accountB)));
-    const bool allowed = outcome.error.isEmpty() && outcome.output.toInt() > 0;
+    const bool allowed = outcome.error.isEmpty() && outcome.output.toInt() > c.ownRows;
     EXPECT_EQ(allowed, c.allowed) << "error " << outcome.error.toStdString() << ", rows "
                                   << outcome.output.toStdString();
     if (c.code) {
@@ -202,7 +203,7 @@ TEST_F(HostedSchemaTest, EachCallerReadsAndWritesOnlyWhatTheIsolationTableAllows
 TEST_F(HostedSchemaTest, TheMigrationAppliesOnceAndRefusesASecondRunWhole) {
   const Outcome again = cluster_->runFile(migration);
   EXPECT_FALSE(again.error.isEmpty()) << "a second run must fail, not half-apply";
-  EXPECT_EQ(cluster_->run(QStringLiteral("select count(*) from events")).output, QStringLiteral("1"))
+  EXPECT_EQ(cluster_->run(QStringLiteral("select count(*) from events")).output, QStringLiteral("2"))
       << "the failed run changed nothing";
 }
 

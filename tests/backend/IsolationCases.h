@@ -9,11 +9,13 @@
 // backend, run twice: as SQL on PostgreSQL with the hosted schema (as the
 // hosted REST layer runs a request: the caller's role and JWT claims set per
 // statement), and as HTTP against the development backend. Both start from
-// the same rows and objects, all of account A (see `seed` of each runner),
-// and each case starts from that state again.
+// the same rows and objects, all of account A's but B's profile and B's event
+// EVT-OF-B (see `seed` of each runner), and each case starts from that state
+// again.
 //
 // "{A}" and "{B}" stand for the two accounts' ids. A case is refused when it
-// fails or touches no row; when `code` is set, both must fail with it.
+// fails or touches no more rows than `ownRows`, the caller's own that it may
+// touch; when `code` is set, both must fail with it.
 namespace lumora::test {
 
 enum class Actor { accountA, accountB, publicKey };
@@ -32,6 +34,7 @@ struct IsolationCase {
   HttpCall http;
   bool allowed;
   const char* code = nullptr;
+  int ownRows = 0;
 };
 
 namespace seeded {
@@ -365,6 +368,12 @@ inline const auto isolationCases = std::to_array<IsolationCase>({
      "delete from photos where id = 'PHOTO-A'",
      {"DELETE", "/rest/v1/photos?id=eq.PHOTO-A", "", "Prefer: return=representation\r\n"},
      true},
+    {"an account is not deleted while it still stores objects",
+     Actor::accountA,
+     "select delete_user_account()",
+     {"POST", "/rest/v1/rpc/delete_user_account", "{}", "Content-Type: application/json\r\n"},
+     false,
+     "55000"},
     {"the public key cannot delete an account",
      Actor::publicKey,
      "select delete_user_account()",
@@ -489,6 +498,12 @@ inline const auto isolationCases = std::to_array<IsolationCase>({
       R"({"id":"PHOTO-A3","event_id":"EVT-A","storage_path":"{A}/a-event/three.jpg","image_url":"x"})",
       LUMORA_REPRESENTATION},
      true},
+    {"a photo row is not moved to another account's event",
+     Actor::accountA,
+     "update photos set event_id = 'EVT-OF-B' where id = 'PHOTO-A'",
+     {"PATCH", "/rest/v1/photos?id=eq.PHOTO-A", R"({"event_id":"EVT-OF-B"})", LUMORA_REPRESENTATION},
+     false,
+     "42501"},
     {"a photo row names an event whose row is not written yet",
      Actor::accountA,
      "insert into photos (id, event_id, storage_path, image_url) values ('PHOTO-A4', 'EVT-LATER', "
@@ -508,7 +523,9 @@ inline const auto isolationCases = std::to_array<IsolationCase>({
      Actor::accountB,
      "update events set name = 'x'",
      {"PATCH", "/rest/v1/events", R"({"name":"x"})", LUMORA_REPRESENTATION},
-     false},
+     false,
+     nullptr,
+     1},
     {"events rows are not handed to another account",
      Actor::accountA,
      "update events set user_id = '{B}'",
@@ -629,6 +646,19 @@ inline const auto isolationCases = std::to_array<IsolationCase>({
      "update booth_status set device_name = 'x'",
      {"PATCH", "/rest/v1/booth_status", R"({"device_name":"x"})", LUMORA_REPRESENTATION},
      true},
+    {"another account's users rows are not updated without a filter",
+     Actor::accountB,
+     "update users set ntfy_topic = 'x'",
+     {"PATCH", "/rest/v1/users", R"({"ntfy_topic":"x"})", LUMORA_REPRESENTATION},
+     false,
+     nullptr,
+     1},
+    {"users rows are not handed to another account",
+     Actor::accountA,
+     "update users set id = '{B}'",
+     {"PATCH", "/rest/v1/users", R"({"id":"{B}"})", LUMORA_REPRESENTATION},
+     false,
+     "42501"},
 
     // ---- object names: no "..", no empty segment, no control character, even below the own folder
     {R"(no object is stored through "..")",

@@ -36,8 +36,8 @@ const QByteArray publicKey = "apikey: " + anonKey + "\r\nAuthorization: Bearer "
 const QByteArray json = "Content-Type: application/json\r\n";
 
 // The table's starting state, written as the booth, the dashboard and the
-// lead form write it: every row and object account A's.
-void seed(const RunningBackend& backend, const Account& a) {
+// lead form write it: every row and object account A's but B's profile and event.
+void seed(const RunningBackend& backend, const Account& a, const Account& b) {
   const auto write = [&](const QByteArray& headers, const QByteArray& path, const QString& body,
                          const QByteArray& extra = json) {
     const Answer answer =
@@ -45,6 +45,7 @@ void seed(const RunningBackend& backend, const Account& a) {
     EXPECT_LT(answer.status, 300) << path.toStdString() << ": " << answer.body.toStdString();
   };
   write(a.headers, "/rest/v1/events", QStringLiteral(R"({"id":"EVT-A","name":"Gala A"})"));
+  write(b.headers, "/rest/v1/events", QStringLiteral(R"({"id":"EVT-OF-B","name":"Gala B"})"));
   write(a.headers, "/rest/v1/photos",
         QStringLiteral(R"({"id":"PHOTO-A","event_id":"EVT-A","storage_path":"%1/a-event/photo.jpg","image_url":"x"})"));
   write(a.headers, "/rest/v1/event_bundles", QStringLiteral(R"({"user_id":"%1","event_id":"EVT-A","name":"Gala A"})"));
@@ -66,11 +67,12 @@ void seed(const RunningBackend& backend, const Account& a) {
         "Content-Type: image/jpeg\r\n");
 }
 
-// An answer that refuses or touches nothing: an error, or an empty list.
-bool allows(const Answer& answer) {
+// An answer that refuses or touches no more than the caller's own rows: an
+// error, or a list of at most `ownRows` rows.
+bool allows(const Answer& answer, int ownRows) {
   if (answer.status < 200 || answer.status >= 300) return false;
   const QJsonDocument body = QJsonDocument::fromJson(answer.body);
-  return !body.isArray() || !body.array().isEmpty();
+  return !body.isArray() || body.array().size() > ownRows;
 }
 
 void copyFolder(const QString& from, const QString& to) {
@@ -92,7 +94,7 @@ TEST(DevBackendIsolationTest, EachCallerReadsAndWritesOnlyWhatTheHostedSchemaAll
     RunningBackend backend(seeded.path());
     a = signUp(backend, QStringLiteral("a@lumora.test"));
     b = signUp(backend, QStringLiteral("b@lumora.test"));
-    seed(backend, a);
+    seed(backend, a, b);
   }
   for (const IsolationCase& c : test::isolationCases) {
     SCOPED_TRACE(c.name);
@@ -105,7 +107,7 @@ TEST(DevBackendIsolationTest, EachCallerReadsAndWritesOnlyWhatTheHostedSchemaAll
     const Answer answer =
         backend.request(c.http.method, test::withAccounts(c.http.path, a.id, b.id).toUtf8(),
                         test::withAccounts(c.http.body, a.id, b.id).toUtf8(), caller + c.http.headers);
-    EXPECT_EQ(allows(answer), c.allowed) << answer.status << ' ' << answer.body.left(300).toStdString();
+    EXPECT_EQ(allows(answer, c.ownRows), c.allowed) << answer.status << ' ' << answer.body.left(300).toStdString();
     if (c.code) {
       EXPECT_EQ(QJsonDocument::fromJson(answer.body).object().value(QLatin1String("code")).toString(),
                 QLatin1String(c.code));

@@ -210,21 +210,37 @@ TEST(DevBackendProgramTest, TheAccountProceduresListMeasureAndDeleteTheCallersOw
             200);
   ASSERT_EQ(backend.request("POST", "/storage/v1/object/supervision/" + id.toUtf8() + "/s.png", "678", auth).status,
             200);
+  ASSERT_EQ(backend.request("POST", "/storage/v1/object/events-media/ig_temp/ig.jpg", "90", auth).status, 200);
   ASSERT_EQ(backend.request("POST", "/rest/v1/events", R"({"name":"Gala"})", json).status, 201);
 
   const Answer status = backend.request("POST", "/rest/v1/rpc/my_storage_status", "{}", json);
   EXPECT_EQ(QJsonDocument::fromJson(status.body).array(),
-            (QJsonArray{QJsonObject{{QStringLiteral("used_bytes"), 8}, {QStringLiteral("quota_bytes"), 5000}}}));
+            (QJsonArray{QJsonObject{{QStringLiteral("used_bytes"), 10}, {QStringLiteral("quota_bytes"), 5000}}}))
+      << "its Instagram upload counts too";
+  const QJsonArray stored{QJsonObject{{QStringLiteral("bucket_id"), QStringLiteral("events-media")},
+                                      {QStringLiteral("name"), id + QStringLiteral("/a.jpg")}},
+                          QJsonObject{{QStringLiteral("bucket_id"), QStringLiteral("events-media")},
+                                      {QStringLiteral("name"), QStringLiteral("ig_temp/ig.jpg")}},
+                          QJsonObject{{QStringLiteral("bucket_id"), QStringLiteral("supervision")},
+                                      {QStringLiteral("name"), id + QStringLiteral("/s.png")}}};
   const Answer objects = backend.request("POST", "/rest/v1/rpc/my_storage_objects", "{}", json);
-  EXPECT_EQ(QJsonDocument::fromJson(objects.body).array(),
-            (QJsonArray{QJsonObject{{QStringLiteral("bucket_id"), QStringLiteral("events-media")},
-                                    {QStringLiteral("name"), id + QStringLiteral("/a.jpg")}},
-                        QJsonObject{{QStringLiteral("bucket_id"), QStringLiteral("supervision")},
-                                    {QStringLiteral("name"), id + QStringLiteral("/s.png")}}}));
+  EXPECT_EQ(QJsonDocument::fromJson(objects.body).array(), stored);
   const Answer anonymous =
       backend.request("POST", "/rest/v1/rpc/my_storage_objects", "{}", "apikey: " + anonKey + "\r\n");
   EXPECT_EQ(anonymous.status, 401) << "the public key calls no account's procedure";
 
+  const Answer refused = backend.request("POST", "/rest/v1/rpc/delete_user_account", "{}", json);
+  EXPECT_EQ(refused.status, 500);
+  EXPECT_EQ(QJsonDocument::fromJson(refused.body).object().value(QLatin1String("code")).toString(),
+            QStringLiteral("55000"))
+      << "no account goes while one of its objects is left behind";
+  for (const QJsonValue& object : stored) {
+    const QByteArray bucket = object[QLatin1String("bucket_id")].toString().toUtf8();
+    const QByteArray prefixes =
+        QJsonDocument(QJsonObject{{QStringLiteral("prefixes"), QJsonArray{object[QLatin1String("name")]}}})
+            .toJson(QJsonDocument::Compact);
+    ASSERT_EQ(backend.request("DELETE", "/storage/v1/object/" + bucket, prefixes, json).status, 200);
+  }
   EXPECT_EQ(backend.request("POST", "/rest/v1/rpc/delete_user_account", "{}", json).status, 204);
   const Answer again = backend.request(
       "POST", "/auth/v1/token?grant_type=password",
@@ -233,6 +249,7 @@ TEST(DevBackendProgramTest, TheAccountProceduresListMeasureAndDeleteTheCallersOw
       "apikey: " + anonKey + "\r\n");
   EXPECT_EQ(again.status, 400) << "the account is gone";
   EXPECT_EQ(backend.request("GET", "/rest/v1/events", {}, auth).body, "[]") << "and its rows with it";
+  EXPECT_TRUE(objectFiles(folder.path()).isEmpty()) << "and no object of it";
 }
 
 // The guest's media page reads its one photo by id with the public key.

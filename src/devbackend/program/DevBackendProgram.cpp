@@ -63,13 +63,17 @@ void addProcedures(DevBackendServer& server, DevBackendStore& store, qint64 quot
       if (caller.isUser() && row.owner == caller.userID) leads.prepend(row.values);
     return std::optional<QJsonValue>(leads);
   });
-  server.rest().addProcedure(QStringLiteral("delete_user_account"), [&store](const DevCaller& caller) {
-    if (!caller.isUser()) return std::optional<QJsonValue>();
+  // As the hosted procedure: the booth removes the account's objects first,
+  // and no account goes while one of them is left behind.
+  server.rest().addAnsweringProcedure(QStringLiteral("delete_user_account"), [&store](const DevCaller& caller) {
+    if (!objectsOf(store, caller.userID).isEmpty())
+      return restError(500, QStringLiteral("55000"),
+                       QStringLiteral("the account still stores objects: remove them first"));
     for (const QString& table : tables)
       for (const auto& row : store.rows(table))
         if (row.owner == caller.userID) store.removeRow(table, row.key);
     store.removeUser(caller.userID);
-    return std::optional<QJsonValue>();
+    return DevResponse::empty(204);
   });
 }
 
