@@ -56,8 +56,10 @@ kiosk: $(RUN_DIR)/build.ninja
 # sanitizers loads the screens' QML from its sources, as the sanitized tree
 # already compiles them ahead. It is optimised no further than -O1, where
 # valgrind reports no uninitialised read that is not there (it may at -O2),
-# and it compiles a third faster.
-TEST_TREE_FLAGS := -DCMAKE_UNITY_BUILD=ON
+# and it compiles a third faster. In the three test trees each of the booth's
+# libraries is one shared library that all the tree's test programs load
+# (cmake/SharedLibraries.cmake), so no program carries its own copy.
+TEST_TREE_FLAGS := -DCMAKE_UNITY_BUILD=ON -DLUMORA_SHARED_LIBS=ON
 TEST_DEBUG_FLAGS := $(TEST_TREE_FLAGS) -DCMAKE_CXX_FLAGS_DEBUG=-g1
 test: $(TEST_DEPS_STAMP)
 	@date +%s > build/.test-started
