@@ -32,9 +32,12 @@ Item {
         color: preview.element.color !== undefined ? preview.element.color : "transparent"
     }
     Image {
+        // Not `visible`: a card draws this preview through a mask from a
+        // hidden copy, where every item reads as not visible.
+        readonly property bool shows: preview.kind === "background" || preview.kind === "image"
         anchors.fill: parent
-        visible: preview.kind === "background" || preview.kind === "image"
-        source: visible && preview.element.imageUrl ? preview.element.imageUrl : ""
+        visible: shows
+        source: shows && preview.element.imageUrl ? preview.element.imageUrl : ""
         fillMode: preview.kind === "background" ? Image.PreserveAspectCrop : Image.PreserveAspectFit
     }
     Rectangle {

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -108,7 +109,27 @@ class PhotoViewScreenTest : public PhotoSessionRig {
   int homes = 0;
 };
 
+// How many pixels of `image` are the pure green of the test's picture layer.
+int greenPixels(const QImage& image) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      count += c.green() > 220 && c.red() < 40 && c.blue() < 40;
+    }
+  return count;
+}
+
 TEST_F(PhotoViewScreenTest, TemplateChoiceInItsThreeLayouts) {
+  // The first template carries a picture layer, a logo as an operator adds one.
+  QTemporaryDir folder;
+  const QString logo = folder.filePath(QStringLiteral("logo.png"));
+  QImage green(300, 200, QImage::Format_RGB32);
+  green.fill(QColor(0, 255, 0));
+  ASSERT_TRUE(green.save(logo));
+  configure([&](EventConfig& config) {
+    config.designs[0].elements << element(ElementType::image(logo), QRectF(100, 1700, 600, 120), 9);
+  });
   for (const char* mode : {"horizontal", "vertical", "grid"}) {
     SCOPED_TRACE(mode);
     configure([&](EventConfig& config) {
@@ -124,6 +145,7 @@ TEST_F(PhotoViewScreenTest, TemplateChoiceInItsThreeLayouts) {
           EXPECT_EQ(textOf(root, QStringLiteral("startButtonLabel")), QStringLiteral("Prendre une photo"));
           EXPECT_TRUE(isShown(findItem(root, QStringLiteral("startButton")))) << "the first template is selected";
           EXPECT_EQ(sessions.current()->selectedDesignID(), QStringLiteral("D1"));
+          EXPECT_GT(greenPixels(image), 100) << "the card shows the template's picture";
         });
     EXPECT_THAT(screenWarnings(shot), ::testing::IsEmpty());
   }
