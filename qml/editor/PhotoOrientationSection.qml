@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Lumora
 
 // How the camera will be held for the selected photo slot.
@@ -39,15 +38,12 @@ Column {
                     font.bold: true
                 }
             }
-            ComboBox {
+            AdminPicker {
                 objectName: "orientationPicker"
                 width: parent.width
-                implicitHeight: Math.max(44, TouchSizes.minimum(Window.width, Window.height))
-                font.pixelSize: 13
-                textRole: "text"
-                model: section.choices
-                currentIndex: Math.max(0, section.choices.findIndex(c => c.value === section.current))
-                onActivated: (index) => TemplateEditor.setSelectedOrientation(section.choices[index].value)
+                options: section.choices
+                selectedValue: section.current
+                onChosen: value => TemplateEditor.setSelectedOrientation(value)
             }
         }
     }

@@ -182,6 +182,16 @@ TEST_F(TemplateEditorViewScreenTest, EveryLayerSwatchAndPropertyIsAFingertipOnEa
       options.inspect = [&](QQuickView& view, const QImage&) {
         for (const char* name : c.controls)
           EXPECT_TRUE(test::isTouchable(reach(view, QString::fromLatin1(name)))) << name;
+        if (c.selected != 2) return;
+        // The slot's orientation is chosen in a list of fingertip rows.
+        rig.editor.setSelectedOrientation(QStringLiteral("auto"));
+        ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("orientationPicker")));
+        test::settle(view);
+        QQuickItem* landscape = findItem(view.contentItem(), QStringLiteral("pickerOption3"));
+        ASSERT_TRUE(test::isTouchable(landscape));
+        test::fingerTap(view, test::sceneCentre(landscape));
+        test::settle(view);
+        EXPECT_EQ(rig.model().design().elements[2].expectedOrientation, std::optional(QStringLiteral("landscape")));
       };
       const test::ScreenShot shot = test::captureScreen(
           editorScreen, QStringLiteral("editor-sidebar-%1-%2x%3").arg(c.shows).arg(size.width()).arg(size.height()),
