@@ -42,6 +42,9 @@ AdminPressableButtonStyle {
                 text: entry.title
                 color: entry.selected ? "white" : Qt.rgba(1, 1, 1, 0.6)
                 font.pixelSize: AdminTypography.label
+                // A long title takes a second line in a narrow sidebar.
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
                 Layout.fillWidth: true
             }

@@ -292,7 +292,8 @@ Rectangle {
         Rectangle {
             objectName: "newEventPanel"
             anchors.centerIn: parent
-            width: Math.min(500, screen.width - 40)
+            // Wide enough for the name's example in full.
+            width: Math.min(600, screen.width - 40)
             height: form.implicitHeight + 80
             radius: 20
             color: Qt.rgba(0.15, 0.15, 0.15, 1)
