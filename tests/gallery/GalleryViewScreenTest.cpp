@@ -382,9 +382,7 @@ TEST_F(GalleryViewScreenTest, ADoubleTapOnAButtonLeavesItsPopupOpen) {
       QQuickItem* button = test::findItem(view.rootObject(), QString::fromLatin1(c.button));
       ASSERT_NE(button, nullptr);
       buttonAt = test::sceneCentre(button);
-      test::fingerTap(view, buttonAt, test::Finger::touch, 60);
-      ASSERT_TRUE((detail.*c.shown)());
-      test::fingerTap(view, buttonAt, test::Finger::touch, 60);
+      ASSERT_TRUE(test::quickDoubleTap(view, buttonAt, test::Finger::touch, [&] { return (detail.*c.shown)(); }));
       EXPECT_TRUE((detail.*c.shown)()) << "the second tap of the double tap left it open";
     });
     options.inspect = [&](QQuickView& view, const QImage&) {

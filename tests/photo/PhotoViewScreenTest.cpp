@@ -651,9 +651,7 @@ TEST_F(PhotoViewScreenTest, ADoubleTapOnPrintLeavesThePrintPopupOpen) {
                                           QString::fromLatin1(dockControl(view, "printButton", "portraitPrintButton")));
             ASSERT_NE(button, nullptr);
             printAt = sceneCentre(button);
-            fingerTap(view, printAt, finger, 60);
-            ASSERT_TRUE(model->showPrintPopup());
-            fingerTap(view, printAt, finger, 60);
+            ASSERT_TRUE(quickDoubleTap(view, printAt, finger, [&] { return model->showPrintPopup(); }));
             EXPECT_TRUE(model->showPrintPopup());
             QTest::qWait(150);
           },

@@ -190,6 +190,37 @@ bool fingerTapItem(QQuickView& view, const QString& objectName, Finger finger) {
   return true;
 }
 
+namespace {
+
+// A popup's dimming still in its first moments, when it ignores taps.
+bool settlingDimmingShown(const QQuickItem* item) {
+  if (!item->isVisible()) return false;
+  if (item->property("settleMs").isValid() && !item->property("armed").toBool()) return true;
+  const QList<QQuickItem*> children = item->childItems();
+  return std::any_of(children.begin(), children.end(), settlingDimmingShown);
+}
+
+}  // namespace
+
+bool quickDoubleTap(QQuickView& view, QPointF point, Finger finger, const std::function<bool()>& popupShown) {
+  constexpr int tries = 5;
+  for (int attempt = 0; attempt < tries; ++attempt) {
+    fingerTap(view, point, finger, 60);
+    if (!popupShown()) return false;
+    // Read before the press, which the window handles before any timer runs.
+    if (settlingDimmingShown(view.contentItem())) {
+      fingerTap(view, point, finger, 60);
+      return true;
+    }
+    fingerTap(view, point, finger);
+    QElapsedTimer closing;
+    closing.start();
+    while (popupShown() && closing.elapsed() < 5000) QTest::qWait(20);
+    if (popupShown()) return false;
+  }
+  return false;
+}
+
 bool isTouchable(const QQuickItem* item) {
   if (!isShown(item) || !item->window()) return false;
   const QSizeF window = item->window()->size();

@@ -81,6 +81,12 @@ void fingerTap(QQuickView& view, QPointF point, Finger finger = Finger::touch, i
 void fingerDrag(QQuickView& view, QPointF from, QPointF to, Finger finger = Finger::touch);
 // Taps the centre of the item named `objectName`; false when there is none.
 bool fingerTapItem(QQuickView& view, const QString& objectName, Finger finger = Finger::touch);
+// A quick double tap at `point` on a control that opens a popup: the first
+// tap opens it (`popupShown` turns true), the second presses while the popup's
+// dimming still ignores taps. A run too slow for the second press to land in
+// time closes the popup on its settled dimming and tries again. False when the
+// first tap opened nothing or no try landed in time.
+bool quickDoubleTap(QQuickView& view, QPointF point, Finger finger, const std::function<bool()>& popupShown);
 // Whether a guest can reach the item: shown, wholly inside the window, and at
 // least the touch minimum for this window across and down.
 bool isTouchable(const QQuickItem* item);
