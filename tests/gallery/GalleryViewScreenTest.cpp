@@ -386,7 +386,7 @@ TEST_F(GalleryViewScreenTest, ADoubleTapOnAButtonLeavesItsPopupOpen) {
       EXPECT_TRUE((detail.*c.shown)()) << "the second tap of the double tap left it open";
     });
     options.inspect = [&](QQuickView& view, const QImage&) {
-      QTest::qWait(450);
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !test::popupSettling(view); }, 5000));
       test::fingerTap(view, buttonAt);
       QTest::qWait(100);
       EXPECT_FALSE((detail.*c.shown)()) << "a tap on the settled dimming closes it";

@@ -641,7 +641,7 @@ TEST_F(PhotoViewScreenTest, ADoubleTapOnPrintLeavesThePrintPopupOpen) {
               (finger == Finger::touch ? QString() : QStringLiteral("-pointer")),
           [&](QQuickView& view, const QImage&) {
             EXPECT_TRUE(model->showPrintPopup()) << "the second tap of the double tap left it open";
-            QTest::qWait(450);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !popupSettling(view); }, 5000));
             fingerTap(view, printAt, finger);
             QTest::qWait(100);
             EXPECT_FALSE(model->showPrintPopup()) << "a tap on the settled dimming closes it";

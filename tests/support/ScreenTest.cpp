@@ -202,13 +202,15 @@ bool settlingDimmingShown(const QQuickItem* item) {
 
 }  // namespace
 
+bool popupSettling(QQuickView& view) { return settlingDimmingShown(view.contentItem()); }
+
 bool quickDoubleTap(QQuickView& view, QPointF point, Finger finger, const std::function<bool()>& popupShown) {
   constexpr int tries = 5;
   for (int attempt = 0; attempt < tries; ++attempt) {
     fingerTap(view, point, finger, 60);
     if (!popupShown()) return false;
     // Read before the press, which the window handles before any timer runs.
-    if (settlingDimmingShown(view.contentItem())) {
+    if (popupSettling(view)) {
       fingerTap(view, point, finger, 60);
       return true;
     }

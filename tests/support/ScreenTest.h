@@ -81,6 +81,8 @@ void fingerTap(QQuickView& view, QPointF point, Finger finger = Finger::touch, i
 void fingerDrag(QQuickView& view, QPointF from, QPointF to, Finger finger = Finger::touch);
 // Taps the centre of the item named `objectName`; false when there is none.
 bool fingerTapItem(QQuickView& view, const QString& objectName, Finger finger = Finger::touch);
+// Whether a popup's dimming shows that still ignores taps, in its first moments.
+bool popupSettling(QQuickView& view);
 // A quick double tap at `point` on a control that opens a popup: the first
 // tap opens it (`popupShown` turns true), the second presses while the popup's
 // dimming still ignores taps. A run too slow for the second press to land in
