@@ -61,7 +61,10 @@ function(lumora_precompile_headers)
   get_property(targets GLOBAL PROPERTY LUMORA_OWN_TARGETS)
   foreach(target IN LISTS targets)
     get_target_property(libraries ${target} LINK_LIBRARIES)
-    if(NOT libraries MATCHES "Qt6::|lumora_")
+    # A module hides its symbols, which a header made for the libraries
+    # cannot serve: clang refuses it outright, gcc ignores it.
+    get_target_property(visibility ${target} CXX_VISIBILITY_PRESET)
+    if(NOT libraries MATCHES "Qt6::|lumora_" OR visibility STREQUAL "hidden")
       continue()
     endif()
     lumora_uses_gtest(${target} tests)

@@ -144,8 +144,8 @@ class CloudSyncManager : public QObject {
     fileMissing,  // set aside at once until the operator retries
   };
   struct Outcome {
-    std::optional<QString> link;
-    QString reason;  // why the attempt failed
+    std::optional<QString> link = {};
+    QString reason = {};  // why the attempt failed
     Failure failure = Failure::network;
     QString account = {};  // the account folder an upload went to
     bool removed = false;  // a removal the backend confirmed for the object and the row

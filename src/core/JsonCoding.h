@@ -100,6 +100,8 @@ struct JsonField {
   const char* key;
   Member Record::*member;
 };
+template <class Record, class Member>
+JsonField(const char*, Member Record::*) -> JsonField<Record, Member>;
 
 template <class T>
 concept JsonRecord = requires { T::jsonFields(); };

@@ -12,7 +12,8 @@ namespace lumora {
 // from the first of its candidate files that loads, so its libraries stay out
 // of the start. The module exports one function, `entryPoint`, that takes the
 // interface version the caller was built for and returns the module's one
-// instance, or null for a version it was not built for. Safe from any thread;
+// instance as a void* made from the interface's pointer (`void* entry(int)`,
+// the one type the loader calls), or null for a version it was not built for. Safe from any thread;
 // the module stays loaded for the process's life, as the objects it made may
 // outlive any caller.
 class LoadableModule {

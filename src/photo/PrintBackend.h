@@ -66,8 +66,8 @@ class PrintBackend {
  public:
   // Raised whenever a call's shape changes, so a stale module is refused.
   static constexpr int interfaceVersion = 1;
-  // The module's one exported function: `PrintBackend* lumoraPrintBackend(int
-  // interfaceVersion)`, null for a version it was not built for.
+  // The module's one exported function: `void* lumoraPrintBackend(int interfaceVersion)`,
+  // its PrintBackend* as void*, null for a version it was not built for.
   static constexpr const char* entryPoint = "lumoraPrintBackend";
 
   virtual ~PrintBackend() = default;

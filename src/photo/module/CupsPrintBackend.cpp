@@ -175,7 +175,9 @@ class CupsPrintBackend final : public PrintBackend {
 
 }  // namespace lumora
 
-extern "C" Q_DECL_EXPORT lumora::PrintBackend* lumoraPrintBackend(int interfaceVersion) {
+// Called through the loader's one entry type, so it returns its interface as void*.
+extern "C" Q_DECL_EXPORT void* lumoraPrintBackend(int interfaceVersion) {
   static lumora::CupsPrintBackend backend;
-  return interfaceVersion == lumora::PrintBackend::interfaceVersion ? &backend : nullptr;
+  lumora::PrintBackend* const interface = &backend;
+  return interfaceVersion == lumora::PrintBackend::interfaceVersion ? interface : nullptr;
 }

@@ -5,7 +5,6 @@
 struct _Camera;
 struct _GPContext;
 struct _CameraAbilitiesList;
-struct _GPPortInfoList;
 
 namespace lumora::canon {
 
@@ -47,7 +46,6 @@ class LibGPhoto2 final : public GPhoto2 {
 
   _GPContext* context_ = nullptr;
   _CameraAbilitiesList* abilities_ = nullptr;
-  _GPPortInfoList* ports_ = nullptr;
   _Camera* camera_ = nullptr;
 };
 

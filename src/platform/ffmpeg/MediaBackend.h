@@ -26,8 +26,8 @@ class MediaBackend {
  public:
   // Raised whenever a call's shape changes, so a stale module is refused.
   static constexpr int interfaceVersion = 1;
-  // The module's one exported function: `MediaBackend* lumoraMediaBackend(int
-  // interfaceVersion)`, null for a version it was not built for.
+  // The module's one exported function: `void* lumoraMediaBackend(int interfaceVersion)`,
+  // its MediaBackend* as void*, null for a version it was not built for.
   static constexpr const char* entryPoint = "lumoraMediaBackend";
 
   virtual ~MediaBackend() = default;

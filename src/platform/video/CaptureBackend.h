@@ -51,8 +51,8 @@ class CaptureBackend {
  public:
   // Raised whenever a call's shape changes, so a stale module is refused.
   static constexpr int interfaceVersion = 1;
-  // The module's one exported function: `CaptureBackend* lumoraCaptureBackend(int
-  // interfaceVersion)`, null for a version it was not built for.
+  // The module's one exported function: `void* lumoraCaptureBackend(int interfaceVersion)`,
+  // its CaptureBackend* as void*, null for a version it was not built for.
   static constexpr const char* entryPoint = "lumoraCaptureBackend";
 
   virtual ~CaptureBackend() = default;

@@ -39,7 +39,9 @@ class AvMediaBackend final : public MediaBackend {
 
 }  // namespace lumora::media
 
-extern "C" Q_DECL_EXPORT lumora::media::MediaBackend* lumoraMediaBackend(int interfaceVersion) {
+// Called through the loader's one entry type, so it returns its interface as void*.
+extern "C" Q_DECL_EXPORT void* lumoraMediaBackend(int interfaceVersion) {
   static lumora::media::AvMediaBackend backend;
-  return interfaceVersion == lumora::media::MediaBackend::interfaceVersion ? &backend : nullptr;
+  lumora::media::MediaBackend* const interface = &backend;
+  return interfaceVersion == lumora::media::MediaBackend::interfaceVersion ? interface : nullptr;
 }

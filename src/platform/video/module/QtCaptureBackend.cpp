@@ -29,7 +29,9 @@ class QtCaptureBackend final : public CaptureBackend {
 
 }  // namespace lumora::video
 
-extern "C" Q_DECL_EXPORT lumora::video::CaptureBackend* lumoraCaptureBackend(int interfaceVersion) {
+// Called through the loader's one entry type, so it returns its interface as void*.
+extern "C" Q_DECL_EXPORT void* lumoraCaptureBackend(int interfaceVersion) {
   static lumora::video::QtCaptureBackend backend;
-  return interfaceVersion == lumora::video::CaptureBackend::interfaceVersion ? &backend : nullptr;
+  lumora::video::CaptureBackend* const interface = &backend;
+  return interfaceVersion == lumora::video::CaptureBackend::interfaceVersion ? interface : nullptr;
 }
