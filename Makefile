@@ -59,16 +59,26 @@ kiosk: $(RUN_DIR)/build.ninja
 # and it compiles a third faster. In the three test trees each of the booth's
 # libraries is one shared library that all the tree's test programs load
 # (cmake/SharedLibraries.cmake), so no program carries its own copy.
+# The two sanitized trees are built with clang, which compiles with its
+# sanitizers several times faster than gcc; the tree without sanitizers is
+# built with gcc, as the booth is, so every test run also proves the libraries
+# build with the booth's compiler.
 TEST_TREE_FLAGS := -DCMAKE_UNITY_BUILD=ON -DLUMORA_SHARED_LIBS=ON
-TEST_DEBUG_FLAGS := $(TEST_TREE_FLAGS) -DCMAKE_CXX_FLAGS_DEBUG=-g1
+TEST_DEBUG_FLAGS := $(TEST_TREE_FLAGS) -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_CXX_COMPILER=clang++
+# A test tree configured earlier with another compiler is configured afresh:
+# CMake would start it over by itself, but forget every option given here.
+clang-tree = @grep -qs '^CMAKE_CXX_COMPILER:.*clang++' $(1)/CMakeCache.txt || rm -rf $(1)/CMakeCache.txt $(1)/CMakeFiles
+
 test: $(TEST_DEPS_STAMP)
 	@date +%s > build/.test-started
+	$(call clang-tree,$(THREAD_DIR))
 	cmake -S . -B $(THREAD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug $(TEST_DEBUG_FLAGS) -DLUMORA_SANITIZE_THREAD=ON
 	cmake --build $(THREAD_DIR) -j $(JOBS) --target lumora_devices_tests
 	cmake -S . -B $(VALGRIND_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(TEST_TREE_FLAGS) \
 	  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" -DLUMORA_QML_CACHEGEN=OFF
 	cmake --build $(VALGRIND_DIR) -j $(JOBS) --target lumora_platform_ffmpeg_tests lumora_gallery_screen_tests \
 	  lumora_modes_video_screen_tests lumora_modes_gif_screen_tests lumora_modes_boomerang_screen_tests
+	$(call clang-tree,$(TEST_DIR))
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug $(TEST_DEBUG_FLAGS) -DLUMORA_SANITIZE=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	@date +%s > build/.test-built

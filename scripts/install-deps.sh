@@ -64,6 +64,9 @@ test_packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev valgrind
   # the ffmpeg command, the peer the media tests and benchmarks measure the booth's own code against
   ffmpeg
+  # clang, the test trees' compiler (with its sanitizers' runtimes): it builds them with the sanitizers
+  # several times faster than gcc
+  clang libclang-rt-14-dev
   # make format
   clang-format
   # the X server with software GL that the screen tests run under
