@@ -5,7 +5,8 @@
 //   - the screensaver's slideshow over home and its live view, against a bare
 //     window showing the same designs the same way;
 //   - home with the live view off, against a bare window showing the dock's
-//     same moving glyphs.
+//     same icons: their light squares and moving glyphs, without the plate,
+//     captions, shadows or any other control.
 // Each watch lasts kWatch after a warm-up that covers the booth's start, its
 // offline sign-in, the camera scans it runs once after its first frame (the
 // Sony scanner's three tries of 5 s) and, for the screensaver, its first idle
@@ -125,8 +126,8 @@ void idleAgainstBare(benchmark::State& state, const char* scene, const char* bar
 void BM_ScreensaverAgainstBareSlideshow(benchmark::State& state) { idleAgainstBare(state, "screensaver", "slideshow"); }
 BENCHMARK(BM_ScreensaverAgainstBareSlideshow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
-void BM_HomeWithoutLiveViewAgainstBareGlyphs(benchmark::State& state) { idleAgainstBare(state, "still", "motions"); }
-BENCHMARK(BM_HomeWithoutLiveViewAgainstBareGlyphs)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+void BM_HomeWithoutLiveViewAgainstBareIcons(benchmark::State& state) { idleAgainstBare(state, "still", "motions"); }
+BENCHMARK(BM_HomeWithoutLiveViewAgainstBareIcons)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 }  // namespace
 }  // namespace lumora
@@ -145,5 +146,5 @@ int main(int argc, char** argv) {
   return lumora::runWithFigures(
       &argc, argv, {},
       {{"Screensaver / bare slideshow (CPU)", "BM_ScreensaverAgainstBareSlideshow", "vs_bare", 1.1},
-       {"Home without the live view / bare glyphs (CPU)", "BM_HomeWithoutLiveViewAgainstBareGlyphs", "vs_bare", 1.2}});
+       {"Home without the live view / bare icons (CPU)", "BM_HomeWithoutLiveViewAgainstBareIcons", "vs_bare", 1.2}});
 }

@@ -17,9 +17,11 @@
 //                                  live-view item, and nothing else.
 //   lumora_home_pace_rig motions   the peer of home without the live view: a bare
 //                                  1280x800 Qt Quick window on black that shows the
-//                                  glyphs of that event's dock, through the booth's
-//                                  own animated glyph at the dock's size in that
-//                                  window, and nothing else.
+//                                  icons of that event's dock at the dock's size in
+//                                  that window, as plain Qt Quick draws them: each a
+//                                  light rounded square (a Rectangle with the face's
+//                                  gradient) under the booth's own animated glyph,
+//                                  and nothing else.
 //   lumora_home_pace_rig slideshow the peer of the screensaver: a bare 1280x800 Qt
 //                                  Quick window that shows the same designs, newest
 //                                  first, as plainly as Qt Quick shows pictures: each
@@ -162,8 +164,9 @@ int bare(int argc, char** argv) {
   return code;
 }
 
-// The dock's glyphs laid out in a row on black as the dock holds them; only
-// the glyphs, which are all that moves on home without the live view.
+// The dock's icons laid out in a row on black as the dock holds them: the
+// light squares and their glyphs, which are all that moves on home without
+// the live view; no plate, caption, shadow or other control.
 constexpr char motionsScene[] = R"(
 import QtQuick
 import QtQuick.Window
@@ -173,6 +176,7 @@ Window {
     id: window
     required property var titles
     required property real faceSize
+    required property real cornerRadius
     required property real spacing
     width: 1280
     height: 800
@@ -183,7 +187,18 @@ Window {
         spacing: window.spacing
         Repeater {
             model: titles
-            PremiumAnimatedIcon { required property string modelData; title: modelData; size: faceSize }
+            Rectangle {
+                required property string modelData
+                width: faceSize
+                height: faceSize
+                radius: cornerRadius
+                gradient: Gradient {
+                    GradientStop { position: 0; color: "white" }
+                    GradientStop { position: 0.5; color: Qt.rgba(0.965, 0.965, 0.965, 1) }
+                    GradientStop { position: 1; color: Qt.rgba(0.86, 0.86, 0.86, 1) }
+                }
+                PremiumAnimatedIcon { title: parent.modelData; size: faceSize }
+            }
         }
     }
 }
@@ -204,6 +219,7 @@ int motions(int argc, char** argv) {
   engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
   engine.setInitialProperties({{QStringLiteral("titles"), titles},
                                {QStringLiteral("faceSize"), fit.metrics.faceSize},
+                               {QStringLiteral("cornerRadius"), fit.metrics.cornerRadius},
                                {QStringLiteral("spacing"), fit.spacing}});
   engine.loadData(motionsScene);
   if (engine.rootObjects().isEmpty()) return 1;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The home screen at the camera's pace, and the start, each against a bare
 # Qt Quick window showing the same stream, and the home screen without the
-# live view against a bare window showing the dock's same moving glyphs, in
+# live view against a bare window showing the dock's same icons (light squares
+# and moving glyphs), in
 # one run:
 #   bench/home-pace.sh BUILD_DIR [SECONDS] [STARTS] [ROUNDS]
 # BUILD_DIR holds the booth (src/app/lumora) and bench/lumora_home_pace_rig
@@ -21,7 +22,7 @@
 # the figures: they are comparable only at a load below the number of cores.
 # Last, the event keeps the live view off home (the camera's frames then wait
 # until a screen shows them) and the booth takes turns with the rig's window
-# of the dock's glyphs in the same way. The idle benchmark
+# of the dock's icons in the same way. The idle benchmark
 # (lumora_home_idle_bench, run by make bench) holds the goals of home without
 # the live view and of the screensaver.
 set -euo pipefail
@@ -172,9 +173,9 @@ awk -v bs="$bare_start" -v bc="$bare_cpu" -v bf="$bare_fps" -v as="$app_start" -
   if (shown > 0) printf "Home frames drawn / camera frames shown (%d of %d frames): %.2f\n", shown, all, all / shown
 }'
 awk -v bc="$motions_cpu" -v bf="$motions_fps" -v ac="$still_cpu" -v af="$still_fps" 'BEGIN {
-  printf "\n%-34s %10s %10s\n", "home without the live view", "booth", "bare glyphs"
+  printf "\n%-34s %10s %10s\n", "home without the live view", "booth", "bare icons"
   printf "%-34s %10.3f %10.3f\n", "CPU (cores, median)", ac, bc
   printf "%-34s %10.1f %10.1f\n", "frames drawn per second", af, bf
-  if (bc > 0) printf "Home without the live view CPU, booth / bare glyphs: %.2f\n", ac / bc
-  if (bf > 0) printf "Home without the live view frames drawn, booth / bare glyphs: %.2f\n", af / bf
+  if (bc > 0) printf "Home without the live view CPU, booth / bare icons: %.2f\n", ac / bc
+  if (bf > 0) printf "Home without the live view frames drawn, booth / bare icons: %.2f\n", af / bf
 }'
