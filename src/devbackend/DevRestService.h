@@ -11,6 +11,10 @@
 
 namespace lumora::dev {
 
+// An error as the hosted REST layer answers it: {code, details, hint, message}.
+DevResponse restError(int status, const QString& code, const QString& message, const QJsonValue& details = {},
+                      const QJsonValue& hint = {});
+
 // /rest/v1: the tables and procedures, with the hosted service's query
 // language, preferences and error bodies ({code, details, hint, message}),
 // and the hosted schema's rules: each row is seen and written only by the
@@ -19,10 +23,6 @@ namespace lumora::dev {
 // public procedures (the heartbeat's among them); anyone reads a lead's id and
 // session, nobody its contact columns; the other procedures answer signed-in
 // accounts only.
-// An error as the hosted REST layer answers it: {code, details, hint, message}.
-DevResponse restError(int status, const QString& code, const QString& message, const QJsonValue& details = {},
-                      const QJsonValue& hint = {});
-
 class DevRestService {
  public:
   // Answers a procedure's value, or none for a procedure that returns nothing.

@@ -215,10 +215,7 @@ bool quickDoubleTap(QQuickView& view, QPointF point, Finger finger, const std::f
       return true;
     }
     fingerTap(view, point, finger);
-    QElapsedTimer closing;
-    closing.start();
-    while (popupShown() && closing.elapsed() < 5000) QTest::qWait(20);
-    if (popupShown()) return false;
+    if (!QTest::qWaitFor([&] { return !popupShown(); }, 5000)) return false;
   }
   return false;
 }
