@@ -3,10 +3,13 @@ import Lumora
 
 // The idle booth's attract screen over the home screen. Any touch wakes the
 // booth (the idle detector sees the input); this screen adds no gesture.
-Rectangle {
+// Nothing is drawn under it (the window hides the screen and the live
+// picture), so it shows over the window's own black and fills nothing itself:
+// a black fill under a picture that covers the window would cost a second
+// pass over every pixel at every frame of the slideshow.
+Item {
     id: saver
     objectName: "screensaverView"
-    color: "black"
     clip: true
 
     // The waking tap only wakes: it never reaches the home screen beneath.

@@ -324,13 +324,17 @@ TEST_F(ContentViewScreenTest, NothingBeneathTheScreensaverIsDrawn) {
   };
   test::ScreenOptions options;
   options.afterLoad = [&](QQuickView& view) {
+    // As the booth's window: black under the layers.
+    view.setColor(Qt::black);
     sendFrame();
     test::settle(view, std::chrono::milliseconds(500));
     root.setInactive(true);
   };
-  options.inspect = [&](QQuickView& view, const QImage&) {
+  options.inspect = [&](QQuickView& view, const QImage& image) {
     QQuickItem* content = view.rootObject();
     ASSERT_TRUE(test::isShown(test::findItem(content, QStringLiteral("screensaverView"))));
+    for (const QPoint at : {QPoint(100, 100), QPoint(image.width() / 2, image.height() - 100)})
+      EXPECT_EQ(image.pixelColor(at), QColor(Qt::black)) << "nothing of home or its live picture shows";
     EXPECT_FALSE(test::isShown(test::findItem(content, QStringLiteral("homeView"))));
     EXPECT_FALSE(test::isShown(test::findItem(content, QStringLiteral("canonEvfPreview"))));
     QSignalSpy drawn(&view, &QQuickWindow::frameSwapped);
