@@ -113,6 +113,7 @@ TEST_F(ContentViewScreenTest, PreviewFiltersAndOverlays) {
   editConfig([](EventConfig& c) { c.screensaverOverlayEnabled = true; });
   root.setInactive(true);
   test::ScreenOptions overlay;
+  overlay.windowColor = Qt::black;
   overlay.inspect = [](QQuickView& view, const QImage& image) {
     QQuickItem* screensaver = test::findItem(view.rootObject(), QStringLiteral("screensaverView"));
     ASSERT_TRUE(test::isShown(screensaver));
@@ -323,9 +324,8 @@ TEST_F(ContentViewScreenTest, NothingBeneathTheScreensaverIsDrawn) {
     NotificationCenter::shared().post(CameraNotification::canonEvfFrame, {{CameraNotification::imageKey, frame}});
   };
   test::ScreenOptions options;
+  options.windowColor = Qt::black;
   options.afterLoad = [&](QQuickView& view) {
-    // As the booth's window: black under the layers.
-    view.setColor(Qt::black);
     sendFrame();
     test::settle(view, std::chrono::milliseconds(500));
     root.setInactive(true);

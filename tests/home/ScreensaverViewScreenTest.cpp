@@ -41,11 +41,8 @@ class ScreensaverViewScreenTest : public ::testing::Test, protected test::ShellR
                            std::function<void(QQuickItem*)> settle = {}) {
     test::ScreenOptions options;
     options.size = {1920, 1080};
-    // The booth's window is black under its layers; the screensaver draws no fill of its own.
-    options.afterLoad = [&](QQuickView& view) {
-      view.setColor(Qt::black);
-      if (settle) settle(view.rootObject());
-    };
+    options.windowColor = Qt::black;
+    if (settle) options.afterLoad = [&](QQuickView& view) { settle(view.rootObject()); };
     options.inspect = [&](QQuickView& view, const QImage& image) { inspect(view.rootObject(), image); };
     return test::captureScreen(QStringLiteral("home/ScreensaverView.qml"), name, options);
   }

@@ -309,6 +309,7 @@ ScreenShot captureScreen(const QString& modulePath, const QString& name, const S
     });
     view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
     view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.setColor(options.windowColor);
     view.resize(options.size);
     view.setInitialProperties(options.initialProperties);
     view.setSource(QDir::isAbsolutePath(modulePath) ? QUrl::fromLocalFile(modulePath) : moduleUrl(modulePath));

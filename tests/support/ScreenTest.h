@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QPointF>
 #include <QSize>
@@ -25,6 +26,9 @@ struct ScreenShot {
 struct ScreenOptions {
   QSize size{1280, 800};
   QVariantMap initialProperties;                 // the root item's required properties
+  // The window's own colour under the screen; a layer of the booth's window
+  // (the screensaver, the content) is drawn over the booth's black.
+  QColor windowColor = Qt::white;
   std::function<void(QQuickView&)> afterLoad;    // feeds the screen before it is captured
   // Checks what the settled screen shows, with the window still open and the
   // screenshot just taken.
