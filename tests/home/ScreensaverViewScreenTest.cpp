@@ -38,9 +38,9 @@ class ScreensaverViewScreenTest : public ::testing::Test, protected test::ShellR
   }
   // `settle`, when given, runs once the screen is up and before the screenshot.
   test::ScreenShot capture(const QString& name, std::function<void(QQuickItem*, const QImage&)> inspect,
-                           std::function<void(QQuickItem*)> settle = {}) {
+                           std::function<void(QQuickItem*)> settle = {}, QSize size = {1920, 1080}) {
     test::ScreenOptions options;
-    options.size = {1920, 1080};
+    options.size = size;
     options.windowColor = Qt::black;
     if (settle) options.afterLoad = [&](QQuickView& view) { settle(view.rootObject()); };
     options.inspect = [&](QQuickView& view, const QImage& image) { inspect(view.rootObject(), image); };
@@ -50,16 +50,30 @@ class ScreensaverViewScreenTest : public ::testing::Test, protected test::ShellR
   ScreensaverModel model{settings, scheduler, notifications};
 };
 
+// The screensaver draws on the window's black: the slide alone covers the
+// whole window, to its corners, on every screen.
 TEST_F(ScreensaverViewScreenTest, SlideshowOfTheNewestDesignWithThePrompt) {
   model.setMedias({picture("Design 2", QColor(40, 90, 160)), picture("Design 1", QColor(150, 60, 40))});
-  const test::ScreenShot shot = capture("screensaver-slideshow", [](QQuickItem* root, const QImage& image) {
-    EXPECT_TRUE(test::isShown(test::findItem(root, "screensaverSlideshow")));
-    EXPECT_FALSE(test::isShown(test::findItem(root, "screensaverPlaceholder")));
-    EXPECT_EQ(test::textOf(root, "screensaverPrompt"), "TOUCHEZ L'ÉCRAN POUR COMMENCER");
-    const QColor centre = image.pixelColor(200, 300);
-    EXPECT_GT(centre.blue(), centre.red()) << "the newest design shows first";
-  });
-  EXPECT_EQ(shot.warnings, QStringList{});
+  for (const QSize size : {QSize(1920, 1080), QSize(1280, 800), QSize(1080, 1920)}) {
+    SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+    const QString name = QStringLiteral("screensaver-slideshow-%1x%2").arg(size.width()).arg(size.height());
+    const test::ScreenShot shot = capture(
+        name,
+        [](QQuickItem* root, const QImage& image) {
+          EXPECT_TRUE(test::isShown(test::findItem(root, "screensaverSlideshow")));
+          EXPECT_FALSE(test::isShown(test::findItem(root, "screensaverPlaceholder")));
+          EXPECT_EQ(test::textOf(root, "screensaverPrompt"), "TOUCHEZ L'ÉCRAN POUR COMMENCER");
+          EXPECT_TRUE(test::drawsOver(image, test::findItem(root, "screensaverPrompt")));
+          const QRect window = image.rect().adjusted(2, 2, -2, -2);
+          for (const QPoint at : {window.topLeft(), window.topRight(), window.bottomLeft(), window.bottomRight()}) {
+            const QColor shown = image.pixelColor(at);
+            EXPECT_GT(shown.blue(), 120) << "the newest design covers the corner at " << at.x() << "," << at.y();
+            EXPECT_GT(shown.blue(), shown.red());
+          }
+        },
+        {}, size);
+    EXPECT_EQ(shot.warnings, QStringList{});
+  }
 }
 
 TEST_F(ScreensaverViewScreenTest, EmptySlideshowShowsTheWordmark) {
