@@ -7,7 +7,8 @@
 #   make test   install what is missing, build with sanitizers, run every test
 #               (the camera controller's threads once more under ThreadSanitizer,
 #               the media tests once more under valgrind, the video and
-#               animation screens once more without sanitizers)
+#               animation screens once more and the allocator's settings
+#               without sanitizers)
 #   make bench  build and run the benchmarks
 #   make deps   check the booth's packages again, whatever the stamps say
 
@@ -77,7 +78,7 @@ test: $(TEST_DEPS_STAMP)
 	cmake -S . -B $(VALGRIND_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(TEST_TREE_FLAGS) \
 	  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" -DLUMORA_QML_CACHEGEN=OFF
 	cmake --build $(VALGRIND_DIR) -j $(JOBS) --target lumora_platform_ffmpeg_tests lumora_gallery_screen_tests \
-	  lumora_modes_video_screen_tests lumora_modes_gif_screen_tests lumora_modes_boomerang_screen_tests
+	  lumora_core_heap_tests lumora_modes_video_screen_tests lumora_modes_gif_screen_tests lumora_modes_boomerang_screen_tests
 	$(call clang-tree,$(TEST_DIR))
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug $(TEST_DEBUG_FLAGS) -DLUMORA_SANITIZE=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)

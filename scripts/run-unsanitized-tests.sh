@@ -5,7 +5,8 @@
 # instrumented, so only valgrind sees them read or write past memory the booth
 # handed them, and only a native run takes their own processor's code paths
 # (valgrind hides AVX-512) at full speed, where a write into freed memory
-# shows as a crash.
+# shows as a crash. The allocator's settings are tested there too: the
+# sanitizers replace the allocator.
 set -euo pipefail
 build_dir=${1:?usage: run-unsanitized-tests.sh BUILD_DIR}
 
@@ -19,6 +20,6 @@ export QT_QPA_PLATFORM=offscreen
 export MESA_SHADER_CACHE_DIR="$scratch/mesa-shaders" GST_REGISTRY="$scratch/gstreamer-registry.bin"
 
 start=$(date +%s)
-ctest --test-dir "$build_dir" -L 'valgrind|^lumora_(gallery|modes_video|modes_gif|modes_boomerang)_screen_tests$' \
+ctest --test-dir "$build_dir" -L 'valgrind|^lumora_(gallery|modes_video|modes_gif|modes_boomerang)_screen_tests$|^lumora_core_heap_tests$' \
   --output-on-failure -j "${LUMORA_TEST_JOBS:-$(nproc)}"
 echo "without sanitizers: $(( $(date +%s) - start )) s"

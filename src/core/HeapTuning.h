@@ -12,6 +12,10 @@ class HeapTuning {
  public:
   // At start, before any thread: blocks from 256 KiB up are mapped on their own
   // and given back to the system as soon as they are freed, at every size.
+  // Smaller blocks freed at the top of a heap stay with it up to 2 MiB: the
+  // graphics driver takes and frees a few hundred KiB at every frame, and
+  // giving them back each time would have the system clear those pages again
+  // at every frame.
   static void keepLargeBlocksMapped();
   // After a session, once its work is done: the free pages every heap still
   // keeps go back to the system. Nothing in use moves.
