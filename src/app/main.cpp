@@ -8,6 +8,7 @@
 #include "core/Log.h"
 #include "core/UnexpectedEnd.h"
 #include "core/UserDefaults.h"
+#include "platform/display/WindowGraphics.h"
 
 #include <QtQml/qqmlextensionplugin.h>
 #include <QCommandLineParser>
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
     // item is the capture filter's texture as it stands, which Qt allows for
     // painted items only when the window draws on the thread that owns it.
     if (!qEnvironmentVariableIsSet("QSG_RENDER_LOOP")) qputenv("QSG_RENDER_LOOP", "basic");
+    lumora::WindowGraphics::drawWithoutDepthBuffer();
     lumora::OnScreenKeyboardSetting::chooseInputMethod(lumora::UserDefaults::shared());
     QGuiApplication app(argc, argv);
 
