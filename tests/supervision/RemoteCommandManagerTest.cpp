@@ -312,7 +312,8 @@ TEST(RemoteCommandManagerTest, RowsRunInInsertOrderEachTakenAfterThePreviousMark
 TEST(RemoteCommandManagerTest, EachRowSaysWhetherItsCommandWasCarriedOutAndWhyNot) {
   CommandBooth booth;
   QJsonValue restart;
-  QJsonValue statusWhenRestarting;
+  // Undefined until the restart runs (a plain QJsonValue is null).
+  QJsonValue statusWhenRestarting{QJsonValue::Undefined};
   booth.outcomes.insert(QStringLiteral("NO_SUCH_COMMAND"), {QStringLiteral("commande inconnue"), {}});
   booth.outcomes.insert(QStringLiteral("RESTART_APP"),
                         {std::nullopt, [&] { statusWhenRestarting = booth.statusOf(restart); }});
