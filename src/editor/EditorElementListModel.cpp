@@ -39,8 +39,10 @@ EditorElementListModel::EditorElementListModel(TemplateEditorViewModel& model, b
 }
 
 void EditorElementListModel::refresh() {
-  QList<CanvasElement> rows = model_.sortedElements();
-  if (topLayerFirst_) std::reverse(rows.begin(), rows.end());
+  // Copied in reverse rather than reversed in place: swapping elements makes
+  // gcc read their optional and variant members as possibly uninitialised.
+  const QList<CanvasElement> sorted = model_.sortedElements();
+  QList<CanvasElement> rows = topLayerFirst_ ? QList<CanvasElement>(sorted.crbegin(), sorted.crend()) : sorted;
   const bool sameRows = std::equal(rows.cbegin(), rows.cend(), rows_.cbegin(), rows_.cend(),
                                    [](const CanvasElement& a, const CanvasElement& b) { return a.id == b.id; });
   if (!sameRows) {

@@ -12,10 +12,7 @@ TemplateEditorViewModel::TemplateEditorViewModel(PrintDesign design, UuidSource&
     : QObject(parent), design_(std::move(design)), history_{design_}, uuids_(uuids) {}
 
 QList<CanvasElement> TemplateEditorViewModel::sortedElements() const {
-  QList<CanvasElement> sorted = design_.elements;
-  std::stable_sort(sorted.begin(), sorted.end(),
-                   [](const CanvasElement& a, const CanvasElement& b) { return a.zIndex < b.zIndex; });
-  return sorted;
+  return design_.elementsInDrawingOrder();
 }
 
 const CanvasElement* TemplateEditorViewModel::element(const QUuid& id) const {

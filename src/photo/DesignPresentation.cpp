@@ -7,9 +7,6 @@
 
 #include <QVariantList>
 
-#include <algorithm>
-#include <vector>
-
 namespace lumora {
 
 namespace {
@@ -56,11 +53,9 @@ QVariantMap presentElement(const CanvasElement& element, bool eventCameraInverte
 }  // namespace
 
 QVariantMap presentDesign(const PrintDesign& design, bool eventCameraInverted) {
-  std::vector<CanvasElement> layers(design.elements.begin(), design.elements.end());
-  std::stable_sort(layers.begin(), layers.end(),
-                   [](const CanvasElement& a, const CanvasElement& b) { return a.zIndex < b.zIndex; });
   QVariantList elements;
-  for (const CanvasElement& element : layers) elements.append(presentElement(element, eventCameraInverted));
+  for (const CanvasElement& element : design.elementsInDrawingOrder())
+    elements.append(presentElement(element, eventCameraInverted));
   const QSizeF canvas = design.canvasSizeInPixels();
   return {{QStringLiteral("id"), design.id},
           {QStringLiteral("name"), design.name},

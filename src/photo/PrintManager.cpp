@@ -96,7 +96,7 @@ void drawElement(QPainter& painter, const CanvasElement& element, const QList<QI
 // A background that leaves no pixel of the canvas uncovered, drawn upright in
 // a solid colour, makes the whole page opaque: the page can then be an opaque
 // image from the start, and saving it as a JPEG needs no pass onto white.
-bool backgroundCoversCanvas(const std::vector<CanvasElement>& elements, QSize canvas) {
+bool backgroundCoversCanvas(const QList<CanvasElement>& elements, QSize canvas) {
   return std::any_of(elements.begin(), elements.end(), [canvas](const CanvasElement& element) {
     const auto* background = std::get_if<ElementType::Background>(&element.type.content);
     return background && element.rotation == 0 && colorFromHex(background->colorHex).alpha() == 255 &&
@@ -164,9 +164,7 @@ std::optional<QImage> PrintManager::renderDesign(const PrintDesign& design, cons
   const QSizeF canvas = effectiveCanvasSize(design, settings);
   if (!fitsImageLimit(canvas)) return std::nullopt;
   const QSize pixels(roundedPixels(canvas.width()), roundedPixels(canvas.height()));
-  std::vector<CanvasElement> elements(design.elements.begin(), design.elements.end());
-  std::stable_sort(elements.begin(), elements.end(),
-                   [](const CanvasElement& a, const CanvasElement& b) { return a.zIndex < b.zIndex; });
+  const QList<CanvasElement> elements = design.elementsInDrawingOrder();
 
   // Whatever lies under a covering background is hidden by it, so an opaque
   // page needs no clearing either.

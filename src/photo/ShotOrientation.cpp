@@ -2,19 +2,11 @@
 
 #include <QPainter>
 
-#include <algorithm>
-#include <vector>
-
 namespace lumora {
 
 std::optional<CanvasElement> findPhotoSlot(const PrintDesign& design, qint64 index) {
-  std::vector<CanvasElement> photoSlots;
-  for (const CanvasElement& element : design.elements)
-    if (element.type.isPhoto()) photoSlots.push_back(element);
-  std::stable_sort(photoSlots.begin(), photoSlots.end(),
-                   [](const CanvasElement& a, const CanvasElement& b) { return a.zIndex < b.zIndex; });
-  for (const CanvasElement& slot : photoSlots)
-    if (std::get<ElementType::Photo>(slot.type.content).index == index) return slot;
+  for (const CanvasElement& slot : design.elementsInDrawingOrder())
+    if (slot.type.isPhoto() && std::get<ElementType::Photo>(slot.type.content).index == index) return slot;
   return std::nullopt;
 }
 

@@ -26,6 +26,8 @@ struct PrintDesign {
   int numberOfShots() const;
   // Page size in pixels, unrounded.
   QSizeF canvasSizeInPixels() const;
+  // The elements in the order they are drawn: ascending zIndex, ties in list order.
+  QList<CanvasElement> elementsInDrawingOrder() const;
 
   bool operator==(const PrintDesign&) const = default;
 

@@ -45,6 +45,34 @@ TEST(PrintDesignTest, NumberOfShotsCountsEveryPhotoSlot) {
   for (const Case& c : cases) EXPECT_EQ(design(c.elements).numberOfShots(), c.shots) << c.what;
 }
 
+TEST(PrintDesignTest, DrawingOrderIsAscendingLayerWithTiesInListOrder) {
+  struct Case {
+    const char* what;
+    QList<qint64> layers;  // the elements' zIndex, in list order
+    QList<int> drawn;      // list positions, in drawing order
+  };
+  const Case cases[] = {
+      {"empty", {}, {}},
+      {"already in order", {0, 1, 2}, {0, 1, 2}},
+      {"reversed", {2, 1, 0}, {2, 1, 0}},
+      {"ties keep list order", {1, 0, 1, 0, 1}, {1, 3, 0, 2, 4}},
+      {"negative layers first", {0, -3, 5, -3}, {1, 3, 0, 2}},
+  };
+  for (const Case& c : cases) {
+    QList<CanvasElement> elements;
+    for (const qint64 layer : c.layers) {
+      elements.append(slot(ElementType::photo(1)));
+      elements.back().zIndex = layer;
+    }
+    const PrintDesign sorted = design(elements);
+    QList<int> drawn;
+    for (const CanvasElement& element : sorted.elementsInDrawingOrder())
+      drawn.append(static_cast<int>(elements.indexOf(element)));
+    EXPECT_EQ(drawn, c.drawn) << c.what;
+    EXPECT_EQ(sorted.elements, elements) << c.what << ": the design itself keeps its order";
+  }
+}
+
 TEST(PrintDesignTest, CanvasOfCustomTemplatesComesFromTheirMillimetres) {
   PrintDesign custom = design({});
   custom.format = PrintFormat::custom;

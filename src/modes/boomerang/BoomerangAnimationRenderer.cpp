@@ -15,13 +15,6 @@ namespace {
 // The platform's light grey: two thirds white.
 const QColor emptySlotColour(170, 170, 170);
 
-QList<CanvasElement> inDrawingOrder(const PrintDesign& design) {
-  QList<CanvasElement> elements = design.elements;
-  std::stable_sort(elements.begin(), elements.end(),
-                   [](const CanvasElement& a, const CanvasElement& b) { return a.zIndex < b.zIndex; });
-  return elements;
-}
-
 // The image scaled to cover `area`, centred on it.
 QRectF coverRect(const QSizeF& image, const QRectF& area) {
   QSizeF drawn;
@@ -91,7 +84,7 @@ QImage BoomerangAnimationRenderer::fastRenderMultiAnimationInRAM(const PrintDesi
   QPainter painter(&frame);
   painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing);
   const int slotTotal = std::max(1, design.numberOfShots());
-  for (const CanvasElement& element : inDrawingOrder(design)) drawElement(painter, element, scale, slotTotal, photos);
+  for (const CanvasElement& element : design.elementsInDrawingOrder()) drawElement(painter, element, scale, slotTotal, photos);
   painter.end();
   return frame;
 }
