@@ -191,7 +191,7 @@ LumoraApp::LumoraApp(Options options)
   WatchdogManager::shared().setRelaunchPreparation([this] { delegate_.prepareForRelaunch(); });
   RemoteCommandExecutor::shared().setRelaunch([this] { return relaunchApplication(); });
   RemoteCommandExecutor::shared().followBooth(router_, RecoveryManager::shared());
-  logLine(QStringLiteral("☁️ Backend : %1").arg(SupabaseManager::shared().client().baseUrl().host()));
+  logLine(QStringLiteral("☁️ Backend : ") + SupabaseManager::shared().client().baseUrl().toString());
 
   CrashGuard::setExceptionReport([this](const QString& reason) {
     // The settings belong to the main thread: a crash elsewhere is told by the next run.

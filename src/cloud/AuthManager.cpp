@@ -229,7 +229,7 @@ void AuthManager::restoreSession() {
     logLine(QStringLiteral("⚠️ Aucune session Cloud active trouvée (ou hors ligne)."));
     const std::optional<QString> email = ahead ? ahead->get() : cache_.completeEmail();
     if (!email) {
-      logLine(QStringLiteral("❌ Aucun cache trouvé. L'écran de Login s'affichera."));
+      logLine(QStringLiteral("ℹ️ Aucun cache trouvé. L'écran de Login s'affichera."));
       return;
     }
     openSession({offlineAutoUserID, *email}, true);

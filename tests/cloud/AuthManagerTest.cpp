@@ -58,7 +58,7 @@ struct Booth : test::AccountRig {
   bool restoreEnded() const {
     for (const QString& line : log.lines())
       if (line.startsWith(QStringLiteral("☁️ Session Cloud restaurée")) || line.startsWith(QStringLiteral("✅ Auto-Login")) ||
-          line.startsWith(QStringLiteral("❌ Aucun cache")))
+          line.startsWith(QStringLiteral("ℹ️ Aucun cache")))
         return true;
     return false;
   }
