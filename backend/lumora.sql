@@ -8,7 +8,8 @@
 -- It assumes what every hosted project provides: the roles `anon` (the
 -- public key) and `authenticated` (a signed-in account), `auth.uid()`,
 -- `auth.users`, `storage.buckets`, `storage.objects`, `storage.foldername()`
--- and the realtime publication `supabase_realtime`.
+-- and the realtime publication `supabase_realtime`. On a plain PostgreSQL,
+-- hosted-platform.sql beside this file stands in for them: apply it first.
 --
 -- The rule everywhere: an account reads and writes only its own rows and
 -- only the objects below a folder named by its own id. The exceptions, and

@@ -19,7 +19,7 @@ namespace {
 
 const QString binaries = QStringLiteral("/usr/lib/postgresql/15/bin");
 const QString migration = QStringLiteral(LUMORA_SOURCE_DIR "/backend/lumora.sql");
-const QString platform = QStringLiteral(LUMORA_TEST_DATA_DIR "/hosted-platform.sql");
+const QString platform = QStringLiteral(LUMORA_SOURCE_DIR "/backend/hosted-platform.sql");
 const QString accountA = QStringLiteral("1a1a1a1a-0000-4000-8000-00000000000a");
 const QString accountB = QStringLiteral("2b2b2b2b-0000-4000-8000-00000000000b");
 

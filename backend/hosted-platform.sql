@@ -1,8 +1,11 @@
--- The few objects of a hosted project that Lumora's schema assumes, as small
--- as they can be while behaving alike: the two client roles with the
+-- The few objects of a hosted Supabase project that Lumora's schema assumes,
+-- as small as they can be while behaving alike: the two client roles with the
 -- project's default grants, auth.uid() read from the request's JWT claims,
 -- the auth and storage tables, storage.foldername() and the realtime
--- publication.
+-- publication. A hosted project has them already: apply this file only to a
+-- plain PostgreSQL, before lumora.sql, to try the schema or to serve it from a
+-- server of your own. It brings none of the services in front of the database
+-- (REST, sign-in, storage, realtime).
 
 create role anon nologin noinherit;
 create role authenticated nologin noinherit;
