@@ -200,8 +200,9 @@ EdsError GPhoto2CanonSdk::openingFailed(const GPhoto2Camera& address, int code) 
   const EdsError error = mapped(code, result::internalError);
   if (error == result::deviceClaimed) {
     const QStringList holders = library_->portHolders(address.port);
-    logLine(QStringLiteral("❌ Canon: l'appareil photo est déjà pris par un autre programme (%1). Fermez-le, ou "
-                           "masquez le moniteur de volumes gvfs-gphoto2-volume-monitor sur la borne (voir le README).")
+    logLine(QStringLiteral(
+                "❌ Canon: l'appareil photo est déjà pris par un autre programme (%1). Fermez-le, ou "
+                "masquez le moniteur de volumes gvfs-gphoto2-volume-monitor sur la borne (voir docs/3-camera.md).")
                 .arg(holders.isEmpty() ? QStringLiteral("programme inconnu") : holders.join(QStringLiteral(", "))));
     return error;
   }

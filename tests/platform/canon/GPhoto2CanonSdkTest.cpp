@@ -155,7 +155,7 @@ TEST_F(GPhoto2CanonSdkTest, AClaimedCameraTellsTheOperatorWhatHoldsIt) {
   EXPECT_THAT(log.lines(),
               ElementsAre(QStringLiteral(
                   "❌ Canon: l'appareil photo est déjà pris par un autre programme (gvfsd-gphoto2). Fermez-le, ou "
-                  "masquez le moniteur de volumes gvfs-gphoto2-volume-monitor sur la borne (voir le README).")));
+                  "masquez le moniteur de volumes gvfs-gphoto2-volume-monitor sur la borne (voir docs/3-camera.md).")));
   sdk->release(camera);
   sdk->release(list);
 }
