@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts a built booth: start-booth.sh BINARY [ARGS...]. A backend key that
 # neither the environment nor the backend settings file names gets the local
-# development value, so a fresh machine starts without any account while a
+# development value, so a fresh machine starts without a backend account of
+# its own (it signs in with the development account, or as a guest) while a
 # configured one keeps its own backend.
 #
 # When the backend's host is on this machine and nothing answers there, the
@@ -13,11 +14,11 @@
 #
 # Started from a console or under cage there is no session bus, so no Secret
 # Service and no keyring for the booth's tokens: the script then starts a bus
-# of its own and gnome-keyring on it, with the booth's login keyring (see the
-# README for the choice of an empty password). SIGTERM, SIGHUP and SIGINT are
-# passed on to the booth and the script waits for it to quit; with
-# LUMORA_BOOTH_PID_FILE set, the booth's process id is written there at each
-# start.
+# of its own and gnome-keyring on it, with the booth's login keyring (see
+# docs/1-booth-from-fresh-debian.md for the choice of an empty password).
+# SIGTERM, SIGHUP and SIGINT are passed on to the booth and the script waits
+# for it to quit; with LUMORA_BOOTH_PID_FILE set, the booth's process id is
+# written there at each start.
 #
 # A booth that ends with the status named in LUMORA_RELAUNCH_STATUS asks for a
 # new run (a remote restart, a change of language): it is started again with

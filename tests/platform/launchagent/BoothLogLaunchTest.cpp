@@ -20,7 +20,7 @@ using namespace std::chrono_literals;
 
 // The real booth, started by the watchdog's loop as a service starts it (its
 // output thrown away), under a name of its own so that no other booth of this
-// user is taken for it. It keeps its lines where the README says to read them.
+// user is taken for it. It keeps its lines where docs/8-watchdog-and-log.md says to read them.
 class BoothLogLaunchTest : public test::LoopRig {
  protected:
   void TearDown() override {
