@@ -2,6 +2,7 @@
 
 #include "core/Localization.h"
 #include "core/Log.h"
+#include "core/SharedInstances.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,7 +27,8 @@ AssetImporter::AssetImporter(UuidSource& uuids, QObject* parent) : QObject(paren
 AssetImporter::~AssetImporter() = default;
 
 AssetImporter& AssetImporter::shared() {
-  static AssetImporter importer(UuidSource::random());
+  static AssetImporter& importer =
+      SharedInstances::keep(std::unique_ptr<AssetImporter>(new AssetImporter(UuidSource::random())));
   return importer;
 }
 
@@ -36,8 +38,7 @@ QString AssetImporter::monitorAssetsFolder() {
 }
 
 void AssetImporter::importFile(const QString& sourcePath, const QString& folder, Completion done) {
-  const QString destination =
-      QDir(folder).filePath(uuidText(uuids_.next()) + u'_' + QFileInfo(sourcePath).fileName());
+  const QString destination = QDir(folder).filePath(uuidText(uuids_.next()) + u'_' + QFileInfo(sourcePath).fileName());
   ++pending_;
   if (pending_ == 1) emit isImportingChanged();
   QPointer<AssetImporter> self = self_;

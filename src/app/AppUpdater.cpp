@@ -2,6 +2,7 @@
 
 #include "core/Localization.h"
 #include "core/Log.h"
+#include "core/SharedInstances.h"
 #include "core/UserDefaults.h"
 
 namespace lumora {
@@ -23,7 +24,7 @@ AppUpdater::AppUpdater(QString version, QString build, std::unique_ptr<UpdateFee
 }
 
 AppUpdater& AppUpdater::shared() {
-  static QNetworkAccessManager network;
+  static QNetworkAccessManager& network = SharedInstances::keep(std::make_unique<QNetworkAccessManager>());
   static AppUpdater updater([] {
     QString url = qEnvironmentVariable("LUMORA_UPDATE_FEED");
     if (url.isEmpty()) url = UserDefaults::shared().string(QStringLiteral("updateFeedURL"));

@@ -18,6 +18,7 @@ namespace {
 
 CrashGuard::Report* exceptionReport = nullptr;
 char markerPathBuffer[4096];
+bool markedClean = false;
 constexpr char runningMarker[] = "running\n";
 constexpr char reportedMarker[] = "reported\n";
 constexpr char exceptionHeader[] = "exception\n";
@@ -74,8 +75,11 @@ QString signalName(int signalNumber) {
 
 }  // namespace
 
-std::optional<UnexpectedEnd> CrashGuard::start(const QString& markerPath) {
-  std::optional<UnexpectedEnd> previous = takePreviousEnd(markerPath);
+std::optional<UnexpectedEnd> CrashGuard::start(const QString& markerPath, const Count& count) {
+  // The marker stays until this run's own replaces it: an end is never
+  // forgotten, whatever moment this start ends at.
+  std::optional<UnexpectedEnd> previous = previousEnd(markerPath);
+  if (previous && count) count(*previous);
   const QByteArray path = QFile::encodeName(markerPath);
   std::memset(markerPathBuffer, 0, sizeof(markerPathBuffer));
   std::strncpy(markerPathBuffer, path.constData(), sizeof(markerPathBuffer) - 1);
@@ -92,19 +96,36 @@ void CrashGuard::setExceptionReport(Report report) {
 }
 
 void CrashGuard::markCleanEnd() {
+  markedClean = true;
   if (markerPathBuffer[0] != '\0') ::unlink(markerPathBuffer);
 }
 
 void CrashGuard::markRunning() {
+  markedClean = false;
   writeMarker(runningMarker, sizeof(runningMarker) - 1);
 }
 
+void CrashGuard::whileEnding(const std::function<void()>& ending) {
+  const bool clean = markedClean;
+  if (clean) markRunning();
+  ending();
+  if (clean) markCleanEnd();
+}
+
+bool CrashGuard::endsClean() {
+  return markedClean;
+}
+
 std::optional<UnexpectedEnd> CrashGuard::takePreviousEnd(const QString& markerPath) {
+  std::optional<UnexpectedEnd> previous = previousEnd(markerPath);
+  QFile::remove(markerPath);
+  return previous;
+}
+
+std::optional<UnexpectedEnd> CrashGuard::previousEnd(const QString& markerPath) {
   QFile marker(markerPath);
   if (!marker.exists()) return std::nullopt;
   const QByteArray content = marker.open(QIODevice::ReadOnly) ? marker.readAll() : QByteArray();
-  marker.close();
-  marker.remove();
   if (content == reportedMarker) return std::nullopt;
   if (content == UnexpectedEnd::frozenMarker) return UnexpectedEnd{UnexpectedEnd::Kind::frozen, {}};
   if (content.startsWith(exceptionHeader))

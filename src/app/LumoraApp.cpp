@@ -65,11 +65,21 @@ MediaDetailModel::Reprint galleryReprint() {
           }};
 }
 
-// One push per quiet period for every unexpected end, sent before the booth
-// goes on: it may end again before its first frame.
+// One push per quiet period for the unexpected ends counted as the booth
+// started, sent before it goes on: it may end again before its first frame,
+// and the next start counts that end with these.
 bool tellPreviousEnd(const std::optional<UnexpectedEnd>& end, AppSettings& settings) {
   if (!end) return false;
-  return MonitoringManager::shared().reportUnexpectedEnd(*end, settings.activeEvent().safeFolderName());
+  return MonitoringManager::shared().reportUntoldEnds(settings.activeEvent().safeFolderName());
+}
+
+// What covers home with the Canon's mirror down: a pause, or the screensaver
+// of an event that rests the mirror while it shows.
+QString mirrorRestingCover() {
+  if (SystemPauseManager::shared().isPaused()) return QStringLiteral("Pause");
+  const InactivityManager& inactivity = InactivityManager::shared();
+  if (inactivity.isInactive() && inactivity.mirrorFollowsIdleness()) return QStringLiteral("Screensaver");
+  return {};
 }
 
 // How long the window waits for a session restore's first screen.
@@ -178,8 +188,8 @@ LumoraApp::LumoraApp(Options options)
       videoGuestbooks_([this] { return newGuestbookVisit(appSettings_, router_); }),
       home_({appSettings_, router_, UserDefaults::shared(), Scheduler::shared(), NotificationCenter::shared(),
              LeadSessionManager::shared(), RecoveryManager::shared(),
-             [this] { AutoShutdownManager::shared().startMonitoring(appSettings_); },
-             PrintManager::shared().siteBase()}),
+             [this] { AutoShutdownManager::shared().startMonitoring(appSettings_); }, PrintManager::shared().siteBase(),
+             &mirrorRestingCover}),
       photoSessions_(photoSessionFactory(router_)),
       gifAnimations_(gifVisitFactory(router_)),
       boomerangs_(boomerangVisitFactory(router_)),

@@ -3,7 +3,6 @@
 #include "app/AdminSections.h"
 #include "app/AppDelegate.h"
 #include "app/KioskWindow.h"
-#include "app/QuitSignals.h"
 #include "app/RootController.h"
 #include "app/SharedShellServices.h"
 #include "cloud/DeleteAccountSheetModel.h"
@@ -108,7 +107,6 @@ class LumoraApp : public QObject {
   LoginPanelModel loginPanel_;
   SignUpPanelModel signUpPanel_;
   DeleteAccountSheetModel deleteAccountSheet_;
-  QuitSignals quitSignals_;
   // Made after the first frame.
   std::unique_ptr<AdminSections> admin_;
   // What follows the first frame, until it runs.

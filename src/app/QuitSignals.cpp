@@ -15,6 +15,7 @@ namespace lumora {
 namespace {
 
 int signalPipe[2] = {-1, -1};
+constexpr int quitSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 void onQuitSignal(int signalNumber) {
   const char byte = static_cast<char>(signalNumber);
@@ -24,30 +25,53 @@ void onQuitSignal(int signalNumber) {
 
 }  // namespace
 
-QuitSignals::QuitSignals(QObject* parent) : QObject(parent) {
-  if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0) {
+void QuitSignals::catchEarly() {
+  if (signalPipe[0] >= 0) return;
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0) {
+    signalPipe[0] = signalPipe[1] = -1;
     logLine(QStringLiteral("⚠️ Signaux d'arrêt non surveillés"));
     return;
   }
-  notifier_ = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, this);
-  connect(notifier_, &QSocketNotifier::activated, this, [] {
-    char byte = 0;
-    ssize_t received = ::read(signalPipe[1], &byte, 1);
-    (void)received;
-    logLine(QStringLiteral("🛑 Arrêt demandé par le système (signal %1)").arg(static_cast<int>(byte)));
-    QCoreApplication::quit();
-  });
   struct sigaction action = {};
   action.sa_handler = onQuitSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  for (int signalNumber : {SIGTERM, SIGINT, SIGHUP}) sigaction(signalNumber, &action, nullptr);
+  for (int signalNumber : quitSignals) sigaction(signalNumber, &action, nullptr);
+}
+
+QuitSignals::QuitSignals(QObject* parent) : QObject(parent) {
+  catchEarly();
+  if (signalPipe[1] < 0) return;
+  notifier_ = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, this);
+  connect(notifier_, &QSocketNotifier::activated, this, &QuitSignals::onSignal);
 }
 
 QuitSignals::~QuitSignals() {
-  for (int signalNumber : {SIGTERM, SIGINT, SIGHUP}) std::signal(signalNumber, SIG_DFL);
+  for (int signalNumber : quitSignals) std::signal(signalNumber, SIG_DFL);
+  delete notifier_;
   ::close(signalPipe[0]);
   ::close(signalPipe[1]);
+  signalPipe[0] = signalPipe[1] = -1;
+}
+
+void QuitSignals::onSignal() {
+  char byte = 0;
+  ssize_t received = ::read(signalPipe[1], &byte, 1);
+  (void)received;
+  logLine(QStringLiteral("🛑 Arrêt demandé par le système (signal %1)").arg(static_cast<int>(byte)));
+  asked_ = true;
+  // Does nothing before the application's loop runs: the call queued by
+  // quitOnceRunningIfAsked quits then.
+  QCoreApplication::quit();
+}
+
+void QuitSignals::quitOnceRunningIfAsked() {
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (asked_) QCoreApplication::quit();
+      },
+      Qt::QueuedConnection);
 }
 
 }  // namespace lumora

@@ -7,6 +7,7 @@
 #include "cloud/backend/CloudAddresses.h"
 #include "cloud/backend/DeviceManager.h"
 #include "cloud/backend/SupabaseManager.h"
+#include "core/SharedInstances.h"
 #include "devices/audio/MicrophoneQuery.h"
 #include "devices/canon/CanonCameraManager.h"
 #include "devices/serial/ArduinoController.h"
@@ -25,30 +26,32 @@
 namespace lumora {
 
 RemoteCommandExecutor& RemoteCommandExecutor::shared() {
-  static power::LogindPowerControl computer(QDBusConnection::systemBus());
-  static RemoteCommandExecutor executor({
-      Scheduler::shared(),
-      NotificationCenter::shared(),
-      AppSettings::shared(),
-      UserDefaults::shared(),
-      LeadSessionManager::shared(),
-      ArduinoController::shared(),
-      [] { return SystemPauseManager::shared().isPaused(); },
-      [] { SystemPauseManager::shared().endPause(); },
-      Clock::system(),
-      computer,
-      [](const QString& eventID, qint64 printCount, qint64 printLimit) {
-        PrintManager::shared().syncPrintCountToCloud(eventID, printCount, printLimit);
-      },
-      [] { CloudSyncManager::shared().retryFailedJobs(); },
-      [] { return WatchdogManager::shared().isActive(); },
-      [] { WatchdogManager::shared().triggerRestart(); },
-      [] { AutoShutdownManager::shared().executeShutdown(); },
-      [] { RemoteCommandManager::shared().captureAndUploadScreen(); },
-      [] { MonitoringManager::shared().startHeartbeat(); },
-      [] { MonitoringManager::shared().stopHeartbeat(); },
-      [](auto done) { MonitoringManager::shared().sendTestNotification(std::move(done)); },
-  });
+  static power::LogindPowerControl& computer = SharedInstances::keep(
+      std::unique_ptr<power::LogindPowerControl>(new power::LogindPowerControl(QDBusConnection::systemBus())));
+  static RemoteCommandExecutor& executor =
+      SharedInstances::keep(std::unique_ptr<RemoteCommandExecutor>(new RemoteCommandExecutor({
+          Scheduler::shared(),
+          NotificationCenter::shared(),
+          AppSettings::shared(),
+          UserDefaults::shared(),
+          LeadSessionManager::shared(),
+          ArduinoController::shared(),
+          [] { return SystemPauseManager::shared().isPaused(); },
+          [] { SystemPauseManager::shared().endPause(); },
+          Clock::system(),
+          computer,
+          [](const QString& eventID, qint64 printCount, qint64 printLimit) {
+            PrintManager::shared().syncPrintCountToCloud(eventID, printCount, printLimit);
+          },
+          [] { CloudSyncManager::shared().retryFailedJobs(); },
+          [] { return WatchdogManager::shared().isActive(); },
+          [] { WatchdogManager::shared().triggerRestart(); },
+          [] { AutoShutdownManager::shared().executeShutdown(); },
+          [] { RemoteCommandManager::shared().captureAndUploadScreen(); },
+          [] { MonitoringManager::shared().startHeartbeat(); },
+          [] { MonitoringManager::shared().stopHeartbeat(); },
+          [](auto done) { MonitoringManager::shared().sendTestNotification(std::move(done)); },
+      })));
   return executor;
 }
 
@@ -71,36 +74,37 @@ QList<DeviceItem> microphoneItems() {
 }  // namespace
 
 RemoteCommandManager& RemoteCommandManager::shared() {
-  static RemoteCommandManager manager({
-      Scheduler::shared(),
-      Clock::system(),
-      {
-          AppSettings::shared(),
-          [] { return DeviceManager::shared().deviceName(); },
-          [] { return ArduinoController::shared().currentTemperature(); },
-          [] { return SystemPauseManager::shared().isPaused(); },
-          [] { return CloudSyncManager::shared().isOnline(); },
-          [] { return CloudSyncManager::shared().uploadedMedias().keys(); },
-          [] { return UserDefaults::shared().boolValue(ArduinoController::enableArduinoPowerKey); },
-          [] { return CupsPrintQueue::printerNames(); },
-          webcamItems,
-          microphoneItems,
-          [] {
-            const CanonCameraManager& canon = CanonCameraManager::shared();
-            return RemoteCommandManager::CameraLabels{canon.currentISO(), canon.currentTv(), canon.currentAv(),
-                                                      canon.currentWB()};
+  static RemoteCommandManager& manager =
+      SharedInstances::keep(std::unique_ptr<RemoteCommandManager>(new RemoteCommandManager({
+          Scheduler::shared(),
+          Clock::system(),
+          {
+              AppSettings::shared(),
+              [] { return DeviceManager::shared().deviceName(); },
+              [] { return ArduinoController::shared().currentTemperature(); },
+              [] { return SystemPauseManager::shared().isPaused(); },
+              [] { return CloudSyncManager::shared().isOnline(); },
+              [] { return CloudSyncManager::shared().uploadedMedias().keys(); },
+              [] { return UserDefaults::shared().boolValue(ArduinoController::enableArduinoPowerKey); },
+              [] { return CupsPrintQueue::printerNames(); },
+              webcamItems,
+              microphoneItems,
+              [] {
+                const CanonCameraManager& canon = CanonCameraManager::shared();
+                return RemoteCommandManager::CameraLabels{canon.currentISO(), canon.currentTv(), canon.currentAv(),
+                                                          canon.currentWB()};
+              },
           },
-      },
-      CloudAddresses::shared().ipEchoServices,
-      SupabaseManager::shared().realtime(),
-      SupabaseManager::shared().client(),
-      [] { return SupabaseManager::shared().client().currentUserID(); },
-      [] { return DeviceManager::shared().deviceUUID(); },
-      [](const QString& userID) { MonitoringManager::shared().autoConfigureIfNeeded(userID); },
-      [](const QString& action, const std::optional<QJsonValue>& payload, CommandOutcome::Settle settle) {
-        return RemoteCommandExecutor::shared().execute(action, payload, std::move(settle));
-      },
-  });
+          CloudAddresses::shared().ipEchoServices,
+          SupabaseManager::shared().realtime(),
+          SupabaseManager::shared().client(),
+          [] { return SupabaseManager::shared().client().currentUserID(); },
+          [] { return DeviceManager::shared().deviceUUID(); },
+          [](const QString& userID) { MonitoringManager::shared().autoConfigureIfNeeded(userID); },
+          [](const QString& action, const std::optional<QJsonValue>& payload, CommandOutcome::Settle settle) {
+            return RemoteCommandExecutor::shared().execute(action, payload, std::move(settle));
+          },
+      })));
   return manager;
 }
 

@@ -4,6 +4,7 @@
 #include "cloud/backend/SupabaseManager.h"
 #include "core/Localization.h"
 #include "core/Log.h"
+#include "core/SharedInstances.h"
 
 #include <QDateTime>
 #include <QFutureWatcher>
@@ -90,8 +91,9 @@ struct AuthManager::Deletion {
 };
 
 AuthManager& AuthManager::shared() {
-  static AuthManager manager(UserDefaults::shared(), SupabaseManager::shared().client(), SecureStore::shared(),
-                             AppSettings::shared(), AuthOptions{SupabaseManager::siteAddress()});
+  static AuthManager& manager = SharedInstances::keep(std::unique_ptr<AuthManager>(
+      new AuthManager(UserDefaults::shared(), SupabaseManager::shared().client(), SecureStore::shared(),
+                      AppSettings::shared(), AuthOptions{SupabaseManager::siteAddress()})));
   return manager;
 }
 
@@ -114,8 +116,7 @@ AuthManager::AuthManager(UserDefaults& defaults, BackendClient& backend, SecureS
   // trips run while the booth's screens load, not after. Every write to the
   // cache comes with a new session, which the restore's answer then leaves
   // alone: what is read ahead is what the answer would read.
-  emailAhead_ =
-      std::async(std::launch::async | std::launch::deferred, [this] { return cache_.completeEmail(); });
+  emailAhead_ = std::async(std::launch::async | std::launch::deferred, [this] { return cache_.completeEmail(); });
   QMetaObject::invokeMethod(this, &AuthManager::restoreSession, Qt::QueuedConnection);
 }
 
@@ -212,7 +213,8 @@ void AuthManager::restoreSession() {
   backend_.currentSession(whileAlive(this, [this, changes](const std::optional<BackendError>& error) {
     std::optional<std::future<std::optional<QString>>> ahead = std::exchange(emailAhead_, std::nullopt);
     if (changes != sessionChanges_) {
-      logLine(QStringLiteral("☁️ Restauration de session terminée après une connexion : la session ouverte reste."));
+      logLine(
+          QStringLiteral("☁️ Restauration de session terminée après une connexion : la session ouverte reste."));
       return;
     }
     // Whatever the answer, the sign-in screen may show from here on.
@@ -277,37 +279,38 @@ void AuthManager::login(const QString& email, const QString& pass) {
   }
   setIsLoading(true);
   setErrorMessage(QString());
-  backend_.signIn(email, pass, whileAlive(this, [this, email, pass](const std::optional<BackendError>& error) {
-    if (!error && backend_.session()) {
-      const QString userID = backend_.session()->userID.toUpper();
-      settings_.switchAccount(userID);
-      saveCredentials(email, pass, [this, userID, email] {
-        openSession({userID, email}, true);
-        logLine(QStringLiteral("☁️ Connexion EN LIGNE réussie."));
+  backend_.signIn(
+      email, pass, whileAlive(this, [this, email, pass](const std::optional<BackendError>& error) {
+        if (!error && backend_.session()) {
+          const QString userID = backend_.session()->userID.toUpper();
+          settings_.switchAccount(userID);
+          saveCredentials(email, pass, [this, userID, email] {
+            openSession({userID, email}, true);
+            logLine(QStringLiteral("☁️ Connexion EN LIGNE réussie."));
+            setIsLoading(false);
+          });
+          return;
+        }
+        const QString description = error ? error->description : QString();
+        const auto rejection = std::find_if(securityRejections.cbegin(), securityRejections.cend(),
+                                            [&](const QString& prefix) { return description.startsWith(prefix); });
+        if (rejection != securityRejections.cend()) {
+          setErrorMessage(description.mid(rejection->size()));
+        } else if (error && isUnreachable(*error)) {
+          logLine(QStringLiteral("⚠️ Erreur Supabase : tentative hors ligne... (") + description + u')');
+          tryOfflineLogin(email, pass, [this](bool opened) {
+            if (!opened) setErrorMessage(loginFailedMessage());
+            setIsLoading(false);
+          });
+          return;
+        } else {
+          // The backend answered and said no: an old cached password must not
+          // open a booth its account no longer accepts.
+          logLine(QStringLiteral("⚠️ Connexion refusée par le backend : ") + description);
+          setErrorMessage(loginFailedMessage());
+        }
         setIsLoading(false);
-      });
-      return;
-    }
-    const QString description = error ? error->description : QString();
-    const auto rejection = std::find_if(securityRejections.cbegin(), securityRejections.cend(),
-                                        [&](const QString& prefix) { return description.startsWith(prefix); });
-    if (rejection != securityRejections.cend()) {
-      setErrorMessage(description.mid(rejection->size()));
-    } else if (error && isUnreachable(*error)) {
-      logLine(QStringLiteral("⚠️ Erreur Supabase : tentative hors ligne... (") + description + u')');
-      tryOfflineLogin(email, pass, [this](bool opened) {
-        if (!opened) setErrorMessage(loginFailedMessage());
-        setIsLoading(false);
-      });
-      return;
-    } else {
-      // The backend answered and said no: an old cached password must not
-      // open a booth its account no longer accepts.
-      logLine(QStringLiteral("⚠️ Connexion refusée par le backend : ") + description);
-      setErrorMessage(loginFailedMessage());
-    }
-    setIsLoading(false);
-  }));
+      }));
 }
 
 void AuthManager::tryOfflineLogin(const QString& email, const QString& pass, std::function<void(bool opened)> done) {
@@ -360,11 +363,18 @@ bool AuthManager::isPasswordValid(const QString& password) {
   bool digit = false;
   for (const char32_t c : password.toUcs4()) {
     switch (QChar::category(c)) {
-      case QChar::Letter_Lowercase: lower = true; break;
+      case QChar::Letter_Lowercase:
+        lower = true;
+        break;
       case QChar::Letter_Uppercase:
-      case QChar::Letter_Titlecase: upper = true; break;
-      case QChar::Number_DecimalDigit: digit = true; break;
-      default: break;
+      case QChar::Letter_Titlecase:
+        upper = true;
+        break;
+      case QChar::Number_DecimalDigit:
+        digit = true;
+        break;
+      default:
+        break;
     }
   }
   return characters >= 10 && lower && upper && digit;
@@ -377,21 +387,22 @@ void AuthManager::resetPassword(const QString& email) {
   }
   setIsLoading(true);
   setErrorMessage(QString());
-  backend_.requestPasswordReset(email, whileAlive(this, [this](const BackendClient::Reply& reply) {
-    if (reply.ok()) {
-      setErrorMessage(Lumora::tr("Si cet email existe, un lien de réinitialisation a été envoyé."));
-      setErrorMessageIsSuccess(true);
-    } else {
-      setErrorMessage(Lumora::tr("Erreur réseau lors de la demande."));
-      logLine(QStringLiteral("❌ Erreur Reset : ") + reply.error->description);
-    }
-    setIsLoading(false);
-  }));
+  backend_.requestPasswordReset(
+      email, whileAlive(this, [this](const BackendClient::Reply& reply) {
+        if (reply.ok()) {
+          setErrorMessage(Lumora::tr("Si cet email existe, un lien de réinitialisation a été envoyé."));
+          setErrorMessageIsSuccess(true);
+        } else {
+          setErrorMessage(Lumora::tr("Erreur réseau lors de la demande."));
+          logLine(QStringLiteral("❌ Erreur Reset : ") + reply.error->description);
+        }
+        setIsLoading(false);
+      }));
 }
 
 void AuthManager::registerAccount(const QString& firstName, const QString& lastName, const QString& email,
-                                  const QString& password, const QString& companyName,
-                                  const QString& preferredLocale, bool acceptedTerms) {
+                                  const QString& password, const QString& companyName, const QString& preferredLocale,
+                                  bool acceptedTerms) {
   if (firstName.isEmpty() || lastName.isEmpty() || email.isEmpty() || password.isEmpty()) {
     setErrorMessage(Lumora::tr("Veuillez remplir tous les champs obligatoires."));
     return;
@@ -414,38 +425,41 @@ void AuthManager::registerAccount(const QString& firstName, const QString& lastN
       {QStringLiteral("preferred_locale"), preferredLocale},
       {QStringLiteral("terms_accepted_at"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
   };
-  backend_.signUp(email, password, {},
-                  whileAlive(this, [this, email, password, details](const BackendClient::Reply& reply) {
-    if (reply.error) {
-      setErrorMessage(Lumora::tr("Erreur lors de la création du compte : %1").arg(signUpFailureReason(*reply.error)));
-      logLine(QStringLiteral("❌ Erreur inscription : ") + reply.error->description);
-      setIsLoading(false);
-      return;
-    }
-    const QJsonObject answer = reply.json().toObject();
-    const bool hasSession = answer.contains(QLatin1String("access_token")) && backend_.session();
-    if (!hasSession) {
-      setErrorMessage(
-          Lumora::tr("Compte créé ! Vérifiez votre email pour confirmer votre inscription, puis connectez-vous."));
-      setErrorMessageIsSuccess(true);
-      setIsLoading(false);
-      return;
-    }
-    const QString userID = backend_.session()->userID;
-    const QString accessToken = backend_.session()->accessToken;
-    backend_.update(RestQuery(QStringLiteral("users")).eq(QStringLiteral("id"), userID.toLower()), details, {},
-                    whileAlive(this, [this, userID, email, password, accessToken](const BackendClient::Reply& update) {
-      if (update.error)
-        logLine(QStringLiteral("⚠️ Profil du nouveau compte non enregistré : ") + update.error->description);
-      settings_.switchAccount(userID.toUpper());
-      saveCredentials(email, password, [this, userID, email, accessToken] {
-        openSession({userID.toUpper(), email}, true);
-        logLine(QStringLiteral("✅ Compte créé et connecté : ") + email);
-        sendWelcome(accessToken);
-        setIsLoading(false);
-      });
-    }));
-  }));
+  backend_.signUp(
+      email, password, {}, whileAlive(this, [this, email, password, details](const BackendClient::Reply& reply) {
+        if (reply.error) {
+          setErrorMessage(
+              Lumora::tr("Erreur lors de la création du compte : %1").arg(signUpFailureReason(*reply.error)));
+          logLine(QStringLiteral("❌ Erreur inscription : ") + reply.error->description);
+          setIsLoading(false);
+          return;
+        }
+        const QJsonObject answer = reply.json().toObject();
+        const bool hasSession = answer.contains(QLatin1String("access_token")) && backend_.session();
+        if (!hasSession) {
+          setErrorMessage(
+              Lumora::tr("Compte créé ! Vérifiez votre email pour confirmer votre inscription, puis connectez-vous."));
+          setErrorMessageIsSuccess(true);
+          setIsLoading(false);
+          return;
+        }
+        const QString userID = backend_.session()->userID;
+        const QString accessToken = backend_.session()->accessToken;
+        backend_.update(
+            RestQuery(QStringLiteral("users")).eq(QStringLiteral("id"), userID.toLower()), details, {},
+            whileAlive(this, [this, userID, email, password, accessToken](const BackendClient::Reply& update) {
+              if (update.error)
+                logLine(QStringLiteral("⚠️ Profil du nouveau compte non enregistré : ") +
+                        update.error->description);
+              settings_.switchAccount(userID.toUpper());
+              saveCredentials(email, password, [this, userID, email, accessToken] {
+                openSession({userID.toUpper(), email}, true);
+                logLine(QStringLiteral("✅ Compte créé et connecté : ") + email);
+                sendWelcome(accessToken);
+                setIsLoading(false);
+              });
+            }));
+      }));
 }
 
 void AuthManager::sendWelcome(const QString& accessToken) {
@@ -472,22 +486,24 @@ void AuthManager::deleteAccount(std::function<void(const std::optional<QString>&
   setIsDeletingAccount(true);
   auto deletion = std::make_shared<Deletion>();
   deletion->done = std::move(done);
-  backend_.rpc(QStringLiteral("my_storage_objects"), whileAlive(this, [this, deletion](const BackendClient::Reply& reply) {
-    if (reply.error) return failDeletion(deletion, reply.error->description);
-    const QJsonValue answer = reply.json();
-    if (!answer.isArray()) return failDeletion(deletion, Lumora::tr("Réponse illisible du serveur."));
-    for (const QJsonValue& row : answer.toArray()) {
-      const QJsonValue bucket = row.toObject().value(QLatin1String("bucket_id"));
-      const QJsonValue name = row.toObject().value(QLatin1String("name"));
-      if (!bucket.isString() || !name.isString())
-        return failDeletion(deletion, Lumora::tr("Réponse illisible du serveur."));
-      auto entry = std::find_if(deletion->buckets.begin(), deletion->buckets.end(),
-                                [&](const auto& known) { return known.first == bucket.toString(); });
-      if (entry == deletion->buckets.end()) entry = deletion->buckets.insert(deletion->buckets.end(), {bucket.toString(), {}});
-      entry->second.append(name.toString());
-    }
-    removeNextBatch(deletion);
-  }));
+  backend_.rpc(QStringLiteral("my_storage_objects"),
+               whileAlive(this, [this, deletion](const BackendClient::Reply& reply) {
+                 if (reply.error) return failDeletion(deletion, reply.error->description);
+                 const QJsonValue answer = reply.json();
+                 if (!answer.isArray()) return failDeletion(deletion, Lumora::tr("Réponse illisible du serveur."));
+                 for (const QJsonValue& row : answer.toArray()) {
+                   const QJsonValue bucket = row.toObject().value(QLatin1String("bucket_id"));
+                   const QJsonValue name = row.toObject().value(QLatin1String("name"));
+                   if (!bucket.isString() || !name.isString())
+                     return failDeletion(deletion, Lumora::tr("Réponse illisible du serveur."));
+                   auto entry = std::find_if(deletion->buckets.begin(), deletion->buckets.end(),
+                                             [&](const auto& known) { return known.first == bucket.toString(); });
+                   if (entry == deletion->buckets.end())
+                     entry = deletion->buckets.insert(deletion->buckets.end(), {bucket.toString(), {}});
+                   entry->second.append(name.toString());
+                 }
+                 removeNextBatch(deletion);
+               }));
 }
 
 void AuthManager::removeNextBatch(std::shared_ptr<Deletion> deletion) {
@@ -500,26 +516,27 @@ void AuthManager::removeNextBatch(std::shared_ptr<Deletion> deletion) {
       deletion->offset = 0;
     }
     backend_.removeObjects(bucket, batch, whileAlive(this, [this, deletion](const BackendClient::Reply& reply) {
-      if (reply.error) return failDeletion(deletion, reply.error->description);
-      removeNextBatch(deletion);
-    }));
+                             if (reply.error) return failDeletion(deletion, reply.error->description);
+                             removeNextBatch(deletion);
+                           }));
     return;
   }
-  backend_.rpc(QStringLiteral("delete_user_account"), whileAlive(this, [this, deletion](const BackendClient::Reply& reply) {
-    if (reply.error) return failDeletion(deletion, reply.error->description);
-    // The stored session belongs to an account that no longer exists: it is
-    // forgotten here whatever the backend says to the sign-out, so a relaunch
-    // never restores it.
-    signingOut_ = true;
-    backend_.signOut(whileAlive(this, [this, deletion](const std::optional<BackendError>&) {
-      signingOut_ = false;
-      clearAllLocalData();
-      closeSession();
-      logLine(QStringLiteral("🗑️ Compte supprimé avec succès."));
-      setIsDeletingAccount(false);
-      deletion->done(std::nullopt);
-    }));
-  }));
+  backend_.rpc(QStringLiteral("delete_user_account"),
+               whileAlive(this, [this, deletion](const BackendClient::Reply& reply) {
+                 if (reply.error) return failDeletion(deletion, reply.error->description);
+                 // The stored session belongs to an account that no longer exists: it is
+                 // forgotten here whatever the backend says to the sign-out, so a relaunch
+                 // never restores it.
+                 signingOut_ = true;
+                 backend_.signOut(whileAlive(this, [this, deletion](const std::optional<BackendError>&) {
+                   signingOut_ = false;
+                   clearAllLocalData();
+                   closeSession();
+                   logLine(QStringLiteral("🗑️ Compte supprimé avec succès."));
+                   setIsDeletingAccount(false);
+                   deletion->done(std::nullopt);
+                 }));
+               }));
 }
 
 void AuthManager::failDeletion(const std::shared_ptr<Deletion>& deletion, const QString& error) {

@@ -11,6 +11,7 @@
 #include "core/Log.h"
 #include "core/MovedFolder.h"
 #include "core/Scheduler.h"
+#include "core/SharedInstances.h"
 #include "core/UserDefaults.h"
 
 #include <QBuffer>
@@ -106,12 +107,12 @@ bool refusedForSize(const BackendError& error) {
 // ---------------------------------------------------------------- construction
 
 CloudSyncManager& CloudSyncManager::shared() {
-  static const std::unique_ptr<ConnectivitySource> connectivity = ConnectivitySource::following(
-      QNetworkInformation::loadDefaultBackend() ? QNetworkInformation::instance() : nullptr);
+  static ConnectivitySource& connectivity = SharedInstances::keep(ConnectivitySource::following(
+      QNetworkInformation::loadDefaultBackend() ? QNetworkInformation::instance() : nullptr));
   // The links name the pages of the same site as the print engine's QR codes.
-  static CloudSyncManager manager(Collaborators{SupabaseManager::shared().client(), UserDefaults::shared(),
-                                                Scheduler::shared(), *connectivity, Clock::system(),
-                                                CloudAddresses::shared().site, CloudAddresses::shared().probe});
+  static CloudSyncManager& manager = SharedInstances::keep(std::unique_ptr<CloudSyncManager>(new CloudSyncManager(
+      Collaborators{SupabaseManager::shared().client(), UserDefaults::shared(), Scheduler::shared(), connectivity,
+                    Clock::system(), CloudAddresses::shared().site, CloudAddresses::shared().probe})));
   return manager;
 }
 

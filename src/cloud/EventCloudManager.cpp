@@ -7,6 +7,7 @@
 #include "core/DecodeError.h"
 #include "core/Localization.h"
 #include "core/Log.h"
+#include "core/SharedInstances.h"
 #include "settings/EventBundle.h"
 
 #include <QDateTime>
@@ -32,7 +33,9 @@ CodingContext isoDates() {
   return context;
 }
 
-bool isUuidText(const QString& text) { return text.size() == 36 && !QUuid::fromString(text).isNull(); }
+bool isUuidText(const QString& text) {
+  return text.size() == 36 && !QUuid::fromString(text).isNull();
+}
 
 QString isoText(const Instant& instant) {
   return encodeJson(instant, isoDates()).toString();
@@ -68,7 +71,9 @@ qint64 sumOfSizes(const QList<CloudBoothEvent>& events) {
   return sum;
 }
 
-BackendError fileError(const QString& description) { return BackendError{0, {}, description}; }
+BackendError fileError(const QString& description) {
+  return BackendError{0, {}, description};
+}
 
 }  // namespace
 
@@ -119,14 +124,14 @@ EventCloudManager::EventCloudManager(BackendClient& backend, std::function<std::
 EventCloudManager::~EventCloudManager() = default;
 
 EventCloudManager& EventCloudManager::shared() {
-  static EventCloudManager manager(
+  static EventCloudManager& manager = SharedInstances::keep(std::unique_ptr<EventCloudManager>(new EventCloudManager(
       SupabaseManager::shared().client(),
       []() -> std::optional<QString> {
         const auto& user = AuthManager::shared().currentUser();
         if (!user) return std::nullopt;
         return user->id;
       },
-      QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+      QStandardPaths::writableLocation(QStandardPaths::PicturesLocation))));
   return manager;
 }
 
@@ -287,11 +292,10 @@ void EventCloudManager::publishDocument(std::shared_ptr<Publication> publication
                   refreshCloudEvents([publication] { publication->done(std::nullopt); });
                 };
                 if (stale.isEmpty()) return refresh();
-                backend_.removeObjects(bucket, stale,
-                                       [publication, refresh](const BackendClient::Reply& removed) {
-                                         if (!removed.ok()) return publication->done(*removed.error);
-                                         refresh();
-                                       });
+                backend_.removeObjects(bucket, stale, [publication, refresh](const BackendClient::Reply& removed) {
+                  if (!removed.ok()) return publication->done(*removed.error);
+                  refresh();
+                });
               });
             });
       });
@@ -342,20 +346,20 @@ void EventCloudManager::downloadAssets(std::shared_ptr<Import> import) {
     logLine(QStringLiteral("☁️ Fichier du bundle ignoré : ") + import->pending.takeFirst());
   if (import->pending.isEmpty()) {
     const EventBundle& bundle = import->bundle;
-    return import->done(BoothEvent{bundle.id, bundle.name, bundle.date,
-                                   rewriteToAbsolute(bundle.config, import->folder)},
-                        std::nullopt);
+    return import->done(
+        BoothEvent{bundle.id, bundle.name, bundle.date, rewriteToAbsolute(bundle.config, import->folder)},
+        std::nullopt);
   }
   const QString name = import->pending.takeFirst();
-  backend_.downloadObject(bucket, import->base + QStringLiteral("/assets/") + name,
-                          [this, import, name](const BackendClient::Reply& reply) {
-                            if (!reply.ok()) return import->done(std::nullopt, *reply.error);
-                            QSaveFile file(QDir(import->folder).filePath(name));
-                            if (!file.open(QIODevice::WriteOnly) || file.write(reply.body) != reply.body.size() ||
-                                !file.commit())
-                              return import->done(std::nullopt, fileError(file.errorString()));
-                            downloadAssets(import);
-                          });
+  backend_.downloadObject(
+      bucket, import->base + QStringLiteral("/assets/") + name,
+      [this, import, name](const BackendClient::Reply& reply) {
+        if (!reply.ok()) return import->done(std::nullopt, *reply.error);
+        QSaveFile file(QDir(import->folder).filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(reply.body) != reply.body.size() || !file.commit())
+          return import->done(std::nullopt, fileError(file.errorString()));
+        downloadAssets(import);
+      });
 }
 
 void EventCloudManager::deleteCloudEvent(const QString& id, Done done) {

@@ -5,6 +5,7 @@
 #include "cloud/backend/RealtimeClient.h"
 #include "cloud/backend/SupabaseManager.h"
 #include "core/Log.h"
+#include "core/SharedInstances.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,7 +13,8 @@
 namespace lumora {
 
 LeadSessionManager& LeadSessionManager::shared() {
-  static LeadSessionManager manager(Scheduler::shared(), UuidSource::random(), &SupabaseManager::shared().realtime());
+  static LeadSessionManager& manager = SharedInstances::keep(std::unique_ptr<LeadSessionManager>(
+      new LeadSessionManager(Scheduler::shared(), UuidSource::random(), &SupabaseManager::shared().realtime())));
   return manager;
 }
 
@@ -91,9 +93,10 @@ void LeadSessionManager::leadInserted(quint64 generation, const QJsonObject& rec
                           {QStringLiteral("session_id"), record.value(QLatin1String("session_id"))}};
   logLine(QStringLiteral("🎉 NOUVEAU LEAD REÇU : ") +
           QString::fromUtf8(QJsonDocument(named).toJson(QJsonDocument::Compact)));
-  scheduler_.after(Scheduler::Duration(0), [self = QPointer<LeadSessionManager>(this), sessionID = listener_.sessionID] {
-    if (self) self->leadReceived(sessionID);
-  });
+  scheduler_.after(Scheduler::Duration(0),
+                   [self = QPointer<LeadSessionManager>(this), sessionID = listener_.sessionID] {
+                     if (self) self->leadReceived(sessionID);
+                   });
   dropChannel();
 }
 

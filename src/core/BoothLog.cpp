@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -58,12 +59,29 @@ BoothLog::~BoothLog() {
   if (file_ >= 0) ::close(file_);
 }
 
+void BoothLog::takeQtMessages() {
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+    switch (type) {
+      case QtFatalMsg:
+      case QtCriticalMsg: logLine(QStringLiteral("❌ Qt : ") + message); break;
+      case QtWarningMsg: logLine(QStringLiteral("⚠️ Qt : ") + message); break;
+      case QtDebugMsg:
+      case QtInfoMsg: logLine(QStringLiteral("Qt : ") + message); break;
+    }
+  });
+}
+
 void BoothLog::write(const QString& line) {
   const QByteArray bytes = line.toUtf8();
+  // The journal stamps its entries; a line in the file says its own time.
   if (!sendToJournal(QByteArrayLiteral("PRIORITY=") + QByteArray::number(priorityOf(line)) +
                      QByteArrayLiteral("\nSYSLOG_IDENTIFIER=") + identifier + QByteArrayLiteral("\nMESSAGE=") + bytes +
                      '\n'))
-    appendToFile(bytes + '\n');
+    appendToFile(timeStamp(QDateTime::currentDateTime()) + bytes + '\n');
+}
+
+QByteArray BoothLog::timeStamp(const QDateTime& localTime) {
+  return localTime.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss ")).toUtf8();
 }
 
 // The journal's native protocol: one datagram of KEY=value lines. The log's

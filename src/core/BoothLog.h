@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QDateTime;
+
 namespace lumora {
 
 // Keeps the booth's log lines where an operator finds them after a night
@@ -29,12 +31,21 @@ class BoothLog {
   // the journal already (a service's output): the line is there once.
   static void keepLines(const Places& places);
 
+  // Qt's own messages (its warnings, the screens' errors, a fatal message
+  // before the abort it ends in) become the booth's log lines, from the
+  // first moments of `main`.
+  static void takeQtMessages();
+
+  // What starts each line in the file: the local time to the second.
+  static QByteArray timeStamp(const QDateTime& localTime);
+
   explicit BoothLog(Places places);
   ~BoothLog();
   BoothLog(const BoothLog&) = delete;
   BoothLog& operator=(const BoothLog&) = delete;
 
-  // One line to the journal, or to the file when the journal does not take it.
+  // One line to the journal, or to the file after its time when the journal
+  // does not take it.
   void write(const QString& line);
 
  private:

@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/Log.h"
+#include "core/SharedInstances.h"
 #include "core/UserDefaults.h"
 #include "gallery/ThumbnailOrder.h"
 #include "photo/EventFolders.h"
@@ -69,8 +70,9 @@ std::vector<Listed> listFolders(const QString& root) {
   std::vector<Listed> listed;
   if (root.isEmpty()) return listed;
   const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
-  for (const ListedFolder& folder : {ListedFolder{EventFolders::designsDigitaux, "jpg"},
-                                     ListedFolder{EventFolders::gifs, "gif"}, ListedFolder{EventFolders::videos, "mp4"}}) {
+  for (const ListedFolder& folder :
+       {ListedFolder{EventFolders::designsDigitaux, "jpg"}, ListedFolder{EventFolders::gifs, "gif"},
+        ListedFolder{EventFolders::videos, "mp4"}}) {
     // System keeps links whose target is gone: listed, dated at the listing.
     const QFileInfoList entries =
         QDir(QDir(root).filePath(folder.name)).entryInfoList(QDir::Files | QDir::System, QDir::Name);
@@ -92,8 +94,9 @@ std::vector<Listed> listFolders(const QString& root) {
 }  // namespace
 
 GalleryManager& GalleryManager::shared() {
-  static GalleryManager manager(QStandardPaths::standardLocations(QStandardPaths::PicturesLocation).value(0),
-                                UserDefaults::shared(), Clock::system());
+  static GalleryManager& manager = SharedInstances::keep(std::unique_ptr<GalleryManager>(
+      new GalleryManager(QStandardPaths::standardLocations(QStandardPaths::PicturesLocation).value(0),
+                         UserDefaults::shared(), Clock::system())));
   return manager;
 }
 
@@ -132,7 +135,9 @@ void GalleryManager::setActiveEventFolderName(const QString& name) {
   loadMedias();
 }
 
-QString GalleryManager::eventDirectory() const { return eventDirectoryFor(activeEventFolderName()); }
+QString GalleryManager::eventDirectory() const {
+  return eventDirectoryFor(activeEventFolderName());
+}
 
 QString GalleryManager::eventDirectoryFor(const QString& folderName) const {
   if (picturesFolder_.isEmpty()) return {};
@@ -195,7 +200,7 @@ void GalleryManager::list(quint64 generation, const QString& folderName, const Q
     media.isGif = extension == u"gif";
     media.isVideo = extension == u"mp4";
     media.date = file.date.isValid() ? file.date : now;
-    const auto kind = media.isVideo                  ? MediaThumbnailer::Kind::video
+    const auto kind = media.isVideo                 ? MediaThumbnailer::Kind::video
                       : media.isGif && animatedGifs ? MediaThumbnailer::Kind::animatedGif
                                                     : MediaThumbnailer::Kind::image;
     if (const auto cached = thumbnailer_.cached(file.path, kind)) {
@@ -316,9 +321,9 @@ QString GalleryManager::saveGif(const QList<QImage>& images, double delaySeconds
 QString GalleryManager::saveVideo(const QString& tempPath) {
   setupDirectories();
   const QString root = eventDirectory();
-  const QString path =
-      root.isEmpty() ? QString()
-                     : newFilePath(QDir(root).filePath(EventFolders::videos), QStringLiteral("VIDEO_"), QStringLiteral(".mp4"));
+  const QString path = root.isEmpty() ? QString()
+                                      : newFilePath(QDir(root).filePath(EventFolders::videos), QStringLiteral("VIDEO_"),
+                                                    QStringLiteral(".mp4"));
   QFile clip(tempPath);
   // QFile::rename copies and then removes the original when the two paths lie
   // on different file systems.

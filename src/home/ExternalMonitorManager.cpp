@@ -1,6 +1,7 @@
 #include "home/ExternalMonitorManager.h"
 
 #include "core/Log.h"
+#include "core/SharedInstances.h"
 #include "settings/AppSettings.h"
 
 #include <QGuiApplication>
@@ -11,8 +12,9 @@
 namespace lumora {
 
 ExternalMonitorManager& ExternalMonitorManager::shared() {
-  static ExternalMonitorManager manager(
-      [] { return createSecondDisplayWindow(AppSettings::shared().activeEvent().config.extMonitorScreenName); });
+  static ExternalMonitorManager& manager =
+      SharedInstances::keep(std::unique_ptr<ExternalMonitorManager>(new ExternalMonitorManager(
+          [] { return createSecondDisplayWindow(AppSettings::shared().activeEvent().config.extMonitorScreenName); })));
   return manager;
 }
 

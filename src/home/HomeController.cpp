@@ -64,7 +64,7 @@ HomeController::HomeController(Collaborators collaborators, QObject* parent)
   connect(&c_.recovery, &RecoveryManager::isRecoveringChanged, this, [this] {
     if (!c_.recovery.isRecovering()) {
       setDockHoldMessage({});
-      restCanonUnderLock();
+      restCanonAfterRecovery();
     }
     emit recoveryChanged();
   });
@@ -221,10 +221,15 @@ void HomeController::toggleLockscreen(const QVariantMap& payload) {
 }
 
 // A recovery ends by raising the Canon's mirror and restarting its live view;
-// under the lock screen, which lowered it, the mirror goes down again.
-void HomeController::restCanonUnderLock() {
-  if (!isOnScreen() || !config().lockscreen.isLocked || config().photoSource != QLatin1String("canon")) return;
-  logLine(QStringLiteral("💤 Lockscreen : le miroir Canon se referme après la récupération"));
+// under the lock screen, the screensaver or a pause, which lowered it, the
+// mirror goes down again rather than stay up behind them all night.
+void HomeController::restCanonAfterRecovery() {
+  if (!isOnScreen() || config().photoSource != QLatin1String("canon")) return;
+  const QString cover = config().lockscreen.isLocked ? QStringLiteral("Lockscreen")
+                        : c_.mirrorRestingCover      ? c_.mirrorRestingCover()
+                                                     : QString();
+  if (cover.isEmpty()) return;
+  logLine(QStringLiteral("💤 %1 : le miroir Canon se referme après la récupération").arg(cover));
   c_.notifications.post(CameraNotification::cameraShouldSleep);
 }
 

@@ -76,6 +76,9 @@ class HomeController : public QObject {
     RecoveryManager& recovery;
     std::function<void()> startShutdownMonitoring;
     QUrl siteBase;  // the operator's cloud site, whose lead forms the gate links to
+    // What covers home and keeps the Canon's mirror down behind it, as a log
+    // line names it ("Screensaver", "Pause"); empty when nothing does.
+    std::function<QString()> mirrorRestingCover = {};
   };
 
   // The codes that stand in for an event's missing ones: staff's lead-capture
@@ -153,7 +156,7 @@ class HomeController : public QObject {
   void toggleLockscreen(const QVariantMap& payload);
   void runRecovery(const QVariantMap& payload);
   void followLockFlag();
-  void restCanonUnderLock();
+  void restCanonAfterRecovery();
   void unlockBooth();
   void setPad(bool& flag, bool shown);
   void holdDockTap();

@@ -2,6 +2,7 @@
 
 #include "core/BoothBusy.h"
 #include "core/Log.h"
+#include "core/SharedInstances.h"
 #include "devices/canon/CanonCameraManager.h"
 #include "devices/sony/SonyCameraManager.h"
 #include "settings/AppSettings.h"
@@ -31,9 +32,9 @@ bool isActivity(const QEvent* event) {
 }  // namespace
 
 InactivityManager& InactivityManager::shared() {
-  static InactivityManager manager(
+  static InactivityManager& manager = SharedInstances::keep(std::unique_ptr<InactivityManager>(new InactivityManager(
       {Scheduler::shared(), NotificationCenter::shared(), [] { return AppSettings::shared().activeEvent().config; },
-       [] { return CanonCameraManager::shared().isTakingPhoto() || SonyCameraManager::shared().isTakingPhoto(); }});
+       [] { return CanonCameraManager::shared().isTakingPhoto() || SonyCameraManager::shared().isTakingPhoto(); }})));
   return manager;
 }
 
@@ -56,7 +57,9 @@ void InactivityManager::startMonitoring(int requestedSeconds) {
   // Canon mirror would close and open again at every touch.
   const int timeoutSeconds = std::max(requestedSeconds, minimumTimeoutSeconds);
   if (timeoutSeconds != requestedSeconds)
-    logLine(QStringLiteral("⚠️ Délai d'inactivité de %1 s relevé à %2 s").arg(requestedSeconds).arg(timeoutSeconds));
+    logLine(QStringLiteral("⚠️ Délai d'inactivité de %1 s relevé à %2 s")
+                .arg(requestedSeconds)
+                .arg(timeoutSeconds));
   if (timeout_ != timeoutSeconds) {
     timeout_ = timeoutSeconds;
     emit timeoutChanged();

@@ -39,6 +39,8 @@ class InactivityManager : public QObject {
   static InactivityManager& shared();
 
   bool isInactive() const { return isInactive_; }
+  // The event rests the Canon's mirror while the screensaver shows.
+  bool mirrorFollowsIdleness() const;
   double timeout() const { return timeout_; }
 
   static constexpr int minimumTimeoutSeconds = 10;
@@ -65,7 +67,6 @@ class InactivityManager : public QObject {
 
  private:
   void becomeIdle();
-  bool mirrorFollowsIdleness() const;
 
   Collaborators c_;
   bool isInactive_ = false;

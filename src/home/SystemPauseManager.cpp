@@ -2,6 +2,7 @@
 
 #include "core/BoothBusy.h"
 #include "core/Log.h"
+#include "core/SharedInstances.h"
 #include "devices/serial/ArduinoController.h"
 
 #include <QPointer>
@@ -36,8 +37,9 @@ QTime hourMinute(const QDateTime& dateTime) {
 }  // namespace
 
 SystemPauseManager& SystemPauseManager::shared() {
-  static SystemPauseManager manager({Scheduler::shared(), NotificationCenter::shared(), Clock::system(),
-                                     UserDefaults::shared(), ArduinoController::shared()});
+  static SystemPauseManager& manager = SharedInstances::keep(std::unique_ptr<SystemPauseManager>(
+      new SystemPauseManager({Scheduler::shared(), NotificationCenter::shared(), Clock::system(),
+                              UserDefaults::shared(), ArduinoController::shared()})));
   return manager;
 }
 
@@ -182,7 +184,9 @@ void SystemPauseManager::endPause() {
   if (usesPowerPath()) {
     logLine(QStringLiteral("🔌 Fin de Pause : Allumage physique de l'alimentation (Arduino)"));
     c_.arduino.turnOn();
-    steps = {{5s, post(cameraShouldReconnect)}, {7s, post(cameraShouldWake)}, {9s, post(liveViewShouldRestart)},
+    steps = {{5s, post(cameraShouldReconnect)},
+             {7s, post(cameraShouldWake)},
+             {9s, post(liveViewShouldRestart)},
              {10s, finish}};
   } else {
     c_.notifications.post(cameraShouldWake);

@@ -3,6 +3,7 @@
 #include "cloud/backend/CloudAddresses.h"
 #include "cloud/backend/SupabaseManager.h"
 #include "core/Log.h"
+#include "core/SharedInstances.h"
 #include "photo/CupsPrintQueue.h"
 #include "photo/ImageFiles.h"
 #include "photo/PrintSetupDialog.h"
@@ -99,8 +100,8 @@ void drawElement(QPainter& painter, const CanvasElement& element, const QList<QI
 bool backgroundCoversCanvas(const QList<CanvasElement>& elements, QSize canvas) {
   return std::any_of(elements.begin(), elements.end(), [canvas](const CanvasElement& element) {
     const auto* background = std::get_if<ElementType::Background>(&element.type.content);
-    return background && element.rotation == 0 && colorFromHex(background->colorHex).alpha() == 255 &&
-           element.x <= 0 && element.y <= 0 && element.x + element.width >= canvas.width() &&
+    return background && element.rotation == 0 && colorFromHex(background->colorHex).alpha() == 255 && element.x <= 0 &&
+           element.y <= 0 && element.x + element.width >= canvas.width() &&
            element.y + element.height >= canvas.height();
   });
 }
@@ -124,11 +125,10 @@ void logMissingSetup(const QString& printerName, PrintFormat format) {
 }  // namespace
 
 PrintManager& PrintManager::shared() {
-  static PrintManager manager(
+  static PrintManager& manager = SharedInstances::keep(std::unique_ptr<PrintManager>(new PrintManager(
       AppSettings::shared(), UserDefaults::shared(),
       []() -> BackendClient& { return SupabaseManager::shared().client(); },
-      QStandardPaths::standardLocations(QStandardPaths::PicturesLocation).value(0),
-      CloudAddresses::shared().site);
+      QStandardPaths::standardLocations(QStandardPaths::PicturesLocation).value(0), CloudAddresses::shared().site)));
   return manager;
 }
 

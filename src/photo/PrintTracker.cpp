@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "core/MovedFolder.h"
+#include "core/SharedInstances.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -37,7 +38,8 @@ DecodedCounts decodeCounts(const QByteArray& data) {
 }  // namespace
 
 PrintTracker& PrintTracker::shared() {
-  static PrintTracker tracker(UserDefaults::shared());
+  static PrintTracker& tracker =
+      SharedInstances::keep(std::unique_ptr<PrintTracker>(new PrintTracker(UserDefaults::shared())));
   return tracker;
 }
 

@@ -1,6 +1,7 @@
 #include "settings/AppSettings.h"
 
 #include "core/Log.h"
+#include "core/SharedInstances.h"
 #include "settings/StoredEventReader.h"
 
 #include <QJsonArray>
@@ -49,7 +50,8 @@ AppSettings::AppSettings(UserDefaults& defaults, SecureStore& secrets, ValueSour
 }
 
 AppSettings& AppSettings::shared() {
-  static AppSettings settings(UserDefaults::shared(), SecureStore::shared());
+  static AppSettings& settings = SharedInstances::keep(
+      std::unique_ptr<AppSettings>(new AppSettings(UserDefaults::shared(), SecureStore::shared())));
   return settings;
 }
 

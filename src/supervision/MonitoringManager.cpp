@@ -5,6 +5,8 @@
 #include "cloud/backend/SupabaseManager.h"
 #include "core/Localization.h"
 #include "core/Log.h"
+#include "core/SharedInstances.h"
+#include "core/UnexpectedEndLedger.h"
 #include "settings/AppSettings.h"
 
 #include <QEventLoop>
@@ -79,19 +81,6 @@ MonitoringManager::ServerAnswer answerOf(QNetworkReply& reply) {
   return answer;
 }
 
-QString describedEnd(const UnexpectedEnd& end) {
-  switch (end.kind) {
-    case UnexpectedEnd::Kind::fatalSignal:
-    case UnexpectedEnd::Kind::exception:
-      return end.reason;
-    case UnexpectedEnd::Kind::frozen:
-      return QStringLiteral("blocage, relancée par le watchdog");
-    case UnexpectedEnd::Kind::killed:
-      break;
-  }
-  return QStringLiteral("arrêt sans fermeture propre (SIGKILL, coupure de courant…)");
-}
-
 void logFailure(const QString& title, const QString& failure) {
   if (failure.isEmpty()) return;
   logLine(QStringLiteral("⚠️ [Monitoring] Notification « %1 » non délivrée : %2").arg(title, failure));
@@ -100,9 +89,9 @@ void logFailure(const QString& title, const QString& failure) {
 }  // namespace
 
 MonitoringManager& MonitoringManager::shared() {
-  static QNetworkAccessManager network;
+  static QNetworkAccessManager& network = SharedInstances::keep(std::make_unique<QNetworkAccessManager>());
   static const auto deviceName = [] { return DeviceManager::shared().deviceName(); };
-  static MonitoringManager manager({
+  static MonitoringManager& manager = SharedInstances::keep(std::unique_ptr<MonitoringManager>(new MonitoringManager({
       Scheduler::shared(),
       network,
       [] { return AppSettings::shared().monitoringConfig(); },
@@ -120,7 +109,7 @@ MonitoringManager& MonitoringManager::shared() {
         return pushServer ? pushServer->toString() : QString();
       }(),
       &Clock::system(),
-  });
+  })));
   [[maybe_unused]] static const QMetaObject::Connection follow = connect(
       &AppSettings::shared(), &AppSettings::monitoringConfigChanged, &manager, &MonitoringManager::refreshConfig);
   return manager;
@@ -141,22 +130,49 @@ void MonitoringManager::reportCapture(CaptureType type, const QString& eventName
 
 bool MonitoringManager::reportUnexpectedEnd(const UnexpectedEnd& end, const QString& eventName) {
   if (QThread::currentThread() != thread()) return false;
-  logLine(QStringLiteral("🔴 Fin inattendue de Lumora : %1").arg(describedEnd(end)));
+  if (!c_.defaults) {
+    logLine(QStringLiteral("🔴 Fin inattendue de Lumora : %1").arg(UnexpectedEndLedger::described(end)));
+    const MonitoringConfig config = currentConfig();
+    if (config.isEnabled && config.alertOnCrash)
+      postAndWait(unexpectedEndPush({1, {{UnexpectedEndLedger::kindLabel(end), 1}}, end}, {}, eventName));
+    return true;
+  }
+  UnexpectedEndLedger(*c_.defaults).record(end);
+  return reportUntoldEnds(eventName);
+}
+
+bool MonitoringManager::reportUntoldEnds(const QString& eventName) {
+  if (QThread::currentThread() != thread()) return false;
+  if (!c_.defaults) return true;
+  UnexpectedEndLedger ledger(*c_.defaults);
+  const std::optional<UnexpectedEndLedger::Untold> untold = ledger.untold();
+  if (!untold) return true;
   const MonitoringConfig config = currentConfig();
-  if (!config.isEnabled || !config.alertOnCrash) return true;
-  const std::optional<UnexpectedEnds> ends = unexpectedEndsToReport();
-  if (ends) postAndWait(unexpectedEndPush(end, *ends, eventName));
+  // Ends the operator chose not to hear of are not counted into a later push.
+  if (!config.isEnabled || !config.alertOnCrash) {
+    ledger.clear();
+    return true;
+  }
+  const std::optional<LastPush> last = quietPeriodOver();
+  if (!last) return true;
+  ledger.clear();
+  postAndWait(unexpectedEndPush(*untold, *last, eventName));
   return true;
 }
 
-MonitoringManager::Push MonitoringManager::unexpectedEndPush(const UnexpectedEnd& end, const UnexpectedEnds& ends,
-                                                             const QString& eventName) const {
-  const QString count = ends.count == 1 ? QString()
-                        : ends.minutes
-                            ? Lumora::tr(" · %1 redémarrages inattendus en %2 min").arg(ends.count).arg(*ends.minutes)
-                            : Lumora::tr(" · %1 redémarrages inattendus depuis la dernière alerte").arg(ends.count);
+MonitoringManager::Push MonitoringManager::unexpectedEndPush(const UnexpectedEndLedger::Untold& ends,
+                                                             const LastPush& last, const QString& eventName) const {
+  QString count;
+  if (ends.count > 1) {
+    count = !last.happened ? Lumora::tr(" · %1 redémarrages inattendus").arg(ends.count)
+            : last.minutesAgo
+                ? Lumora::tr(" · %1 redémarrages inattendus en %2 min").arg(ends.count).arg(*last.minutesAgo)
+                : Lumora::tr(" · %1 redémarrages inattendus depuis la dernière alerte").arg(ends.count);
+    count += QStringLiteral(" (%1)").arg(UnexpectedEndLedger::countsText(ends.byKind));
+  }
   const QString event = Lumora::tr(" · Événement : ") + eventName;
   const QString restart = Lumora::tr("🔴 Lumora – Redémarrage inattendu");
+  const UnexpectedEnd& end = ends.latest;
   switch (end.kind) {
     case UnexpectedEnd::Kind::fatalSignal:
     case UnexpectedEnd::Kind::exception:
@@ -170,26 +186,19 @@ MonitoringManager::Push MonitoringManager::unexpectedEndPush(const UnexpectedEnd
   return {restart, Lumora::tr("L'app a redémarré sans fermeture propre") + count + event, 4, QStringLiteral("warning")};
 }
 
-std::optional<MonitoringManager::UnexpectedEnds> MonitoringManager::unexpectedEndsToReport() {
-  if (!c_.defaults) return UnexpectedEnds{};
+std::optional<MonitoringManager::LastPush> MonitoringManager::quietPeriodOver() {
   UserDefaults& defaults = *c_.defaults;
   const double now = (c_.clock ? *c_.clock : Clock::system()).now().secondsSinceReferenceDate;
   const bool reportedBefore = defaults.contains(unexpectedEndReportedAtKey);
   const double last = defaults.value(unexpectedEndReportedAtKey).toDouble();
-  const qint64 held = defaults.value(unexpectedEndsHeldKey).toLongLong();
   // A clock set back ends the quiet period: measured from a time still to
   // come, it would hold every push back until the clock got there again.
-  if (reportedBefore && now >= last && now - last < double(unexpectedEndQuiet.count())) {
-    defaults.setValue(unexpectedEndsHeldKey, held + 1);
-    defaults.sync();
-    return std::nullopt;
-  }
+  if (reportedBefore && now >= last && now - last < double(unexpectedEndQuiet.count())) return std::nullopt;
   defaults.setValue(unexpectedEndReportedAtKey, now);
-  defaults.setValue(unexpectedEndsHeldKey, 0);
   defaults.sync();
-  if (!reportedBefore) return UnexpectedEnds{};
-  if (now < last) return UnexpectedEnds{held + 1, std::nullopt};
-  return UnexpectedEnds{held + 1, qRound64((now - last) / 60.0)};
+  if (!reportedBefore) return LastPush{};
+  if (now < last) return LastPush{true, std::nullopt};
+  return LastPush{true, qRound64((now - last) / 60.0)};
 }
 
 void MonitoringManager::reportCameraDisconnect(const QString& eventName) {

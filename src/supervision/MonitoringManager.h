@@ -4,6 +4,7 @@
 #include "core/Clock.h"
 #include "core/Scheduler.h"
 #include "core/UnexpectedEnd.h"
+#include "core/UnexpectedEndLedger.h"
 #include "core/UserDefaults.h"
 #include "devices/canon/CameraAlerts.h"
 #include "settings/MonitoringConfig.h"
@@ -81,11 +82,16 @@ class MonitoringManager : public QObject, public CameraAlerts {
   // Only on this object's thread, which owns the store keeping the count: false
   // elsewhere, with nothing sent, and the next run reports it. Without the
   // settings store each end pushes.
+  // The end is counted, by kind, in the settings store first (see
+  // UnexpectedEndLedger), then told with the others as reportUntoldEnds does.
   bool reportUnexpectedEnd(const UnexpectedEnd& end, const QString& eventName);
+  // Pushes the ends counted since the last push, once the quiet period is
+  // over: the latest one's kind, how many in all and how many of each kind.
+  // Same thread and wait as reportUnexpectedEnd.
+  bool reportUntoldEnds(const QString& eventName);
   static constexpr std::chrono::seconds unexpectedEndQuiet{600};
   static constexpr std::chrono::minutes maximumHeartbeatInterval{30};
   static inline const QString unexpectedEndReportedAtKey = QStringLiteral("unexpectedEndReportedAt");
-  static inline const QString unexpectedEndsHeldKey = QStringLiteral("unexpectedEndsHeld");
   void reportCameraDisconnect(const QString& eventName) override;
   void reportCameraRepairFailed(const QString& eventName) override;
   // `scenario` and `action` are the display names the guests saw.
@@ -144,14 +150,16 @@ class MonitoringManager : public QObject, public CameraAlerts {
 
   // Posts when monitoring and the report's own switch are both on.
   void postWhenOn(bool MonitoringConfig::*alertSwitch, const Push& push);
-  struct UnexpectedEnds {
-    qint64 count = 1;  // this one and those held back since the last push
-    // Since the last push; none when the clock was set back since.
-    std::optional<qint64> minutes;
+  // When the last push left: none before the first, and no minutes when the
+  // clock went back since.
+  struct LastPush {
+    bool happened = false;
+    std::optional<qint64> minutesAgo;
   };
-  // None when this end is held back.
-  std::optional<UnexpectedEnds> unexpectedEndsToReport();
-  Push unexpectedEndPush(const UnexpectedEnd& end, const UnexpectedEnds& ends, const QString& eventName) const;
+  // None while the quiet period since the last push goes on; otherwise starts
+  // a new one and says when the last push left.
+  std::optional<LastPush> quietPeriodOver();
+  Push unexpectedEndPush(const UnexpectedEndLedger::Untold& ends, const LastPush& last, const QString& eventName) const;
   void post(const Push& push);
   // Posts now, on this thread, and hands the answer to `done`; false when
   // there is no valid server address. A push that fails is logged with why.

@@ -35,6 +35,10 @@ constexpr RemoteCommandExecutor::HomeRule lockRule{.waitsForHome = true, .during
 // A session started minutes later would greet nobody; one started during a
 // recovery would shoot without a camera, as a guest's tap would.
 constexpr RemoteCommandExecutor::HomeRule sessionRule{.waitsForHome = false, .duringRecovery = false};
+// A command that drives the camera or its power would fire the shutter, move
+// the mirror or cut the power under a guest's countdown: it waits for home,
+// and never runs during a recovery, which drives the camera itself.
+constexpr RemoteCommandExecutor::HomeRule cameraRule{.waitsForHome = true, .duringRecovery = false};
 
 // Why a test push did not reach the server, as the log says it; none when it did.
 std::optional<QString> pushFailure(const std::optional<MonitoringManager::ServerAnswer>& answer) {
@@ -161,20 +165,22 @@ const QHash<QString, RemoteCommandExecutor::Handler>& RemoteCommandExecutor::com
       {QStringLiteral("START_SESSION"), [](E& e, Call& call) { e.startSession(call); }},
 
       // Camera.
-      {QStringLiteral("CONNECT_CAMERA"), [](E& e, Call&) { e.post(N::remoteConnectCamera); }},
-      {QStringLiteral("RECONNECT_CAMERA"), [](E& e, Call&) { e.post(N::remoteReconnectCamera); }},
-      {QStringLiteral("TAKE_TEST_PHOTO"), [](E& e, Call&) { e.post(N::remoteTakeTestPhoto); }},
-      {QStringLiteral("WAKE_CANON_MIRROR"), [](E& e, Call&) { e.post(Camera::cameraShouldWake); }},
-      {QStringLiteral("CLOSE_CANON_MIRROR"), [](E& e, Call&) { e.post(Camera::cameraShouldSleep); }},
+      {QStringLiteral("CONNECT_CAMERA"), [](E& e, Call& call) { e.postAtHome(call, N::remoteConnectCamera); }},
+      {QStringLiteral("RECONNECT_CAMERA"), [](E& e, Call& call) { e.postAtHome(call, N::remoteReconnectCamera); }},
+      {QStringLiteral("TAKE_TEST_PHOTO"), [](E& e, Call& call) { e.postAtHome(call, N::remoteTakeTestPhoto); }},
+      {QStringLiteral("WAKE_CANON_MIRROR"), [](E& e, Call& call) { e.postAtHome(call, Camera::cameraShouldWake); }},
+      {QStringLiteral("CLOSE_CANON_MIRROR"), [](E& e, Call& call) { e.postAtHome(call, Camera::cameraShouldSleep); }},
       {QStringLiteral("RELOAD_CANON_MIRROR"),
-       [](E& e, Call&) {
-         e.post(Camera::cameraShouldSleep);
-         // Runs even if another command came in between: the mirror must not stay down.
-         e.c_.scheduler.after(1s, [self = QPointer<E>(&e)] {
-           if (self) self->post(Camera::cameraShouldWake);
+       [](E& e, Call& call) {
+         e.atHome(call, cameraRule, [&e] {
+           e.post(Camera::cameraShouldSleep);
+           // Runs even if another command came in between: the mirror must not stay down.
+           e.c_.scheduler.after(1s, [self = QPointer<E>(&e)] {
+             if (self) self->post(Camera::cameraShouldWake);
+           });
          });
        }},
-      {QStringLiteral("RESTART_LIVEVIEW"), [](E& e, Call&) { e.post(Camera::liveViewShouldRestart); }},
+      {QStringLiteral("RESTART_LIVEVIEW"), [](E& e, Call& call) { e.postAtHome(call, Camera::liveViewShouldRestart); }},
       {QStringLiteral("SET_LIVEVIEW_ROTATION"),
        [](E& e, Call& call) {
          const std::optional<int> degrees = call.require(call.payload.integer(QStringLiteral("degrees")), "degrees");
@@ -218,13 +224,19 @@ const QHash<QString, RemoteCommandExecutor::Handler>& RemoteCommandExecutor::com
          });
        }},
       {QStringLiteral("POWER_ON_APN"),
-       [](E& e, Call&) {
-         e.c_.arduino.turnOn();
-         e.c_.scheduler.after(5s, [self = QPointer<E>(&e)] {
-           if (self) self->post(Camera::cameraShouldWake);
+       [](E& e, Call& call) {
+         if (!e.linkedController(call)) return;
+         e.atHome(call, cameraRule, [&e] {
+           e.c_.arduino.turnOn();
+           e.c_.scheduler.after(5s, [self = QPointer<E>(&e)] {
+             if (self) self->post(Camera::cameraShouldWake);
+           });
          });
        }},
-      {QStringLiteral("POWER_OFF_APN"), [](E& e, Call&) { e.c_.arduino.turnOff(); }},
+      {QStringLiteral("POWER_OFF_APN"),
+       [](E& e, Call& call) {
+         if (e.linkedController(call)) e.atHome(call, cameraRule, [&e] { e.c_.arduino.turnOff(); });
+       }},
       {QStringLiteral("TOGGLE_ARDUINO"),
        [](E& e, Call& call) {
          const std::optional<bool> enabled = call.require(call.payload.boolean(QStringLiteral("enabled")), "enabled");
@@ -338,8 +350,14 @@ void RemoteCommandExecutor::setCameraSetting(Call& call, int propID, const QList
     call.refuse(QStringLiteral("valeur absente des réglages de l'appareil"));
     return;
   }
-  post(CameraNotification::remoteChangeCameraSetting,
-       {{CameraNotification::propIdKey, propID}, {CameraNotification::valueKey, QVariant::fromValue(*value)}});
+  atHome(call, cameraRule, [this, propID, value = *value] {
+    post(CameraNotification::remoteChangeCameraSetting,
+         {{CameraNotification::propIdKey, propID}, {CameraNotification::valueKey, QVariant::fromValue(value)}});
+  });
+}
+
+void RemoteCommandExecutor::postAtHome(Call& call, const QString& name) {
+  atHome(call, cameraRule, [this, name] { post(name); });
 }
 
 void RemoteCommandExecutor::setRelaunch(std::function<bool()> relaunch) {

@@ -167,6 +167,8 @@ class RemoteCommandExecutor : public QObject {
   };
   // Runs `run` when the booth is at rest, else waits or refuses as `rule` says.
   void atHome(Call& call, HomeRule rule, std::function<void()> run);
+  // A camera command's notification, once home shows.
+  void postAtHome(Call& call, const QString& name);
   void lookAtWaitingCommands();
   // Ends a waiting command: carried out, or refused with `reason`.
   void endWaiting(quint64 serial, const std::optional<QString>& reason);

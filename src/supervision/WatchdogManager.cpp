@@ -4,6 +4,7 @@
 #include "core/Localization.h"
 #include "core/Log.h"
 #include "core/SerialQueue.h"
+#include "core/SharedInstances.h"
 #include "core/UnexpectedEnd.h"
 #include "core/UserDefaults.h"
 #include "platform/launchagent/ProcessCommandRunner.h"
@@ -176,16 +177,19 @@ QStringList WatchdogManager::launchCommandFor(const QString& program, const QStr
 }
 
 WatchdogManager& WatchdogManager::shared() {
-  static launchagent::ProcessCommandRunner runner;
-  static SerialQueue queue(QStringLiteral("com.lumora.watchdogQueue"));
-  static WatchdogManager manager({.scheduler = Scheduler::shared(),
-                                  .clock = Clock::system(),
-                                  .runner = &runner,
-                                  .processName = kernelProcessName(QCoreApplication::applicationFilePath()),
-                                  .launchCommand = defaultLaunchCommand(),
-                                  .runMarkerPath = UnexpectedEnd::markerPath(UserDefaults::shared().filePath()),
-                                  .boothLogPath = BoothLog::defaultPlaces().filePath,
-                                  .inBackground = [](std::function<void()> work) { queue.async(std::move(work)); }});
+  static launchagent::ProcessCommandRunner& runner =
+      SharedInstances::keep(std::make_unique<launchagent::ProcessCommandRunner>());
+  static SerialQueue& queue =
+      SharedInstances::keep(std::unique_ptr<SerialQueue>(new SerialQueue(QStringLiteral("com.lumora.watchdogQueue"))));
+  static WatchdogManager& manager = SharedInstances::keep(std::unique_ptr<WatchdogManager>(
+      new WatchdogManager({.scheduler = Scheduler::shared(),
+                           .clock = Clock::system(),
+                           .runner = &runner,
+                           .processName = kernelProcessName(QCoreApplication::applicationFilePath()),
+                           .launchCommand = defaultLaunchCommand(),
+                           .runMarkerPath = UnexpectedEnd::markerPath(UserDefaults::shared().filePath()),
+                           .boothLogPath = BoothLog::defaultPlaces().filePath,
+                           .inBackground = [](std::function<void()> work) { queue.async(std::move(work)); }})));
   return manager;
 }
 
@@ -279,6 +283,7 @@ std::optional<QString> WatchdogManager::writeFiles() {
   loop.launchCommand = c_.launchCommand;
   loop.runMarkerPath = c_.runMarkerPath;
   loop.logFilePath = c_.boothLogPath;
+  loop.outputFilePath = c_.logPath;
   const launchagent::SystemdUserUnit unit{QStringLiteral("Lumora watchdog"), c_.scriptPath, c_.logPath,
                                           unitEnvironment()};
   if (auto error = writeFile(c_.scriptPath, launchagent::watchdogLoopScript(loop).toUtf8(),

@@ -2,6 +2,7 @@
 
 #include "core/BoothLog.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -145,8 +146,19 @@ TEST(BoothLogTest, WithoutAJournalLinesGoToAFileOfBoundedSize) {
   EXPECT_FALSE(QFile::exists(file + QStringLiteral(".2")));
 
   ASSERT_TRUE(QFile::rename(file, dir.filePath(QStringLiteral("moved"))));
+  const QDateTime before = QDateTime::currentDateTime();
   log.write(QStringLiteral("après"));
-  EXPECT_EQ(contentOf(file), "après\n");
+  const QDateTime after = QDateTime::currentDateTime();
+  const QByteArray written = contentOf(file);
+  EXPECT_TRUE(written == BoothLog::timeStamp(before) + "après\n" || written == BoothLog::timeStamp(after) + "après\n")
+      << written.toStdString();
+}
+
+// A line in the file starts with the local time to the second: an operator
+// reading the night's file sees when the booth crashed or refused a command.
+TEST(BoothLogTest, AFileLineStartsWithTheLocalTimeToTheSecond) {
+  EXPECT_EQ(BoothLog::timeStamp(QDateTime(QDate(2026, 7, 14), QTime(3, 4, 5, 999), Qt::LocalTime)),
+            "2026-07-14 03:04:05 ");
 }
 
 }  // namespace

@@ -375,19 +375,25 @@ TEST_F(HomeControllerTest, DockHoldsCapturesWhileARecoveryRuns) {
   EXPECT_EQ(router.currentMode(), AppMode::gif);
 }
 
-// A recovery ends by raising the Canon's mirror; under the lock screen, which
-// lowered it, the mirror goes down again once the recovery is over.
+// A recovery ends by raising the Canon's mirror; under the lock screen, the
+// screensaver or a pause, which lowered it, the mirror goes down again once
+// the recovery is over, and the log says which cover it rests under.
 TEST_F(HomeControllerTest, ARecoveryEndingUnderTheLockLowersTheCanonMirrorAgain) {
   struct Case {
     const char* what;
     QString photoSource;
     bool locked;
-    bool lowersAtTheEnd;
+    QString cover;
+    QString line;  // empty when the mirror stays up
   };
+  const QString afterRecovery = QStringLiteral(" : le miroir Canon se referme après la récupération");
   const Case cases[] = {
-      {"locked with a Canon", "canon", true, true},
-      {"unlocked with a Canon", "canon", false, false},
-      {"locked with a webcam", "webcam", true, false},
+      {"locked with a Canon", "canon", true, {}, "💤 Lockscreen" + afterRecovery},
+      {"unlocked with a Canon", "canon", false, {}, {}},
+      {"locked with a webcam", "webcam", true, {}, {}},
+      {"under the screensaver with a Canon", "canon", false, "Screensaver", "💤 Screensaver" + afterRecovery},
+      {"under a pause with a Canon", "canon", false, "Pause", "💤 Pause" + afterRecovery},
+      {"under the screensaver with a webcam", "webcam", false, "Screensaver", {}},
   };
   recordCameraPosts();
   for (const Case& c : cases) {
@@ -396,6 +402,7 @@ TEST_F(HomeControllerTest, ARecoveryEndingUnderTheLockLowersTheCanonMirrorAgain)
       config.photoSource = c.photoSource;
       config.lockscreen.isLocked = c.locked;
     });
+    cover = c.cover;
     showHome();
     notifications.post(RemoteCommandNotification::remoteRunRecovery,
                        {{RemoteCommandNotification::scenarioKey, QStringLiteral("rebootAPN")}});
@@ -404,10 +411,9 @@ TEST_F(HomeControllerTest, ARecoveryEndingUnderTheLockLowersTheCanonMirrorAgain)
     LogCapture log;
     scheduler.advance(Scheduler::Duration(60'000));
     ASSERT_FALSE(recovery.isRecovering());
-    EXPECT_EQ(cameraPosts.value(cameraPosts.size() - 1) == QStringLiteral("cameraShouldSleep"), c.lowersAtTheEnd)
+    EXPECT_EQ(cameraPosts.value(cameraPosts.size() - 1) == QStringLiteral("cameraShouldSleep"), !c.line.isEmpty())
         << cameraPosts.join(u' ').toStdString();
-    EXPECT_EQ(log.lines().contains(QStringLiteral("💤 Lockscreen : le miroir Canon se referme après la récupération")),
-              c.lowersAtTheEnd);
+    EXPECT_EQ(log.lines().filter(afterRecovery), c.line.isEmpty() ? QStringList() : QStringList{c.line});
   }
 }
 

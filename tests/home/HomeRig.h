@@ -18,8 +18,11 @@ struct HomeRig : ShellRig {
   LeadSessionManager leads{scheduler, uuids};
   RecordingRecovery recording{scheduler, notifications, [this] { return settings.activeEvent(); }};
   RecoveryManager& recovery = recording.manager;
+  // What the home screen's cover is, as the booth's pause and screensaver say it.
+  QString cover;
   HomeController home{{settings, router, defaults, scheduler, notifications, leads, recovery,
-                       [this] { ++shutdownMonitoringStarts; }, QUrl(QStringLiteral("https://site.example"))}};
+                       [this] { ++shutdownMonitoringStarts; }, QUrl(QStringLiteral("https://site.example")),
+                       [this] { return cover; }}};
 
   // Counts the posts of each camera notification.
   QStringList cameraPosts;

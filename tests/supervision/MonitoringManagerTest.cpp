@@ -1,6 +1,7 @@
 #include "supervision/MonitoringManager.h"
 
 #include "core/Log.h"
+#include "core/UnexpectedEndLedger.h"
 #include "devbackend/DevBackendServer.h"
 #include "devbackend/DevNtfyService.h"
 #include "devbackend/InMemoryDevBackendStore.h"
@@ -73,6 +74,13 @@ struct Rig {
 };
 
 using Report = std::function<void(MonitoringManager&)>;
+
+// A manager that keeps its count of unexpected ends in `defaults`, on `clock`.
+MonitoringManager::Collaborators countingIn(UserDefaults& defaults, Clock& clock, Scheduler& scheduler,
+                                            QNetworkAccessManager& network, const MonitoringConfig& config) {
+  return {scheduler, network, [&config] { return config; }, [] {}, [] { return QString(); }, nullptr, {}, &defaults,
+          {},        &clock};
+}
 
 TEST(MonitoringManagerTest, EachReportPostsItsTitleBodyPriorityAndTagToTheTopic) {
   struct Case {
@@ -224,16 +232,7 @@ TEST(MonitoringManagerTest, UnexpectedEndsPushAtMostOncePerTenMinutesWithTheirCo
     clock.set(Instant{1'000'000 + atSeconds});
     VirtualScheduler scheduler;
     UserDefaults defaults(file);
-    MonitoringManager manager({scheduler,
-                               network,
-                               [&] { return config; },
-                               [] {},
-                               [] { return QString(); },
-                               nullptr,
-                               {},
-                               &defaults,
-                               {},
-                               &clock});
+    MonitoringManager manager(countingIn(defaults, clock, scheduler, network, config));
     EXPECT_TRUE(manager.reportUnexpectedEnd(end, QStringLiteral("Gala")));
   };
   const auto bodies = [&] {
@@ -252,7 +251,8 @@ TEST(MonitoringManagerTest, UnexpectedEndsPushAtMostOncePerTenMinutesWithTheirCo
   ASSERT_EQ(server.requests().size(), 2);
   EXPECT_EQ(QString::fromUtf8(server.requests().last().headers.value("title")),
             QStringLiteral("🔴 Lumora – Exception fatale"));
-  EXPECT_EQ(bodies().last(), QStringLiteral("Signal fatal: SIGSEGV · 40 redémarrages inattendus en 10 min"));
+  EXPECT_EQ(bodies().last(),
+            QStringLiteral("Signal fatal: SIGSEGV · 40 redémarrages inattendus en 10 min (21 SIGSEGV, 19 SIGKILL)"));
   launch(1200, UnexpectedEnd{UnexpectedEnd::Kind::frozen, {}});
   EXPECT_EQ(bodies().last(), QStringLiteral("L'app ne répondait plus, le watchdog l'a relancée · Événement : Gala"));
 
@@ -270,12 +270,46 @@ TEST(MonitoringManagerTest, UnexpectedEndsPushAtMostOncePerTenMinutesWithTheirCo
   launch(5100);
   launch(3000);
   EXPECT_EQ(bodies().last(), QStringLiteral("L'app a redémarré sans fermeture propre · 2 redémarrages inattendus "
-                                            "depuis la dernière alerte · Événement : Gala"));
+                                            "depuis la dernière alerte (2 SIGKILL) · Événement : Gala"));
   launch(3100);
   EXPECT_EQ(server.requests().size(), 6) << "quiet again from the new time";
   launch(3600);
   EXPECT_EQ(bodies().last(), QStringLiteral("L'app a redémarré sans fermeture propre · 2 redémarrages inattendus "
-                                            "en 10 min · Événement : Gala"));
+                                            "en 10 min (2 SIGKILL) · Événement : Gala"));
+}
+
+// Ends counted as each start read its marker, by runs that then ended before
+// they could tell them: the next run that tells pushes them all, by kind.
+TEST(MonitoringManagerTest, EndsCountedAtStartArePushedTogetherWithHowManyOfEachKind) {
+  LoopbackHttpServer server;
+  QTemporaryDir folder;
+  UserDefaults defaults(folder.filePath(QStringLiteral("settings.ini")));
+  MonitoringConfig config = everythingOn(server.baseUrl());
+  test::FixedClock clock;
+  clock.set(Instant{1'000'000});
+  VirtualScheduler scheduler;
+  QNetworkAccessManager network;
+  MonitoringManager manager(countingIn(defaults, clock, scheduler, network, config));
+  ASSERT_TRUE(manager.reportUntoldEnds(QStringLiteral("Gala")));
+  EXPECT_TRUE(server.requests().isEmpty()) << "nothing counted, nothing told";
+
+  UnexpectedEndLedger ledger(defaults);
+  const UnexpectedEnd segfault{UnexpectedEnd::Kind::fatalSignal, QStringLiteral("Signal fatal: SIGSEGV")};
+  LogCapture log;
+  for (int i = 0; i < 4; ++i) ledger.record(segfault);
+  for (int i = 0; i < 5; ++i) ledger.record({UnexpectedEnd::Kind::killed, {}});
+  ledger.record({UnexpectedEnd::Kind::frozen, {}});
+  EXPECT_EQ(log.lines().size(), 10) << "each end in the log as it is counted";
+  EXPECT_EQ(log.lines().first(), QStringLiteral("🔴 Fin inattendue de Lumora : Signal fatal: SIGSEGV"));
+
+  ASSERT_TRUE(manager.reportUntoldEnds(QStringLiteral("Gala")));
+  ASSERT_EQ(server.requests().size(), 1);
+  EXPECT_EQ(QString::fromUtf8(server.requests().first().body),
+            QStringLiteral("L'app ne répondait plus, le watchdog l'a relancée · 10 redémarrages inattendus (5 SIGKILL, "
+                           "4 SIGSEGV, 1 freeze) · Événement : Gala"));
+  EXPECT_FALSE(ledger.untold()) << "told once";
+  ASSERT_TRUE(manager.reportUntoldEnds(QStringLiteral("Gala")));
+  EXPECT_EQ(server.requests().size(), 1);
 }
 
 TEST(MonitoringManagerTest, APushTheServerDidNotTakeIsLoggedWithItsReason) {

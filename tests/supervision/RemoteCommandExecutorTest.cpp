@@ -281,8 +281,19 @@ TEST(RemoteCommandExecutorTest, EachCommandPostsChangesOrCallsWhatItsNameSays) {
        json(R"({"value":"Ombre"})"),
        {R"(remoteChangeCameraSetting {"propID":262,"value":8})"}},
       {"pause", "TOGGLE_PAUSE", {}, {"remoteForcePause"}},
-      {"power on, first half", "POWER_ON_APN", {}, {}},
-      {"power off", "POWER_OFF_APN", {}, {}},
+      // Without a microcontroller nothing switches: said, never "executed".
+      {"power on without a link",
+       "POWER_ON_APN",
+       {},
+       {},
+       {},
+       {refused("POWER_ON_APN", QStringLiteral("aucun microcontrôleur relié"))}},
+      {"power off without a link",
+       "POWER_OFF_APN",
+       {},
+       {},
+       {},
+       {refused("POWER_OFF_APN", QStringLiteral("aucun microcontrôleur relié"))}},
       {"arduino on",
        "TOGGLE_ARDUINO",
        json(R"({"enabled":true})"),
@@ -713,6 +724,7 @@ TEST(RemoteCommandExecutorTest, HomeCommandsRunWaitOrAreRefusedByWhereTheBoothSt
   const QString session = QStringLiteral(R"(remoteStartSession {"designIndex":null})");
   const QString lock = QStringLiteral(R"(remoteToggleLockscreen {"isLocked":true})");
   const QString unlock = QStringLiteral(R"(remoteToggleLockscreen {"isLocked":false})");
+  const QString noBoard = QStringLiteral("aucun microcontrôleur relié");
   const std::vector<Case> cases = {
       {"RECOVERY_CAMERA_STUCK", A::atRest, {recovery}},
       {"RECOVERY_CAMERA_STUCK", A::recovering, {}, recovering},
@@ -733,6 +745,23 @@ TEST(RemoteCommandExecutorTest, HomeCommandsRunWaitOrAreRefusedByWhereTheBoothSt
       {"RECOVERY_CAMERA_STUCK", A::unknown, {}, unknown},
       {"START_SESSION", A::unknown, {}, unknown},
       {"LOCK_BOOTH", A::unknown, {}, unknown},
+      // What drives the camera never fires under a guest's countdown, nor
+      // while a recovery drives it.
+      {"TAKE_TEST_PHOTO", A::atRest, {QStringLiteral("remoteTakeTestPhoto")}},
+      {"TAKE_TEST_PHOTO", A::guestVisit, {}, {}, waitFor + guest},
+      {"TAKE_TEST_PHOTO", A::recovering, {}, recovering},
+      {"TAKE_TEST_PHOTO", A::unknown, {}, unknown},
+      {"CONNECT_CAMERA", A::guestVisit, {}, {}, waitFor + guest},
+      {"RECONNECT_CAMERA", A::adminOpen, {}, {}, waitFor + admin},
+      {"RECONNECT_CAMERA", A::recovering, {}, recovering},
+      {"WAKE_CANON_MIRROR", A::guestVisit, {}, {}, waitFor + guest},
+      {"CLOSE_CANON_MIRROR", A::guestVisit, {}, {}, waitFor + guest},
+      {"RELOAD_CANON_MIRROR", A::guestVisit, {}, {}, waitFor + guest},
+      {"RESTART_LIVEVIEW", A::choosingEvent, {}, {}, waitFor + choosing},
+      // Without a board the power commands are refused for it, wherever the booth stands.
+      {"POWER_OFF_APN", A::atRest, {}, noBoard},
+      {"POWER_OFF_APN", A::guestVisit, {}, noBoard},
+      {"POWER_ON_APN", A::recovering, {}, noBoard},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(QStringLiteral("%1 while %2").arg(c.action).arg(int(c.activity)).toStdString());
@@ -830,6 +859,28 @@ TEST(RemoteCommandExecutorTest, AWaitIsBoundedAndARecoveryAtHomeRefusesAWaitingO
   EXPECT_EQ(booth.settled,
             (QStringList{"RECOVERY_BLACK_SCREEN récupération de l'appareil photo en cours", "LOCK_BOOTH executed"}));
   EXPECT_EQ(booth.posts, QStringList{QStringLiteral(R"(remoteToggleLockscreen {"isLocked":true})")});
+}
+
+// A test photo, a camera setting and a power cut asked for during a guest's
+// countdown wait for home, then run there in their order.
+TEST(RemoteCommandExecutorTest, CameraCommandsDuringAVisitRunOnceHomeIsBack) {
+  Booth booth(/*linked=*/true);
+  booth.activity = BoothActivity::guestVisit;
+  booth.run(QStringLiteral("TAKE_TEST_PHOTO"));
+  booth.run(QStringLiteral("SET_CAMERA_ISO"), json(R"({"value":"400"})"));
+  booth.run(QStringLiteral("POWER_OFF_APN"));
+  booth.advance(1min);
+  EXPECT_TRUE(booth.posts.isEmpty()) << "no shutter under the guest's countdown";
+  EXPECT_TRUE(booth.device.readAvailable().isEmpty()) << "no power cut either";
+
+  booth.activity = BoothActivity::atRest;
+  booth.executor.boothActivityChanged();
+  booth.advance();
+  EXPECT_EQ(booth.posts, (QStringList{QStringLiteral("remoteTakeTestPhoto"),
+                                      QStringLiteral(R"(remoteChangeCameraSetting {"propID":1026,"value":88})")}));
+  EXPECT_EQ(booth.device.readExactly(9), "M2:39,41\n");
+  EXPECT_EQ(booth.settled,
+            (QStringList{"TAKE_TEST_PHOTO executed", "SET_CAMERA_ISO executed", "POWER_OFF_APN executed"}));
 }
 
 TEST(RemoteCommandExecutorTest, SessionIndexCountsTheDesignsOffered) {

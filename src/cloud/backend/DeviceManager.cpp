@@ -1,5 +1,6 @@
 #include "cloud/backend/DeviceManager.h"
 
+#include "core/SharedInstances.h"
 #include "core/UserDefaults.h"
 #include "core/UuidSource.h"
 
@@ -39,7 +40,8 @@ DeviceManager::DeviceManager(UserDefaults& defaults, QString machineInfoFile)
     : defaults_(defaults), machineInfoFile_(std::move(machineInfoFile)) {}
 
 DeviceManager& DeviceManager::shared() {
-  static DeviceManager manager(UserDefaults::shared());
+  static DeviceManager& manager =
+      SharedInstances::keep(std::unique_ptr<DeviceManager>(new DeviceManager(UserDefaults::shared())));
   return manager;
 }
 

@@ -5,6 +5,7 @@
 #include "core/Clock.h"
 #include "core/Log.h"
 #include "core/SecureStore.h"
+#include "core/SharedInstances.h"
 
 #include <QSettings>
 #include <QStandardPaths>
@@ -12,13 +13,13 @@
 namespace lumora {
 
 SupabaseManager& SupabaseManager::shared() {
-  static SupabaseManager manager([] {
+  static SupabaseManager& manager = SharedInstances::keep(std::unique_ptr<SupabaseManager>(new SupabaseManager([] {
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     const QString file = settingsFilePath();
     const QString host = requireString(QStringLiteral("SUPABASE_HOST"), environment, file);
     const QString key = requireString(QStringLiteral("SUPABASE_ANON_KEY"), environment, file);
     return std::make_unique<BackendClient>(serviceAddress(host), key, SecureStore::shared(), Clock::system());
-  }());
+  }())));
   return manager;
 }
 
@@ -32,7 +33,9 @@ QString SupabaseManager::folderOf(const BackendClient& client) {
   return userID ? userID->toLower() : QStringLiteral("anonymous");
 }
 
-QUrl SupabaseManager::siteAddress() { return CloudAddresses::shared().site; }
+QUrl SupabaseManager::siteAddress() {
+  return CloudAddresses::shared().site;
+}
 
 QString SupabaseManager::settingsFilePath() {
   const QString overridden = qEnvironmentVariable("LUMORA_BACKEND_CONFIG");
@@ -52,8 +55,9 @@ std::optional<QString> SupabaseManager::loadString(const QString& key, const QPr
 QString SupabaseManager::requireString(const QString& key, const QProcessEnvironment& environment,
                                        const QString& settingsFile) {
   if (auto value = loadString(key, environment, settingsFile)) return *value;
-  const QString message = QStringLiteral("❌ Clé '%1' absente de la configuration. La définir dans l'environnement ou dans %2.")
-                              .arg(key, settingsFile);
+  const QString message =
+      QStringLiteral("❌ Clé '%1' absente de la configuration. La définir dans l'environnement ou dans %2.")
+          .arg(key, settingsFile);
   logLine(message);
   qFatal("%s", qPrintable(message));
 }

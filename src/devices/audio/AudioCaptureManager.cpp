@@ -2,9 +2,10 @@
 
 #include "core/Localization.h"
 #include "core/Log.h"
+#include "core/SharedInstances.h"
 #include "devices/audio/QtAudioInput.h"
-#include "platform/video/CaptureModule.h"
 #include "platform/ffmpeg/MediaMuxer.h"
+#include "platform/video/CaptureModule.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,8 +34,10 @@ SerialQueue& muxQueue() {
 }  // namespace
 
 AudioCaptureManager& AudioCaptureManager::shared() {
-  static QtAudioInput input(video::CaptureModule::shared());
-  static AudioCaptureManager manager(input, Scheduler::shared(), UuidSource::random());
+  static QtAudioInput& input =
+      SharedInstances::keep(std::unique_ptr<QtAudioInput>(new QtAudioInput(video::CaptureModule::shared())));
+  static AudioCaptureManager& manager = SharedInstances::keep(
+      std::unique_ptr<AudioCaptureManager>(new AudioCaptureManager(input, Scheduler::shared(), UuidSource::random())));
   return manager;
 }
 

@@ -1,6 +1,7 @@
 #include "devices/canon/CanonCameraManager.h"
 
 #include "core/Log.h"
+#include "core/SharedInstances.h"
 #include "devices/canon/CameraNotifications.h"
 #include "devices/canon/CanonEvfFrameReader.h"
 #include "devices/canon/CanonSetting.h"
@@ -77,11 +78,11 @@ class LiveViewWebcamPreview final : public WebcamPreview {
 }  // namespace
 
 CanonCameraManager& CanonCameraManager::shared() {
-  static const std::unique_ptr<CanonSdk> body = makeCanonBody(configuredCanonBody());
-  static LiveViewWebcamPreview webcam;
-  static CanonCameraManager manager({*body, Scheduler::shared(), NotificationCenter::shared(), CameraAlerts::installed(), webcam,
-                                     [] { return AppSettings::shared().activeEvent(); },
-                                     [](Duration wait) { std::this_thread::sleep_for(wait); }});
+  static CanonSdk& body = SharedInstances::keep(makeCanonBody(configuredCanonBody()));
+  static LiveViewWebcamPreview& webcam = SharedInstances::keep(std::make_unique<LiveViewWebcamPreview>());
+  static CanonCameraManager& manager = SharedInstances::keep(std::unique_ptr<CanonCameraManager>(new CanonCameraManager(
+      {body, Scheduler::shared(), NotificationCenter::shared(), CameraAlerts::installed(), webcam,
+       [] { return AppSettings::shared().activeEvent(); }, [](Duration wait) { std::this_thread::sleep_for(wait); }})));
   return manager;
 }
 

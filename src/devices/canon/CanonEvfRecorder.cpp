@@ -2,6 +2,7 @@
 
 #include "core/Localization.h"
 #include "core/Log.h"
+#include "core/SharedInstances.h"
 #include "devices/canon/CameraNotifications.h"
 #include "platform/ffmpeg/Mp4ClipWriter.h"
 
@@ -16,7 +17,8 @@ const QString kDomain = QStringLiteral("CanonEvfRecorder");
 }
 
 CanonEvfRecorder& CanonEvfRecorder::shared() {
-  static CanonEvfRecorder recorder(Scheduler::shared(), NotificationCenter::shared());
+  static CanonEvfRecorder& recorder = SharedInstances::keep(
+      std::unique_ptr<CanonEvfRecorder>(new CanonEvfRecorder(Scheduler::shared(), NotificationCenter::shared())));
   return recorder;
 }
 

@@ -1,6 +1,7 @@
 #include "devices/serial/ArduinoController.h"
 
 #include "core/Log.h"
+#include "core/SharedInstances.h"
 
 namespace lumora {
 
@@ -11,7 +12,8 @@ constexpr Scheduler::Duration kRestartDelay = 3s;
 }  // namespace
 
 ArduinoController& ArduinoController::shared() {
-  static ArduinoController controller(UserDefaults::shared(), Scheduler::shared());
+  static ArduinoController& controller = SharedInstances::keep(
+      std::unique_ptr<ArduinoController>(new ArduinoController(UserDefaults::shared(), Scheduler::shared())));
   return controller;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "core/SerialQueue.h"
+#include "core/SharedInstances.h"
 #include "devices/sony/SonyWrapper.h"
 #include "platform/sony/SimulatedSonySdk.h"
 
@@ -17,9 +18,11 @@ constexpr SonyCameraManager::Duration kShutterTime = 1500ms;
 }  // namespace
 
 SonyCameraManager& SonyCameraManager::shared() {
-  static sony::SimulatedSonySdk body;
-  static SonyWrapper wrapper(body, Scheduler::shared());
-  static SonyCameraManager manager(wrapper, Scheduler::shared());
+  static sony::SimulatedSonySdk& body = SharedInstances::keep(std::make_unique<sony::SimulatedSonySdk>());
+  static SonyWrapper& wrapper =
+      SharedInstances::keep(std::unique_ptr<SonyWrapper>(new SonyWrapper(body, Scheduler::shared())));
+  static SonyCameraManager& manager =
+      SharedInstances::keep(std::unique_ptr<SonyCameraManager>(new SonyCameraManager(wrapper, Scheduler::shared())));
   return manager;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Localization.h"
 #include "core/Log.h"
+#include "core/SharedInstances.h"
 #include "devices/webcam/BoundedWait.h"
 #include "platform/power/LogindSleepInhibitor.h"
 #include "platform/video/CaptureBackend.h"
@@ -50,10 +51,13 @@ std::atomic<LiveViewManager*> madeShared = nullptr;
 }  // namespace
 
 LiveViewManager& LiveViewManager::shared() {
-  static video::DeferredVideoBackend backend(findCameras,
-                                             std::make_unique<video::SyntheticVideoBackend>(Scheduler::shared()));
-  static power::LogindSleepInhibitor inhibitor;
-  static LiveViewManager manager({backend, Scheduler::shared(), NotificationCenter::shared(), inhibitor});
+  static video::DeferredVideoBackend& backend =
+      SharedInstances::keep(std::unique_ptr<video::DeferredVideoBackend>(new video::DeferredVideoBackend(
+          findCameras, std::make_unique<video::SyntheticVideoBackend>(Scheduler::shared()))));
+  static power::LogindSleepInhibitor& inhibitor =
+      SharedInstances::keep(std::make_unique<power::LogindSleepInhibitor>());
+  static LiveViewManager& manager = SharedInstances::keep(std::unique_ptr<LiveViewManager>(
+      new LiveViewManager({backend, Scheduler::shared(), NotificationCenter::shared(), inhibitor})));
   madeShared = &manager;
   return manager;
 }

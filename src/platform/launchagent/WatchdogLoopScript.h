@@ -32,6 +32,9 @@ struct WatchdogLoopParameters {
   QString journalSocket{QStringLiteral("/run/systemd/journal/socket")};
   QString logFilePath;
   qint64 maxLogBytes = 2 * 1024 * 1024;
+  // The file the service manager appends the loop's output to, kept open:
+  // past maxLogBytes it is copied to "<file>.1" and emptied. None when empty.
+  QString outputFilePath;
   // The booth's process name as the kernel keeps it: at most 15 bytes.
   QString processName;
   // The program and its arguments that start the booth again.

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTest>
 
@@ -64,8 +65,12 @@ TEST_F(BoothLogLaunchTest, WithoutAJournalTheBoothAndTheLoopWriteInTheBoothsLogF
       << logFile().toStdString();
   const QStringList lines = QString::fromUtf8(logFile()).split(u'\n', Qt::SkipEmptyParts);
   ASSERT_GE(lines.size(), 3);
-  EXPECT_TRUE(lines.at(0).endsWith(QStringLiteral(": crash detecte - relance"))) << lines.at(0).toStdString();
-  EXPECT_TRUE(lines.at(1).startsWith(QStringLiteral("🚀 Lumora démarre (processus "))) << lines.at(1).toStdString();
+  // Each line after the local time to the second: the loop's first start, then the booth's.
+  const QString time = QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d ");
+  EXPECT_TRUE(lines.at(0).contains(QRegularExpression(time + QStringLiteral("borne absente - relance$"))))
+      << lines.at(0).toStdString();
+  EXPECT_TRUE(lines.at(1).contains(QRegularExpression(time + QStringLiteral("🚀 Lumora démarre \\(processus "))))
+      << lines.at(1).toStdString();
 }
 
 TEST_F(BoothLogLaunchTest, WithAJournalTheBoothsLinesGoThereUnderItsName) {

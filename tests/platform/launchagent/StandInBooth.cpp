@@ -1,12 +1,16 @@
 // The booth's stand-in for the watchdog's tests: it starts as the booth does
-// (its run marker first, then the report of how the previous run ended, at
-// most one push per quiet period) and then crashes, at once or after a moment.
-// stand-in SETTINGS PUSH_SERVER CLOCK_FILE RUNS_FILE at-start|running
+// (its run marker first, where the previous run's end is counted, then the
+// report of the ends counted, at most one push per quiet period) and then
+// crashes, at once or after a moment; or, for its first three runs, between
+// the marker and the report, and then lives.
+// stand-in SETTINGS PUSH_SERVER CLOCK_FILE RUNS_FILE at-start|running|before-report
 
 #include "app/CrashGuard.h"
+#include "core/BoothLog.h"
 #include "core/Clock.h"
 #include "core/Scheduler.h"
 #include "core/UnexpectedEnd.h"
+#include "core/UnexpectedEndLedger.h"
 #include "core/UserDefaults.h"
 #include "supervision/MonitoringManager.h"
 
@@ -35,17 +39,28 @@ class FileClock final : public lumora::Clock {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Its lines go where the booth's go: the journal, or the booth's log file.
+  QCoreApplication::setOrganizationName(QStringLiteral("Lumora"));
+  QCoreApplication::setApplicationName(QStringLiteral("Lumora"));
+  lumora::BoothLog::keepLines(lumora::BoothLog::defaultPlaces());
   QCoreApplication app(argc, argv);
   const QStringList arguments = app.arguments();
   if (arguments.size() != 6) return 2;
   const QString settings = arguments.at(1);
-  const std::optional<lumora::UnexpectedEnd> previous =
-      lumora::CrashGuard::start(lumora::UnexpectedEnd::markerPath(settings));
-  QFile runs(arguments.at(4));
-  if (runs.open(QIODevice::Append)) runs.write("run\n");
-  runs.close();
-
+  const QString crash = arguments.at(5);
   lumora::UserDefaults defaults(settings);
+  const std::optional<lumora::UnexpectedEnd> previous = lumora::CrashGuard::start(
+      lumora::UnexpectedEnd::markerPath(settings),
+      [&defaults](const lumora::UnexpectedEnd& end) { lumora::UnexpectedEndLedger(defaults).record(end); });
+  QFile runs(arguments.at(4));
+  qint64 runsBefore = 0;
+  if (runs.open(QIODevice::ReadWrite | QIODevice::Append)) {
+    runsBefore = runs.size() / 4;
+    runs.write("run\n");
+  }
+  runs.close();
+  if (crash == QLatin1String("before-report") && runsBefore < 3) std::raise(SIGSEGV);
+
   FileClock clock(arguments.at(3));
   QNetworkAccessManager network;
   lumora::MonitoringConfig config;
@@ -62,9 +77,10 @@ int main(int argc, char** argv) {
                                         &defaults,
                                         {},
                                         &clock});
-  if (previous) monitoring.reportUnexpectedEnd(*previous, QStringLiteral("Gala"));
+  if (previous) monitoring.reportUntoldEnds(QStringLiteral("Gala"));
 
-  if (arguments.at(5) == QLatin1String("at-start")) std::raise(SIGSEGV);
+  if (crash == QLatin1String("before-report")) return QCoreApplication::exec();
+  if (crash == QLatin1String("at-start")) std::raise(SIGSEGV);
   QTimer::singleShot(300, [] { std::raise(SIGSEGV); });
   return QCoreApplication::exec();
 }

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -21,11 +22,17 @@
 #include <chrono>
 #include <csignal>
 #include <functional>
+#include <vector>
 
 namespace lumora::launchagent {
 namespace {
 
 using namespace std::chrono_literals;
+
+// A whole line of the loop: the local time to the second, then `pattern`.
+QString timed(const QString& pattern) {
+  return QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d ") + pattern + u'$';
+}
 
 // The loop at a tenth of its pace, watching a copy of `sleep` under a name of
 // its own, so nothing else of this user is ever matched or killed. Every file
@@ -186,7 +193,8 @@ TEST_F(WatchdogLoopScriptTest, AKilledBoothIsRelaunchedWithinOneCheck) {
   ASSERT_TRUE(within(1500ms, [&] { return !running().isEmpty() && running().first() != first; }));
   const QStringList lines = logLines();
   ASSERT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
-  EXPECT_TRUE(lines.first().endsWith(QStringLiteral(": crash detecte - relance"))) << lines.first().toStdString();
+  EXPECT_TRUE(lines.first().contains(QRegularExpression(timed(QStringLiteral("borne disparue - relance")))))
+      << lines.first().toStdString();
 }
 
 TEST_F(WatchdogLoopScriptTest, AMissingHeartbeatWithTheBoothAliveChangesNothing) {
@@ -210,7 +218,7 @@ TEST_F(WatchdogLoopScriptTest, AStaleHeartbeatKillsAndRelaunchesOnlyABoothOlderT
   const QStringList lines = logLines();
   ASSERT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
   EXPECT_TRUE(lines.first().contains(
-      QRegularExpression(QStringLiteral(": freeze detecte \\(10[0-9]s sans heartbeat\\) - SIGKILL$"))))
+      QRegularExpression(timed(QStringLiteral("freeze detecte \\(10[0-9]s sans heartbeat\\) - SIGKILL")))))
       << lines.first().toStdString();
 }
 
@@ -226,7 +234,8 @@ TEST_F(WatchdogLoopScriptTest, AStopMarkerIsConsumedAndTheLoopStandsBackBeforeRe
   ASSERT_TRUE(within(2500ms, [&] { return running().size() == 1; }));
   const QStringList lines = logLines();
   ASSERT_EQ(lines.size(), 1);
-  EXPECT_TRUE(lines.first().endsWith(QStringLiteral(": crash detecte - relance")));
+  EXPECT_TRUE(lines.first().contains(QRegularExpression(timed(QStringLiteral("arret propre - relance")))))
+      << lines.first().toStdString();
 }
 
 // A clean quit that lands after the loop looked for the marker and before it
@@ -260,15 +269,15 @@ TEST_F(WatchdogLoopScriptTest, ABoothThatKeepsEndingAtStartIsBackedOffAndOneThat
   ASSERT_TRUE(within(45s, [&] { return logLines().size() >= 6; })) << logLines().join(u'\n').toStdString();
   const QStringList lines = logLines().mid(0, 6);
   const QStringList expected = {
-      QStringLiteral("crash detecte - relance"),
-      QStringLiteral("crash detecte - relance"),
-      QStringLiteral("crash detecte - relance dans 1s (2 fins de suite dans la premiere minute)"),
-      QStringLiteral("crash detecte - relance dans 2s (3 fins de suite dans la premiere minute)"),
-      QStringLiteral("crash detecte - relance dans 4s (4 fins de suite dans la premiere minute)"),
-      QStringLiteral("crash detecte - relance dans 4s (5 fins de suite dans la premiere minute)"),
+      QStringLiteral("borne absente - relance"),
+      QStringLiteral("borne disparue - relance"),
+      QStringLiteral("borne disparue - relance dans 1s \\(2 fins de suite dans la premiere minute\\)"),
+      QStringLiteral("borne disparue - relance dans 2s \\(3 fins de suite dans la premiere minute\\)"),
+      QStringLiteral("borne disparue - relance dans 4s \\(4 fins de suite dans la premiere minute\\)"),
+      QStringLiteral("borne disparue - relance dans 4s \\(5 fins de suite dans la premiere minute\\)"),
   };
   for (int i = 0; i < expected.size(); ++i)
-    EXPECT_TRUE(lines.at(i).endsWith(QStringLiteral(": ") + expected.at(i))) << lines.at(i).toStdString();
+    EXPECT_TRUE(lines.at(i).contains(QRegularExpression(timed(expected.at(i))))) << lines.at(i).toStdString();
 
   // It now runs longer than its first minute, then ends once: back at once.
   setLife("7");
@@ -281,7 +290,7 @@ TEST_F(WatchdogLoopScriptTest, ABoothThatKeepsEndingAtStartIsBackedOffAndOneThat
   ASSERT_TRUE(within(10s, steadyBooth));
   const qsizetype before = logLines().size();
   ASSERT_TRUE(within(12s, [&] { return logLines().size() > before; }));
-  EXPECT_TRUE(logLines().at(before).endsWith(QStringLiteral(": crash detecte - relance")))
+  EXPECT_TRUE(logLines().at(before).contains(QRegularExpression(timed(QStringLiteral("borne disparue - relance")))))
       << logLines().at(before).toStdString();
 }
 
@@ -308,6 +317,72 @@ TEST_F(WatchdogLoopScriptTest, AFreezeIsWrittenInTheBoothsMarkerAndTheLinesInIts
   EXPECT_EQ(inFile, logLines());
   ASSERT_EQ(inFile.size(), 1);
   EXPECT_TRUE(inFile.first().contains(QStringLiteral("freeze detecte"))) << inFile.first().toStdString();
+}
+
+// The line a relaunch writes says how the booth ended, as its run marker
+// tells: a clean quit (no marker) is no crash.
+TEST_F(WatchdogLoopScriptTest, TheRelaunchLineSaysHowTheBoothEnded) {
+  struct Case {
+    const char* marker;  // none: the booth quit, or relaunched itself, clean
+    QString line;
+  };
+  const std::vector<Case> cases = {
+      {nullptr, QStringLiteral("arret propre - relance")},
+      {"running\n", QStringLiteral("fin inattendue \\(SIGKILL ou coupure\\) - relance")},
+      {"11\n", QStringLiteral("crash detecte \\(SIGSEGV\\) - relance")},
+      {"6\n", QStringLiteral("crash detecte \\(SIGABRT\\) - relance")},
+      {"exception\nstd::runtime_error: boom", QStringLiteral("crash detecte \\(exception\\) - relance")},
+  };
+  parameters.runMarkerPath = folder + QStringLiteral("/run marker");
+  parameters.shortRun = 0ms;  // no back-off: each end is relaunched at once
+  startProgram();
+  startLoop();
+  QList<qint64> killed;
+  const auto liveBooth = [&] {
+    QList<qint64> now = running();
+    now.removeIf([&](qint64 pid) { return killed.contains(pid); });
+    return now;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line.toStdString());
+    ASSERT_TRUE(within(5s, [&] { return liveBooth().size() == 1; }));
+    const qint64 booth = liveBooth().first();
+    QThread::msleep(500);  // the loop has seen it run
+    QFile::remove(parameters.runMarkerPath);
+    if (c.marker) {
+      QFile marker(parameters.runMarkerPath);
+      ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+      marker.write(c.marker);
+    }
+    const qsizetype before = logLines().size();
+    kill(booth);  // reaped here when this test is its parent, else by the loop
+    killed << booth;
+    // The loop's own lines; bash may tell of the job it lost in between.
+    const auto added = [&] { return logLines().mid(before).filter(QRegularExpression(timed(QStringLiteral(".*")))); };
+    ASSERT_TRUE(within(5s, [&] { return !added().isEmpty(); }));
+    ASSERT_EQ(added().size(), 1) << added().join(u'\n').toStdString();
+    EXPECT_TRUE(added().first().contains(QRegularExpression(timed(c.line)))) << added().first().toStdString();
+  }
+}
+
+// The service manager appends the loop's output to a file it keeps open: the
+// loop bounds it as the booth's log, the older lines in "<file>.1".
+TEST_F(WatchdogLoopScriptTest, TheLoopsOwnOutputFileStaysBounded) {
+  useBoothThatLives("0.05");
+  parameters.shortRun = 0ms;  // no back-off: a line at every end
+  parameters.outputFilePath = logPath;
+  parameters.maxLogBytes = 200;
+  startLoop();
+  ASSERT_TRUE(
+      within(30s, [&] { return QFile::exists(logPath + QStringLiteral(".1")) && QFileInfo(logPath).size() > 0; }));
+  ASSERT_TRUE(within(10s, [&] {
+    QFile older(logPath + QStringLiteral(".1"));
+    return older.open(QIODevice::ReadOnly) && older.readAll().count('\n') >= 4;
+  }));
+  EXPECT_LE(QFileInfo(logPath).size(), 200 + 100) << "one line past the bound at most";
+  EXPECT_LE(QFileInfo(logPath + QStringLiteral(".1")).size(), 200 + 100);
+  EXPECT_TRUE(logLines().first().contains(QRegularExpression(timed(QStringLiteral("borne disparue - relance")))))
+      << "the file starts afresh on a whole line: " << logLines().first().toStdString();
 }
 
 }  // namespace
