@@ -24,8 +24,9 @@
 --   * `booth_heartbeat`: the booth writes its own row with the public key
 --     alone, through `send_heartbeat()`, which stamps the server's time; no
 --     key reads it. It holds no personal data and belongs to no account.
---   * `photos`: the guest's page reads one photo by its id through
---     `public_photo()`, with the public key; no list, no owner.
+--   * `photos`: the guest's page reads one photo by its owner and id through
+--     `public_photo()`, with the public key; no list, never another
+--     account's row.
 -- Whatever else an operator's server does (alerts on stale heartbeats) uses
 -- the project's service key, which passes every policy: keep that key on the
 -- server, never in a booth nor in the guests' pages.
@@ -116,37 +117,103 @@ create trigger events_touch before update on public.events
 
 -- ---------------------------------------------------------------- photos
 
--- One row per uploaded medium; `/p/<id>` on the operator's site shows it. Its
--- object lies below the owner's folder of "events-media".
+-- One row per uploaded medium; `/p/<owner>/<id>` on the operator's site shows
+-- it. Its object lies below the owner's folder of "events-media". The id is a
+-- UUID in one spelling, upper-case, and is the account's own: another account
+-- writing the same id, in any spelling and at any time, neither takes nor
+-- blocks the owner's page, which names the owner.
 create table public.photos (
-  id text primary key check (length(id) between 1 and 100),
+  id text not null check (id ~ '^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$'),
   user_id uuid not null default auth.uid() references auth.users (id) on delete cascade,
   event_id text check (length(event_id) <= 100),
   storage_path text not null unique check (length(storage_path) <= 1024),
   image_url text check (length(image_url) <= 2048),
   session_id text check (length(session_id) <= 100),
   created_at timestamptz not null default now(),
+  primary key (user_id, id),
   check (split_part(storage_path, '/', 1) = user_id::text)
 );
 revoke all on public.photos from anon, authenticated;
 create index photos_by_user on public.photos (user_id);
 
--- The guest's page /p/<id> reads its photo with the public key, by the id its
--- QR code carries (the booth writes it in either case): one row or none,
--- never a list, never its owner.
-create function public.public_photo(photo_id text)
-returns table (id text, image_url text, storage_path text)
+-- The pages of photos stored before the pages named their owner: `/p/<id>`,
+-- printed on paper in guests' hands, keeps leading to that one photo. Filled
+-- once when a project moves to pages naming their owner, never by a client.
+create table public.legacy_photo_links (
+  id text primary key,
+  user_id uuid not null,
+  photo_id text not null,
+  foreign key (user_id, photo_id) references public.photos (user_id, id) on delete cascade
+);
+revoke all on public.legacy_photo_links from anon, authenticated;
+alter table public.legacy_photo_links enable row level security;
+
+-- The photos their owner removed, so that their pages say so instead of
+-- waiting for an upload for ever. Ids only, gone with the account.
+create table public.removed_photos (
+  user_id uuid not null references auth.users (id) on delete cascade,
+  id text not null,
+  removed_at timestamptz not null default now(),
+  primary key (user_id, id)
+);
+revoke all on public.removed_photos from anon, authenticated;
+alter table public.removed_photos enable row level security;
+
+create function public.remember_removed_photo()
+returns trigger
+language plpgsql
+security definer
+set search_path = public
+as $$
+begin
+  -- An account's deletion takes its photos with it: nothing to remember then.
+  if exists (select 1 from auth.users u where u.id = old.user_id) then
+    insert into public.removed_photos (user_id, id) values (old.user_id, old.id)
+    on conflict (user_id, id) do update set removed_at = excluded.removed_at;
+  end if;
+  return old;
+end
+$$;
+revoke all on function public.remember_removed_photo() from public, anon, authenticated;
+create trigger photos_remember_removed after delete on public.photos
+  for each row execute function public.remember_removed_photo();
+
+-- The guest's page reads its photo with the public key, by the owner and the
+-- id its QR code carries (`owner_id` null: an address of before, `/p/<id>`).
+-- At most one row: the owner's own, its object below the owner's folder of
+-- the public bucket, whether that object is still online; a removed photo's
+-- row has no path. Never a list, never another account's row.
+create function public.public_photo(photo_id text, owner_id text default null)
+returns table (id text, storage_path text, online boolean)
 language sql
 stable
 security definer
 set search_path = public
 as $$
-  select p.id, p.image_url, p.storage_path
-  from public.photos p
-  where p.id in (photo_id, upper(photo_id), lower(photo_id))
+  with found as (
+    select p.id, p.storage_path
+    from public.photos p
+    where public_photo.owner_id is not null and p.user_id::text = lower(public_photo.owner_id)
+      and p.id = upper(public_photo.photo_id)
+    union all
+    select p.id, p.storage_path
+    from public.legacy_photo_links l
+    join public.photos p on p.user_id = l.user_id and p.id = l.photo_id
+    where public_photo.owner_id is null and l.id = upper(public_photo.photo_id)
+  )
+  select f.id, f.storage_path,
+         exists (select 1 from storage.objects o where o.bucket_id = 'events-media' and o.name = f.storage_path)
+  from found f
+  union all
+  select r.id, null, false
+  from public.removed_photos r
+  where public_photo.owner_id is not null and r.user_id::text = lower(public_photo.owner_id)
+    and r.id = upper(public_photo.photo_id)
+    and not exists (select 1 from found)
+  limit 1
 $$;
-revoke all on function public.public_photo(text) from public, anon, authenticated;
-grant execute on function public.public_photo(text) to anon, authenticated;
+revoke all on function public.public_photo(text, text) from public, anon, authenticated;
+grant execute on function public.public_photo(text, text) to anon, authenticated;
 
 -- ---------------------------------------------------------------- event bundles
 
@@ -210,6 +277,7 @@ create table public.booth_heartbeat (
 );
 revoke all on public.booth_heartbeat from anon, authenticated;
 alter table public.booth_heartbeat enable row level security;
+create index booth_heartbeat_by_age on public.booth_heartbeat (updated_at);
 
 create function public.send_heartbeat(booth_key text, booth_id text, event_name text, app_version text)
 returns void
@@ -222,6 +290,15 @@ begin
   if coalesce(length(send_heartbeat.booth_key), 0) not between 16 and 100 then
     raise exception 'a booth key has 16 to 100 characters' using errcode = '22023';
   end if;
+  if coalesce(length(send_heartbeat.booth_id), 0) not between 1 and 255 then
+    raise exception 'a booth id has 1 to 255 characters' using errcode = '22023';
+  end if;
+  if length(send_heartbeat.event_name) > 500 or length(send_heartbeat.app_version) > 50 then
+    raise exception 'an event name has at most 500 characters, a version 50' using errcode = '22023';
+  end if;
+  -- Anyone with the public key adds a row per new key: a row a week old
+  -- belongs to a booth that stopped long ago, and goes.
+  delete from public.booth_heartbeat h where h.updated_at < now() - interval '7 days';
   insert into public.booth_heartbeat (key_digest, booth_id, event_name, app_version, updated_at)
   values (sha256(convert_to(send_heartbeat.booth_key, 'UTF8')), send_heartbeat.booth_id,
           send_heartbeat.event_name, send_heartbeat.app_version, now())
@@ -258,8 +335,13 @@ $$;
 
 -- A photo row never names another account's event. It may name an event no
 -- row holds yet: the booth writes its event's row when the event opens, and
--- a photo taken while that write failed still goes up.
-create function public.is_foreign_event(event text)
+-- a photo taken while that write failed still goes up. The check sees every
+-- account's events, so it lives in a schema the REST layer does not serve:
+-- the policies call it, no client asks it whose an event id is.
+create schema lumora_private;
+revoke all on schema lumora_private from public;
+grant usage on schema lumora_private to authenticated;
+create function lumora_private.is_foreign_event(event text)
 returns boolean
 language sql
 stable
@@ -268,12 +350,12 @@ set search_path = public
 as $$
   select exists (select 1 from public.events e where e.id = event and e.user_id is distinct from auth.uid())
 $$;
-revoke all on function public.is_foreign_event(text) from public, anon, authenticated;
-grant execute on function public.is_foreign_event(text) to authenticated;
+revoke all on function lumora_private.is_foreign_event(text) from public, anon, authenticated;
+grant execute on function lumora_private.is_foreign_event(text) to authenticated;
 alter policy photos_own_insert on public.photos
-  with check (user_id = auth.uid() and not public.is_foreign_event(event_id));
+  with check (user_id = auth.uid() and not lumora_private.is_foreign_event(event_id));
 alter policy photos_own_update on public.photos
-  using (user_id = auth.uid()) with check (user_id = auth.uid() and not public.is_foreign_event(event_id));
+  using (user_id = auth.uid()) with check (user_id = auth.uid() and not lumora_private.is_foreign_event(event_id));
 
 -- ---------------------------------------------------------------- leads
 
@@ -282,7 +364,8 @@ alter policy photos_own_update on public.photos
 -- its event, set here and never taken from the form.
 create table public.leads (
   id uuid primary key default gen_random_uuid(),
-  session_id text not null check (length(session_id) between 1 and 100),
+  session_id text not null
+    check (session_id ~* '^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$'),
   event_id text check (length(event_id) <= 100),
   user_id uuid references auth.users (id) on delete cascade,
   name text check (length(name) <= 200),
@@ -304,6 +387,10 @@ set search_path = public
 as $$
 begin
   new.user_id := (select e.user_id from public.events e where e.id = new.event_id);
+  -- A lead for no event would belong to nobody, and no booth waits for it.
+  if new.user_id is null then
+    raise exception 'no event of this id takes leads' using errcode = '23503';
+  end if;
   return new;
 end
 $$;
@@ -401,7 +488,7 @@ revoke all on function public.is_instagram_upload(text, text) from public, anon,
 grant execute on function public.is_instagram_upload(text, text) to authenticated;
 
 create policy lumora_instagram_insert on storage.objects for insert to authenticated
-  with check (public.is_instagram_upload(bucket_id, name));
+  with check (public.is_instagram_upload(bucket_id, name) and owner = auth.uid());
 create policy lumora_instagram_own_read on storage.objects for select to authenticated
   using (public.is_instagram_upload(bucket_id, name) and owner = auth.uid());
 create policy lumora_instagram_own_update on storage.objects for update to authenticated

@@ -1,10 +1,11 @@
 // The guests' pages of the booth's QR codes, drawn from the address:
-//   /p/<photo id>                      the guest's photo, GIF or video
+//   /p/<account>/<photo id>            the guest's photo, GIF or video
+//   /p/<photo id>                      the same, on codes printed before pages named their account
 //   /lead/<session id>?event=<event>   the form that opens the booth's gate
 // They talk to the backend with its public key only, which may read one
-// photo by its id (public_photo) and insert a lead's form columns, nothing
-// else. Every text from the backend or the address is written as text,
-// never as markup.
+// photo by its owner and id (public_photo) and insert a lead's form columns,
+// nothing else. Every text from the backend or the address is written as
+// text, never as markup.
 (function () {
   "use strict";
 
@@ -40,38 +41,45 @@
     return fetch(backend + "/rest/v1/" + path, { method: "POST", headers, body: JSON.stringify(body) });
   }
 
-  // What the backend said when it refused, for the guest and whoever helps them.
+  // What the backend said when it refused: its error code and, for the
+  // guest and whoever helps them, its words.
   async function refusalOf(answer) {
-    let detail = "";
+    let body = {};
     try {
-      const body = await answer.json();
-      detail = body.message || body.error || "";
+      body = await answer.json();
     } catch (_) {
       // No readable body: the status says enough.
     }
-    return "code " + answer.status + (detail ? " : " + detail : "");
+    const detail = (body && (body.message || body.error)) || "";
+    return { code: (body && body.code) || "", text: "code " + answer.status + (detail ? " : " + detail : "") };
   }
 
-  // The object's public address: the row's own when it is a web address, else
-  // the public bucket's address of its storage path.
-  function mediaAddress(row) {
-    try {
-      const written = new URL(row.image_url);
-      if (written.protocol === "https:" || written.protocol === "http:") return written;
-    } catch (_) {
-      // Not an address: fall back on the storage path.
-    }
+  // The photo's object in the public bucket: below its owner's folder, and
+  // nowhere else, whatever its row holds.
+  function mediaAddress(row, owner) {
     if (!row.storage_path) return null;
-    const path = row.storage_path.split("/").map(encodeURIComponent).join("/");
-    return new URL(backend + "/storage/v1/object/public/events-media/" + path);
+    const segments = row.storage_path.split("/");
+    if (owner && segments[0] !== owner) return null;
+    return new URL(backend + "/storage/v1/object/public/events-media/" + segments.map(encodeURIComponent).join("/"));
   }
 
-  async function mediaPage(photoID) {
+  function gone() {
+    show(
+      "Votre souvenir",
+      element("p", { class: "muted", id: "gone" }, [
+        "Ce souvenir n'est plus en ligne : il a été retiré. Demandez à l'organisateur s'il le garde ailleurs.",
+      ]),
+    );
+  }
+
+  async function mediaPage(owner, photoID) {
     show("Votre souvenir", element("p", { class: "muted" }, ["Chargement…"]));
     let rows;
     try {
-      const answer = await rest("rpc/public_photo", { photo_id: photoID });
-      if (!answer.ok) throw new Error(await refusalOf(answer));
+      const asked = { photo_id: photoID };
+      if (owner) asked.owner_id = owner;
+      const answer = await rest("rpc/public_photo", asked);
+      if (!answer.ok) throw new Error((await refusalOf(answer)).text);
       rows = await answer.json();
     } catch (error) {
       show(
@@ -81,8 +89,8 @@
       );
       return;
     }
-    const address = Array.isArray(rows) && rows.length ? mediaAddress(rows[0]) : null;
-    if (!address) {
+    const row = Array.isArray(rows) && rows.length === 1 ? rows[0] : null;
+    if (!row) {
       show(
         "Votre souvenir",
         element("p", { class: "muted" }, [
@@ -91,10 +99,14 @@
       );
       return;
     }
+    const address = mediaAddress(row, owner);
+    if (!address || row.online === false) return gone();
     const video = /\.(mp4|mov|webm)$/i.test(address.pathname);
     const media = video
       ? element("video", { class: "media", id: "media", src: address.href, controls: true, playsinline: true, loop: true })
       : element("img", { class: "media", id: "media", src: address.href, alt: "Votre souvenir" });
+    // An object removed since the row was read: no broken picture, no dead link.
+    media.addEventListener("error", gone);
     show(
       "Votre souvenir",
       media,
@@ -155,13 +167,19 @@
         // return=minimal: the public key may not read a lead back.
         const answer = await rest("leads", lead, "return=minimal");
         if (!answer.ok) {
-          // 400: a value the backend refuses, which the guest can correct;
-          // anything else is the site's or the backend's, for the organiser.
+          // 400: a value the backend refuses, which the guest can correct; an
+          // event no booth runs (23503) or a session no booth shows (23514
+          // on the session): the code is not a booth's; anything else is the
+          // site's or the backend's, for the organiser.
+          const refusal = await refusalOf(answer);
+          const unknown = refusal.code === "23503" || (refusal.code === "23514" && /session/.test(refusal.text));
           refused(
-            answer.status === 400
-              ? "Vos coordonnées n'ont pas été acceptées. Vérifiez-les et réessayez."
-              : "Vos coordonnées n'ont pas pu être enregistrées. Réessayez dans un instant ou prévenez l'organisateur.",
-            await refusalOf(answer),
+            unknown
+              ? "Ce code ne correspond à aucune borne en service : vos coordonnées n'ont pas été enregistrées. Scannez le code affiché sur la borne ou prévenez l'organisateur."
+              : answer.status === 400
+                ? "Vos coordonnées n'ont pas été acceptées. Vérifiez-les et réessayez."
+                : "Vos coordonnées n'ont pas pu être enregistrées. Réessayez dans un instant ou prévenez l'organisateur.",
+            refusal.text,
           );
           return;
         }
@@ -175,7 +193,10 @@
   }
 
   const parts = window.location.pathname.split("/").filter((part) => part !== "");
-  if (parts.length === 2 && parts[0] === "p" && uuid.test(parts[1])) mediaPage(parts[1]);
+  // The backend keeps one spelling of each: accounts in lower case, photos in upper case.
+  if (parts.length === 3 && parts[0] === "p" && uuid.test(parts[1]) && uuid.test(parts[2]))
+    mediaPage(parts[1].toLowerCase(), parts[2].toUpperCase());
+  else if (parts.length === 2 && parts[0] === "p" && uuid.test(parts[1])) mediaPage(null, parts[1].toUpperCase());
   else if (parts.length === 2 && parts[0] === "lead" && uuid.test(parts[1]))
     leadPage(parts[1], new URLSearchParams(window.location.search).get("event"));
   else notFound();

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QHttpServerRequest>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -13,6 +14,8 @@
 namespace lumora::dev {
 
 namespace {
+
+const QString removedPhotos = QStringLiteral("removed_photos");
 
 QByteArray methodName(QHttpServerRequest::Method method) {
   switch (method) {
@@ -71,14 +74,19 @@ DevRequest toDevRequest(const QHttpServerRequest& request, QString& encodedQuery
 
 // The tables of the hosted schema (backend/lumora.sql), with its keys, column
 // grants and text bounds.
-QList<std::pair<QString, DevRestService::Table>> hostedTables() {
+QList<std::pair<QString, DevRestService::Table>> hostedTables(DevBackendStore& store) {
   const auto bounds = [](std::initializer_list<std::pair<const char*, int>> columns) {
     QHash<QString, int> longest;
     for (const auto& [column, length] : columns) longest.insert(QString::fromLatin1(column), length);
     return longest;
   };
   const QString userID = QStringLiteral("user_id");
+  const auto named = [](const char* list) { return QString::fromLatin1(list).split(u','); };
+  const QRegularExpression uuid(QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"),
+                                QRegularExpression::CaseInsensitiveOption);
   const DevRestService::Table users{
+      .columns = named("id,email,first_name,last_name,company_name,preferred_locale,terms_accepted_at,ntfy_topic,"
+                       "storage_quota_bytes,created_at"),
       .primaryKey = {QStringLiteral("id")},
       .ownerColumn = QStringLiteral("id"),
       .insertable = QStringList{},
@@ -92,18 +100,29 @@ QList<std::pair<QString, DevRestService::Table>> hostedTables() {
                             {"preferred_locale", 35},
                             {"ntfy_topic", 64}})};
   const DevRestService::Table events{
+      .columns = named("id,user_id,name,folder_name,event_slug,is_public,print_count,print_limit,created_at,updated_at"),
       .primaryKey = {QStringLiteral("id")},
       .ownerColumn = userID,
       .maxLengths = bounds({{"id", 100}, {"name", 500}, {"folder_name", 500}, {"event_slug", 600}})};
+  // A photo's id is the account's own, one UUID spelt in upper case.
   const DevRestService::Table photos{
-      .primaryKey = {QStringLiteral("id")},
+      .columns = named("id,user_id,event_id,storage_path,image_url,session_id,created_at"),
+      .primaryKey = {userID, QStringLiteral("id")},
       .uniqueKeys = {{QStringLiteral("storage_path")}},
       .ownerColumn = userID,
       .maxLengths =
           bounds({{"id", 100}, {"event_id", 100}, {"storage_path", 1024}, {"image_url", 2048}, {"session_id", 100}}),
       .folderColumn = QStringLiteral("storage_path"),
-      .ownedReferences = {{QStringLiteral("event_id"), QStringLiteral("events")}}};
+      .ownedReferences = {{QStringLiteral("event_id"), QStringLiteral("events")}},
+      .patterns = {{QStringLiteral("id"),
+                    QRegularExpression(QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$"))}},
+      // Its page then says that the photo is no longer online.
+      .onRemoved = [&store](const DevBackendStore::Row& row) {
+        store.insertRow(removedPhotos, row.owner,
+                        {{QStringLiteral("user_id"), row.owner}, {QStringLiteral("id"), row.values.value(QLatin1String("id"))}});
+      }};
   const DevRestService::Table leads{
+      .columns = named("id,session_id,event_id,user_id,name,email,phone,consent,created_at"),
       .primaryKey = {QStringLiteral("id")},
       .readable = QStringList{QStringLiteral("id"), QStringLiteral("session_id")},
       .insertable = QStringList{QStringLiteral("session_id"), QStringLiteral("event_id"), QStringLiteral("name"),
@@ -111,18 +130,29 @@ QList<std::pair<QString, DevRestService::Table>> hostedTables() {
       .updatable = QStringList{},
       .deletable = false,
       .readByAll = true,
-      .maxLengths = bounds({{"session_id", 100}, {"event_id", 100}, {"name", 200}, {"email", 320}, {"phone", 50}})};
-  const DevRestService::Table bundles{.primaryKey = {userID, QStringLiteral("event_id")},
+      .maxLengths = bounds({{"event_id", 100}, {"name", 200}, {"email", 320}, {"phone", 50}}),
+      .patterns = {{QStringLiteral("session_id"), uuid}},
+      // A lead for no event would belong to nobody, and no booth waits for it.
+      .rowCheck = [](const QJsonObject&, const QString& owner) -> std::optional<DevResponse> {
+        if (!owner.isEmpty()) return std::nullopt;
+        return restError(409, QStringLiteral("23503"), QStringLiteral("no event of this id takes leads"));
+      }};
+  const DevRestService::Table bundles{.columns = named("user_id,event_id,name,event_date,modified_at,asset_count,total_size"),
+                                      .primaryKey = {userID, QStringLiteral("event_id")},
                                       .ownerColumn = userID,
                                       .maxLengths = bounds({{"event_id", 100}, {"name", 500}})};
-  const DevRestService::Table status{.primaryKey = {userID, QStringLiteral("device_id")},
+  const DevRestService::Table status{.columns = named("user_id,device_id,device_name,payload,updated_at"),
+                                     .primaryKey = {userID, QStringLiteral("device_id")},
                                      .ownerColumn = userID,
                                      .maxLengths = bounds({{"device_id", 100}, {"device_name", 255}})};
-  const DevRestService::Table commands{.primaryKey = {QStringLiteral("id")},
+  const DevRestService::Table commands{
+      .columns = named("id,user_id,device_id,command,payload,status,reason,created_at,updated_at"),
+      .primaryKey = {QStringLiteral("id")},
                                        .ownerColumn = userID,
                                        .maxLengths = bounds({{"device_id", 100}, {"command", 100}, {"reason", 2000}})};
   // Written only through send_heartbeat(), read by no key.
-  const DevRestService::Table heartbeat{.primaryKey = {QStringLiteral("key_digest")},
+  const DevRestService::Table heartbeat{.columns = named("key_digest,booth_id,event_name,app_version,updated_at"),
+                                        .primaryKey = {QStringLiteral("key_digest")},
                                         .readable = QStringList{},
                                         .insertable = QStringList{},
                                         .updatable = QStringList{},
@@ -139,26 +169,39 @@ QList<std::pair<QString, DevRestService::Table>> hostedTables() {
 
 // A booth's heartbeat, as send_heartbeat() of the hosted schema writes it:
 // its row is found by the digest of the booth's own key, its time is ours.
+// Rows a week old go, so that what anyone adds with the public key stays bounded.
 DevResponse sendHeartbeat(DevBackendStore& store, const QJsonObject& arguments) {
+  const auto refused = [](const QString& message) {
+    return DevResponse::json(400, QJsonObject{{QStringLiteral("code"), QStringLiteral("22023")},
+                                              {QStringLiteral("message"), message}});
+  };
   const QString key = arguments.value(QLatin1String("booth_key")).toString();
-  if (key.size() < 16 || key.size() > 100)
-    return DevResponse::json(
-        400, QJsonObject{{QStringLiteral("code"), QStringLiteral("22023")},
-                         {QStringLiteral("message"), QStringLiteral("a booth key has 16 to 100 characters")}});
+  if (key.size() < 16 || key.size() > 100) return refused(QStringLiteral("a booth key has 16 to 100 characters"));
+  const QString booth = arguments.value(QLatin1String("booth_id")).toString();
+  if (booth.isEmpty() || booth.size() > 255) return refused(QStringLiteral("a booth id has 1 to 255 characters"));
+  if (arguments.value(QLatin1String("event_name")).toString().size() > 500 ||
+      arguments.value(QLatin1String("app_version")).toString().size() > 50)
+    return refused(QStringLiteral("an event name has at most 500 characters, a version 50"));
+  const QDateTime now = QDateTime::currentDateTimeUtc();
   const QJsonObject values{
       {QStringLiteral("key_digest"),
        QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex())},
-      {QStringLiteral("booth_id"), arguments.value(QLatin1String("booth_id")).toString().left(255)},
-      {QStringLiteral("event_name"), arguments.value(QLatin1String("event_name")).toString().left(500)},
-      {QStringLiteral("app_version"), arguments.value(QLatin1String("app_version")).toString().left(50)},
-      {QStringLiteral("updated_at"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)}};
+      {QStringLiteral("booth_id"), booth},
+      {QStringLiteral("event_name"), arguments.value(QLatin1String("event_name"))},
+      {QStringLiteral("app_version"), arguments.value(QLatin1String("app_version"))},
+      {QStringLiteral("updated_at"), now.toString(Qt::ISODateWithMs)}};
   const QString table = QStringLiteral("booth_heartbeat");
-  for (const auto& row : store.rows(table))
+  bool written = false;
+  for (const auto& row : store.rows(table)) {
     if (row.values.value(QLatin1String("key_digest")) == values.value(QLatin1String("key_digest"))) {
       store.updateRow(table, row.key, values);
-      return DevResponse::empty(204);
+      written = true;
+    } else if (QDateTime::fromString(row.values.value(QLatin1String("updated_at")).toString(), Qt::ISODateWithMs) <
+               now.addDays(-7)) {
+      store.removeRow(table, row.key);
     }
-  store.insertRow(table, QString(), values);
+  }
+  if (!written) store.insertRow(table, QString(), values);
   return DevResponse::empty(204);
 }
 
@@ -172,7 +215,7 @@ DevBackendServer::DevBackendServer(DevBackendStore& store, DevBackendSettings se
       rest_(store),
       storage_(store),
       realtime_(*this, store, settings_, auth_) {
-  for (auto& [name, table] : hostedTables()) rest_.addTable(name, std::move(table));
+  for (auto& [name, table] : hostedTables(store_)) rest_.addTable(name, std::move(table));
   rest_.addPublicProcedure(QStringLiteral("send_heartbeat"),
                            [this](const QJsonObject& arguments) { return sendHeartbeat(store_, arguments); });
   // Every account has its profile row, which the booths read and fill (the
@@ -266,6 +309,24 @@ DevResponse DevBackendServer::answer(const DevRequest& request) {
     return DevResponse::json(
         404, QJsonObject{{QStringLiteral("message"), QStringLiteral("no Route matched with those values")}});
   }
+  // The APIs answer pages of any origin, as the hosted gateway does: a
+  // preflight needs no key, and every answer may be read by the page.
+  if (request.method == "OPTIONS") {
+    const QByteArray asked = request.header("access-control-request-headers");
+    return DevResponse{200,
+                       {{"Access-Control-Allow-Origin", "*"},
+                        {"Access-Control-Allow-Methods", "GET,HEAD,PUT,PATCH,POST,DELETE,OPTIONS"},
+                        {"Access-Control-Allow-Headers",
+                         asked.isEmpty() ? "authorization,apikey,content-type,prefer,x-client-info" : asked},
+                        {"Access-Control-Max-Age", "3600"}},
+                       {}};
+  }
+  DevResponse answered = apiAnswer(request, service);
+  answered.headers.emplaceBack("Access-Control-Allow-Origin", "*");
+  return answered;
+}
+
+DevResponse DevBackendServer::apiAnswer(const DevRequest& request, const QString& service) {
   if (service == QLatin1String("storage") && DevStorageService::isPublicRead(request))
     return storage_.handle(request, {});
 

@@ -104,6 +104,7 @@ class DevBackendServer : public QAbstractHttpServer {
   };
 
   DevResponse answer(const DevRequest& request);
+  DevResponse apiAnswer(const DevRequest& request, const QString& service);
   void deliver(QTcpSocket* socket, const DevRequest& request, const std::optional<Hook>& hook,
                const DevResponse& response);
   void send(const Deferred& deferred);

@@ -244,6 +244,47 @@ DevResponse rowsAnswer(const DevRequest& request, int status, const QJsonArray& 
 
 }  // namespace
 
+// A table's unique keys over its rows, found by their values' texts, so that
+// a write of n rows costs n look-ups rather than n passes over the table.
+class KeyIndex {
+ public:
+  KeyIndex(QList<QStringList> keys, const QList<DevBackendStore::Row>& rows)
+      : keys_(std::move(keys)), holders_(keys_.size()) {
+    for (const DevBackendStore::Row& row : rows) add(row.key, row.values);
+  }
+
+  const QList<QStringList>& keys() const { return keys_; }
+  // The row holding the values of key `i` that `values` hold; none when one of them is null.
+  std::optional<qint64> holder(qsizetype i, const QJsonObject& values) const {
+    const auto text = textOf(keys_[i], values);
+    if (!text) return std::nullopt;
+    const auto found = holders_[i].constFind(*text);
+    return found == holders_[i].cend() ? std::nullopt : std::optional<qint64>(*found);
+  }
+  void add(qint64 row, const QJsonObject& values) {
+    for (qsizetype i = 0; i < keys_.size(); ++i)
+      if (const auto text = textOf(keys_[i], values)) holders_[i].insert(*text, row);
+  }
+  void remove(const QJsonObject& values) {
+    for (qsizetype i = 0; i < keys_.size(); ++i)
+      if (const auto text = textOf(keys_[i], values)) holders_[i].remove(*text);
+  }
+
+ private:
+  static std::optional<QString> textOf(const QStringList& key, const QJsonObject& values) {
+    QString text;
+    for (const QString& column : key) {
+      const QJsonValue value = values.value(column);
+      if (value.isNull() || value.isUndefined()) return std::nullopt;
+      text += QString::fromUtf8(QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact)) + QChar(0);
+    }
+    return text;
+  }
+
+  QList<QStringList> keys_;
+  QList<QHash<QString, qint64>> holders_;
+};
+
 DevRestService::DevRestService(DevBackendStore& store) : store_(store) {}
 
 void DevRestService::addTable(const QString& name, Table table) {
@@ -291,6 +332,7 @@ DevResponse DevRestService::handle(const DevRequest& request, const DevCaller& c
   const QString& table = route[0];
   if (!tables_.contains(table))
     return restError(404, QStringLiteral("42P01"), QStringLiteral("relation \"public.%1\" does not exist").arg(table));
+  if (auto refusal = queryRefusal(request, table)) return *refusal;
   if (reads) return read(request, caller, table);
   if (request.method == "POST") return write(request, caller, table);
   if (request.method == "PATCH" || request.method == "DELETE") return change(request, caller, table);
@@ -328,6 +370,39 @@ QList<DevBackendStore::Row> DevRestService::matching(const DevRequest& request, 
   return found;
 }
 
+std::optional<DevResponse> DevRestService::queryRefusal(const DevRequest& request, const QString& table) const {
+  const QStringList& columns = tables_[table].columns;
+  const auto unknown = [&](const QString& column) -> std::optional<DevResponse> {
+    if (columns.isEmpty() || columns.contains(column)) return std::nullopt;
+    return restError(400, QStringLiteral("42703"), QStringLiteral("column %1.%2 does not exist").arg(table, column));
+  };
+  static const QStringList operators = {QStringLiteral("eq"),   QStringLiteral("neq"),   QStringLiteral("gt"),
+                                        QStringLiteral("gte"),  QStringLiteral("lt"),    QStringLiteral("lte"),
+                                        QStringLiteral("like"), QStringLiteral("ilike"), QStringLiteral("in"),
+                                        QStringLiteral("is")};
+  for (const auto& [key, value] : request.query) {
+    if (reservedKeys.contains(key)) continue;
+    if (auto refusal = unknown(key)) return refusal;
+    const QString op = value.section(u'.', 0, 0), argument = value.section(u'.', 1);
+    // Whether the argument reads, on a value of each kind a column holds.
+    const bool readable = value.contains(u'.') && operators.contains(op) &&
+                          filterMatches(QJsonValue(QString()), op, argument).has_value();
+    if (!readable)
+      return restError(400, QStringLiteral("PGRST100"),
+                       QStringLiteral("\"failed to parse filter (%1)\" (line 1, column 1)").arg(value));
+  }
+  const QString select = request.queryValue(QStringLiteral("select"));
+  if (!select.contains(u'('))
+    for (const QString& column : columnList(select))
+      if (column != QLatin1String("*"))
+        if (auto refusal = unknown(column)) return refusal;
+  const auto terms = orderTerms(request.queryValue(QStringLiteral("order")));
+  if (!terms) return restError(400, QStringLiteral("PGRST100"), QStringLiteral("\"failed to parse order\""));
+  for (const OrderTerm& term : *terms)
+    if (auto refusal = unknown(term.column)) return refusal;
+  return std::nullopt;
+}
+
 std::optional<DevResponse> DevRestService::readRefusal(const DevRequest& request, const DevCaller& caller,
                                                        const QString& table) const {
   const QString select = request.queryValue(QStringLiteral("select"));
@@ -358,7 +433,10 @@ std::optional<DevResponse> DevRestService::valueRefusal(const DevCaller& caller,
       return restError(400, QStringLiteral("22P05"), QStringLiteral("unsupported Unicode escape sequence"),
                        QStringLiteral("\\u0000 cannot be converted to text."));
     const int longest = rules.maxLengths.value(it.key(), -1);
-    if (it.value().isString() && longest >= 0 && it.value().toString().size() > longest)
+    const auto pattern = rules.patterns.constFind(it.key());
+    const bool unmatched = pattern != rules.patterns.cend() && it.value().isString() &&
+                           !pattern->match(it.value().toString()).hasMatch();
+    if (unmatched || (it.value().isString() && longest >= 0 && it.value().toString().size() > longest))
       return restError(
           400, QStringLiteral("23514"),
           QStringLiteral("new row for relation \"%1\" violates check constraint \"%1_%2_check\"").arg(table, it.key()));
@@ -389,27 +467,20 @@ std::optional<DevResponse> DevRestService::rowRefusal(const DevCaller& caller, c
   return std::nullopt;
 }
 
-std::optional<DevResponse> DevRestService::duplicateRefusal(const QString& table, const QJsonObject& values,
+std::optional<DevResponse> DevRestService::duplicateRefusal(const QString& table, const KeyIndex& index,
+                                                            const QJsonObject& values,
                                                             std::optional<qint64> replacing) const {
-  const Table& rules = tables_[table];
-  const QList<QStringList> keys = QList<QStringList>{rules.primaryKey} + rules.uniqueKeys;
-  for (const DevBackendStore::Row& row : store_.rows(table)) {
-    if (replacing == row.key) continue;
-    for (qsizetype i = 0; i < keys.size(); ++i) {
-      const QStringList& key = keys[i];
-      const bool same = std::all_of(key.cbegin(), key.cend(), [&](const QString& column) {
-        const QJsonValue value = values.value(column);
-        return !value.isNull() && !value.isUndefined() && row.values.value(column) == value;
-      });
-      if (!same) continue;
-      QStringList texts;
-      for (const QString& column : key) texts.append(textOf(values.value(column)).value_or(QStringLiteral("null")));
-      return restError(409, QStringLiteral("23505"),
-                       QStringLiteral("duplicate key value violates unique constraint \"%1\"")
-                           .arg(constraintName(table, key, i == 0)),
-                       QStringLiteral("Key (%1)=(%2) already exists.")
-                           .arg(key.join(QStringLiteral(", ")), texts.join(QStringLiteral(", "))));
-    }
+  for (qsizetype i = 0; i < index.keys().size(); ++i) {
+    const auto holder = index.holder(i, values);
+    if (!holder || holder == replacing) continue;
+    const QStringList& key = index.keys()[i];
+    QStringList texts;
+    for (const QString& column : key) texts.append(textOf(values.value(column)).value_or(QStringLiteral("null")));
+    return restError(409, QStringLiteral("23505"),
+                     QStringLiteral("duplicate key value violates unique constraint \"%1\"")
+                         .arg(constraintName(table, key, i == 0)),
+                     QStringLiteral("Key (%1)=(%2) already exists.")
+                         .arg(key.join(QStringLiteral(", ")), texts.join(QStringLiteral(", "))));
   }
   return std::nullopt;
 }
@@ -482,18 +553,36 @@ DevResponse DevRestService::write(const DevRequest& request, const DevCaller& ca
   else
     return restError(400, QStringLiteral("PGRST102"), QStringLiteral("Empty or invalid json"));
 
+  if (input.size() > mostRowsPerWrite)
+    return restError(413, QStringLiteral("54000"),
+                     QStringLiteral("a request writes at most %1 rows").arg(mostRowsPerWrite));
+
   const QString columnsParameter = request.queryValue(QStringLiteral("columns"));
   const QString conflictParameter = request.queryValue(QStringLiteral("on_conflict"));
   const QStringList conflict = conflictParameter.isEmpty() ? rules.primaryKey : columnList(conflictParameter);
-  const auto isKey = [&](const QStringList& key) {
+  const QList<QStringList> keys = QList<QStringList>{rules.primaryKey} + rules.uniqueKeys;
+  const auto conflictKey = std::find_if(keys.cbegin(), keys.cend(), [&](const QStringList& key) {
     return QSet<QString>(key.cbegin(), key.cend()) == QSet<QString>(conflict.cbegin(), conflict.cend());
-  };
-  if (!isKey(rules.primaryKey) && std::none_of(rules.uniqueKeys.cbegin(), rules.uniqueKeys.cend(), isKey))
+  });
+  if (conflictKey == keys.cend())
     return restError(
         400, QStringLiteral("42P10"),
         QStringLiteral("there is no unique or exclusion constraint matching the ON CONFLICT specification"));
 
-  QJsonArray written;
+  // The table is read once: each row written is found again through the index.
+  QHash<qint64, DevBackendStore::Row> stored;
+  const QList<DevBackendStore::Row> rows = store_.rows(table);
+  for (const DevBackendStore::Row& row : rows) stored.insert(row.key, row);
+  KeyIndex index(keys, rows);
+  // Every row is checked before any is written: a refused write keeps none, as one statement.
+  struct Planned {
+    std::optional<qint64> replacing;
+    QString owner;
+    QJsonObject values;
+  };
+  QList<Planned> planned;
+  qint64 nextKey = -1;  // the planned rows' own keys, until the store gives theirs
+  QSet<qint64> replaced;
   for (const QJsonValue& item : input) {
     if (!item.isObject()) return restError(400, QStringLiteral("PGRST102"), QStringLiteral("Empty or invalid json"));
     QJsonObject values = item.toObject();
@@ -508,34 +597,47 @@ DevResponse DevRestService::write(const DevRequest& request, const DevCaller& ca
     if (!rules.ownerColumn.isEmpty() && !values.contains(rules.ownerColumn))
       values.insert(rules.ownerColumn, caller.userID);
     const QString owner = ownerOf(table, values, caller);
+    if (rules.rowCheck)
+      if (auto refusal = rules.rowCheck(values, owner)) return *refusal;
     if (auto refusal = rowRefusal(caller, table, values)) return *refusal;
-    const auto rows = store_.rows(table);
-    const auto existing = std::find_if(rows.cbegin(), rows.cend(), [&](const DevBackendStore::Row& row) {
-      return std::all_of(conflict.cbegin(), conflict.cend(), [&](const QString& column) {
-        const QJsonValue value = values.value(column);
-        return !value.isNull() && !value.isUndefined() && row.values.value(column) == value;
-      });
-    });
-    if (existing == rows.cend()) {
-      if (auto duplicate = duplicateRefusal(table, values, std::nullopt)) return *duplicate;
-      store_.insertRow(table, owner, values);
-      written.append(values);
+    const auto existing = index.holder(conflictKey - keys.cbegin(), values);
+    if (!existing) {
+      if (auto duplicate = duplicateRefusal(table, index, values, std::nullopt)) return *duplicate;
+      const qint64 key = nextKey--;
+      stored.insert(key, {key, owner, values});
+      index.add(key, values);
+      planned.append({std::nullopt, owner, values});
       continue;
     }
     if (ignore) continue;
     if (!merge)
-      return duplicateRefusal(table, values, std::nullopt)
+      return duplicateRefusal(table, index, values, std::nullopt)
           .value_or(restError(409, QStringLiteral("23505"), QStringLiteral("duplicate key value")));
-    if (existing->owner != owner)
+    DevBackendStore::Row& row = stored[*existing];
+    if (row.key < 0 || replaced.contains(row.key))
+      return restError(500, QStringLiteral("21000"),
+                       QStringLiteral("ON CONFLICT DO UPDATE command cannot affect row a second time"));
+    if (row.owner != owner)
       return restError(
           caller.isUser() ? 403 : 401, QStringLiteral("42501"),
           QStringLiteral("new row violates row-level security policy (USING expression) for table \"%1\"").arg(table));
-    QJsonObject merged = existing->values;
+    QJsonObject merged = row.values;
     for (auto it = values.constBegin(); it != values.constEnd(); ++it) merged.insert(it.key(), it.value());
     if (auto refusal = rowRefusal(caller, table, merged)) return *refusal;
-    if (auto duplicate = duplicateRefusal(table, merged, existing->key)) return *duplicate;
-    store_.updateRow(table, existing->key, merged);
-    written.append(merged);
+    if (auto duplicate = duplicateRefusal(table, index, merged, row.key)) return *duplicate;
+    index.remove(row.values);
+    index.add(row.key, merged);
+    row.values = merged;
+    planned.append({row.key, owner, merged});
+    replaced.insert(row.key);
+  }
+  QJsonArray written;
+  for (const Planned& plan : planned) {
+    if (plan.replacing)
+      store_.updateRow(table, *plan.replacing, plan.values);
+    else
+      store_.insertRow(table, plan.owner, plan.values);
+    written.append(plan.values);
   }
   if (!representation) return DevResponse::empty(201);
   QJsonArray answer;
@@ -566,18 +668,22 @@ DevResponse DevRestService::change(const DevRequest& request, const DevCaller& c
   if (request.method == "DELETE") {
     for (const auto& row : rows) {
       store_.removeRow(table, row.key);
+      if (rules.onRemoved) rules.onRemoved(row);
       answer.append(selected(row.values, request.queryValue(QStringLiteral("select"))));
     }
     if (!representation) return DevResponse::empty(204);
     return rowsAnswer(request, 200, answer);
   }
   // Every row is checked before any is written: a refused update changes none.
+  KeyIndex index(QList<QStringList>{rules.primaryKey} + rules.uniqueKeys, store_.rows(table));
   QList<QJsonObject> updated;
   for (const auto& row : rows) {
     QJsonObject merged = row.values;
     for (auto it = values.constBegin(); it != values.constEnd(); ++it) merged.insert(it.key(), it.value());
     if (auto refusal = rowRefusal(caller, table, merged)) return *refusal;
-    if (auto duplicate = duplicateRefusal(table, merged, row.key)) return *duplicate;
+    if (auto duplicate = duplicateRefusal(table, index, merged, row.key)) return *duplicate;
+    index.remove(row.values);
+    index.add(row.key, merged);
     updated.append(merged);
   }
   for (qsizetype i = 0; i < rows.size(); ++i) {

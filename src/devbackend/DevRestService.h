@@ -5,11 +5,14 @@
 #include "devbackend/DevHttp.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 #include <functional>
 #include <optional>
 
 namespace lumora::dev {
+
+class KeyIndex;
 
 // An error as the hosted REST layer answers it: {code, details, hint, message}.
 DevResponse restError(int status, const QString& code, const QString& message, const QJsonValue& details = {},
@@ -33,6 +36,8 @@ class DevRestService {
   using PublicProcedure = std::function<DevResponse(const QJsonObject& arguments)>;
 
   struct Table {
+    // Every column, as the schema declares them: a request naming another is refused.
+    QStringList columns = {};
     QStringList primaryKey = {};
     QList<QStringList> uniqueKeys = {};  // besides the primary key
     // The column naming the owning account, which a write may set only to
@@ -51,7 +56,16 @@ class DevRestService {
     QString folderColumn = {};
     // Columns that, when set, never name the `id` of another account's row of the given table.
     QHash<QString, QString> ownedReferences = {};
+    // The whole text a column's value must match, as its check does.
+    QHash<QString, QRegularExpression> patterns = {};
+    // Refuses a row the table's triggers refuse, with the error they raise.
+    std::function<std::optional<DevResponse>(const QJsonObject& row, const QString& owner)> rowCheck = {};
+    // Told of each row a client deletes.
+    std::function<void(const DevBackendStore::Row& row)> onRemoved = {};
   };
+  // The most rows one request writes, as a statement on the hosted service
+  // ends at its time limit; the development backend refuses more at once.
+  static constexpr qsizetype mostRowsPerWrite = 1000;
 
   explicit DevRestService(DevBackendStore& store);
 
@@ -74,10 +88,6 @@ class DevRestService {
     QString op;
     QString argument;
   };
-  struct Parsed {
-    QList<Filter> filters;
-    QString error;
-  };
 
   DevResponse read(const DevRequest& request, const DevCaller& caller, const QString& table);
   DevResponse write(const DevRequest& request, const DevCaller& caller, const QString& table);
@@ -86,6 +96,8 @@ class DevRestService {
   DevResponse callPublic(const DevRequest& request, const QString& name);
   QList<DevBackendStore::Row> matching(const DevRequest& request, const DevCaller& caller, const QString& table,
                                        QString& error) const;
+  // A filter, a selected column or an order the service cannot read, refused as the hosted one refuses it.
+  std::optional<DevResponse> queryRefusal(const DevRequest& request, const QString& table) const;
   QJsonObject withDefaults(const QString& table, QJsonObject values) const;
   std::optional<DevResponse> readRefusal(const DevRequest& request, const DevCaller& caller,
                                          const QString& table) const;
@@ -93,7 +105,7 @@ class DevRestService {
                                           const std::optional<QStringList>& granted) const;
   // The row's checks and references as written: its folder, the rows it names.
   std::optional<DevResponse> rowRefusal(const DevCaller& caller, const QString& table, const QJsonObject& row) const;
-  std::optional<DevResponse> duplicateRefusal(const QString& table, const QJsonObject& values,
+  std::optional<DevResponse> duplicateRefusal(const QString& table, const KeyIndex& index, const QJsonObject& values,
                                               std::optional<qint64> replacing) const;
   QString ownerOf(const QString& table, const QJsonObject& values, const DevCaller& caller) const;
 

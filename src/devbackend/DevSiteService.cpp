@@ -7,6 +7,8 @@
 #include <QJsonObject>
 #include <QUuid>
 
+#include <algorithm>
+
 namespace lumora::dev {
 
 namespace {
@@ -31,24 +33,31 @@ QByteArray contentType(const QString& name) {
   return "text/plain; charset=utf-8";
 }
 
-// The one photo whose id the guest's QR code carries (the booth writes it in
-// either case), with what its page needs: never a list, never its owner.
+// The one photo the guest's QR code names, by its owner and id, with what
+// its page needs: its path below the owner's folder and whether its object is
+// still online; a photo its owner removed answers without a path. Never a
+// list, never another account's row. This store holds no page of before,
+// when pages did not name their owner: without an owner, nothing answers.
 QJsonValue publicPhoto(const DevBackendStore& store, const QJsonObject& arguments) {
-  const QString wanted = arguments.value(QLatin1String("photo_id")).toString();
-  QJsonArray found;
-  if (wanted.isEmpty()) return found;
-  const auto column = [](const DevBackendStore::Row& row, const char* name) {
-    const QJsonValue value = row.values.value(QLatin1String(name));
-    return value.isUndefined() ? QJsonValue(QJsonValue::Null) : value;
+  const QString wanted = arguments.value(QLatin1String("photo_id")).toString().toUpper();
+  const QString owner = arguments.value(QLatin1String("owner_id")).toString().toLower();
+  if (wanted.isEmpty() || owner.isEmpty()) return QJsonArray();
+  const auto named = [&](const DevBackendStore::Row& row) {
+    return row.owner.toLower() == owner && row.values.value(QLatin1String("id")).toString() == wanted;
   };
   for (const auto& row : store.rows(QStringLiteral("photos"))) {
-    const QString id = row.values.value(QLatin1String("id")).toString();
-    if (id != wanted && id != wanted.toUpper() && id != wanted.toLower()) continue;
-    found.append(QJsonObject{{QStringLiteral("id"), id},
-                             {QStringLiteral("image_url"), column(row, "image_url")},
-                             {QStringLiteral("storage_path"), column(row, "storage_path")}});
+    if (!named(row)) continue;
+    const QString path = row.values.value(QLatin1String("storage_path")).toString();
+    return QJsonArray{QJsonObject{{QStringLiteral("id"), wanted},
+                                  {QStringLiteral("storage_path"), path},
+                                  {QStringLiteral("online"), store.objectInfo(QStringLiteral("events-media"), path).has_value()}}};
   }
-  return found;
+  for (const auto& row : store.rows(QStringLiteral("removed_photos")))
+    if (named(row))
+      return QJsonArray{QJsonObject{{QStringLiteral("id"), wanted},
+                                    {QStringLiteral("storage_path"), QJsonValue::Null},
+                                    {QStringLiteral("online"), false}}};
+  return QJsonArray();
 }
 
 }  // namespace
@@ -62,6 +71,22 @@ DevSiteService::DevSiteService(DevBackendStore& store, DevRestService& rest, Dev
   const QString root = filesRoot() + u'/';
   QDirIterator names(filesRoot(), QDir::Files, QDirIterator::Subdirectories);
   while (names.hasNext()) files_.insert(names.next().mid(root.size()));
+  // The lines of _headers below "/*", each "  Name: value", as a host that reads the file sends them.
+  QFile hosting(root + QStringLiteral("_headers"));
+  if (hosting.open(QIODevice::ReadOnly)) {
+    bool everyPath = false;
+    for (const QByteArray& line : hosting.readAll().split('\n')) {
+      if (!line.startsWith(' ') && !line.startsWith('#')) everyPath = line.trimmed() == "/*";
+      const qsizetype colon = line.indexOf(':');
+      if (everyPath && line.startsWith(' ') && colon > 0)
+        hostingLines_.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
+    }
+  }
+}
+
+DevResponse DevSiteService::withHostingLines(DevResponse response) const {
+  response.headers.append(hostingLines_);
+  return response;
 }
 
 QString DevSiteService::filesRoot() {
@@ -74,8 +99,11 @@ std::optional<DevResponse> DevSiteService::handle(const DevRequest& request) {
     return welcomeNotify(request);
   if (request.method != "GET" && request.method != "HEAD") return std::nullopt;
   // The guests' page reads its address itself; what it cannot name is a 404 page.
-  if (path.size() == 2 && (path[0] == QLatin1String("p") || path[0] == QLatin1String("lead")))
+  if (path.size() == 2 && path[0] == QLatin1String("lead"))
     return file(QStringLiteral("404.html"), isUuid(path[1]) ? 200 : 404);
+  if (path.size() >= 2 && path[0] == QLatin1String("p"))
+    return file(QStringLiteral("404.html"),
+                std::all_of(path.cbegin() + 1, path.cend(), isUuid) && path.size() <= 3 ? 200 : 404);
   if (path == QStringList{QStringLiteral("config.js")}) return configuration();
   const QString name = path.join(u'/');
   if (files_.contains(name + QStringLiteral("/index.html"))) return file(name + QStringLiteral("/index.html"), 200);
@@ -87,7 +115,7 @@ DevResponse DevSiteService::file(const QString& name, int status) const {
   QFile source(filesRoot() + u'/' + name);
   if (!source.open(QIODevice::ReadOnly))
     return DevResponse{500, {{"Content-Type", "text/plain; charset=utf-8"}}, "unreadable site file\n"};
-  return DevResponse{status, {{"Content-Type", contentType(name)}}, source.readAll()};
+  return withHostingLines(DevResponse{status, {{"Content-Type", contentType(name)}}, source.readAll()});
 }
 
 // The published config.js names the hosted project; here the pages talk to
@@ -98,7 +126,7 @@ DevResponse DevSiteService::configuration() const {
       "// Written by the development backend, which serves this site itself.\n"
       "window.LUMORA_SITE = " +
       QJsonDocument(settings).toJson(QJsonDocument::Compact) + ";\n";
-  return DevResponse{200, {{"Content-Type", contentType(QStringLiteral("config.js"))}}, script};
+  return withHostingLines(DevResponse{200, {{"Content-Type", contentType(QStringLiteral("config.js"))}}, script});
 }
 
 DevResponse DevSiteService::welcomeNotify(const DevRequest& request) {

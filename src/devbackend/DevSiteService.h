@@ -17,7 +17,8 @@ namespace lumora::dev {
 // (/p/<photo id> and /lead/<session id> are one page whose script reads the
 // address, /cgu and /confidentialite two folders), with a config.js naming
 // this backend and its public key; the procedure public_photo those pages
-// read a photo with; and /api/welcome-notify, which a static host lacks.
+// read a photo with; and /api/welcome-notify, which a static host lacks. Its
+// pages carry the hosting lines of the published _headers file.
 class DevSiteService {
  public:
   using Print = std::function<void(const QString& line)>;
@@ -32,6 +33,7 @@ class DevSiteService {
 
  private:
   DevResponse file(const QString& name, int status) const;
+  DevResponse withHostingLines(DevResponse response) const;
   DevResponse configuration() const;
   DevResponse welcomeNotify(const DevRequest& request);
 
@@ -40,6 +42,7 @@ class DevSiteService {
   QString anonKey_;
   Print print_;
   QSet<QString> files_;  // the site's file names, relative to its root
+  QList<std::pair<QByteArray, QByteArray>> hostingLines_;  // sent with every page and file
 };
 
 }  // namespace lumora::dev

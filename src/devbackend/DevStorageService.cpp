@@ -161,6 +161,25 @@ Upload multipartUpload(const QByteArray& body, const QByteArray& contentType) {
   return upload;
 }
 
+// A stored object as the booth's media and bundles use it, never as a page:
+// this service shares its origin with the guests' site, so an upload of
+// markup or a script must not run there. A type outside the booth's media
+// types is served as bytes to download, nothing is sniffed, and a document
+// opened anyway runs sandboxed, without scripts.
+DevResponse objectAnswer(const DevBackendStore::StoredObject& object) {
+  static const QStringList mediaTypes = {QStringLiteral("image/jpeg"), QStringLiteral("image/png"),
+                                         QStringLiteral("image/gif"),  QStringLiteral("image/webp"),
+                                         QStringLiteral("video/mp4"),  QStringLiteral("video/quicktime"),
+                                         QStringLiteral("application/json"), QStringLiteral("application/zip")};
+  const QString type = object.contentType.section(u';', 0, 0).trimmed().toLower();
+  return DevResponse{200,
+                     {{"Content-Type", mediaTypes.contains(type) ? type.toUtf8() : "application/octet-stream"},
+                      {"Cache-Control", object.cacheControl.toUtf8()},
+                      {"X-Content-Type-Options", "nosniff"},
+                      {"Content-Security-Policy", DevStorageService::objectPolicy}},
+                     object.data};
+}
+
 }  // namespace
 
 DevStorageService::DevStorageService(DevBackendStore& store) : store_(store) {}
@@ -175,7 +194,11 @@ DevResponse DevStorageService::handle(const DevRequest& request, const DevCaller
   for (const QString& segment : request.encodedSegments.mid(2))
     if (!isPlainSegment(QUrl::fromPercentEncoding(segment.toLatin1())))
       return invalidKey(request.encodedSegments.mid(2).join(u'/'));
-  if (request.segments.mid(2).join(u'/').size() > longestName)
+  // The name alone is measured, as the hosted service measures it.
+  const bool named = request.segments.size() > 4 && request.segments[2] == QLatin1String("object");
+  const bool prefixed = named && (request.segments[3] == QLatin1String("public") ||
+                                  request.segments[3] == QLatin1String("authenticated"));
+  if (request.segments.mid(prefixed ? 5 : 4).join(u'/').size() > longestName)
     return invalidKey(request.encodedSegments.mid(2).join(u'/'));
   if (isPublicRead(request)) return publicRead(request.segments[4], request.segments.mid(5).join(u'/'));
   if (caller.token == DevCaller::Token::expired)
@@ -246,9 +269,7 @@ DevResponse DevStorageService::download(const DevCaller& caller, const QString& 
   if (!found || !isStoredBy(caller, *found)) return notFound();
   const auto object = store_.object(bucket, name);
   if (!object) return notFound();
-  return DevResponse{200,
-                     {{"Content-Type", object->contentType.toUtf8()}, {"Cache-Control", object->cacheControl.toUtf8()}},
-                     object->data};
+  return objectAnswer(*object);
 }
 
 DevResponse DevStorageService::publicRead(const QString& bucket, const QString& name) {
@@ -256,9 +277,7 @@ DevResponse DevStorageService::publicRead(const QString& bucket, const QString& 
   if (!found || !found->isPublic) return bucketNotFound();
   const auto object = store_.object(bucket, name);
   if (!object) return notFound();
-  return DevResponse{200,
-                     {{"Content-Type", object->contentType.toUtf8()}, {"Cache-Control", object->cacheControl.toUtf8()}},
-                     object->data};
+  return objectAnswer(*object);
 }
 
 DevResponse DevStorageService::list(const DevRequest& request, const DevCaller& caller, const QString& bucket) {

@@ -12,6 +12,9 @@ namespace lumora::dev {
 // it; anyone reads a public bucket's objects by their public address.
 class DevStorageService {
  public:
+  // What a stored object may do when a browser opens it: nothing but show.
+  static constexpr const char* objectPolicy = "default-src 'none'; img-src 'self'; media-src 'self'; sandbox";
+
   explicit DevStorageService(DevBackendStore& store);
 
   DevResponse handle(const DevRequest& request, const DevCaller& caller);

@@ -20,6 +20,9 @@ namespace {
 const QString binaries = QStringLiteral("/usr/lib/postgresql/15/bin");
 const QString migration = QStringLiteral(LUMORA_SOURCE_DIR "/backend/lumora.sql");
 const QString platform = QStringLiteral(LUMORA_SOURCE_DIR "/backend/hosted-platform.sql");
+// The schema as projects applied it before the guest's page named the photo's owner, and its upgrade.
+const QString schemaBefore = QStringLiteral(LUMORA_SOURCE_DIR "/tests/backend/lumora-before-owner-pages.sql");
+const QString upgrade = QStringLiteral(LUMORA_SOURCE_DIR "/backend/upgrades/owner-photo-pages.sql");
 const QString accountA = QStringLiteral("1a1a1a1a-0000-4000-8000-00000000000a");
 const QString accountB = QStringLiteral("2b2b2b2b-0000-4000-8000-00000000000b");
 
@@ -89,6 +92,20 @@ class ThrowAwayCluster {
     return outcome;
   }
 
+  // The schema as pg_dump writes it, without the lines that change at every run.
+  QString schema() const {
+    QProcess dump;
+    const QStringList arguments{binaries + QStringLiteral("/pg_dump"), QStringLiteral("-h"), folder_.path(),
+                                QStringLiteral("-U"),  QStringLiteral("postgres"),  QStringLiteral("--schema-only"),
+                                QStringLiteral("postgres")};
+    dump.start(arguments.first(), arguments.mid(1));
+    EXPECT_TRUE(dump.waitForFinished(60000));
+    QStringList lines = QString::fromUtf8(dump.readAllStandardOutput()).split(u'\n');
+    lines.removeIf([](const QString& line) { return line.startsWith(QLatin1String("\\restrict")) ||
+                                                    line.startsWith(QLatin1String("\\unrestrict")); });
+    return lines.join(u'\n');
+  }
+
   Outcome runFile(const QString& path) const {
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
@@ -98,13 +115,25 @@ class ThrowAwayCluster {
   // Runs `statement` as the hosted REST layer runs a request of `actor`: its
   // role and JWT claims set for one transaction, rolled back afterwards.
   Outcome runAs(Actor actor, const QString& statement) const {
+    return run(QStringLiteral("begin;\n%1%2;\nrollback;\n").arg(as(actor), statement));
+  }
+
+  // Runs each statement as its caller in one transaction, rolled back
+  // afterwards; a refused statement leaves the others to run.
+  Outcome runInTurn(const QList<std::pair<Actor, QString>>& statements) const {
+    QString script = QStringLiteral("\\set ON_ERROR_STOP 0\n\\set ON_ERROR_ROLLBACK on\nbegin;\n");
+    for (const auto& [actor, statement] : statements) script += as(actor) + statement + QStringLiteral(";\n");
+    return run(script + QStringLiteral("rollback;\n"));
+  }
+
+  // The lines that make the next statements run as `actor`, as the hosted
+  // REST layer runs a request: the caller's role and JWT claims.
+  static QString as(Actor actor) {
     const QString claims = actor == Actor::publicKey ? QStringLiteral(R"({"role":"anon"})")
                                                      : QStringLiteral(R"({"sub":"%1","role":"authenticated"})")
                                                            .arg(actor == Actor::accountA ? accountA : accountB);
-    return run(QStringLiteral("begin;\nset local role %1;\nselect set_config('request.jwt.claims', '%2', true) \\g "
-                              "/dev/null\n%3;\nrollback;\n")
-                   .arg(actor == Actor::publicKey ? QStringLiteral("anon") : QStringLiteral("authenticated"), claims,
-                        statement));
+    return QStringLiteral("set local role %1;\nselect set_config('request.jwt.claims', '%2', true) \\g /dev/null\n")
+        .arg(actor == Actor::publicKey ? QStringLiteral("anon") : QStringLiteral("authenticated"), claims);
   }
 
  private:
@@ -137,13 +166,13 @@ QString seed() {
 insert into auth.users (id, email) values ('{A}', 'a@lumora.test'), ('{B}', 'b@lumora.test');
 insert into events (id, user_id, name) values ('EVT-A', '{A}', 'Gala A'), ('EVT-OF-B', '{B}', 'Gala B');
 insert into photos (id, user_id, event_id, storage_path, image_url)
-  values ('PHOTO-A', '{A}', 'EVT-A', '{A}/a-event/photo.jpg', 'http://media/photo.jpg');
+  values ('AAAAAAAA-0000-4000-8000-000000000001', '{A}', 'EVT-A', '{A}/a-event/photo.jpg', 'http://media/photo.jpg');
 insert into event_bundles (user_id, event_id, name) values ('{A}', 'EVT-A', 'Gala A');
 insert into booth_commands (user_id, command) values ('{A}', 'GO_HOME');
 insert into booth_status (user_id, device_id, payload) values ('{A}', 'BOOTH-A', '{}');
 select send_heartbeat('booth-a-key-0000-0001', 'booth-a.local', 'Gala A', '1.0');
 insert into leads (session_id, event_id, name, email, phone)
-  values ('SESSION-A', 'EVT-A', 'Camille', 'guest@example.org', '+33 6 12 34 56 78');
+  values ('5E551000-0000-4000-8000-00000000000A', 'EVT-A', 'Camille', 'guest@example.org', '+33 6 12 34 56 78');
 insert into storage.objects (bucket_id, name, owner, metadata) values
   ('events-media', '{A}/a-event/photo.jpg', '{A}', '{"size": 1000}'),
   ('event-bundles', '{A}/EVT-A/event.json', '{A}', '{"size": 200}'),
@@ -197,6 +226,31 @@ TEST_F(HostedSchemaTest, EachCallerReadsAndWritesOnlyWhatTheIsolationTableAllows
     if (c.code) {
       EXPECT_EQ(outcome.error, QLatin1String(c.code));
     }
+  }
+}
+
+TEST_F(HostedSchemaTest, AnotherAccountsRowWithThePhotosIdNeverAnswersTheGuestsPage) {
+  const auto sql = [](const Step& step) { return withAccounts(step.sql.toUtf8().constData(), accountA, accountB); };
+  for (const TakeoverCase& c : takeoverCases) {
+    SCOPED_TRACE(c.name);
+    const Step squat = squatStep(c), booth = boothStep();
+    const std::pair<Actor, QString> squatting{
+        squat.actor, QStringLiteral("with answer as (%1 returning 1) select 'squat:' || count(*) from answer").arg(sql(squat))};
+    const std::pair<Actor, QString> writing{
+        booth.actor, QStringLiteral("with answer as (%1) select 'booth:' || id from answer").arg(sql(booth))};
+    QList<std::pair<Actor, QString>> statements;
+    statements << (c.squatFirst ? squatting : writing) << (c.squatFirst ? writing : squatting);
+    for (const QString& spelling : {takeover::photoID, takeover::photoID.toLower()})
+      statements << std::pair{Actor::publicKey,
+                              QStringLiteral("select 'page:' || id || '|' || storage_path from (%1) as page")
+                                  .arg(sql(pageStep(spelling)))};
+    const Outcome outcome = cluster_->runInTurn(statements);
+    const QString page = QStringLiteral("page:") + takeover::photoID + u'|' +
+                         withAccounts(takeover::boothPath.toUtf8().constData(), accountA, accountB);
+    QStringList expected{QStringLiteral("booth:") + takeover::photoID};
+    if (c.squatStored) expected.insert(c.squatFirst ? 0 : 1, QStringLiteral("squat:1"));
+    expected << page << page;
+    EXPECT_EQ(outcome.output.split(u'\n'), expected) << outcome.output.toStdString();
   }
 }
 
@@ -270,11 +324,56 @@ TEST_F(HostedSchemaTest, TheProceduresAnswerForTheCallersOwnObjectsAndAccount) {
       QStringLiteral("delete from storage.objects where (bucket_id, name) in (select * from my_storage_objects());\n"
                      "select delete_user_account() \\g /dev/null\nselect (select count(*) from events) + "
                      "(select count(*) from photos) + (select count(*) from booth_commands) + "
-                     "(select count(*) from leads) + (select count(*) from storage.objects)"));
+                     "(select count(*) from leads) + (select count(*) from storage.objects);\n"
+                     "reset role;\nselect count(*) from removed_photos"));
   EXPECT_EQ(deleted.error, QString());
-  EXPECT_EQ(deleted.output, QStringLiteral("0")) << "the account's rows, its guests' leads and its objects go with it";
+  EXPECT_EQ(deleted.output, QStringLiteral("0\n0"))
+      << "the account's rows, its guests' leads, its objects and the ids of its removed photos go with it";
   EXPECT_EQ(cluster_->run(QStringLiteral("select count(*) from auth.users")).output, QStringLiteral("2"))
       << "each case is rolled back";
+}
+
+// A project of before, upgraded, has the schema a new project gets; its
+// stored photos keep their pages, the codes of before included, except an id
+// two accounts held, which leads to neither.
+TEST_F(HostedSchemaTest, AProjectOfBeforeUpgradesToTheSchemaOfANewOneKeepingItsPhotosPages) {
+  ThrowAwayCluster before;
+  ASSERT_TRUE(before.started()) << before.log().toStdString();
+  ASSERT_EQ(before.runFile(platform).error, QString());
+  ASSERT_EQ(before.runFile(schemaBefore).error, QString());
+  ASSERT_EQ(before
+                .run(withAccounts(R"(
+insert into auth.users (id, email) values ('{A}', 'a@lumora.test'), ('{B}', 'b@lumora.test');
+insert into photos (id, user_id, storage_path, image_url) values
+  ('AAAAAAAA-0000-4000-8000-000000000001', '{A}', '{A}/e/upper.jpg', 'x'),
+  ('bbbbbbbb-0000-4000-8000-000000000001', '{A}', '{A}/e/lower.jpg', 'x'),
+  ('CCCCCCCC-0000-4000-8000-000000000001', '{A}', '{A}/e/taken.jpg', 'x'),
+  ('cccccccc-0000-4000-8000-000000000001', '{B}', '{B}/e/taken.jpg', 'x'),
+  ('named', '{A}', '{A}/e/named.jpg', 'x');
+)",
+                                  accountA, accountB))
+                .error,
+            QString());
+  ASSERT_EQ(before.runFile(upgrade).error, QString());
+  EXPECT_EQ(before.schema(), cluster_->schema()) << "the upgraded schema is the new one";
+  EXPECT_FALSE(before.runFile(upgrade).error.isEmpty()) << "a second run fails whole";
+
+  const auto page = [&](const char* id, const char* owner) {
+    return before
+        .runAs(Actor::publicKey, withAccounts(QByteArray("select split_part(storage_path, '/', 3) from public_photo('") +
+                                                  id + "', " + owner + ")",
+                                              accountA, accountB))
+        .output;
+  };
+  EXPECT_EQ(page("AAAAAAAA-0000-4000-8000-000000000001", "null"), QStringLiteral("upper.jpg"));
+  EXPECT_EQ(page("bbbbbbbb-0000-4000-8000-000000000001", "null"), QStringLiteral("lower.jpg"))
+      << "a code of before in lower case";
+  EXPECT_EQ(page("BBBBBBBB-0000-4000-8000-000000000001", "'{A}'"), QStringLiteral("lower.jpg"));
+  EXPECT_EQ(page("CCCCCCCC-0000-4000-8000-000000000001", "null"), QString()) << "two accounts held it";
+  EXPECT_EQ(page("CCCCCCCC-0000-4000-8000-000000000001", "'{A}'"), QStringLiteral("taken.jpg"));
+  EXPECT_EQ(before.run(QStringLiteral("select count(*) from photos where id ~ '^[0-9A-F-]{36}$'")).output,
+            QStringLiteral("5"))
+      << "every photo stays, under an id of the one spelling";
 }
 
 // A caller naming another booth's host name writes a row of its own: the
@@ -289,16 +388,62 @@ TEST_F(HostedSchemaTest, AHeartbeatNamingAnotherBoothsHostLeavesThatBoothsRowAlo
   EXPECT_EQ(sent.output, QStringLiteral("Gala A,taken"));
 }
 
+// A page tells a photo gone from storage, or removed by its owner, from one
+// not uploaded yet.
+TEST_F(HostedSchemaTest, TheGuestsPageSaysWhetherItsPhotoIsStillOnline) {
+  const QString page = withAccounts("select id || '|' || coalesce(storage_path, '-') || '|' || online from "
+                                    "public_photo('AAAAAAAA-0000-4000-8000-000000000001', '{A}')",
+                                    accountA, accountB);
+  EXPECT_EQ(cluster_->runAs(Actor::publicKey, page).output,
+            withAccounts("AAAAAAAA-0000-4000-8000-000000000001|{A}/a-event/photo.jpg|true", accountA, accountB));
+  const Outcome missing = cluster_->run(
+      QStringLiteral("begin;\ndelete from storage.objects where name like '%a-event/photo.jpg';\n%1%2;\nrollback;")
+          .arg(ThrowAwayCluster::as(Actor::publicKey), page));
+  EXPECT_EQ(missing.output,
+            withAccounts("AAAAAAAA-0000-4000-8000-000000000001|{A}/a-event/photo.jpg|false", accountA, accountB));
+  const Outcome removed = cluster_->run(
+      QStringLiteral("begin;\n%1delete from photos;\n%2%3;\nrollback;")
+          .arg(ThrowAwayCluster::as(Actor::accountA), ThrowAwayCluster::as(Actor::publicKey), page));
+  EXPECT_EQ(removed.output, QStringLiteral("AAAAAAAA-0000-4000-8000-000000000001|-|false"));
+}
+
+TEST_F(HostedSchemaTest, AnInstagramUploadBelongsToItsUploaderOnly) {
+  for (const char* owner : {"'{A}'", "null"}) {
+    SCOPED_TRACE(owner);
+    EXPECT_EQ(cluster_
+                  ->runAs(Actor::accountB,
+                          withAccounts(QByteArray("insert into storage.objects (bucket_id, name, owner) values "
+                                                  "('events-media', 'ig_temp/planted.jpg', ") +
+                                           owner + ')',
+                                       accountA, accountB))
+                  .error,
+              QStringLiteral("42501"))
+        << "no object is planted in another account's quota, nor in nobody's";
+  }
+}
+
+// Anyone with the public key adds a row per new booth key: rows that stopped
+// a week ago go at the next heartbeat.
+TEST_F(HostedSchemaTest, AHeartbeatRowAWeekOldIsRemoved) {
+  const Outcome sent = cluster_->run(
+      QStringLiteral("begin;\nupdate booth_heartbeat set updated_at = now() - interval '8 days';\n%1"
+                     "select send_heartbeat('another-key-0000-0003', 'booth-b.local', 'Gala', '1.0') \\g /dev/null\n"
+                     "reset role;\nselect string_agg(booth_id, ',') from booth_heartbeat;\nrollback;")
+          .arg(ThrowAwayCluster::as(Actor::publicKey)));
+  EXPECT_EQ(sent.error, QString());
+  EXPECT_EQ(sent.output, QStringLiteral("booth-b.local"));
+}
+
 TEST_F(HostedSchemaTest, ALeadBelongsToItsEventsOwnerWhateverTheFormSends) {
   const Outcome owner = cluster_->runAs(
       Actor::publicKey,
-      withAccounts("insert into leads (session_id, event_id) values ('SESSION-X', 'EVT-A');\nreset role;\n"
-                   "select user_id from leads where session_id = 'SESSION-X'",
+      withAccounts("insert into leads (session_id, event_id) values ('5E551000-0000-4000-8000-00000000000E', 'EVT-A');\nreset role;\n"
+                   "select user_id from leads where session_id = '5E551000-0000-4000-8000-00000000000E'",
                    accountA, accountB));
   EXPECT_EQ(owner.output, accountA);
   EXPECT_EQ(cluster_
                 ->runAs(Actor::publicKey,
-                        QStringLiteral("insert into leads (session_id, user_id) values ('S', '%1')").arg(accountB))
+                        QStringLiteral("insert into leads (session_id, user_id) values ('5E551000-0000-4000-8000-00000000000F', '%1')").arg(accountB))
                 .error,
             QStringLiteral("42501"))
       << "the form names no owner";

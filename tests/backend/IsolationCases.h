@@ -39,9 +39,9 @@ struct IsolationCase {
 
 namespace seeded {
 inline const QString event = QStringLiteral("EVT-A");
-inline const QString photo = QStringLiteral("PHOTO-A");
+inline const QString photo = QStringLiteral("AAAAAAAA-0000-4000-8000-000000000001");
 inline const QString booth = QStringLiteral("BOOTH-A");
-inline const QString session = QStringLiteral("SESSION-A");
+inline const QString session = QStringLiteral("5E551000-0000-4000-8000-00000000000A");
 inline const QString heartbeat = QStringLiteral("booth-a.local");
 // Objects of account A, by bucket and path below A's folder.
 inline const QString mediaObject = QStringLiteral("a-event/photo.jpg");
@@ -61,8 +61,8 @@ inline const auto isolationCases = std::to_array<IsolationCase>({
      false},
     {"another account's photo row is not read",
      Actor::accountB,
-     "select * from photos where id = 'PHOTO-A'",
-     {"GET", "/rest/v1/photos?id=eq.PHOTO-A", "", ""},
+     "select * from photos where id = 'AAAAAAAA-0000-4000-8000-000000000001'",
+     {"GET", "/rest/v1/photos?id=eq.AAAAAAAA-0000-4000-8000-000000000001", "", ""},
      false},
     {"another account's event bundles are not read",
      Actor::accountB,
@@ -100,20 +100,64 @@ inline const auto isolationCases = std::to_array<IsolationCase>({
      "select * from photos",
      {"GET", "/rest/v1/photos", "", ""},
      false},
-    {"the public key reads one photo by its id through public_photo",
+    {"the public key reads one photo by its owner and id through public_photo",
      Actor::publicKey,
-     "select * from public_photo('PHOTO-A')",
-     {"POST", "/rest/v1/rpc/public_photo", R"({"photo_id":"PHOTO-A"})", "Content-Type: application/json\r\n"},
+     "select * from public_photo('AAAAAAAA-0000-4000-8000-000000000001', '{A}')",
+     {"POST", "/rest/v1/rpc/public_photo", R"({"photo_id":"AAAAAAAA-0000-4000-8000-000000000001","owner_id":"{A}"})",
+      "Content-Type: application/json\r\n"},
      true},
     {"public_photo finds a photo whatever the case of its id",
      Actor::publicKey,
-     "select * from public_photo('photo-a')",
-     {"POST", "/rest/v1/rpc/public_photo", R"({"photo_id":"photo-a"})", "Content-Type: application/json\r\n"},
+     "select * from public_photo('aaaaaaaa-0000-4000-8000-000000000001', '{A}')",
+     {"POST", "/rest/v1/rpc/public_photo", R"({"photo_id":"aaaaaaaa-0000-4000-8000-000000000001","owner_id":"{A}"})",
+      "Content-Type: application/json\r\n"},
      true},
+    {"public_photo answers no photo under another owner",
+     Actor::publicKey,
+     "select * from public_photo('AAAAAAAA-0000-4000-8000-000000000001', '{B}')",
+     {"POST", "/rest/v1/rpc/public_photo", R"({"photo_id":"AAAAAAAA-0000-4000-8000-000000000001","owner_id":"{B}"})",
+      "Content-Type: application/json\r\n"},
+     false},
+    {"public_photo without an owner answers only the pages of before",
+     Actor::publicKey,
+     "select * from public_photo('AAAAAAAA-0000-4000-8000-000000000001')",
+     {"POST", "/rest/v1/rpc/public_photo", R"({"photo_id":"AAAAAAAA-0000-4000-8000-000000000001"})",
+      "Content-Type: application/json\r\n"},
+     false},
     {"public_photo of an id no photo has is empty",
      Actor::publicKey,
-     "select * from public_photo('PHOTO-B')",
-     {"POST", "/rest/v1/rpc/public_photo", R"({"photo_id":"PHOTO-B"})", "Content-Type: application/json\r\n"},
+     "select * from public_photo('BBBBBBBB-0000-4000-8000-000000000001', '{A}')",
+     {"POST", "/rest/v1/rpc/public_photo", R"({"photo_id":"BBBBBBBB-0000-4000-8000-000000000001","owner_id":"{A}"})",
+      "Content-Type: application/json\r\n"},
+     false},
+    {"a photo id in lower case is refused",
+     Actor::accountA,
+     "insert into photos (id, storage_path, image_url) values ('aaaaaaaa-0000-4000-8000-000000000009', "
+     "'{A}/a-event/lower.jpg', 'x')",
+     {"POST", "/rest/v1/photos",
+      R"({"id":"aaaaaaaa-0000-4000-8000-000000000009","storage_path":"{A}/a-event/lower.jpg","image_url":"x"})",
+      LUMORA_REPRESENTATION},
+     false,
+     "23514"},
+    {"a photo id that is no UUID is refused",
+     Actor::accountA,
+     "insert into photos (id, storage_path, image_url) values ('PHOTO-A9', '{A}/a-event/named.jpg', 'x')",
+     {"POST", "/rest/v1/photos", R"({"id":"PHOTO-A9","storage_path":"{A}/a-event/named.jpg","image_url":"x"})",
+      LUMORA_REPRESENTATION},
+     false,
+     "23514"},
+    {"another account may use the same photo id in its own folder",
+     Actor::accountB,
+     "insert into photos (id, storage_path, image_url) values ('AAAAAAAA-0000-4000-8000-000000000001', "
+     "'{B}/e/same.jpg', 'x')",
+     {"POST", "/rest/v1/photos",
+      R"({"id":"AAAAAAAA-0000-4000-8000-000000000001","storage_path":"{B}/e/same.jpg","image_url":"x"})",
+      LUMORA_REPRESENTATION},
+     true},
+    {"nobody asks over REST whose an event is",
+     Actor::accountB,
+     "select * from public.is_foreign_event('EVT-A')",
+     {"POST", "/rest/v1/rpc/is_foreign_event", R"({"event":"EVT-A"})", "Content-Type: application/json\r\n"},
      false},
     {"another account's private object is not downloaded",
      Actor::accountB,
@@ -150,21 +194,43 @@ inline const auto isolationCases = std::to_array<IsolationCase>({
     // ---- leads: the form writes with the public key, contact columns stay in
     {"the lead form inserts with the public key",
      Actor::publicKey,
-     "insert into leads (session_id, event_id, name, email, phone) values ('SESSION-B', 'EVT-A', 'Camille', "
+     "insert into leads (session_id, event_id, name, email, phone) values ('5E551000-0000-4000-8000-00000000000B', 'EVT-A', 'Camille', "
      "'guest@example.org', '+33 6 12 34 56 78')",
      {"POST", "/rest/v1/leads",
-      R"({"session_id":"SESSION-B","event_id":"EVT-A","name":"Camille","email":"guest@example.org","phone":"+33 6 12 34 56 78"})",
+      R"({"session_id":"5E551000-0000-4000-8000-00000000000B","event_id":"EVT-A","name":"Camille","email":"guest@example.org","phone":"+33 6 12 34 56 78"})",
       "Content-Type: application/json\r\nPrefer: return=minimal\r\n"},
      true},
+    {"a lead for an unknown event is refused",
+     Actor::publicKey,
+     "insert into leads (session_id, event_id, name) values ('5E551000-0000-4000-8000-00000000000B', 'EVT-NONE', 'Camille')",
+     {"POST", "/rest/v1/leads",
+      R"({"session_id":"5E551000-0000-4000-8000-00000000000B","event_id":"EVT-NONE","name":"Camille"})",
+      "Content-Type: application/json\r\nPrefer: return=minimal\r\n"},
+     false,
+     "23503"},
+    {"a lead without an event is refused",
+     Actor::publicKey,
+     "insert into leads (session_id, name) values ('5E551000-0000-4000-8000-00000000000B', 'Camille')",
+     {"POST", "/rest/v1/leads", R"({"session_id":"5E551000-0000-4000-8000-00000000000B","name":"Camille"})",
+      "Content-Type: application/json\r\nPrefer: return=minimal\r\n"},
+     false,
+     "23503"},
+    {"a lead whose session is no booth's session id is refused",
+     Actor::publicKey,
+     "insert into leads (session_id, event_id, name) values ('SESSION-A', 'EVT-A', 'Camille')",
+     {"POST", "/rest/v1/leads", R"({"session_id":"SESSION-A","event_id":"EVT-A","name":"Camille"})",
+      "Content-Type: application/json\r\nPrefer: return=minimal\r\n"},
+     false,
+     "23514"},
     {"the public key reads a lead's id and session",
      Actor::publicKey,
-     "select id, session_id from leads where session_id = 'SESSION-A'",
-     {"GET", "/rest/v1/leads?select=id,session_id&session_id=eq.SESSION-A", "", ""},
+     "select id, session_id from leads where session_id = '5E551000-0000-4000-8000-00000000000A'",
+     {"GET", "/rest/v1/leads?select=id,session_id&session_id=eq.5E551000-0000-4000-8000-00000000000A", "", ""},
      true},
     {"the public key cannot read a lead's contact columns",
      Actor::publicKey,
-     "select email from leads where session_id = 'SESSION-A'",
-     {"GET", "/rest/v1/leads?select=email&session_id=eq.SESSION-A", "", ""},
+     "select email from leads where session_id = '5E551000-0000-4000-8000-00000000000A'",
+     {"GET", "/rest/v1/leads?select=email&session_id=eq.5E551000-0000-4000-8000-00000000000A", "", ""},
      false,
      "42501"},
     {"the public key cannot read a lead whole",
@@ -175,8 +241,8 @@ inline const auto isolationCases = std::to_array<IsolationCase>({
      "42501"},
     {"another account cannot read a lead's contact columns",
      Actor::accountB,
-     "select name, phone from leads where session_id = 'SESSION-A'",
-     {"GET", "/rest/v1/leads?select=name,phone&session_id=eq.SESSION-A", "", ""},
+     "select name, phone from leads where session_id = '5E551000-0000-4000-8000-00000000000A'",
+     {"GET", "/rest/v1/leads?select=name,phone&session_id=eq.5E551000-0000-4000-8000-00000000000A", "", ""},
      false,
      "42501"},
     {"the event's owner reads its leads through my_leads",
@@ -191,24 +257,24 @@ inline const auto isolationCases = std::to_array<IsolationCase>({
      false},
     {"the public key cannot upsert over a lead",
      Actor::publicKey,
-     "insert into leads (id, session_id, email) values ('00000000-0000-4000-8000-0000000000aa', 'SESSION-A', "
+     "insert into leads (id, session_id, email) values ('00000000-0000-4000-8000-0000000000aa', '5E551000-0000-4000-8000-00000000000A', "
      "'x@example.org') on conflict (id) do update set email = excluded.email",
      {"POST", "/rest/v1/leads?on_conflict=id",
-      R"({"id":"00000000-0000-4000-8000-0000000000aa","session_id":"SESSION-A","email":"x@example.org"})",
+      R"({"id":"00000000-0000-4000-8000-0000000000aa","session_id":"5E551000-0000-4000-8000-00000000000A","email":"x@example.org"})",
       "Content-Type: application/json\r\nPrefer: return=minimal,resolution=merge-duplicates\r\n"},
      false,
      "42501"},
     {"the public key cannot choose a lead's id",
      Actor::publicKey,
-     "insert into leads (id, session_id) values ('00000000-0000-4000-8000-0000000000bb', 'SESSION-C')",
-     {"POST", "/rest/v1/leads", R"({"id":"00000000-0000-4000-8000-0000000000bb","session_id":"SESSION-C"})",
+     "insert into leads (id, session_id) values ('00000000-0000-4000-8000-0000000000bb', '5E551000-0000-4000-8000-00000000000C')",
+     {"POST", "/rest/v1/leads", R"({"id":"00000000-0000-4000-8000-0000000000bb","session_id":"5E551000-0000-4000-8000-00000000000C"})",
       "Content-Type: application/json\r\nPrefer: return=minimal\r\n"},
      false,
      "42501"},
     {"the public key cannot delete a lead",
      Actor::publicKey,
-     "delete from leads where session_id = 'SESSION-A'",
-     {"DELETE", "/rest/v1/leads?session_id=eq.SESSION-A", "", "Prefer: return=representation\r\n"},
+     "delete from leads where session_id = '5E551000-0000-4000-8000-00000000000A'",
+     {"DELETE", "/rest/v1/leads?session_id=eq.5E551000-0000-4000-8000-00000000000A", "", "Prefer: return=representation\r\n"},
      false},
 
     // ---- the heartbeat: each booth writes its own row through send_heartbeat, nobody reads it
@@ -224,6 +290,38 @@ inline const auto isolationCases = std::to_array<IsolationCase>({
      "select send_heartbeat('short', 'booth-a.local', 'Gala', '1.0')",
      {"POST", "/rest/v1/rpc/send_heartbeat",
       R"({"booth_key":"short","booth_id":"booth-a.local","event_name":"Gala","app_version":"1.0"})",
+      "Content-Type: application/json\r\n"},
+     false,
+     "22023"},
+    {"a heartbeat without a booth id is refused",
+     Actor::publicKey,
+     "select send_heartbeat('booth-a-key-0000-0001', null, 'Gala', '1.0')",
+     {"POST", "/rest/v1/rpc/send_heartbeat",
+      R"({"booth_key":"booth-a-key-0000-0001","booth_id":null,"event_name":"Gala","app_version":"1.0"})",
+      "Content-Type: application/json\r\n"},
+     false,
+     "22023"},
+    {"a heartbeat with an empty booth id is refused",
+     Actor::publicKey,
+     "select send_heartbeat('booth-a-key-0000-0001', '', 'Gala', '1.0')",
+     {"POST", "/rest/v1/rpc/send_heartbeat",
+      R"({"booth_key":"booth-a-key-0000-0001","booth_id":"","event_name":"Gala","app_version":"1.0"})",
+      "Content-Type: application/json\r\n"},
+     false,
+     "22023"},
+    {"a heartbeat with an over-long booth id is refused",
+     Actor::publicKey,
+     "select send_heartbeat('booth-a-key-0000-0001', repeat('x', 256), 'Gala', '1.0')",
+     {"POST", "/rest/v1/rpc/send_heartbeat",
+      R"({"booth_key":"booth-a-key-0000-0001","booth_id":"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx","event_name":"Gala","app_version":"1.0"})",
+      "Content-Type: application/json\r\n"},
+     false,
+     "22023"},
+    {"a heartbeat with an over-long event name is refused",
+     Actor::publicKey,
+     "select send_heartbeat('booth-a-key-0000-0001', 'booth-a.local', repeat('x', 501), '1.0')",
+     {"POST", "/rest/v1/rpc/send_heartbeat",
+      R"({"booth_key":"booth-a-key-0000-0001","booth_id":"booth-a.local","event_name":"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx","app_version":"1.0"})",
       "Content-Type: application/json\r\n"},
      false,
      "22023"},
@@ -292,14 +390,13 @@ inline const auto isolationCases = std::to_array<IsolationCase>({
       R"({"user_id":"{A}","device_id":"BOOTH-A","payload":{}})", LUMORA_MERGE},
      false,
      "42501"},
-    {"a photo row cannot take another account's photo id by another conflict column",
+    {"a photo row with another account's photo id merges into the caller's own folder only",
      Actor::accountB,
-     "insert into photos (id, storage_path, image_url) values ('PHOTO-A', '{B}/e/planted.jpg', 'x') "
+     "insert into photos (id, storage_path, image_url) values ('AAAAAAAA-0000-4000-8000-000000000001', '{B}/e/planted.jpg', 'x') "
      "on conflict (storage_path) do update set image_url = excluded.image_url",
      {"POST", "/rest/v1/photos?on_conflict=storage_path&columns=id,storage_path,image_url",
-      R"({"id":"PHOTO-A","storage_path":"{B}/e/planted.jpg","image_url":"x"})", LUMORA_MERGE},
-     false,
-     "23505"},
+      R"({"id":"AAAAAAAA-0000-4000-8000-000000000001","storage_path":"{B}/e/planted.jpg","image_url":"x"})", LUMORA_MERGE},
+     true},
     {"a duplicate id is refused",
      Actor::accountA,
      "insert into events (id, name) values ('EVT-A', 'again')",
@@ -332,8 +429,8 @@ inline const auto isolationCases = std::to_array<IsolationCase>({
      false},
     {"another account's photo row is not deleted",
      Actor::accountB,
-     "delete from photos where id = 'PHOTO-A'",
-     {"DELETE", "/rest/v1/photos?id=eq.PHOTO-A", "", "Prefer: return=representation\r\n"},
+     "delete from photos where id = 'AAAAAAAA-0000-4000-8000-000000000001'",
+     {"DELETE", "/rest/v1/photos?id=eq.AAAAAAAA-0000-4000-8000-000000000001", "", "Prefer: return=representation\r\n"},
      false},
     {"another account's bundle row is not deleted",
      Actor::accountB,
@@ -365,8 +462,8 @@ inline const auto isolationCases = std::to_array<IsolationCase>({
      true},
     {"an account deletes its own photo row",
      Actor::accountA,
-     "delete from photos where id = 'PHOTO-A'",
-     {"DELETE", "/rest/v1/photos?id=eq.PHOTO-A", "", "Prefer: return=representation\r\n"},
+     "delete from photos where id = 'AAAAAAAA-0000-4000-8000-000000000001'",
+     {"DELETE", "/rest/v1/photos?id=eq.AAAAAAAA-0000-4000-8000-000000000001", "", "Prefer: return=representation\r\n"},
      true},
     {"an account is not deleted while it still stores objects",
      Actor::accountA,
@@ -449,8 +546,8 @@ inline const auto isolationCases = std::to_array<IsolationCase>({
     // ---- the rows the development backend once let through, and the hosted schema refused
     {"a photo row cannot lie in another account's folder",
      Actor::accountB,
-     "insert into photos (id, storage_path, image_url) values ('PHOTO-B', '{A}/a-event/b.jpg', 'x')",
-     {"POST", "/rest/v1/photos", R"({"id":"PHOTO-B","storage_path":"{A}/a-event/b.jpg","image_url":"x"})",
+     "insert into photos (id, storage_path, image_url) values ('BBBBBBBB-0000-4000-8000-000000000001', '{A}/a-event/b.jpg', 'x')",
+     {"POST", "/rest/v1/photos", R"({"id":"BBBBBBBB-0000-4000-8000-000000000001","storage_path":"{A}/a-event/b.jpg","image_url":"x"})",
       LUMORA_REPRESENTATION},
      false,
      "23514"},
@@ -463,8 +560,8 @@ inline const auto isolationCases = std::to_array<IsolationCase>({
      "42501"},
     {"the lead form cannot ask for the whole row back",
      Actor::publicKey,
-     "insert into leads (session_id, event_id, name) values ('SESSION-R', 'EVT-A', 'Camille') returning *",
-     {"POST", "/rest/v1/leads", R"({"session_id":"SESSION-R","event_id":"EVT-A","name":"Camille"})",
+     "insert into leads (session_id, event_id, name) values ('5E551000-0000-4000-8000-00000000000D', 'EVT-A', 'Camille') returning *",
+     {"POST", "/rest/v1/leads", R"({"session_id":"5E551000-0000-4000-8000-00000000000D","event_id":"EVT-A","name":"Camille"})",
       LUMORA_REPRESENTATION},
      false,
      "42501"},
@@ -476,8 +573,8 @@ inline const auto isolationCases = std::to_array<IsolationCase>({
      "42501"},
     {"a second photo row cannot take a stored path",
      Actor::accountA,
-     "insert into photos (id, storage_path, image_url) values ('PHOTO-A2', '{A}/a-event/photo.jpg', 'x')",
-     {"POST", "/rest/v1/photos", R"({"id":"PHOTO-A2","storage_path":"{A}/a-event/photo.jpg","image_url":"x"})",
+     "insert into photos (id, storage_path, image_url) values ('AAAAAAAA-0000-4000-8000-000000000002', '{A}/a-event/photo.jpg', 'x')",
+     {"POST", "/rest/v1/photos", R"({"id":"AAAAAAAA-0000-4000-8000-000000000002","storage_path":"{A}/a-event/photo.jpg","image_url":"x"})",
       LUMORA_REPRESENTATION},
      false,
      "23505"},
@@ -485,31 +582,31 @@ inline const auto isolationCases = std::to_array<IsolationCase>({
     // ---- a photo row never names another account's event
     {"a photo row cannot name another account's event",
      Actor::accountB,
-     "insert into photos (id, event_id, storage_path, image_url) values ('PHOTO-B', 'EVT-A', '{B}/e/b.jpg', 'x')",
-     {"POST", "/rest/v1/photos", R"({"id":"PHOTO-B","event_id":"EVT-A","storage_path":"{B}/e/b.jpg","image_url":"x"})",
+     "insert into photos (id, event_id, storage_path, image_url) values ('BBBBBBBB-0000-4000-8000-000000000001', 'EVT-A', '{B}/e/b.jpg', 'x')",
+     {"POST", "/rest/v1/photos", R"({"id":"BBBBBBBB-0000-4000-8000-000000000001","event_id":"EVT-A","storage_path":"{B}/e/b.jpg","image_url":"x"})",
       LUMORA_REPRESENTATION},
      false,
      "42501"},
     {"a photo row names the account's own event",
      Actor::accountA,
-     "insert into photos (id, event_id, storage_path, image_url) values ('PHOTO-A3', 'EVT-A', '{A}/a-event/three.jpg', "
+     "insert into photos (id, event_id, storage_path, image_url) values ('AAAAAAAA-0000-4000-8000-000000000003', 'EVT-A', '{A}/a-event/three.jpg', "
      "'x')",
      {"POST", "/rest/v1/photos",
-      R"({"id":"PHOTO-A3","event_id":"EVT-A","storage_path":"{A}/a-event/three.jpg","image_url":"x"})",
+      R"({"id":"AAAAAAAA-0000-4000-8000-000000000003","event_id":"EVT-A","storage_path":"{A}/a-event/three.jpg","image_url":"x"})",
       LUMORA_REPRESENTATION},
      true},
     {"a photo row is not moved to another account's event",
      Actor::accountA,
-     "update photos set event_id = 'EVT-OF-B' where id = 'PHOTO-A'",
-     {"PATCH", "/rest/v1/photos?id=eq.PHOTO-A", R"({"event_id":"EVT-OF-B"})", LUMORA_REPRESENTATION},
+     "update photos set event_id = 'EVT-OF-B' where id = 'AAAAAAAA-0000-4000-8000-000000000001'",
+     {"PATCH", "/rest/v1/photos?id=eq.AAAAAAAA-0000-4000-8000-000000000001", R"({"event_id":"EVT-OF-B"})", LUMORA_REPRESENTATION},
      false,
      "42501"},
     {"a photo row names an event whose row is not written yet",
      Actor::accountA,
-     "insert into photos (id, event_id, storage_path, image_url) values ('PHOTO-A4', 'EVT-LATER', "
+     "insert into photos (id, event_id, storage_path, image_url) values ('AAAAAAAA-0000-4000-8000-000000000004', 'EVT-LATER', "
      "'{A}/a-event/four.jpg', 'x')",
      {"POST", "/rest/v1/photos",
-      R"({"id":"PHOTO-A4","event_id":"EVT-LATER","storage_path":"{A}/a-event/four.jpg","image_url":"x"})",
+      R"({"id":"AAAAAAAA-0000-4000-8000-000000000004","event_id":"EVT-LATER","storage_path":"{A}/a-event/four.jpg","image_url":"x"})",
       LUMORA_REPRESENTATION},
      true},
 
@@ -544,8 +641,8 @@ inline const auto isolationCases = std::to_array<IsolationCase>({
      true},
     {"another account's photos rows are not updated by a filter",
      Actor::accountB,
-     "update photos set image_url = 'x' where id = 'PHOTO-A'",
-     {"PATCH", "/rest/v1/photos?id=eq.PHOTO-A", R"({"image_url":"x"})", LUMORA_REPRESENTATION},
+     "update photos set image_url = 'x' where id = 'AAAAAAAA-0000-4000-8000-000000000001'",
+     {"PATCH", "/rest/v1/photos?id=eq.AAAAAAAA-0000-4000-8000-000000000001", R"({"image_url":"x"})", LUMORA_REPRESENTATION},
      false},
     {"another account's photos rows are not updated without a filter",
      Actor::accountB,
@@ -560,8 +657,8 @@ inline const auto isolationCases = std::to_array<IsolationCase>({
      "42501"},
     {"another account's photos rows are not taken",
      Actor::accountB,
-     "update photos set user_id = '{B}' where id = 'PHOTO-A'",
-     {"PATCH", "/rest/v1/photos?id=eq.PHOTO-A", R"({"user_id":"{B}"})", LUMORA_REPRESENTATION},
+     "update photos set user_id = '{B}' where id = 'AAAAAAAA-0000-4000-8000-000000000001'",
+     {"PATCH", "/rest/v1/photos?id=eq.AAAAAAAA-0000-4000-8000-000000000001", R"({"user_id":"{B}"})", LUMORA_REPRESENTATION},
      false},
     {"an account updates its own photos rows",
      Actor::accountA,
@@ -682,6 +779,23 @@ inline const auto isolationCases = std::to_array<IsolationCase>({
      {"POST", "/storage/v1/object/events-media/ig_temp/..", "x", "Content-Type: image/jpeg\r\n"},
      false},
 
+    {"an object name of 1024 characters is stored",
+     Actor::accountA,
+     "insert into storage.objects (bucket_id, name) values ('supervision', '{A}/' || repeat('n', 987))",
+     {"POST", "/storage/v1/object/supervision/{A}/nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn", "x", "Content-Type: image/jpeg\r\n"},
+     true},
+    {"an object name of 1025 characters is refused",
+     Actor::accountA,
+     "insert into storage.objects (bucket_id, name) values ('supervision', '{A}/' || repeat('n', 988))",
+     {"POST", "/storage/v1/object/supervision/{A}/nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn", "x", "Content-Type: image/jpeg\r\n"},
+     false},
+    {"a filter on a column the table lacks is refused",
+     Actor::accountA,
+     "select * from events where idd = 'EVT-A'",
+     {"GET", "/rest/v1/events?idd=eq.EVT-A", "", ""},
+     false,
+     "42703"},
+
     // ---- Instagram uploads: their owner removes them, nobody else
     {"an account removes its own Instagram photo",
      Actor::accountA,
@@ -699,6 +813,73 @@ inline const auto isolationCases = std::to_array<IsolationCase>({
 
 #undef LUMORA_REPRESENTATION
 #undef LUMORA_MERGE
+
+// The guest's page of a photo the booth uploads while account B writes rows
+// with that photo's id, in each spelling, before or after the booth's own
+// row: the page reads the booth's row every time. Each case starts from the
+// table's starting state; `squatStored` says whether B's row is written at all
+// (into B's own folder, where it names no page of A's).
+struct TakeoverCase {
+  const char* name;
+  const char* squatID;
+  bool squatFirst;
+  bool squatStored;
+};
+
+// One request of a case, as SQL and as HTTP.
+struct Step {
+  Actor actor;
+  QString sql;
+  QString method, path, body, headers;
+};
+
+namespace takeover {
+inline const QString photoID = QStringLiteral("C0C0C0C0-0000-4000-8000-0000000000C1");
+inline const QString boothPath = QStringLiteral("{A}/a-event/Digital_C0C0C0C0-0000-4000-8000-0000000000C1.jpg");
+}  // namespace takeover
+
+inline const auto takeoverCases = std::to_array<TakeoverCase>({
+    {"B's lower-case id before the booth's row", "c0c0c0c0-0000-4000-8000-0000000000c1", true, false},
+    {"B's mixed-case id before the booth's row", "C0c0C0c0-0000-4000-8000-0000000000c1", true, false},
+    {"B's exact id before the booth's row", "C0C0C0C0-0000-4000-8000-0000000000C1", true, true},
+    {"B's lower-case id after the booth's row", "c0c0c0c0-0000-4000-8000-0000000000c1", false, false},
+    {"B's mixed-case id after the booth's row", "C0c0C0c0-0000-4000-8000-0000000000c1", false, false},
+    {"B's exact id after the booth's row", "C0C0C0C0-0000-4000-8000-0000000000C1", false, true},
+});
+
+// B's row: its own picture, at a free address, under the photo's id.
+inline Step squatStep(const TakeoverCase& c) {
+  const QString id = QString::fromLatin1(c.squatID);
+  return {Actor::accountB,
+          QStringLiteral("insert into photos (id, storage_path, image_url) values ('%1', '{B}/e/squat.jpg', "
+                         "'https://squat.example/b.jpg') on conflict (storage_path) do update set id = excluded.id")
+              .arg(id),
+          QStringLiteral("POST"), QStringLiteral("/rest/v1/photos?on_conflict=storage_path"),
+          QStringLiteral(R"({"id":"%1","storage_path":"{B}/e/squat.jpg","image_url":"https://squat.example/b.jpg"})")
+              .arg(id),
+          QStringLiteral("Content-Type: application/json\r\nPrefer: return=representation,resolution=merge-duplicates\r\n")};
+}
+
+// The booth's row, as its upload writes it.
+inline Step boothStep() {
+  return {Actor::accountA,
+          QStringLiteral("insert into photos (id, event_id, storage_path, image_url) values ('%1', 'EVT-A', '%2', 'x') "
+                         "on conflict (storage_path) do update set image_url = excluded.image_url returning id")
+              .arg(takeover::photoID, takeover::boothPath),
+          QStringLiteral("POST"), QStringLiteral("/rest/v1/photos?on_conflict=storage_path&select=id"),
+          QStringLiteral(R"({"id":"%1","event_id":"EVT-A","storage_path":"%2","image_url":"x"})")
+              .arg(takeover::photoID, takeover::boothPath),
+          QStringLiteral("Content-Type: application/json\r\nPrefer: return=representation,resolution=merge-duplicates\r\n")};
+}
+
+// The guest's page, with the id as the QR code carries it or as a phone may spell it.
+inline Step pageStep(const QString& spelling) {
+  return {Actor::publicKey,
+          QStringLiteral("select id, storage_path from public_photo('%1', '{A}')").arg(spelling),
+          QStringLiteral("POST"), QStringLiteral("/rest/v1/rpc/public_photo"),
+          QStringLiteral(R"({"photo_id":"%1","owner_id":"{A}"})").arg(spelling),
+          QStringLiteral("Content-Type: application/json\r\n")};
+}
 
 // The case's text with the accounts' ids in place.
 inline QString withAccounts(const char* text, const QString& a, const QString& b) {

@@ -6,6 +6,8 @@
 #include <QJsonArray>
 #include <QTemporaryDir>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 namespace lumora::dev {
@@ -47,7 +49,7 @@ void seed(const RunningBackend& backend, const Account& a, const Account& b) {
   write(a.headers, "/rest/v1/events", QStringLiteral(R"({"id":"EVT-A","name":"Gala A"})"));
   write(b.headers, "/rest/v1/events", QStringLiteral(R"({"id":"EVT-OF-B","name":"Gala B"})"));
   write(a.headers, "/rest/v1/photos",
-        QStringLiteral(R"({"id":"PHOTO-A","event_id":"EVT-A","storage_path":"%1/a-event/photo.jpg","image_url":"x"})"));
+        QStringLiteral(R"({"id":"AAAAAAAA-0000-4000-8000-000000000001","event_id":"EVT-A","storage_path":"%1/a-event/photo.jpg","image_url":"x"})"));
   write(a.headers, "/rest/v1/event_bundles", QStringLiteral(R"({"user_id":"%1","event_id":"EVT-A","name":"Gala A"})"));
   write(a.headers, "/rest/v1/booth_commands", QStringLiteral(R"({"user_id":"%1","command":"GO_HOME"})"));
   write(a.headers, "/rest/v1/booth_status", QStringLiteral(R"({"user_id":"%1","device_id":"BOOTH-A","payload":{}})"));
@@ -55,7 +57,7 @@ void seed(const RunningBackend& backend, const Account& a, const Account& b) {
         QStringLiteral(R"({"booth_key":"booth-a-key-0000-0001","booth_id":"booth-a.local","event_name":"Gala A",)"
                        R"("app_version":"1.0"})"));
   write(publicKey, "/rest/v1/leads",
-        QStringLiteral(R"({"session_id":"SESSION-A","event_id":"EVT-A","name":"Camille","email":"guest@example.org",)"
+        QStringLiteral(R"({"session_id":"5E551000-0000-4000-8000-00000000000A","event_id":"EVT-A","name":"Camille","email":"guest@example.org",)"
                        R"("phone":"+33 6 12 34 56 78"})"));
   for (const auto& [bucket, path] :
        {std::pair{"events-media", test::seeded::mediaObject}, std::pair{"event-bundles", test::seeded::bundleObject},
@@ -85,25 +87,44 @@ void copyFolder(const QString& from, const QString& to) {
   }
 }
 
+// The table's starting state, written once: each case starts from a copy.
+class DevBackendIsolationTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    seeded_ = std::make_unique<QTemporaryDir>();
+    RunningBackend backend(seeded_->path());
+    a_ = signUp(backend, QStringLiteral("a@lumora.test"));
+    b_ = signUp(backend, QStringLiteral("b@lumora.test"));
+    seed(backend, a_, b_);
+  }
+  static void TearDownTestSuite() { seeded_.reset(); }
+
+  // A fresh copy of the seeded store, in `folder`.
+  static void startFrom(const QTemporaryDir& folder) { copyFolder(seeded_->path(), folder.path()); }
+  static QByteArray headersOf(Actor actor) {
+    return actor == Actor::accountA ? a_.headers : actor == Actor::accountB ? b_.headers : publicKey;
+  }
+  static Answer send(const RunningBackend& backend, const test::Step& step) {
+    const auto filled = [](const QString& text) { return test::withAccounts(text.toUtf8().constData(), a_.id, b_.id); };
+    return backend.request(step.method.toUtf8(), filled(step.path).toUtf8(), filled(step.body).toUtf8(),
+                           headersOf(step.actor) + step.headers.toUtf8());
+  }
+
+  static inline std::unique_ptr<QTemporaryDir> seeded_;
+  static inline Account a_, b_;
+};
+
 // The isolation table the hosted schema passes on PostgreSQL, case by case
 // against the development backend, each case on a fresh copy of the seeded store.
-TEST(DevBackendIsolationTest, EachCallerReadsAndWritesOnlyWhatTheHostedSchemaAllows) {
-  QTemporaryDir seeded;
-  Account a, b;
-  {
-    RunningBackend backend(seeded.path());
-    a = signUp(backend, QStringLiteral("a@lumora.test"));
-    b = signUp(backend, QStringLiteral("b@lumora.test"));
-    seed(backend, a, b);
-  }
+TEST_F(DevBackendIsolationTest, EachCallerReadsAndWritesOnlyWhatTheHostedSchemaAllows) {
+  const Account& a = a_;
+  const Account& b = b_;
   for (const IsolationCase& c : test::isolationCases) {
     SCOPED_TRACE(c.name);
     QTemporaryDir folder;
-    copyFolder(seeded.path(), folder.path());
+    startFrom(folder);
     RunningBackend backend(folder.path());
-    const QByteArray caller = c.actor == Actor::accountA   ? a.headers
-                              : c.actor == Actor::accountB ? b.headers
-                                                           : publicKey;
+    const QByteArray caller = headersOf(c.actor);
     const Answer answer =
         backend.request(c.http.method, test::withAccounts(c.http.path, a.id, b.id).toUtf8(),
                         test::withAccounts(c.http.body, a.id, b.id).toUtf8(), caller + c.http.headers);
@@ -111,6 +132,32 @@ TEST(DevBackendIsolationTest, EachCallerReadsAndWritesOnlyWhatTheHostedSchemaAll
     if (c.code) {
       EXPECT_EQ(QJsonDocument::fromJson(answer.body).object().value(QLatin1String("code")).toString(),
                 QLatin1String(c.code));
+    }
+  }
+}
+
+// The same cases as on PostgreSQL: B's rows with the photo's id never answer
+// the guest's page, before or after the booth's own row.
+TEST_F(DevBackendIsolationTest, AnotherAccountsRowWithThePhotosIdNeverAnswersTheGuestsPage) {
+  for (const test::TakeoverCase& c : test::takeoverCases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir folder;
+    startFrom(folder);
+    RunningBackend backend(folder.path());
+    Answer squat, booth;
+    if (c.squatFirst) squat = send(backend, test::squatStep(c));
+    booth = send(backend, test::boothStep());
+    if (!c.squatFirst) squat = send(backend, test::squatStep(c));
+    EXPECT_EQ(squat.status < 300, c.squatStored) << squat.status << ' ' << squat.body.toStdString();
+    EXPECT_EQ(booth.status, 201) << booth.body.toStdString();
+    EXPECT_EQ(QJsonDocument::fromJson(booth.body).array().first().toObject().value(QLatin1String("id")).toString(),
+              test::takeover::photoID);
+    for (const QString& spelling : {test::takeover::photoID, test::takeover::photoID.toLower()}) {
+      const QJsonArray page = QJsonDocument::fromJson(send(backend, test::pageStep(spelling)).body).array();
+      ASSERT_EQ(page.size(), 1) << spelling.toStdString();
+      EXPECT_EQ(page.first().toObject().value(QLatin1String("id")).toString(), test::takeover::photoID);
+      EXPECT_EQ(page.first().toObject().value(QLatin1String("storage_path")).toString(),
+                test::withAccounts(test::takeover::boothPath.toUtf8().constData(), a_.id, b_.id));
     }
   }
 }

@@ -41,9 +41,14 @@ TEST(DevBackendProgramTest, ServesTheAccountCommandsLeadsAndPushesAndKeepsThem) 
     EXPECT_EQ(rows[0][QLatin1String("payload")].toObject(), QJsonObject());
     EXPECT_FALSE(rows[0].toObject().contains(QLatin1String("device_id"))) << "for every booth of the account";
 
-    EXPECT_EQ(
-        RunningBackend::command(QStringList{QStringLiteral("insert-lead"), sessionByCommand} + backend.portOption()),
-        0);
+    EXPECT_LT(backend.request("POST", "/rest/v1/events", R"({"id":"E-1","name":"Gala"})",
+                              auth + "Content-Type: application/json\r\n")
+                  .status,
+              300);
+    EXPECT_EQ(RunningBackend::command(QStringList{QStringLiteral("insert-lead"), sessionByCommand,
+                                                  QStringLiteral("--event"), QStringLiteral("E-1")} +
+                                      backend.portOption()),
+              0);
     EXPECT_TRUE(
         backend.request("GET", "/lead/" + sessionByForm.toUtf8() + "?event=E-1").body.contains("src=\"/site.js\""));
     // What the form's page sends: the form's columns with the public key, nothing read back.
@@ -252,8 +257,8 @@ TEST(DevBackendProgramTest, TheAccountProceduresListMeasureAndDeleteTheCallersOw
   EXPECT_TRUE(objectFiles(folder.path()).isEmpty()) << "and no object of it";
 }
 
-// The guest's media page reads its one photo by id with the public key.
-TEST(DevBackendProgramTest, ThePublicKeyReadsOnePhotoByItsIdAndListsNone) {
+// The guest's media page reads its one photo by owner and id with the public key.
+TEST(DevBackendProgramTest, ThePublicKeyReadsOnePhotoByItsOwnerAndIdAndListsNone) {
   QTemporaryDir folder;
   RunningBackend backend(folder.path());
   QString id;
@@ -268,8 +273,9 @@ TEST(DevBackendProgramTest, ThePublicKeyReadsOnePhotoByItsIdAndListsNone) {
   const QByteArray publicKey =
       "apikey: " + anonKey + "\r\nAuthorization: Bearer " + anonKey + "\r\nContent-Type: application/json\r\n";
   const QJsonArray found{QJsonObject{{QStringLiteral("id"), QString::fromUtf8(photoID)},
-                                     {QStringLiteral("image_url"), QStringLiteral("http://x/a.jpg")},
-                                     {QStringLiteral("storage_path"), QString::fromUtf8(path)}}};
+                                     {QStringLiteral("storage_path"), QString::fromUtf8(path)},
+                                     {QStringLiteral("online"), false}}};
+  const QByteArray owner = R"(,"owner_id":")" + id.toUtf8() + '"';
   struct Case {
     const char* what;
     QByteArray body;
@@ -277,9 +283,14 @@ TEST(DevBackendProgramTest, ThePublicKeyReadsOnePhotoByItsIdAndListsNone) {
     QJsonArray rows;
   };
   const Case cases[] = {
-      {"its id", R"({"photo_id":")" + photoID + R"("})", 200, found},
-      {"its id in lower case", R"({"photo_id":")" + photoID.toLower() + R"("})", 200, found},
-      {"another id", R"({"photo_id":"7d0c5b2e-0000-4000-8000-0000000000ff"})", 200, {}},
+      {"its id", R"({"photo_id":")" + photoID + '"' + owner + '}', 200, found},
+      {"its id in lower case", R"({"photo_id":")" + photoID.toLower() + '"' + owner + '}', 200, found},
+      {"its owner in upper case", R"({"photo_id":")" + photoID + R"(","owner_id":")" + id.toUpper().toUtf8() + R"("})",
+       200, found},
+      {"another owner", R"({"photo_id":")" + photoID + R"(","owner_id":"7d0c5b2e-0000-4000-8000-0000000000ff"})", 200,
+       {}},
+      {"its id without its owner", R"({"photo_id":")" + photoID + R"("})", 200, {}},
+      {"another id", R"({"photo_id":"7d0c5b2e-0000-4000-8000-0000000000ff")" + owner + '}', 200, {}},
       {"no id", "{}", 200, {}},
       {"no JSON", "photo", 400, {}},
   };

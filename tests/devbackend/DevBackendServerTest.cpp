@@ -1,4 +1,5 @@
 #include "devbackend/DevJwt.h"
+#include "devbackend/DevRestService.h"
 #include "support/BackendRig.h"
 
 #include <QDateTime>
@@ -238,6 +239,104 @@ TEST(DevBackendServerTest, ASignInHoldsUpNobodyAndItsTimeDoesNotTellWhetherTheAd
   EXPECT_GT(unknown.elapsed(), knownMs / 3) << "an unknown address is answered after the same derivation";
   EXPECT_EQ(objectOf(nobody->readAll()).value(QLatin1String("code")).toString(), QStringLiteral("invalid_credentials"));
   nobody->deleteLater();
+}
+
+// A guests' site published on another origin is tried against this backend
+// as against the hosted one: the browser's preflight is answered without a
+// key, and the answers may be read by the page.
+TEST(DevBackendServerTest, APreflightOfAnotherOriginIsAnsweredAsTheHostedGatewayAnswersIt) {
+  AuthPeer peer;
+  const auto preflight = peer.raw("OPTIONS", QStringLiteral("/rest/v1/rpc/public_photo"),
+                                  {{"Origin", "https://photos.example"},
+                                   {"Access-Control-Request-Method", "POST"},
+                                   {"Access-Control-Request-Headers", "apikey,authorization,content-type"}});
+  EXPECT_EQ(preflight.status, 200);
+  EXPECT_EQ(preflight.headers.value("access-control-allow-origin"), "*");
+  EXPECT_TRUE(preflight.headers.value("access-control-allow-methods").contains("POST"));
+  EXPECT_EQ(preflight.headers.value("access-control-allow-headers"), "apikey,authorization,content-type");
+  const auto answered = peer.raw("GET", QStringLiteral("/rest/v1/events"), peer.headers());
+  EXPECT_EQ(answered.headers.value("access-control-allow-origin"), "*");
+}
+
+// An account's upload of markup never runs as a page of the origin the
+// guests' site shares with this backend.
+TEST(DevBackendServerTest, AStoredObjectIsServedAsAMediumNeverAsAPage) {
+  AuthPeer peer;
+  const QByteArray token = peer.session().value(QLatin1String("access_token")).toString().toUtf8();
+  struct Case {
+    QByteArray sentAs;
+    QByteArray servedAs;
+  };
+  const Case cases[] = {{"text/html", "application/octet-stream"},
+                        {"image/svg+xml", "application/octet-stream"},
+                        {"image/jpeg", "image/jpeg"},
+                        {"video/mp4", "video/mp4"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sentAs.toStdString());
+    const QString path = peer.userID.toLower() + QStringLiteral("/e/object");
+    auto headers = peer.headers(token);
+    headers.removeIf([](const auto& header) { return header.first == "Content-Type"; });
+    headers.emplaceBack("Content-Type", c.sentAs);
+    headers.emplaceBack("x-upsert", "true");
+    ASSERT_EQ(peer.raw("POST", QStringLiteral("/storage/v1/object/events-media/") + path, headers,
+                       "<script>fetch('/config.js')</script>")
+                  .status,
+              200);
+    const auto served = peer.raw("GET", QStringLiteral("/storage/v1/object/public/events-media/") + path);
+    EXPECT_EQ(served.headers.value("content-type"), c.servedAs);
+    EXPECT_EQ(served.headers.value("x-content-type-options"), "nosniff");
+    EXPECT_TRUE(served.headers.value("content-security-policy").contains("sandbox"));
+  }
+}
+
+// Writes of any size cost time in proportion to their rows; past the bound a
+// write is refused whole, and nothing of it is kept.
+TEST(DevBackendServerTest, AnInsertOfManyRowsIsWrittenOrRefusedWhole) {
+  AuthPeer peer;
+  peer.server.rest().insertRowAs(peer.userID, QStringLiteral("events"), {{QStringLiteral("id"), QStringLiteral("E")}});
+  const auto leads = [](qsizetype count) {
+    QJsonArray rows;
+    for (qsizetype i = 0; i < count; ++i)
+      rows.append(QJsonObject{{QStringLiteral("session_id"), QStringLiteral("7d0c5b2e-0000-4000-8000-%1").arg(i, 12, 10, QChar(u'0'))},
+                              {QStringLiteral("event_id"), QStringLiteral("E")},
+                              {QStringLiteral("name"), QStringLiteral("x")}});
+    return QJsonDocument(rows).toJson(QJsonDocument::Compact);
+  };
+  auto headers = peer.headers();
+  headers.emplaceBack("Authorization", "Bearer " + peer.anonKey());
+  const auto refused = peer.raw("POST", QStringLiteral("/rest/v1/leads"), headers,
+                                leads(dev::DevRestService::mostRowsPerWrite + 1));
+  EXPECT_EQ(refused.status, 413);
+  EXPECT_TRUE(peer.store.rows(QStringLiteral("leads")).isEmpty());
+  const auto written =
+      peer.raw("POST", QStringLiteral("/rest/v1/leads"), headers, leads(dev::DevRestService::mostRowsPerWrite));
+  EXPECT_EQ(written.status, 201) << written.body.toStdString();
+  EXPECT_EQ(peer.store.rows(QStringLiteral("leads")).size(), dev::DevRestService::mostRowsPerWrite);
+}
+
+// A query the service cannot read is refused, rows or none, as the hosted
+// service refuses it: a misspelt query in the booth fails its tests.
+TEST(DevBackendServerTest, AQueryTheServiceCannotReadIsRefused) {
+  AuthPeer peer;
+  const QByteArray token = peer.session().value(QLatin1String("access_token")).toString().toUtf8();
+  struct Case {
+    const char* query;
+    const char* code;
+  };
+  const Case cases[] = {{"id=equals.E", "PGRST100"},     {"id=E", "PGRST100"},        {"idd=eq.E", "42703"},
+                        {"id=in.(E", "PGRST100"},        {"id=is.maybe", "PGRST100"}, {"select=nom", "42703"},
+                        {"order=nom.desc", "42703"},     {"order=id.sideways", "PGRST100"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.query);
+    const auto answer =
+        peer.raw("GET", QStringLiteral("/rest/v1/events?") + QLatin1String(c.query), peer.headers(token));
+    EXPECT_EQ(answer.status, 400);
+    EXPECT_EQ(objectOf(answer.body).value(QLatin1String("code")).toString(), QLatin1String(c.code));
+  }
+  EXPECT_EQ(peer.raw("GET", QStringLiteral("/rest/v1/events?id=in.(E,F)&select=id,name&order=id.desc"),
+                     peer.headers(token))
+                .status,
+            200);
 }
 
 }  // namespace

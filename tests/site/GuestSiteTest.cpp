@@ -32,7 +32,10 @@ QByteArray published(const QString& name) {
 struct SiteRig : RealtimeRig {
   SiteRig() {
     server.serveOutside([this](const dev::DevRequest& request) { return site.handle(request); });
+    server.rest().insertRowAs(userID, QStringLiteral("events"), {{QStringLiteral("id"), QStringLiteral("EVT-1")}});
   }
+  // The guest's page of a photo of this account, as the booth's code names it.
+  QUrl page(const QString& photoID) const { return address(QStringLiteral("/p/") + userID + u'/' + photoID); }
   QUrl address(const QString& pathAndQuery) const { return QUrl(server.baseUrl().toString() + pathAndQuery); }
   // A medium as the booth's upload leaves it: the object in the public bucket and its photos row.
   void uploaded(const QString& id, const QString& file, const QString& imageUrl) {
@@ -77,6 +80,8 @@ TEST(GuestSiteTest, TheDevelopmentBackendServesThePublishedFiles) {
   };
   const Case cases[] = {
       {QStringLiteral("/p/") + id, QStringLiteral("404.html"), 200, "text/html; charset=utf-8"},
+      {QStringLiteral("/p/") + id + u'/' + id.toUpper(), QStringLiteral("404.html"), 200, "text/html; charset=utf-8"},
+      {QStringLiteral("/p/") + id + QStringLiteral("/x"), QStringLiteral("404.html"), 404, "text/html; charset=utf-8"},
       {QStringLiteral("/lead/") + id + QStringLiteral("?event=EVT-1"), QStringLiteral("404.html"), 200,
        "text/html; charset=utf-8"},
       {QStringLiteral("/p/..%2Fstore.sqlite"), QStringLiteral("404.html"), 404, "text/html; charset=utf-8"},
@@ -93,6 +98,10 @@ TEST(GuestSiteTest, TheDevelopmentBackendServesThePublishedFiles) {
     EXPECT_EQ(answer.status, c.status);
     EXPECT_EQ(answer.headers.value("content-type"), c.type);
     EXPECT_EQ(answer.body, published(c.file));
+    // The hosting lines of the published _headers, as a host that reads it sends them.
+    EXPECT_EQ(answer.headers.value("x-content-type-options"), "nosniff");
+    EXPECT_TRUE(answer.headers.value("content-security-policy").startsWith("default-src 'none'; script-src 'self';"))
+        << answer.headers.value("content-security-policy").toStdString();
   }
   // Every published page and asset is served, the host's own settings aside.
   QDirIterator files(siteFolder, QDir::Files, QDirIterator::Subdirectories);
@@ -148,6 +157,9 @@ TEST(GuestSiteTest, TheMediaPageShowsThePhotoGifOrVideoOfItsId) {
   const QString video = QStringLiteral("6F1C0D2E-0000-4000-8000-0000000000A3");
   const QString notAddress = QStringLiteral("6F1C0D2E-0000-4000-8000-0000000000A4");
   const QString hostile = QStringLiteral("6F1C0D2E-0000-4000-8000-0000000000A5");
+  const QString elsewhere = QStringLiteral("6F1C0D2E-0000-4000-8000-0000000000A6");
+  const QString missing = QStringLiteral("6F1C0D2E-0000-4000-8000-0000000000A7");
+  const QString removed = QStringLiteral("6F1C0D2E-0000-4000-8000-0000000000A8");
   rig.uploaded(photo, QStringLiteral("Digital_") + photo + QStringLiteral(".jpg"), {});
   rig.uploaded(gif, QStringLiteral("GIF_1.gif"), {});
   rig.uploaded(video, QStringLiteral("Video_1.mp4"), {});
@@ -155,7 +167,20 @@ TEST(GuestSiteTest, TheMediaPageShowsThePhotoGifOrVideoOfItsId) {
   const QString hostileUrl = rig.publicAddress(rig.userID + QStringLiteral("/x/a.jpg")) +
                              QStringLiteral("?t=1&x=\"><script>alert(1)</script>");
   rig.uploaded(hostile, QStringLiteral("Digital_3.jpg"), hostileUrl);
+  rig.uploaded(elsewhere, QStringLiteral("Digital_4.jpg"), QStringLiteral("https://elsewhere.example/other.jpg"));
   const QString folder = rig.userID + QStringLiteral("/20250614_Gala_3F2504/");
+  rig.uploaded(missing, QStringLiteral("Digital_5.jpg"), {});
+  rig.store.removeObject(QStringLiteral("events-media"), folder + QStringLiteral("Digital_5.jpg"));
+  rig.uploaded(removed, QStringLiteral("Digital_6.jpg"), {});
+  rig.store.removeObject(QStringLiteral("events-media"), folder + QStringLiteral("Digital_6.jpg"));
+  ASSERT_EQ(rig.raw("DELETE", QStringLiteral("/rest/v1/photos?id=eq.") + removed,
+                    {{"apikey", rig.anonKey()},
+                     {"Authorization", "Bearer " + rig.backend->session()->accessToken.toUtf8()}})
+                .status,
+            204)
+      << "the booth's removal of the photo";
+  const QString goneText =
+      QStringLiteral("Ce souvenir n'est plus en ligne : il a été retiré. Demandez à l'organisateur s'il le garde ailleurs.");
 
   struct Case {
     const char* what;
@@ -164,15 +189,17 @@ TEST(GuestSiteTest, TheMediaPageShowsThePhotoGifOrVideoOfItsId) {
   };
   const Case cases[] = {
       {"a photo, its id typed in lower case", photo.toLower(),
-       QStringLiteral("IMG ") +
-           rig.publicAddress(folder + QStringLiteral("Digital_") + photo + QStringLiteral(".jpg?t=1750000000.5"))},
-      {"a GIF", gif, QStringLiteral("IMG ") + rig.publicAddress(folder + QStringLiteral("GIF_1.gif?t=1750000000.5"))},
-      {"a video", video,
-       QStringLiteral("VIDEO ") + rig.publicAddress(folder + QStringLiteral("Video_1.mp4?t=1750000000.5"))},
+       QStringLiteral("IMG ") + rig.publicAddress(folder + QStringLiteral("Digital_") + photo + QStringLiteral(".jpg"))},
+      {"a GIF", gif, QStringLiteral("IMG ") + rig.publicAddress(folder + QStringLiteral("GIF_1.gif"))},
+      {"a video", video, QStringLiteral("VIDEO ") + rig.publicAddress(folder + QStringLiteral("Video_1.mp4"))},
       {"an address that is no web address: the object's own", notAddress,
        QStringLiteral("IMG ") + rig.publicAddress(folder + QStringLiteral("Digital_2.jpg"))},
-      {"markup in the address stays in the address", hostile,
-       QStringLiteral("IMG ") + QUrl(hostileUrl).toString(QUrl::FullyEncoded)},
+      {"markup in the row's address: the object's own", hostile,
+       QStringLiteral("IMG ") + rig.publicAddress(folder + QStringLiteral("Digital_3.jpg"))},
+      {"another site's address in the row: the object's own", elsewhere,
+       QStringLiteral("IMG ") + rig.publicAddress(folder + QStringLiteral("Digital_4.jpg"))},
+      {"a photo whose object is gone", missing, goneText},
+      {"a photo its owner removed", removed, goneText},
       {"a medium not uploaded yet", QStringLiteral("6f1c0d2e-0000-4000-8000-0000000000ff"),
        QStringLiteral("Ce souvenir n'est pas encore en ligne : la borne l'envoie dès qu'elle a du réseau. Réessayez "
                       "dans quelques minutes.")},
@@ -180,18 +207,25 @@ TEST(GuestSiteTest, TheMediaPageShowsThePhotoGifOrVideoOfItsId) {
   HeadlessBrowser browser;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ASSERT_TRUE(browser.open(rig.address(QStringLiteral("/p/") + c.id)));
+    ASSERT_TRUE(browser.open(rig.page(c.id)));
     ASSERT_TRUE(
         browser.waitFor(QStringLiteral("!!document.getElementById('media') || "
-                                       "document.body.innerText.includes('pas encore en ligne')")));
+                                       "/(pas encore|plus) en ligne/.test(document.body.innerText)")));
     EXPECT_EQ(
         browser.text(QStringLiteral("(m => m ? m.tagName + ' ' + m.src : document.querySelector('#page p').textContent)"
                                     "(document.getElementById('media'))")),
         c.shows);
     EXPECT_EQ(browser.evaluate(QStringLiteral("document.scripts.length")).toInt(), 2) << "no script but the site's";
     if (&c == &cases[std::size(cases) - 1]) shot(browser, QStringLiteral("media-pending"));
+    if (c.id == removed) shot(browser, QStringLiteral("media-removed"));
   }
-  ASSERT_TRUE(browser.open(rig.address(QStringLiteral("/p/") + photo)));
+  // The object removed after the page read its row: no broken picture, no dead link.
+  rig.uploaded(QStringLiteral("6F1C0D2E-0000-4000-8000-0000000000A9"), QStringLiteral("Digital_9.jpg"), {});
+  rig.server.failNext({"GET", QStringLiteral("/storage/v1/object/public/events-media/"), {}}, 404,
+                      R"({"statusCode":"404","error":"not_found","message":"Object not found"})");
+  ASSERT_TRUE(browser.open(rig.page(QStringLiteral("6F1C0D2E-0000-4000-8000-0000000000A9"))));
+  EXPECT_TRUE(browser.waitFor(QStringLiteral("!!document.getElementById('gone') && !document.getElementById('download')")));
+  ASSERT_TRUE(browser.open(rig.page(photo)));
   EXPECT_TRUE(
       browser.waitFor(QStringLiteral("(m => !!m && m.complete && m.naturalWidth === 8)"
                                      "(document.getElementById('media'))")))
@@ -216,15 +250,16 @@ TEST(GuestSiteTest, TheLeadFormOpensTheBoothsGateAndSaysWhenTheBackendRefusesIt)
   ASSERT_TRUE(browser.open(rig.address(QStringLiteral("/lead/") + session + QStringLiteral("?event=EVT-1"))));
   ASSERT_TRUE(browser.waitFor(QStringLiteral("!!document.getElementById('lead-form')")));
   shot(browser, QStringLiteral("lead-form"));
-  const auto submit = [&](const QString& name) {
+  const auto submit = [&](const QString& name, bool consent = true) {
     browser.evaluate(
         QStringLiteral("(() => {"
                        "  const set = (id, value) => { document.getElementById(id).value = value; };"
                        "  set('name', %1); set('email', 'camille@example.org'); set('phone', '');"
-                       "  document.getElementById('consent').checked = true;"
+                       "  document.getElementById('consent').checked = %2;"
                        "  document.getElementById('submit').click();"
                        "})()")
-            .arg(QString::fromUtf8(QJsonDocument(QJsonArray{name}).toJson(QJsonDocument::Compact)).mid(1).chopped(1)));
+            .arg(QString::fromUtf8(QJsonDocument(QJsonArray{name}).toJson(QJsonDocument::Compact)).mid(1).chopped(1),
+                 consent ? QStringLiteral("true") : QStringLiteral("false")));
   };
 
   // Each refusal is said, with the backend's words below it, and the form stays filled in.
@@ -246,15 +281,26 @@ TEST(GuestSiteTest, TheLeadFormOpensTheBoothsGateAndSaysWhenTheBackendRefusesIt)
                       "l'organisateur."),
        QStringLiteral("code 401 : Invalid API key"),
        {}},
+      {"a refusal whose words hold markup: they stay words",
+       QStringLiteral("Camille Invitée"),
+       QStringLiteral("Vos coordonnées n'ont pas été acceptées. Vérifiez-les et réessayez."),
+       QStringLiteral("code 400 : <img src=x onerror=\"document.title='pris'\"><b>gras</b>"),
+       {}},
   };
   for (const Refusal& refusal : refusals) {
     SCOPED_TRACE(refusal.what);
     if (refusal.detail.startsWith(QLatin1String("code 401")))
       rig.server.failNext({"POST", QStringLiteral("/rest/v1/leads"), {}}, 401, R"({"message":"Invalid API key"})");
+    if (refusal.detail.contains(QLatin1String("<b>")))
+      rig.server.failNext({"POST", QStringLiteral("/rest/v1/leads"), {}}, 400,
+                          QJsonDocument(QJsonObject{{QStringLiteral("message"), refusal.detail.mid(11)}}).toJson());
     submit(refusal.name);
     ASSERT_TRUE(browser.waitFor(QStringLiteral("document.getElementById('message').className === 'message error'")));
     EXPECT_EQ(browser.text(QStringLiteral("document.getElementById('message').firstChild.textContent")), refusal.says);
     EXPECT_EQ(browser.text(QStringLiteral("document.getElementById('detail').textContent")), refusal.detail);
+    EXPECT_EQ(browser.evaluate(QStringLiteral("document.getElementById('message').querySelectorAll('*').length")).toInt(),
+              1)
+        << "the backend's words are text, never markup";
     EXPECT_FALSE(browser.evaluate(QStringLiteral("document.getElementById('submit').disabled")).toBool());
     EXPECT_EQ(browser.text(QStringLiteral("document.getElementById('email').value")),
               QStringLiteral("camille@example.org"));
@@ -277,7 +323,40 @@ TEST(GuestSiteTest, TheLeadFormOpensTheBoothsGateAndSaysWhenTheBackendRefusesIt)
   EXPECT_EQ(lead.value(QLatin1String("name")).toString(), QStringLiteral("Camille Invitée"));
   EXPECT_EQ(lead.value(QLatin1String("email")).toString(), QStringLiteral("camille@example.org"));
   EXPECT_TRUE(lead.value(QLatin1String("phone")).isNull());
-  EXPECT_TRUE(lead.value(QLatin1String("consent")).toBool());
+  EXPECT_EQ(lead.value(QLatin1String("consent")), QJsonValue(true));
+
+  // A guest who leaves the box unticked does not agree to be contacted.
+  ASSERT_TRUE(browser.open(rig.address(QStringLiteral("/lead/") + session + QStringLiteral("?event=EVT-1"))));
+  ASSERT_TRUE(browser.waitFor(QStringLiteral("!!document.getElementById('lead-form')")));
+  submit(QStringLiteral("Dominique Invitée"), false);
+  ASSERT_TRUE(browser.waitFor(QStringLiteral("document.body.innerText.includes(\"C'est validé\")")));
+  const auto rows = rig.store.rows(QStringLiteral("leads"));
+  ASSERT_FALSE(rows.isEmpty());
+  EXPECT_EQ(rows.last().values.value(QLatin1String("name")).toString(), QStringLiteral("Dominique Invitée"));
+  EXPECT_EQ(rows.last().values.value(QLatin1String("consent")), QJsonValue(false));
+}
+
+// A form whose event no booth runs, or with no event at all, stores nothing
+// and says so: nobody would read that lead, and no booth opens for it.
+TEST(GuestSiteTest, ALeadForAnUnknownEventIsRefusedAndTheGuestToldSo) {
+  ASSERT_FALSE(HeadlessBrowser::program().isEmpty()) << "chromium is missing: bash scripts/install-deps.sh --test";
+  SiteRig rig;
+  HeadlessBrowser browser;
+  for (const QString& query : {QStringLiteral("?event=EVT-NONE"), QString()}) {
+    SCOPED_TRACE(query.toStdString());
+    ASSERT_TRUE(browser.open(rig.address(QStringLiteral("/lead/7d0c5b2e-0000-4000-8000-00000000000d") + query)));
+    ASSERT_TRUE(browser.waitFor(QStringLiteral("!!document.getElementById('lead-form')")));
+    browser.evaluate(QStringLiteral("(() => { document.getElementById('name').value = 'Camille';"
+                                    "  document.getElementById('email').value = 'camille@example.org';"
+                                    "  document.getElementById('submit').click(); })()"));
+    ASSERT_TRUE(browser.waitFor(QStringLiteral("document.getElementById('message').className === 'message error'")));
+    EXPECT_EQ(browser.text(QStringLiteral("document.getElementById('message').firstChild.textContent")),
+              QStringLiteral("Ce code ne correspond à aucune borne en service : vos coordonnées n'ont pas été "
+                             "enregistrées. Scannez le code affiché sur la borne ou prévenez l'organisateur."));
+    EXPECT_FALSE(browser.text(QStringLiteral("document.body.innerText")).contains(QStringLiteral("Merci")));
+  }
+  shot(browser, QStringLiteral("lead-unknown-event"));
+  EXPECT_TRUE(rig.store.rows(QStringLiteral("leads")).isEmpty());
 }
 
 }  // namespace

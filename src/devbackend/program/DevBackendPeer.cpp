@@ -62,11 +62,12 @@ int DevBackendPeer::sendCommand(const QString& email, const QString& password, c
                 QStringLiteral("command"));
 }
 
-int DevBackendPeer::insertLead(const QString& sessionID) {
+int DevBackendPeer::insertLead(const QString& sessionID, const QString& eventID) {
   return report(
       // The public key reads back only what it may read of a lead, as the hosted schema has it.
       post(QStringLiteral("/rest/v1/leads?select=id,session_id"),
-           QJsonDocument(QJsonObject{{QStringLiteral("session_id"), sessionID}}).toJson(QJsonDocument::Compact),
+           QJsonDocument(QJsonObject{{QStringLiteral("session_id"), sessionID}, {QStringLiteral("event_id"), eventID}})
+               .toJson(QJsonDocument::Compact),
            {{"Authorization", "Bearer " + anonKey_}, {"Prefer", "return=representation"}}),
       QStringLiteral("lead"));
 }

@@ -20,7 +20,8 @@ class DevBackendPeer {
   int sendCommand(const QString& email, const QString& password, const QString& name, const QJsonValue& payload,
                   const QString& device);
   // Inserts a leads row for `sessionID`; returns the exit status.
-  int insertLead(const QString& sessionID);
+  // The lead of the booth's session, for the event the booth runs (a lead for no event is refused).
+  int insertLead(const QString& sessionID, const QString& eventID);
 
  private:
   struct Answer {

@@ -22,7 +22,8 @@ namespace {
 const QStringList tables = {QStringLiteral("users"),          QStringLiteral("events"),
                             QStringLiteral("photos"),         QStringLiteral("leads"),
                             QStringLiteral("event_bundles"),  QStringLiteral("booth_status"),
-                            QStringLiteral("booth_commands"), QStringLiteral("booth_heartbeat")};
+                            QStringLiteral("booth_commands"), QStringLiteral("booth_heartbeat"),
+                            QStringLiteral("removed_photos")};
 const QStringList buckets = {QStringLiteral("events-media"), QStringLiteral("event-bundles"),
                              QStringLiteral("supervision")};
 
@@ -104,7 +105,7 @@ std::optional<DevBackendProgram::Options> DevBackendProgram::parse(const QString
       QStringLiteral("The development backend on this machine.\n"
                      "  lumora-dev-backend [options]                 serve\n"
                      "  lumora-dev-backend send-command NAME [--payload JSON] [--device ID]\n"
-                     "  lumora-dev-backend insert-lead SESSION_ID"));
+                     "  lumora-dev-backend insert-lead SESSION_ID --event ID"));
   parser.addHelpOption();
   const Options defaults;
   const QCommandLineOption listen(QStringLiteral("listen"),
@@ -133,6 +134,9 @@ std::optional<DevBackendProgram::Options> DevBackendProgram::parse(const QString
                                     QStringLiteral("password"));
   const QCommandLineOption payload(QStringLiteral("payload"), QStringLiteral("send-command: the payload, JSON."),
                                    QStringLiteral("json"), defaults.payload);
+  const QCommandLineOption event(QStringLiteral("event"),
+                                 QStringLiteral("insert-lead: the id of the event the booth runs."),
+                                 QStringLiteral("id"));
   const QCommandLineOption device(QStringLiteral("device"), QStringLiteral("send-command: the target booth's id."),
                                   QStringLiteral("id"));
   const QCommandLineOption confirm(
@@ -140,7 +144,7 @@ std::optional<DevBackendProgram::Options> DevBackendProgram::parse(const QString
       QStringLiteral("Sign-up awaits the e-mail's confirmation (none is sent), as a hosted "
                      "project with confirmation on; sign-in is refused until then."));
   parser.addOptions(
-      {listen, port, data, anonKey, lifetime, iterations, bodyLimit, quota, email, password, payload, device, confirm});
+      {listen, port, data, anonKey, lifetime, iterations, bodyLimit, quota, email, password, payload, device, event, confirm});
   parser.addPositionalArgument(QStringLiteral("command"),
                                QStringLiteral("send-command or insert-lead, and its argument."));
   if (!parser.parse(arguments)) {
@@ -178,6 +182,7 @@ std::optional<DevBackendProgram::Options> DevBackendProgram::parse(const QString
   options.accountPassword = parser.value(password);
   options.payload = parser.value(payload);
   options.device = parser.value(device);
+  options.event = parser.value(event);
   options.confirmEmail = parser.isSet(confirm);
   options.command = parser.positionalArguments();
 
@@ -202,7 +207,7 @@ int DevBackendProgram::run(const Options& options) {
   base.setHost(options.listen.toString());
   base.setPort(options.port);
   DevBackendPeer peer(base, options.anonKey.toUtf8(), out, err);
-  if (options.command[0] == QLatin1String("insert-lead")) return peer.insertLead(options.command[1]);
+  if (options.command[0] == QLatin1String("insert-lead")) return peer.insertLead(options.command[1], options.event);
 
   QJsonParseError parseError;
   const QJsonDocument payload =

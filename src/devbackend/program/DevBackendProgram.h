@@ -34,6 +34,7 @@ class DevBackendProgram {
     QStringList command;
     QString payload = QStringLiteral("{}");
     QString device;
+    QString event;  // insert-lead: the event the lead's form names
   };
 
   // The options of `arguments` (the program's name first), or none after
