@@ -570,13 +570,14 @@ void CloudSyncManager::writeRow(const SyncJob& job, const QString& storagePath, 
   options.columns = QStringLiteral("id");
   options.single = true;
   backend_->upsert(QStringLiteral("photos"), record, options,
-                   [self = QPointer(this), done](const BackendClient::Reply& reply) {
+                   [self = QPointer(this), done, account = storagePath.section(u'/', 0, 0)](
+                       const BackendClient::Reply& reply) {
                      if (!self) return;
                      if (reply.error) return done(failure(*reply.error));
                      const QString id = reply.json().toObject().value(QStringLiteral("id")).toString();
                      if (id.isEmpty())
                        return done({std::nullopt, QStringLiteral("Réponse inattendue du backend (ligne sans id)")});
-                     done({self->siteBase_.toString(QUrl::StripTrailingSlash) + QStringLiteral("/p/") + id, {}});
+                     done({CloudAddresses::photoPage(self->siteBase_, account, id), {}});
                    });
 }
 

@@ -49,7 +49,8 @@ QString MediaNames::storagePath(const QString& userFolder, const QString& eventN
 QString MediaNames::photoID(const QString& localFileName, const QString& storagePath) const {
   QString stem = QFileInfo(localFileName).completeBaseName();
   stem.remove(QStringLiteral("Digital_"));
-  if (isUuidText(stem)) return stem;
+  // The backend keeps one spelling, upper case: the printed code's, whatever the file's.
+  if (isUuidText(stem)) return stem.toUpper();
   QByteArray bytes = keyed(QStringLiteral("row/") + storagePath).left(16);
   // Marked as a UUID of its own making (version 8, RFC variant).
   bytes[6] = char((bytes[6] & 0x0F) | 0x80);

@@ -22,8 +22,8 @@ class MediaNames {
   QString storedFileName(const QString& eventName, const QString& localFileName) const;
   // "<account folder>/<event folder>/<stored file name>".
   QString storagePath(const QString& userFolder, const QString& eventName, const QString& localFileName) const;
-  // The UUID the local name carries after "Digital_", as written (the one the
-  // printed QR code names); else one derived from the key and the storage path.
+  // The UUID the local name carries after "Digital_" (the one the printed QR
+  // code names), in upper case; else one derived from the key and the storage path.
   QString photoID(const QString& localFileName, const QString& storagePath) const;
 
  private:

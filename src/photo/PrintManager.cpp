@@ -272,8 +272,14 @@ PrintJobSettings PrintManager::jobSettings(PrintFormat format, const std::option
   return settings;
 }
 
+// The page names the account the photo's upload goes under: the signed-in
+// one, else, in an offline session, the last account signed in on this
+// booth, whose uploads leave once it is back online.
 QString PrintManager::publicPageLink(const QString& designID) const {
-  return siteBase_.toString(QUrl::StripTrailingSlash) + QStringLiteral("/p/") + designID;
+  QString folder = SupabaseManager::folderOf(backend_());
+  const QString lastAccount = defaults_.string(QStringLiteral("lastActiveAccountID"));
+  if (!backend_().currentUserID() && !lastAccount.isEmpty()) folder = lastAccount.toLower();
+  return CloudAddresses::photoPage(siteBase_, folder, designID);
 }
 
 std::optional<EventFolders> PrintManager::getEventFolder(const QString& eventName) const {

@@ -76,7 +76,7 @@ class PrintManager : public QObject {
   using BackendAccess = std::function<BackendClient&()>;
 
   // `picturesFolder` is the user's Pictures folder (empty: no files are
-  // written); `siteBase` the operator's cloud site, whose "/p/<id>" pages the
+  // written); `siteBase` the operator's cloud site, whose "/p/<account>/<id>" pages the
   // designs' QR codes open.
   PrintManager(AppSettings& settings, UserDefaults& defaults, BackendAccess backend, QString picturesFolder,
                QUrl siteBase, ValueSources sources = ValueSources::system(), QObject* parent = nullptr);

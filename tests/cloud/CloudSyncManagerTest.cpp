@@ -176,7 +176,7 @@ TEST(CloudSyncManagerTest, AQueuedFileIsUploadedRecordedAndLinkedThenSavedAcross
   sync.addToQueue(path, QStringLiteral("E1"), gala, QStringLiteral("lead-7"));
   ASSERT_TRUE(rig.drained());
 
-  const QString link = QStringLiteral("https://site.test/p/") + uuid;
+  const QString link = QStringLiteral("https://site.test/p/") + rig.folder() + u'/' + uuid;
   EXPECT_EQ(sync.uploadedMedias(), (QVariantMap{{path, link}}));
   EXPECT_TRUE(sync.pendingJobs().isEmpty());
   EXPECT_EQ(links.count(), 1);
@@ -291,7 +291,8 @@ TEST(CloudSyncManagerTest, StoredNamesContentAndRowIdsFollowTheLocalFile) {
       EXPECT_EQ(object.data, local.readAll());
     }
     const QString id = rig.photoRows().value(0).value(QStringLiteral("id")).toString();
-    EXPECT_EQ(rig.sync->uploadedMedias().value(path).toString(), QStringLiteral("https://site.test/p/") + id);
+    EXPECT_EQ(rig.sync->uploadedMedias().value(path).toString(),
+              QStringLiteral("https://site.test/p/") + rig.folder() + u'/' + id);
   }
 }
 
@@ -459,7 +460,8 @@ TEST(CloudSyncManagerTest, ARowWrittenWhoseAnswerIsCutIsWrittenAgainAsTheSameRow
     EXPECT_EQ(rig.server.countOf("POST", QStringLiteral("/rest/v1/photos")), 2) << "the attempt was repeated";
     ASSERT_EQ(rig.photoRows().size(), 1);
     const QString id = rig.photoRows().first().value(QStringLiteral("id")).toString();
-    EXPECT_EQ(sync.uploadedMedias().value(path).toString(), QStringLiteral("https://site.test/p/") + id);
+    EXPECT_EQ(sync.uploadedMedias().value(path).toString(),
+              QStringLiteral("https://site.test/p/") + rig.folder() + u'/' + id);
   }
 }
 
@@ -728,9 +730,10 @@ TEST(CloudSyncManagerTest, DeletingAMediaRemovesItsObjectAndRowUnderBothCandidat
 
 // The account's session ends (signed out from the dashboard); the operator
 // deletes an uploaded photo meanwhile. Nothing goes out under the public key,
-// nothing is told as done; at the next sign-in the removal leaves under the
-// account that uploaded the photo, and its object and row are gone.
-TEST(CloudSyncManagerTest, AMediaDeletedWithoutASessionIsRemovedUnderItsUploaderAtTheNextSignIn) {
+// nothing is told as done; another account signed in on the booth sends
+// nothing for it either; once the uploader signs in again the removal leaves
+// under it, and its object and row are gone.
+TEST(CloudSyncManagerTest, AMediaDeletedWithoutASessionIsRemovedUnderItsUploaderOnly) {
   CloudSyncRig rig;
   LogCapture log;
   const QString uploaded = rig.media(QStringLiteral("Digital_%1.jpg").arg(uuid));
@@ -765,6 +768,20 @@ TEST(CloudSyncManagerTest, AMediaDeletedWithoutASessionIsRemovedUnderItsUploader
   EXPECT_TRUE(sync.pendingJobs().first().removal);
   EXPECT_EQ(sync.pendingJobs().first().account, rig.folder());
   EXPECT_EQ(rig.start().pendingJobs().size(), 1) << "the removal survives a restart";
+
+  const QString other = QStringLiteral("other@booth.test");
+  rig.server.auth().addUser(other, CloudSyncRig::password);
+  ASSERT_EQ(CloudSyncRig::outcome([&](auto done) { rig.client->signIn(other, CloudSyncRig::password, done); }),
+            std::nullopt);
+  const qsizetype sentUnderOther = rig.server.received().size();
+  const auto afterOther = rig.scheduler.elapsed() + 2 * CloudSyncManager::recoveryInterval;
+  ASSERT_TRUE(rig.runUntil([&] { return rig.scheduler.elapsed() >= afterOther; }));
+  for (qsizetype i = sentUnderOther; i < rig.server.received().size(); ++i)
+    EXPECT_NE(rig.server.received()[i].method, "DELETE")
+        << "sent under another account: " << rig.server.received()[i].path.toStdString();
+  EXPECT_EQ(rig.sync->pendingJobs().size(), 1) << "the removal waits for its uploader";
+  EXPECT_EQ(rig.objects().size(), 1);
+  EXPECT_TRUE(linesStartingWith(log, QStringLiteral("🗑️")).isEmpty());
 
   ASSERT_EQ(CloudSyncRig::signIn(*rig.client), std::nullopt);
   ASSERT_TRUE(rig.runUntil([&] { return rig.sync->pendingJobs().isEmpty() && !rig.sync->isSyncing(); }));

@@ -59,8 +59,9 @@ TEST(MediaNamesTest, ANameWithoutUuidGetsAKeyedPartThatOnlyTheBoothCanMake) {
 
 TEST(MediaNamesTest, RowIdsComeFromThePrintedUuidOrFromTheKey) {
   const MediaNames booth(QByteArray(32, 'a'));
-  EXPECT_EQ(booth.photoID(QStringLiteral("/m/Digital_") + uuid + QStringLiteral(".jpg"), QStringLiteral("x")), uuid)
-      << "as written: the printed QR code names it";
+  EXPECT_EQ(booth.photoID(QStringLiteral("/m/Digital_") + uuid + QStringLiteral(".jpg"), QStringLiteral("x")),
+            uuid.toUpper())
+      << "the printed QR code names it, in the one spelling the backend keeps";
   const QString path = QStringLiteral("u/20260714_Gala_3F2504/guestbook_0123456789abcdef.mp4");
   const QString derived = booth.photoID(QStringLiteral("/m/guestbook.mp4"), path);
   EXPECT_EQ(derived, booth.photoID(QStringLiteral("/other/guestbook.mp4"), path)) << "stable for its storage path";

@@ -530,6 +530,7 @@ TEST_F(PrintManagerTest, DesignAndPageShareOneIdAndTheQRCodeOpensItsPage) {
       PrintFormat::portrait10x15,
       {element(ElementType::background(QStringLiteral("FFFFFF")), {0, 0, 1240, 1843}),
        element(ElementType::photo(1), {0, 0, 1240, 1000}), element(ElementType::qrCode(), {420, 1200, 400, 400}, 1)});
+  backend.setCurrentUserID(QStringLiteral("1A1A1A1A-0000-4000-8000-00000000000A"));
   const ProcessedDesign done = process(withCode, {solid({300, 200}, Qt::darkCyan)});
   ASSERT_EQ(done.failure, ProcessingFailure::none);
   EXPECT_FALSE(done.print) << "the event does not print automatically";
@@ -545,7 +546,20 @@ TEST_F(PrintManagerTest, DesignAndPageShareOneIdAndTheQRCodeOpensItsPage) {
   EXPECT_EQ(saved->size(), QSize(1240, 1843));
   EXPECT_DOUBLE_EQ(embeddedDPI(*saved, 0), 300);
   EXPECT_EQ(test::decodedQRCode(saved->copy(380, 1160, 480, 480)),
-            QStringLiteral("https://site.test/p/") + done.designID);
+            QStringLiteral("https://site.test/p/1a1a1a1a-0000-4000-8000-00000000000a/") + done.designID)
+      << "the page names the account the photo goes up under";
+}
+
+// An offline session prints the page of the account whose upload will carry
+// the photo once back online: the last one signed in on the booth.
+TEST_F(PrintManagerTest, AnOfflineSessionsCodeNamesTheLastAccountSignedIn) {
+  EXPECT_EQ(manager.publicPageLink(QStringLiteral("ID")), QStringLiteral("https://site.test/p/anonymous/ID"));
+  defaults.setValue(QStringLiteral("lastActiveAccountID"), QStringLiteral("2B2B2B2B-0000-4000-8000-00000000000B"));
+  EXPECT_EQ(manager.publicPageLink(QStringLiteral("ID")),
+            QStringLiteral("https://site.test/p/2b2b2b2b-0000-4000-8000-00000000000b/ID"));
+  backend.setCurrentUserID(QStringLiteral("1A1A1A1A-0000-4000-8000-00000000000A"));
+  EXPECT_EQ(manager.publicPageLink(QStringLiteral("ID")),
+            QStringLiteral("https://site.test/p/1a1a1a1a-0000-4000-8000-00000000000a/ID"));
 }
 
 TEST_F(PrintManagerTest, EveryStoppedProcessingStillAnswersItsCaller) {

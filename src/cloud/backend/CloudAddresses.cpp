@@ -23,6 +23,10 @@ std::optional<QUrl> CloudAddresses::pushServerAddress(const QString& text) {
   return std::nullopt;
 }
 
+QString CloudAddresses::photoPage(const QUrl& site, const QString& accountFolder, const QString& photoID) {
+  return site.toString(QUrl::StripTrailingSlash) + QStringLiteral("/p/") + accountFolder + u'/' + photoID;
+}
+
 CloudAddresses CloudAddresses::load(const QProcessEnvironment& environment, const QString& settingsFile) {
   const auto value = [&](const char* key) {
     return SupabaseManager::loadString(QLatin1String(key), environment, settingsFile);

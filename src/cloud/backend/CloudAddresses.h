@@ -28,6 +28,11 @@ struct CloudAddresses {
   // A push server carries the topic in its path: https, or http on this machine only.
   static std::optional<QUrl> pushServerAddress(const QString& text);
 
+  // The guest's page of a photo on the operator's site: "/p/<account
+  // folder>/<photo id>". It names the photo's owner, so that no other
+  // account's row with the same id answers it.
+  static QString photoPage(const QUrl& site, const QString& accountFolder, const QString& photoID);
+
   static CloudAddresses load(const QProcessEnvironment& environment, const QString& settingsFile);
   // Loaded once, at first use, from the process environment and the backend settings file.
   static const CloudAddresses& shared();
