@@ -339,5 +339,32 @@ TEST(DevBackendServerTest, AQueryTheServiceCannotReadIsRefused) {
             200);
 }
 
+// Anyone with the public key adds a heartbeat row per new booth key: rows
+// that stopped a week ago go at the next heartbeat, as on the hosted schema.
+TEST(DevBackendServerTest, AHeartbeatRowAWeekOldIsRemoved) {
+  AuthPeer peer;
+  const QString table = QStringLiteral("booth_heartbeat");
+  peer.store.insertRow(table, {},
+                       {{QStringLiteral("key_digest"), QStringLiteral("00")},
+                        {QStringLiteral("booth_id"), QStringLiteral("stopped.local")},
+                        {QStringLiteral("updated_at"),
+                         QDateTime::currentDateTimeUtc().addDays(-8).toString(Qt::ISODateWithMs)}});
+  peer.store.insertRow(table, {},
+                       {{QStringLiteral("key_digest"), QStringLiteral("01")},
+                        {QStringLiteral("booth_id"), QStringLiteral("recent.local")},
+                        {QStringLiteral("updated_at"),
+                         QDateTime::currentDateTimeUtc().addDays(-6).toString(Qt::ISODateWithMs)}});
+  auto headers = peer.headers();
+  headers.emplaceBack("Authorization", "Bearer " + peer.anonKey());
+  EXPECT_EQ(peer.raw("POST", QStringLiteral("/rest/v1/rpc/send_heartbeat"), headers,
+                     R"({"booth_key":"booth-b-key-0000-0002","booth_id":"booth-b.local","event_name":null,)"
+                     R"("app_version":"1.0"})")
+                .status,
+            204);
+  QStringList booths;
+  for (const auto& row : peer.store.rows(table)) booths.append(row.values.value(QLatin1String("booth_id")).toString());
+  EXPECT_EQ(booths, (QStringList{QStringLiteral("recent.local"), QStringLiteral("booth-b.local")}));
+}
+
 }  // namespace
 }  // namespace lumora::test
