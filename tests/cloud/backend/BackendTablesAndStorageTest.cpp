@@ -68,12 +68,12 @@ TEST(BackendTablesAndStorageTest, CallsAnsweredAsTheHostedServiceDoes) {
          for (const auto& [name, rank] : {std::pair{"a", QJsonValue(2)}, {"b", QJsonValue()}, {"c", QJsonValue(1)},
                                           {"d", QJsonValue(2)}})
            b.server.rest().insertRowAs(b.userID, QStringLiteral("events"),
-                                       row({{"name", QString::fromLatin1(name)}, {"rank", rank}}));
+                                       row({{"name", QString::fromLatin1(name)}, {"print_count", rank}}));
          const auto nullsLast = b.select(
-             RestQuery(QStringLiteral("events")).order(QStringLiteral("rank"), false, RestQuery::Nulls::last));
+             RestQuery(QStringLiteral("events")).order(QStringLiteral("print_count"), false, RestQuery::Nulls::last));
          EXPECT_EQ(column(nullsLast.json(), QStringLiteral("name")), (QStringList{"a", "d", "c", "b"}));
          const auto byDefault = b.select(RestQuery(QStringLiteral("events"))
-                                             .order(QStringLiteral("rank"), false)
+                                             .order(QStringLiteral("print_count"), false)
                                              .order(QStringLiteral("name"), false)
                                              .limit(3));
          EXPECT_EQ(column(byDefault.json(), QStringLiteral("name")), (QStringList{"b", "d", "a"}));
@@ -158,7 +158,14 @@ TEST(BackendTablesAndStorageTest, CallsAnsweredAsTheHostedServiceDoes) {
       {"the public key alone may insert leads, not events",
        [](Booth& b) {
          const BackendClient::WriteOptions anonymous{Returning::minimal, BackendClient::Identity::publicKey};
-         EXPECT_EQ(b.insert(QStringLiteral("leads"), row({{"email", "guest@x.test"}}), anonymous).status, 201);
+         b.server.rest().insertRowAs(b.userID, QStringLiteral("events"), row({{"id", "EVT-1"}}));
+         EXPECT_EQ(b.insert(QStringLiteral("leads"),
+                            row({{"session_id", "7d0c5b2e-0000-4000-8000-000000000001"},
+                                 {"event_id", "EVT-1"},
+                                 {"email", "guest@x.test"}}),
+                            anonymous)
+                       .status,
+                   201);
          const auto refused = b.insert(QStringLiteral("events"), row({{"name", "x"}}), anonymous);
          ASSERT_TRUE(refused.error.has_value());
          EXPECT_EQ(refused.error->status, 401);
@@ -185,16 +192,17 @@ TEST(BackendTablesAndStorageTest, CallsAnsweredAsTheHostedServiceDoes) {
       {"a session's leads are found by its id, without their contact columns",
        [](Booth& b) {
          const BackendClient::WriteOptions anonymous{Returning::minimal, BackendClient::Identity::publicKey};
-         for (const char* session : {"S-1", "S-2"})
-           ASSERT_EQ(b.insert(QStringLiteral("leads"), row({{"session_id", session}, {"email", "guest@x.test"}}),
+         const QString first = QStringLiteral("7d0c5b2e-0000-4000-8000-000000000001");
+         b.server.rest().insertRowAs(b.userID, QStringLiteral("events"), row({{"id", "EVT-1"}}));
+         for (const QString& session : {first, QStringLiteral("7d0c5b2e-0000-4000-8000-000000000002")})
+           ASSERT_EQ(b.insert(QStringLiteral("leads"),
+                              row({{"session_id", session}, {"event_id", "EVT-1"}, {"email", "guest@x.test"}}),
                               anonymous)
                          .status,
                      201);
-         const auto one =
-             b.select(RestQuery(QStringLiteral("leads"))
-                          .select(QStringLiteral("id,session_id"))
-                          .eq(QStringLiteral("session_id"), QStringLiteral("S-1")));
-         EXPECT_EQ(column(one.json(), QStringLiteral("session_id")), QStringList{QStringLiteral("S-1")});
+         const auto one = b.select(
+             RestQuery(QStringLiteral("leads")).select(QStringLiteral("id,session_id")).eq(QStringLiteral("session_id"), first));
+         EXPECT_EQ(column(one.json(), QStringLiteral("session_id")), QStringList{first});
          const auto contact = b.select(RestQuery(QStringLiteral("leads")).select(QStringLiteral("email")));
          EXPECT_TRUE(contact.error.has_value()) << "nobody reads a lead's contact columns through the table";
        }},
