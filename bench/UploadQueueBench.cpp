@@ -130,7 +130,7 @@ bool plainLoop(FreshBackend& backend, const QStringList& photos) {
     options.columns = QStringLiteral("id");
     options.single = true;
     backend.client->upsert(QStringLiteral("photos"),
-                           QJsonObject{{QStringLiteral("id"), QUuid::createUuid().toString(QUuid::WithoutBraces)},
+                           QJsonObject{{QStringLiteral("id"), QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper()},
                                        {QStringLiteral("event_id"), QStringLiteral("E1")},
                                        {QStringLiteral("storage_path"), storagePath},
                                        {QStringLiteral("image_url"), storagePath}},
