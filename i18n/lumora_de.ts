@@ -1633,6 +1633,10 @@ im digitalen Gästebuch abgelegt.</translation>
         <translation>E-Mail oder Passwort falsch, oder für die erste Anmeldung ist eine Internetverbindung nötig.</translation>
     </message>
     <message>
+        <source>Email ou mot de passe incorrect.</source>
+        <translation>E-Mail oder Passwort falsch.</translation>
+    </message>
+    <message>
         <source>Mode Hors-Ligne</source>
         <translation>Offline-Modus</translation>
     </message>
@@ -4171,6 +4175,10 @@ im digitalen Gästebuch abgelegt.</translation>
     <message>
         <source>Cette image ne peut pas être copiée dans le dossier de l&apos;ordinateur.</source>
         <translation>Dieses Bild kann nicht in den Ordner des Computers kopiert werden.</translation>
+    </message>
+    <message>
+        <source>Le fond est verrouillé : déverrouillez-le dans les calques pour le changer.</source>
+        <translation>Der Hintergrund ist gesperrt: Entsperren Sie ihn in den Ebenen, um ihn zu ändern.</translation>
     </message>
     <message>
         <source>Session terminée : reconnexion requise</source>

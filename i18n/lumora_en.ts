@@ -1633,6 +1633,10 @@ privately to the digital guestbook.</translation>
         <translation>Wrong email or password, or an internet connection is needed for the first sign-in.</translation>
     </message>
     <message>
+        <source>Email ou mot de passe incorrect.</source>
+        <translation>Wrong email or password.</translation>
+    </message>
+    <message>
         <source>Mode Hors-Ligne</source>
         <translation>Offline mode</translation>
     </message>
@@ -4171,6 +4175,10 @@ privately to the digital guestbook.</translation>
     <message>
         <source>Cette image ne peut pas être copiée dans le dossier de l&apos;ordinateur.</source>
         <translation>This picture cannot be copied into the computer&apos;s folder.</translation>
+    </message>
+    <message>
+        <source>Le fond est verrouillé : déverrouillez-le dans les calques pour le changer.</source>
+        <translation>The background is locked: unlock it in the layers to change it.</translation>
     </message>
     <message>
         <source>Session terminée : reconnexion requise</source>

@@ -129,13 +129,11 @@ Item {
     Component {
         id: picture
         Item {
-            Image {
+            DesignPicture {
                 id: file
+                objectName: "elementPicture"
                 anchors.fill: parent
                 source: view.imageUrl
-                fillMode: Image.PreserveAspectFit
-                cache: false
-                asynchronous: false
             }
             Rectangle {
                 objectName: "imageError"
@@ -150,11 +148,10 @@ Item {
         id: background
         Rectangle {
             color: view.fillColor
-            Image {
+            DesignPicture {
+                objectName: "elementPicture"
                 anchors.fill: parent
                 source: view.imageUrl
-                fillMode: Image.PreserveAspectCrop
-                cache: false
             }
         }
     }

@@ -35,12 +35,18 @@ Rectangle {
     }
     MouseArea {
         id: area
+        // A finger lifted leaves the pointer resting on the button, as if
+        // hovering: after a press the help stays away until the pointer leaves.
+        property bool pressedSinceEntry: false
         anchors.fill: parent
         hoverEnabled: button.toolTip !== ""
+        onPressed: pressedSinceEntry = true
+        onExited: pressedSinceEntry = false
         onClicked: button.clicked()
     }
     Rectangle {
-        visible: area.containsMouse && button.toolTip !== ""
+        objectName: "toolTip"
+        visible: area.containsMouse && !area.pressedSinceEntry && button.toolTip !== ""
         anchors.top: parent.bottom
         anchors.topMargin: 4
         anchors.horizontalCenter: parent.horizontalCenter

@@ -126,7 +126,7 @@ Rectangle {
             objectName: "addBackgroundButton"
             text: qsTranslate("Lumora", "Fond")
             tint: "purple"
-            onClicked: toolbar.chooseImage(true)
+            onClicked: if (TemplateEditor.mayChangeBackground()) toolbar.chooseImage(true)
         }
         EditorButton {
             objectName: "addImageButton"

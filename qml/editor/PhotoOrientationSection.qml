@@ -42,6 +42,8 @@ Column {
                 objectName: "orientationPicker"
                 width: parent.width
                 options: section.choices
+                enabled: TemplateEditor.selected.isLocked !== true
+                opacity: enabled ? 1 : 0.45
                 selectedValue: section.current
                 onChosen: value => TemplateEditor.setSelectedOrientation(value)
             }

@@ -8,6 +8,8 @@ import Lumora
 Column {
     id: panel
     readonly property var selected: TemplateEditor.selected
+    // A locked layer changes only by unlocking it: its controls are greyed.
+    readonly property bool editable: selected.exists === true && !selected.isLocked
     readonly property var palette: [
         { hex: "FFFFFF", name: qsTranslate("Lumora", "Blanc") },
         { hex: "000000", name: qsTranslate("Lumora", "Noir") },
@@ -48,6 +50,8 @@ Column {
         height: panel.touch
         radius: 8
         color: Qt.rgba(tint.r, tint.g, tint.b, 0.8)
+        enabled: panel.editable
+        opacity: enabled ? 1 : 0.35
         Text { anchors.centerIn: parent; text: wide.text; color: "white"; font.pixelSize: 13 }
         MouseArea { anchors.fill: parent; onClicked: wide.clicked() }
     }
@@ -67,7 +71,7 @@ Column {
             leftPadding: 8
             rightPadding: 8
             inputMethodHints: Qt.ImhFormattedNumbersOnly
-            enabled: !panel.selected.isLocked
+            enabled: panel.editable
             opacity: enabled ? 1 : 0.45
             text: Math.round(panel.selected[numberField.field] ?? 0).toString()
             // The whole value is selected on entering, so typed digits replace it.
@@ -84,6 +88,7 @@ Column {
         property string alignment
         objectName: "align_" + alignment
         fontSize: 15
+        enabled: panel.editable
         onClicked: TemplateEditor.align(alignment)
     }
 
@@ -129,6 +134,7 @@ Column {
                     required property int modelData
                     objectName: "rotate" + modelData
                     text: modelData + "°"
+                    enabled: panel.editable
                     onClicked: TemplateEditor.setRotation(modelData)
                 }
             }
@@ -148,6 +154,8 @@ Column {
         Card {
             objectName: "backgroundColourCard"
             visible: !panel.selected.isTransparent && !panel.selected.hasImage
+            enabled: panel.editable
+            opacity: enabled ? 1 : 0.45
             GroupTitle { text: qsTranslate("Lumora", "Couleur du fond") }
             Flow {
                 width: parent.width

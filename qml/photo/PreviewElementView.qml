@@ -31,14 +31,14 @@ Item {
         visible: preview.kind === "background"
         color: preview.element.color !== undefined ? preview.element.color : "transparent"
     }
-    Image {
+    DesignPicture {
         // Not `visible`: a card draws this preview through a mask from a
         // hidden copy, where every item reads as not visible.
         readonly property bool shows: preview.kind === "background" || preview.kind === "image"
+        objectName: "previewPicture"
         anchors.fill: parent
         visible: shows
         source: shows && preview.element.imageUrl ? preview.element.imageUrl : ""
-        fillMode: preview.kind === "background" ? Image.PreserveAspectCrop : Image.PreserveAspectFit
     }
     Rectangle {
         anchors.fill: parent

@@ -56,16 +56,21 @@ QPointF elementAxisDelta(QPointF canvasDelta, double rotationDegrees) {
           -canvasDelta.x() * std::sin(r) + canvasDelta.y() * std::cos(r)};
 }
 
+// A moved or resized element lands on whole print pixels, as a typed value
+// does; the sides a gesture leaves alone keep their stored values, so the
+// canvas shows an element exactly where and as large as it prints.
 CanvasElement liveElement(const CanvasElement& element, const GestureState& state, double scale) {
   CanvasElement live = element;
   if (!element.isLocked && scale > 0) {
-    live.x += state.drag.x() / scale;
-    live.y += state.drag.y() / scale;
-    live.width += state.resize.x() / scale;
-    live.height += state.resize.y() / scale;
+    if (!state.drag.isNull()) {
+      live.x = std::round(element.x + state.drag.x() / scale);
+      live.y = std::round(element.y + state.drag.y() / scale);
+    }
+    if (!state.resize.isNull()) {
+      live.width = std::max(minimumSide, std::round(element.width + state.resize.x() / scale));
+      live.height = std::max(minimumSide, std::round(element.height + state.resize.y() / scale));
+    }
   }
-  live.width = std::max(minimumSide, live.width);
-  live.height = std::max(minimumSide, live.height);
   live.rotation = element.rotation + state.rotationDelta;
   return live;
 }
@@ -78,8 +83,8 @@ CanvasElement committedElement(const CanvasElement& element, const GestureState&
 
 QColor photoColor(qint64 index) {
   static const std::array<QColor, 8> colors{
-      QColor::fromRgbF(0.0f, 0.48f, 1.0f),  QColor::fromRgbF(0.2f, 0.78f, 0.35f),
-      QColor::fromRgbF(1.0f, 0.58f, 0.0f),  QColor::fromRgbF(1.0f, 0.22f, 0.37f),
+      QColor::fromRgbF(0.0f, 0.48f, 1.0f),   QColor::fromRgbF(0.2f, 0.78f, 0.35f),
+      QColor::fromRgbF(1.0f, 0.58f, 0.0f),   QColor::fromRgbF(1.0f, 0.22f, 0.37f),
       QColor::fromRgbF(0.35f, 0.78f, 0.98f), QColor::fromRgbF(0.95f, 0.82f, 0.05f),
       QColor::fromRgbF(0.75f, 0.35f, 0.95f), QColor::fromRgbF(0.0f, 0.78f, 0.74f),
   };

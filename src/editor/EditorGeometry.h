@@ -34,7 +34,7 @@ QList<double> gridLines(double length, double spacing);
 
 // A press that travels less than this is a tap.
 constexpr double dragThreshold = 10;
-// The smallest side an element is shown and committed with, in print pixels.
+// The smallest side a resize leaves an element with, in print pixels.
 constexpr double minimumSide = 50;
 
 bool passesDragThreshold(QPointF from, QPointF to);
@@ -54,7 +54,8 @@ struct GestureState {
 };
 
 // The element as shown during a gesture at `scale`; a locked element keeps its
-// place and size but turns as the state says.
+// place and size but turns as the state says. A resize never takes a side
+// below `minimumSide`.
 CanvasElement liveElement(const CanvasElement& element, const GestureState& state, double scale);
 // What the end of a gesture stores: the live values with the rotation normalised.
 CanvasElement committedElement(const CanvasElement& element, const GestureState& state, double scale);

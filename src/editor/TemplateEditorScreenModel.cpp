@@ -60,7 +60,8 @@ QString TemplateEditorScreenModel::pictureFolderIn(const QString& picturesFolder
 void TemplateEditorScreenModel::open(const QString& designID) {
   ++openings_;
   const QList<PrintDesign>& designs = settings_.activeEvent().config.designs;
-  const auto found = std::find_if(designs.cbegin(), designs.cend(), [&](const PrintDesign& d) { return d.id == designID; });
+  const auto found =
+      std::find_if(designs.cbegin(), designs.cend(), [&](const PrintDesign& d) { return d.id == designID; });
   layers_.reset();
   elements_.reset();
   viewModel_.reset();
@@ -91,7 +92,8 @@ void TemplateEditorScreenModel::save() {
   const PrintDesign final = viewModel_->getFinalDesign();
   settings_.updateActiveEvent([&](BoothEvent& event) {
     QList<PrintDesign>& designs = event.config.designs;
-    const auto stored = std::find_if(designs.begin(), designs.end(), [&](const PrintDesign& d) { return d.id == final.id; });
+    const auto stored =
+        std::find_if(designs.begin(), designs.end(), [&](const PrintDesign& d) { return d.id == final.id; });
     if (stored != designs.end()) {
       *stored = final;
       return;
@@ -321,8 +323,15 @@ void TemplateEditorScreenModel::addQRCode() {
   if (viewModel_) viewModel_->addQRCode();
 }
 
+bool TemplateEditorScreenModel::mayChangeBackground() {
+  if (!viewModel_ || !viewModel_->backgroundIsLocked()) return viewModel_ != nullptr;
+  setErrorMessage(Lumora::tr("Le fond est verrouillé : déverrouillez-le dans les calques pour le changer."));
+  return false;
+}
+
 void TemplateEditorScreenModel::imageChosen(const QUrl& file, bool forBackground) {
   if (!viewModel_ || !file.isLocalFile()) return;
+  if (forBackground && !mayChangeBackground()) return;
   if (!copyPicture_ || pictureFolder_.isEmpty()) {
     setErrorMessage(Lumora::tr("Cette image ne peut pas être copiée dans le dossier de l'ordinateur."));
     return;
@@ -532,7 +541,7 @@ bool TemplateEditorScreenModel::passesDragThreshold(QPointF from, QPointF to) co
 }
 
 QVariantMap TemplateEditorScreenModel::liveGeometry(const QString& elementID, QPointF drag, QPointF resize,
-                                                     double rotationDelta, double scale) const {
+                                                    double rotationDelta, double scale) const {
   const CanvasElement* e = elementFor(elementID);
   if (!e) return {};
   const CanvasElement live = editor::liveElement(*e, {drag, resize, rotationDelta}, scale);

@@ -131,6 +131,8 @@ class TemplateEditorScreenModel : public QObject {
   // template names a copy in the booth's own folder, added once it is complete,
   // so the picture stays when the stick it came from is gone.
   Q_INVOKABLE void imageChosen(const QUrl& file, bool forBackground);
+  // Whether a picture may be chosen for the background; a locked one says so instead.
+  Q_INVOKABLE bool mayChangeBackground();
   Q_INVOKABLE void select(const QString& elementID);
   Q_INVOKABLE void clearSelection();
   Q_INVOKABLE void toggleLock(const QString& elementID);

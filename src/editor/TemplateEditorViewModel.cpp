@@ -27,9 +27,19 @@ const CanvasElement* TemplateEditorViewModel::selectedElement() const {
 
 CanvasElement* TemplateEditorViewModel::findElement(const std::optional<QUuid>& id) {
   if (!id) return nullptr;
-  const auto found =
-      std::find_if(design_.elements.begin(), design_.elements.end(), [&](const CanvasElement& e) { return e.id == *id; });
+  const auto found = std::find_if(design_.elements.begin(), design_.elements.end(),
+                                  [&](const CanvasElement& e) { return e.id == *id; });
   return found == design_.elements.end() ? nullptr : &*found;
+}
+
+CanvasElement* TemplateEditorViewModel::findUnlocked(const std::optional<QUuid>& id) {
+  CanvasElement* found = findElement(id);
+  return found && !found->isLocked ? found : nullptr;
+}
+
+bool TemplateEditorViewModel::isLocked(const QUuid& id) const {
+  const CanvasElement* found = element(id);
+  return found && found->isLocked;
 }
 
 // ---------------------------------------------------------------- history
@@ -75,7 +85,7 @@ void TemplateEditorViewModel::endEditGesture() {
 
 void TemplateEditorViewModel::editElement(const QUuid& id, const QString& field,
                                           const std::function<void(CanvasElement&)>& change) {
-  if (!element(id)) return;
+  if (!element(id) || isLocked(id)) return;
   editDesign(field + u':' + id.toString(), [&](PrintDesign& design) {
     for (CanvasElement& e : design.elements) {
       if (e.id != id) continue;
@@ -94,7 +104,7 @@ void TemplateEditorViewModel::selectElement(const std::optional<QUuid>& id) {
 }
 
 void TemplateEditorViewModel::updateElement(const CanvasElement& element) {
-  CanvasElement* target = findElement(element.id);
+  CanvasElement* target = findUnlocked(element.id);
   if (!target) return;
   *target = element;
   saveSnapshot();
@@ -107,14 +117,25 @@ void TemplateEditorViewModel::toggleLock(const QUuid& id) {
   saveSnapshot();
 }
 
+// An identifier no longer in the design has no row to grey.
 bool TemplateEditorViewModel::canMoveUp(const QUuid& id) const {
-  const QList<CanvasElement> sorted = sortedElements();
-  return sorted.isEmpty() || sorted.last().id != id;
+  return !element(id) || neighbourLayer(id, 1) != nullptr;
 }
 
 bool TemplateEditorViewModel::canMoveDown(const QUuid& id) const {
+  return !element(id) || neighbourLayer(id, -1) != nullptr;
+}
+
+// The layer the element would trade places with; none at either end, and none
+// when either of the two is locked, as a move changes both layer numbers.
+const CanvasElement* TemplateEditorViewModel::neighbourLayer(const QUuid& id, int step) const {
   const QList<CanvasElement> sorted = sortedElements();
-  return sorted.isEmpty() || sorted.first().id != id;
+  const auto position =
+      std::find_if(sorted.cbegin(), sorted.cend(), [&](const CanvasElement& e) { return e.id == id; });
+  if (position == sorted.cend() || position->isLocked) return nullptr;
+  const qsizetype neighbourIndex = (position - sorted.cbegin()) + step;
+  if (neighbourIndex < 0 || neighbourIndex >= sorted.size() || sorted[neighbourIndex].isLocked) return nullptr;
+  return element(sorted[neighbourIndex].id);
 }
 
 void TemplateEditorViewModel::moveLayerUp(const QUuid& id) {
@@ -127,17 +148,14 @@ void TemplateEditorViewModel::moveLayerDown(const QUuid& id) {
 
 // Gaps between layer numbers stay: only the two values change places.
 void TemplateEditorViewModel::swapWithNeighbourLayer(const QUuid& id, int step) {
-  const QList<CanvasElement> sorted = sortedElements();
-  const auto position = std::find_if(sorted.cbegin(), sorted.cend(), [&](const CanvasElement& e) { return e.id == id; });
-  if (position == sorted.cend()) return;
-  const qsizetype neighbourIndex = (position - sorted.cbegin()) + step;
-  if (neighbourIndex < 0 || neighbourIndex >= sorted.size()) return;
-  std::swap(findElement(id)->zIndex, findElement(sorted[neighbourIndex].id)->zIndex);
+  const CanvasElement* neighbour = neighbourLayer(id, step);
+  if (!neighbour) return;
+  std::swap(findElement(id)->zIndex, findElement(neighbour->id)->zIndex);
   saveSnapshot();
 }
 
 void TemplateEditorViewModel::alignSelectedElement(const QString& alignment) {
-  CanvasElement* target = findElement(selectedElementID_);
+  CanvasElement* target = findUnlocked(selectedElementID_);
   if (!target) return;
   const QSizeF canvas = design_.canvasSizeInPixels();
   const double w = target->width;
@@ -158,8 +176,12 @@ void TemplateEditorViewModel::alignSelectedElement(const QString& alignment) {
     std::optional<double> y;
   };
   const Placement placements[] = {
-      {"topLeft", left, top},          {"topRight", right, top},       {"bottomLeft", left, bottom},
-      {"bottomRight", right, bottom},  {"center", centreX, centreY},   {"centerHorizontal", centreX, std::nullopt},
+      {"topLeft", left, top},
+      {"topRight", right, top},
+      {"bottomLeft", left, bottom},
+      {"bottomRight", right, bottom},
+      {"center", centreX, centreY},
+      {"centerHorizontal", centreX, std::nullopt},
       {"centerVertical", std::nullopt, centreY},
   };
   for (const Placement& placement : placements) {
@@ -172,14 +194,14 @@ void TemplateEditorViewModel::alignSelectedElement(const QString& alignment) {
 }
 
 void TemplateEditorViewModel::setRotation(double degrees) {
-  CanvasElement* target = findElement(selectedElementID_);
+  CanvasElement* target = findUnlocked(selectedElementID_);
   if (!target) return;
   target->rotation = degrees;
   saveSnapshot();
 }
 
 void TemplateEditorViewModel::fitBackgroundToCanvas() {
-  CanvasElement* target = findElement(selectedElementID_);
+  CanvasElement* target = findUnlocked(selectedElementID_);
   if (!target) return;
   const QSizeF canvas = design_.canvasSizeInPixels();
   target->x = 0;
@@ -192,16 +214,22 @@ void TemplateEditorViewModel::fitBackgroundToCanvas() {
 
 // ---------------------------------------------------------------- background
 
-CanvasElement* TemplateEditorViewModel::targetBackground() {
-  CanvasElement* selected = findElement(selectedElementID_);
+bool TemplateEditorViewModel::backgroundIsLocked() const {
+  const CanvasElement* target = targetBackground();
+  return target && target->isLocked;
+}
+
+const CanvasElement* TemplateEditorViewModel::targetBackground() const {
+  const CanvasElement* selected = selectedElement();
   if (selected && std::holds_alternative<ElementType::Background>(selected->type.content)) return selected;
-  for (CanvasElement& e : design_.elements)
+  for (const CanvasElement& e : design_.elements)
     if (std::holds_alternative<ElementType::Background>(e.type.content)) return &e;
   return nullptr;
 }
 
 void TemplateEditorViewModel::changeBackground(const std::function<void(ElementType::Background&)>& change) {
-  CanvasElement* target = targetBackground();
+  const CanvasElement* background = targetBackground();
+  CanvasElement* target = background ? findUnlocked(background->id) : nullptr;
   if (!target) return;
   change(std::get<ElementType::Background>(target->type.content));
   saveSnapshot();

@@ -34,6 +34,11 @@ class TemplateEditorViewModel : public QObject {
   QList<CanvasElement> sortedElements() const;
   const CanvasElement* element(const QUuid& id) const;
   const CanvasElement* selectedElement() const;
+  // A locked element is changed by nothing but `toggleLock`: every other
+  // operation leaves it, its layer number included, as it is.
+  bool isLocked(const QUuid& id) const;
+  // The background the background operations would change is locked.
+  bool backgroundIsLocked() const;
   PrintDesign getFinalDesign() const { return design_; }
 
   void undo();
@@ -80,7 +85,9 @@ class TemplateEditorViewModel : public QObject {
   void swapWithNeighbourLayer(const QUuid& id, int step);
   void addElement(ElementType type, double width, double height);
   CanvasElement* findElement(const std::optional<QUuid>& id);
-  CanvasElement* targetBackground();
+  CanvasElement* findUnlocked(const std::optional<QUuid>& id);
+  const CanvasElement* neighbourLayer(const QUuid& id, int step) const;
+  const CanvasElement* targetBackground() const;
   void changeBackground(const std::function<void(ElementType::Background&)>& change);
   qint64 unusedPhotoIndex() const;
 

@@ -36,8 +36,8 @@ TEST(EditorGeometryTest, RotationFromThePointer) {
     double committed;
   };
   const Case cases[] = {
-      {{200, 100}, 0, 90}, {{0, 100}, 0, 270}, {{100, 0}, 0, 0}, {{100, 200}, 0, 180}, {{0, 0}, 0, 315},
-      {{200, 100}, 30, 90},
+      {{200, 100}, 0, 90},  {{0, 100}, 0, 270}, {{100, 0}, 0, 0},
+      {{100, 200}, 0, 180}, {{0, 0}, 0, 315},   {{200, 100}, 30, 90},
   };
   for (const Case& c : cases) {
     const double delta = rotationDelta(centre, c.pointer, c.stored);
@@ -59,12 +59,22 @@ TEST(EditorGeometryTest, GesturesAtHalfScaleWithTheMinimumSide) {
 
   CanvasElement narrow = e;
   narrow.width = 30;
-  EXPECT_EQ(committedElement(narrow, {{20, 0}, {}, 0}, 1).width, 50);
+  EXPECT_EQ(committedElement(narrow, {{20, 0}, {}, 0}, 1).width, 30) << "a move changes no size";
+  EXPECT_EQ(liveElement(narrow, {}, 1).width, 30) << "shown as narrow as it prints";
 
   CanvasElement locked = e;
   locked.isLocked = true;
   const CanvasElement kept = liveElement(locked, {{100, 100}, {100, 100}, 0}, 1);
   EXPECT_EQ(QRectF(kept.x, kept.y, kept.width, kept.height), QRectF(100, 100, 600, 400));
+}
+
+TEST(EditorGeometryTest, AGestureStoresWholePixels) {
+  const CanvasElement e = test::element(ElementType::photo(1), {100.25, 80.5, 600, 400.75}, 1);
+  const CanvasElement resized = committedElement(e, {{}, {55.3, 21.7}, 0}, 0.3712);
+  EXPECT_EQ(QSizeF(resized.width, resized.height), QSizeF(749, 459));
+  EXPECT_EQ(QPointF(resized.x, resized.y), QPointF(100.25, 80.5)) << "the corner a resize leaves stays put";
+  const CanvasElement moved = committedElement(e, {{10.1, -3.3}, {}, 0}, 0.3712);
+  EXPECT_EQ(QRectF(moved.x, moved.y, moved.width, moved.height), QRectF(127, 72, 600, 400.75));
 }
 
 TEST(EditorGeometryTest, ResizeRunsAlongTheElementsOwnAxes) {

@@ -8,8 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace lumora {
 namespace {
@@ -179,6 +182,18 @@ TEST(TemplateEditorScreenModelTest, AValueTypedForALayerIsWrittenToThatLayerOnly
       {"another layer", [](EditorRig& rig) { rig.editor.select(rig.idOf(2)); }},
       {"the locked background", [](EditorRig& rig) { rig.editor.select(rig.idOf(0)); }},
       {"the empty canvas", [](EditorRig& rig) { rig.editor.clearSelection(); }},
+      // Adding a layer selects it without the field letting go first.
+      {"a new photo slot", [](EditorRig& rig) { rig.editor.addPhotoSlot(); }},
+      {"a new QR code", [](EditorRig& rig) { rig.editor.addQRCode(); }},
+      {"a new picture",
+       [](EditorRig& rig) {
+         QImage logo(8, 8, QImage::Format_RGB32);
+         logo.fill(Qt::red);
+         const QString file = rig.dir.filePath(QStringLiteral("logo.png"));
+         ASSERT_TRUE(logo.save(file));
+         rig.editor.imageChosen(QUrl::fromLocalFile(file), false);
+         rig.finishCopies();
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -196,37 +211,130 @@ TEST(TemplateEditorScreenModelTest, AValueTypedForALayerIsWrittenToThatLayerOnly
 
     QList<CanvasElement> expected = opened.elements;
     expected[1].width = 150;
-    EXPECT_EQ(rig.model().design().elements, expected);
+    const QList<CanvasElement> now = rig.model().design().elements;
+    EXPECT_EQ(now.mid(0, opened.elements.size()), expected);
+    for (const CanvasElement& added : now.mid(opened.elements.size()))
+      EXPECT_NE(added.width, 150) << "the added layer keeps its own size";
     rig.editor.undo();
-    EXPECT_EQ(rig.model().design().elements, opened.elements) << "the typed value was one step";
+    EXPECT_EQ(rig.model().design().elements.mid(0, opened.elements.size()), opened.elements)
+        << "the typed value was one step";
+  }
+
+  for (const bool addsAQrCode : {false, true}) {
+    EditorRig rig(test::postcardDesign());
+    rig.editor.select(rig.idOf(1));
+    rig.editor.typeField(QStringLiteral("x"), QStringLiteral("321"));
+    if (addsAQrCode) rig.editor.addQRCode();
+    rig.editor.save();
+    EXPECT_EQ(rig.storedDesign().elements[1].x, 321) << "saving keeps a value still being typed";
+    EXPECT_EQ(rig.storedDesign().elements.last().x, addsAQrCode ? 100 : 1550);
+  }
+}
+
+// Every editing action the editor offers, tried on the locked background (or
+// the locked photo slot 1 where the action is a slot's); none changes them.
+TEST(TemplateEditorScreenModelTest, ALockedLayerIsChangedByNothingButUnlockingIt) {
+  using Action = std::function<void(EditorRig&, const QString& background, const QString& slot)>;
+  struct Case {
+    std::string name;
+    Action act;
+  };
+  const auto onBackground = [](std::function<void(TemplateEditorScreenModel&)> action) -> Action {
+    return [action](EditorRig& rig, const QString& background, const QString&) {
+      rig.editor.select(background);
+      action(rig.editor);
+    };
+  };
+  std::vector<Case> cases = {
+      {"a drag",
+       [](EditorRig& rig, const QString& background, const QString&) {
+         rig.editor.commitGesture(background, {50, 25}, {}, 0, rig.editor.fitScale(1000, 700));
+       }},
+      {"the resize handle",
+       [](EditorRig& rig, const QString& background, const QString&) {
+         rig.editor.commitGesture(background, {}, {40, 20}, 0, rig.editor.fitScale(1000, 700));
+       }},
+      {"the rotation handle",
+       [](EditorRig& rig, const QString& background, const QString&) {
+         rig.editor.commitGesture(background, {}, {}, 30, rig.editor.fitScale(1000, 700));
+       }},
+      {"a typed value then another layer",
+       [](EditorRig& rig, const QString& background, const QString& slot) {
+         rig.editor.select(background);
+         rig.editor.typeField(QStringLiteral("x"), QStringLiteral("40"));
+         rig.editor.select(slot);
+       }},
+      {"an arrow key", onBackground([](auto& editor) { editor.nudge(1, 0); })},
+      {"fit to the canvas", onBackground([](auto& editor) { editor.fitToCanvas(); })},
+      {"delete", onBackground([](auto& editor) { editor.deleteSelected(); })},
+      {"one layer up", onBackground([](auto& editor) { editor.moveLayerUp(editor.selected()["id"].toString()); })},
+      {"the slot one layer up",
+       [](EditorRig& rig, const QString&, const QString& slot) { rig.editor.moveLayerUp(slot); }},
+      {"the layer above moved down onto it",
+       [](EditorRig& rig, const QString&, const QString&) { rig.editor.moveLayerDown(rig.idOf(2)); }},
+      {"a colour", onBackground([](auto& editor) { editor.setBackgroundColor(QStringLiteral("000000")); })},
+      {"a colour from another layer",
+       [](EditorRig& rig, const QString&, const QString&) {
+         rig.editor.select(rig.idOf(3));
+         rig.editor.setBackgroundColor(QStringLiteral("000000"));
+       }},
+      {"transparency", onBackground([](auto& editor) { editor.toggleBackgroundTransparency(); })},
+      {"the colour well", onBackground([](auto& editor) {
+         editor.pickBackgroundColor(Qt::red);
+         editor.endColorPick();
+       })},
+      {"a background picture",
+       [](EditorRig& rig, const QString&, const QString&) {
+         QImage picture(8, 8, QImage::Format_RGB32);
+         picture.fill(Qt::blue);
+         const QString file = rig.dir.filePath(QStringLiteral("fond.png"));
+         ASSERT_TRUE(picture.save(file));
+         EXPECT_FALSE(rig.editor.mayChangeBackground());
+         rig.editor.imageChosen(QUrl::fromLocalFile(file), true);
+         rig.finishCopies();
+         EXPECT_FALSE(rig.editor.errorMessage().isEmpty()) << "the operator is told why";
+       }},
+      {"the slot's orientation",
+       [](EditorRig& rig, const QString&, const QString& slot) {
+         rig.editor.select(slot);
+         rig.editor.setSelectedOrientation(QStringLiteral("portrait"));
+       }},
+  };
+  for (const char* field : {"x", "y", "width", "height"})
+    cases.push_back({std::string("typed ") + field, onBackground([field](auto& editor) {
+                       editor.setSelectedField(QString::fromLatin1(field), QStringLiteral("321"));
+                     })});
+  for (const char* alignment :
+       {"topLeft", "topRight", "bottomLeft", "bottomRight", "center", "centerHorizontal", "centerVertical"})
+    cases.push_back({std::string("align ") + alignment,
+                     onBackground([alignment](auto& editor) { editor.align(QString::fromLatin1(alignment)); })});
+  for (const double degrees : {0, 90, 180, 270})
+    cases.push_back({"rotate " + std::to_string(int(degrees)),
+                     onBackground([degrees](auto& editor) { editor.setRotation(degrees); })});
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PrintDesign design = test::postcardDesign();
+    // Off the canvas's corner and a little turned, so that every alignment, fit and turn would show.
+    design.elements[0] = test::element(ElementType::background(QStringLiteral("FFFFFF")), {10, 20, 1200, 900}, 0, 5);
+    design.elements[0].isLocked = true;
+    design.elements[1].isLocked = true;
+    EditorRig rig(design);
+    const PrintDesign opened = rig.model().design();
+    c.act(rig, rig.idOf(0), rig.idOf(1));
+    EXPECT_FALSE(rig.editor.canUndo()) << "nothing was recorded";
+    rig.editor.save();
+    EXPECT_EQ(rig.storedDesign().elements.mid(0, 2), opened.elements.mid(0, 2));
+    EXPECT_EQ(rig.model().design(), opened) << "nothing else moved either";
   }
 
   EditorRig rig(test::postcardDesign());
-  rig.editor.select(rig.idOf(1));
-  rig.editor.typeField(QStringLiteral("x"), QStringLiteral("321"));
-  rig.editor.save();
-  EXPECT_EQ(rig.storedDesign().elements[1].x, 321) << "saving keeps a value still being typed";
-}
-
-TEST(TemplateEditorScreenModelTest, ALockedLayerIsChangedByNoFieldDragOrHandle) {
-  PrintDesign design = test::postcardDesign();
-  design.elements[0].isLocked = true;
-  EditorRig rig(design);
-  const PrintDesign opened = rig.model().design();
-  const QString background = rig.idOf(0);
-  rig.editor.select(background);
-  for (const char* field : {"x", "y", "width", "height"}) {
-    SCOPED_TRACE(field);
-    rig.editor.setSelectedField(QString::fromLatin1(field), QStringLiteral("321"));
-    rig.editor.typeField(QString::fromLatin1(field), QStringLiteral("654"));
-    rig.editor.commitField();
-  }
-  const double scale = rig.editor.fitScale(1000, 700);
-  rig.editor.commitGesture(background, {50, 25}, {}, 0, scale);  // a drag
-  rig.editor.commitGesture(background, {}, {40, 20}, 0, scale);  // the resize handle
-  rig.editor.commitGesture(background, {}, {}, 30, scale);       // the rotation handle
-  EXPECT_EQ(rig.model().design(), opened);
-  EXPECT_FALSE(rig.model().canUndo()) << "nothing was recorded";
+  rig.editor.toggleLock(rig.idOf(0));
+  rig.editor.toggleLock(rig.idOf(0));
+  rig.editor.select(rig.idOf(0));
+  rig.editor.align(QStringLiteral("center"));
+  rig.editor.setRotation(90);
+  EXPECT_EQ(rig.model().design().elements[0].rotation, 90) << "unlocked, it changes again";
 }
 
 TEST(TemplateEditorScreenModelTest, APictureAddedFromAFolderStaysOnceTheFolderIsGone) {
@@ -294,8 +402,8 @@ TEST(TemplateEditorScreenModelTest, ASavedTemplatePrintsWhereTheCanvasShowedIt) 
 
   const PrintDesign saved = rig.storedDesign();
   const CanvasElement& placed = saved.elements[1];
-  EXPECT_NEAR(placed.x, 100 + 50 / scale, 1e-9);
-  EXPECT_NEAR(placed.y, 120 + 25 / scale, 1e-9);
+  EXPECT_EQ(placed.x, std::round(100 + 50 / scale)) << "whole print pixels";
+  EXPECT_EQ(placed.y, std::round(120 + 25 / scale));
 
   QImage red(40, 30, QImage::Format_RGB32);
   red.fill(Qt::red);

@@ -73,32 +73,36 @@ TEST(TemplateEditorViewModelTest, HistoryKeepsTheLastFiftySnapshots) {
   EXPECT_EQ(model.design().elements[0].rotation, 11);
 }
 
-TEST(TemplateEditorViewModelTest, LockGuardsOnlyNudgesAndDeletion) {
-  CanvasElement locked = element(ElementType::photo(1), {100, 100, 400, 200});
+TEST(TemplateEditorViewModelTest, ALockedElementIsChangedOnlyByUnlockingIt) {
+  CanvasElement locked = element(ElementType::photo(1), {100, 100, 400, 200}, 1);
   locked.isLocked = true;
-  TemplateEditorViewModel model(landscapeDesign({locked}));
+  const CanvasElement above = element(ElementType::qrCode(), {0, 0, 200, 200}, 2);
+  TemplateEditorViewModel model(landscapeDesign({locked, above}));
   model.selectElement(locked.id);
   const auto current = [&] { return *model.element(locked.id); };
 
   model.moveSelected(5, 5);
+  model.alignSelectedElement(QStringLiteral("topLeft"));
+  model.setRotation(90);
+  model.fitBackgroundToCanvas();
+  CanvasElement replaced = current();
+  replaced.x = 7;
+  model.updateElement(replaced);
+  model.editElement(locked.id, QStringLiteral("x"), [](CanvasElement& e) { e.x = 9; });
+  model.moveLayerUp(locked.id);
+  model.moveLayerDown(above.id);
+  EXPECT_FALSE(model.canMoveUp(locked.id));
+  EXPECT_FALSE(model.canMoveDown(above.id)) << "a move would renumber the locked layer";
   model.deleteSelectedElement();
   EXPECT_EQ(current(), locked);
   EXPECT_FALSE(model.canUndo());
 
-  model.alignSelectedElement(QStringLiteral("topLeft"));
-  EXPECT_EQ(current().x, 0);
-  model.setRotation(90);
-  EXPECT_EQ(current().rotation, 90);
-  model.fitBackgroundToCanvas();
-  EXPECT_EQ(current().width, 1843);
-  CanvasElement replaced = current();
-  replaced.x = 7;
-  model.updateElement(replaced);
-  EXPECT_EQ(current().x, 7);
   model.toggleLock(locked.id);
   EXPECT_FALSE(current().isLocked);
+  model.alignSelectedElement(QStringLiteral("topLeft"));
   model.moveSelected(1, 0);
-  EXPECT_EQ(current().x, 8);
+  EXPECT_EQ(current().x, 1);
+  EXPECT_TRUE(model.canMoveUp(locked.id));
 }
 
 TEST(TemplateEditorViewModelTest, AlignmentsPlaceTheRotatedBoundingBox) {
@@ -123,7 +127,8 @@ TEST(TemplateEditorViewModelTest, AlignmentsPlaceTheRotatedBoundingBox) {
       {"bottomRight", 45, 1843 - (400 + 600 * M_SQRT1_2) / 2, 1240 - (200 + 600 * M_SQRT1_2) / 2},
   };
   for (const Case& c : cases) {
-    const CanvasElement start = element(ElementType::image(QStringLiteral("/a.png")), {11, 33, 400, 200}, 1, c.rotation);
+    const CanvasElement start =
+        element(ElementType::image(QStringLiteral("/a.png")), {11, 33, 400, 200}, 1, c.rotation);
     TemplateEditorViewModel model(landscapeDesign({start}));
     model.selectElement(start.id);
     model.alignSelectedElement(QString::fromLatin1(c.alignment));
@@ -215,7 +220,8 @@ TEST(TemplateEditorViewModelTest, BackgroundOperationsActOnTheBackgroundThePanel
   model.setBackgroundColor(QStringLiteral("1A1A2E"));
   model.setBackgroundImage(QStringLiteral("/fond.png"));
   EXPECT_EQ(backgroundColour(model.design().elements[0]), QStringLiteral("FFFFFF"));
-  EXPECT_EQ(model.design().elements[1].type, ElementType::background(QStringLiteral("1A1A2E"), QStringLiteral("/fond.png")));
+  EXPECT_EQ(model.design().elements[1].type,
+            ElementType::background(QStringLiteral("1A1A2E"), QStringLiteral("/fond.png")));
 
   TemplateEditorViewModel none(landscapeDesign({slot}));
   none.setBackgroundColor(QStringLiteral("000000"));

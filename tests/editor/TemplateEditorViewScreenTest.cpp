@@ -3,11 +3,13 @@
 #include "admin/AdminPanelModel.h"
 #include "admin/AdminTemplatesSettingsModel.h"
 #include "cloud/DeleteAccountSheetModel.h"
+#include "photo/PrintManager.h"
 #include "support/RecordingRecovery.h"
 #include "support/ScreenTest.h"
 #include "support/VirtualScheduler.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTemporaryDir>
@@ -18,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace lumora {
@@ -113,6 +116,8 @@ TEST_F(TemplateEditorViewScreenTest, ASelectedPhotoSlotShowsToolbarLayersOrienta
     // The toolbar's own buttons take the step back and forth.
     test::fingerTapItem(view, QStringLiteral("undoButton"));
     EXPECT_EQ(textOf(root, QStringLiteral("layerLabel0")), QStringLiteral("QR Code"));
+    EXPECT_FALSE(findItem(findItem(root, QStringLiteral("undoButton")), QStringLiteral("toolTip"))->isVisible())
+        << "a finger leaves no help bubble behind";
     EXPECT_FALSE(findItem(root, QStringLiteral("undoButton"))->isEnabled());
     EXPECT_TRUE(findItem(root, QStringLiteral("redoButton"))->isEnabled());
     test::fingerTapItem(view, QStringLiteral("redoButton"));
@@ -387,8 +392,8 @@ TEST_F(TemplateEditorViewScreenTest, MoveResizeAndRotateAreOneUndoStepEach) {
     // Move: 60 points right and 30 down from inside the slot.
     const QPointF grip = onPaper(root, {300, 300});
     test::dragFromTo(view, grip, grip + QPointF(60, 30));
-    EXPECT_NEAR(element().x, 100 + 60 / s, 0.01);
-    EXPECT_NEAR(element().y, 120 + 30 / s, 0.01);
+    EXPECT_EQ(element().x, std::round(100 + 60 / s)) << "whole print pixels";
+    EXPECT_EQ(element().y, std::round(120 + 30 / s));
     rig.editor.undo();
     EXPECT_EQ(element().x, 100) << "the move was one step";
     EXPECT_FALSE(rig.model().canUndo());
@@ -398,8 +403,8 @@ TEST_F(TemplateEditorViewScreenTest, MoveResizeAndRotateAreOneUndoStepEach) {
     const QPointF corner = test::sceneCentre(
         findItem(findItem(root, QStringLiteral("canvasElement_photo1")), QStringLiteral("resizeHandle")));
     test::dragFromTo(view, corner, corner + QPointF(40, 20));
-    EXPECT_NEAR(element().width, 800 + 40 / s, 0.01);
-    EXPECT_NEAR(element().height, 600 + 20 / s, 0.01);
+    EXPECT_EQ(element().width, std::round(800 + 40 / s)) << "whole print pixels";
+    EXPECT_EQ(element().height, std::round(600 + 20 / s));
     EXPECT_EQ(element().x, 100) << "a resize keeps the top-left corner";
     rig.editor.undo();
     EXPECT_FALSE(rig.model().canUndo());
@@ -497,7 +502,7 @@ TEST_F(TemplateEditorViewScreenTest, ALockedBackgroundShowsItsColourAndRefusesTh
     EXPECT_FALSE(findItem(root, QStringLiteral("field_x"))->isEnabled()) << "a locked element's numbers are greyed";
     EXPECT_EQ(findItem(root, QStringLiteral("transparencyButton"))->childItems().value(0)->property("text"),
               QStringLiteral("Fond transparent"));
-    EXPECT_TRUE(isShown(findItem(root, QStringLiteral("swatchCheck_FFFFFF"))));
+    EXPECT_TRUE(findItem(root, QStringLiteral("swatchCheck_FFFFFF"))->isVisible()) << "greyed, as the whole card";
     EXPECT_FALSE(findItem(root, QStringLiteral("swatchCheck_000000"))->isVisible());
     EXPECT_FALSE(findItem(root, QStringLiteral("photoOrientationSection"))->isVisible());
     EXPECT_FALSE(
@@ -508,11 +513,23 @@ TEST_F(TemplateEditorViewScreenTest, ALockedBackgroundShowsItsColourAndRefusesTh
     ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
     QTest::keyClick(&view, Qt::Key_Right);
     EXPECT_EQ(rig.model().design().elements[0].x, 0) << "the arrows leave a locked element in place";
-    EXPECT_TRUE(tap(view, QStringLiteral("swatch_000000")));
-    EXPECT_EQ(rig.model().design().elements[0].type, ElementType::background(QStringLiteral("000000")));
-    EXPECT_TRUE(isShown(findItem(root, QStringLiteral("swatchCheck_000000"))));
+    // Every button of the properties, tapped by a finger, leaves it too.
+    for (const char* name :
+         {"align_topRight", "align_bottomLeft", "align_center", "align_centerHorizontal", "rotate90", "rotate180",
+          "transparencyButton", "swatch_000000", "colourWell", "fitButton", "deleteButton"}) {
+      QQuickItem* control = reach(view, QString::fromLatin1(name));
+      ASSERT_NE(control, nullptr) << name;
+      EXPECT_FALSE(control->isEnabled()) << name << " is greyed";
+      test::fingerTap(view, test::sceneCentre(control));
+    }
+    EXPECT_EQ(rig.model().design().elements[0], rig.storedDesign().elements[0]);
+    EXPECT_FALSE(rig.editor.canUndo());
 
     rig.editor.toggleLock(rig.idOf(0));
+    test::drawn(view);
+    test::fingerTap(view, test::sceneCentre(reach(view, QStringLiteral("swatch_000000"))));
+    EXPECT_EQ(rig.model().design().elements[0].type, ElementType::background(QStringLiteral("000000")));
+    EXPECT_TRUE(isShown(findItem(root, QStringLiteral("swatchCheck_000000"))));
     QTest::keyClick(&view, Qt::Key_Right);
     QTest::keyClick(&view, Qt::Key_Down);
     EXPECT_EQ(rig.model().design().elements[0].x, 1);
@@ -525,6 +542,67 @@ TEST_F(TemplateEditorViewScreenTest, ALockedBackgroundShowsItsColourAndRefusesTh
     QQuickItem* panel = findItem(root, QStringLiteral("layerPanel"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !panel->isVisible(); }, 2000)) << "the panel folds away";
     EXPECT_EQ(rig.model().selectedElementID(), rig.model().design().elements[0].id) << "the selection stays";
+  });
+}
+
+// The box of an image's pure red pixels within `area`, in the image's pixels.
+QRect redBox(const QImage& image, QRect area = {}) {
+  if (area.isNull()) area = image.rect();
+  area &= image.rect();
+  QRect box;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.red() > 200 && c.green() < 60 && c.blue() < 60) box |= QRect(x, y, 1, 1);
+    }
+  return box;
+}
+
+TEST_F(TemplateEditorViewScreenTest, APictureShowsWhereAndAsTheDesignPrintsIt) {
+  // A round logo, square, in a frame of another shape: the design stretches it to the frame.
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("logo.png"));
+  QImage logo(600, 600, QImage::Format_ARGB32);
+  logo.fill(Qt::transparent);
+  {
+    QPainter painter(&logo);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::red);
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QRectF(0, 0, 600, 600));
+  }
+  ASSERT_TRUE(logo.save(path));
+  PrintDesign design = test::postcardDesign();
+  design.elements.append(test::element(ElementType::image(path), {300, 200, 500, 400}, 9));
+  const std::optional<QImage> page = PrintManager::renderDesign(design, {}, std::nullopt, nullptr);
+  ASSERT_TRUE(page);
+  const QRect printed = redBox(*page);
+  EXPECT_NEAR(printed.width(), 500, 2);
+  EXPECT_NEAR(printed.height(), 400, 2);
+
+  test::EditorRig rig(design);
+  show(rig, QStringLiteral("editor-picture-as-printed"), [&](QQuickView& view, const QImage& image) {
+    QQuickItem* root = view.rootObject();
+    const double s = canvasScale(root);
+    // Around the picture's frame, clear of the red safe-zone guide.
+    QQuickItem* frame = findItem(root, QStringLiteral("canvasElement_image"));
+    ASSERT_NE(frame, nullptr);
+    const QRect around =
+        frame->mapRectToScene(QRectF(0, 0, frame->width(), frame->height())).toAlignedRect().adjusted(-8, -8, 8, 8);
+    const QRectF shown = redBox(image, around).toRectF();
+    ASSERT_FALSE(shown.isEmpty());
+    const QPointF topLeft = (shown.topLeft() - paperOrigin(root)) / s;
+    const QSizeF size = shown.size() / s;
+    const double tolerance = 2 / s;  // a display pixel either side
+    EXPECT_NEAR(topLeft.x(), printed.left(), tolerance);
+    EXPECT_NEAR(topLeft.y(), printed.top(), tolerance);
+    EXPECT_NEAR(size.width(), printed.width(), 2 * tolerance);
+    EXPECT_NEAR(size.height(), printed.height(), 2 * tolerance);
+
+    QQuickItem* picture = findItem(frame, QStringLiteral("elementPicture"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_NEAR(picture->property("paintedWidth").toDouble(), 500 * s, 0.5);
+    EXPECT_NEAR(picture->property("paintedHeight").toDouble(), 400 * s, 0.5);
   });
 }
 
@@ -635,9 +713,9 @@ TEST_F(TemplateEditorViewScreenTest, ATemplateRowSaysWhichPictureItsPrintsWouldL
       EXPECT_TRUE(isShown(missing));
       EXPECT_TRUE(missing->property("text").toString().contains(QStringLiteral("cadre.png")));
     };
-    const test::ScreenShot shot = test::captureScreen(
-        QStringLiteral("admin/AdminView.qml"), QStringLiteral("admin-template-missing-picture-%1").arg(sizeName(size)),
-        options);
+    const test::ScreenShot shot =
+        test::captureScreen(QStringLiteral("admin/AdminView.qml"),
+                            QStringLiteral("admin-template-missing-picture-%1").arg(sizeName(size)), options);
     EXPECT_EQ(shot.warnings, QStringList{});
   }
 }

@@ -14,6 +14,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace lumora::test {
 namespace {
 
@@ -120,6 +122,27 @@ int greenPixels(const QImage& image) {
   return count;
 }
 
+// Every loaded picture layer of a template card covers its layer's whole frame, as
+// the composed design draws it, whatever the picture's own proportions.
+void expectPicturesFillTheirFrames(QQuickItem* root, double frameWidth, double frameHeight) {
+  int pictures = 0;
+  std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+    if (item->objectName() == QStringLiteral("previewPicture") &&
+        item->parentItem()->property("kind") == QStringLiteral("image") &&
+        item->property("status").toInt() == 1 /* Image.Ready */) {
+      ++pictures;
+      const double scale = item->parentItem()->property("previewScale").toDouble();
+      EXPECT_NEAR(item->width(), frameWidth * scale, 0.5);
+      EXPECT_NEAR(item->height(), frameHeight * scale, 0.5);
+      EXPECT_NEAR(item->property("paintedWidth").toDouble(), item->width(), 0.5);
+      EXPECT_NEAR(item->property("paintedHeight").toDouble(), item->height(), 0.5);
+    }
+    for (QQuickItem* child : item->childItems()) visit(child);
+  };
+  visit(root);
+  EXPECT_GT(pictures, 0);
+}
+
 TEST_F(PhotoViewScreenTest, TemplateChoiceInItsThreeLayouts) {
   // The first template carries a picture layer, a logo as an operator adds one.
   QTemporaryDir folder;
@@ -146,6 +169,7 @@ TEST_F(PhotoViewScreenTest, TemplateChoiceInItsThreeLayouts) {
           EXPECT_TRUE(isShown(findItem(root, QStringLiteral("startButton")))) << "the first template is selected";
           EXPECT_EQ(sessions.current()->selectedDesignID(), QStringLiteral("D1"));
           EXPECT_GT(greenPixels(image), 100) << "the card shows the template's picture";
+          expectPicturesFillTheirFrames(root, 600, 120);
         });
     EXPECT_THAT(screenWarnings(shot), ::testing::IsEmpty());
   }
