@@ -23,6 +23,13 @@ Item {
     readonly property bool fieldTakesText: field !== null && (field instanceof TextInput || field instanceof TextEdit)
                                            && !field.readOnly
     readonly property bool forEmail: fieldTakesText && (field.inputMethodHints & Qt.ImhEmailCharactersOnly) !== 0
+    readonly property bool forNumber: fieldTakesText
+                                      && (field.inputMethodHints & (Qt.ImhDigitsOnly | Qt.ImhFormattedNumbersOnly)) !== 0
+    // The keys above the letters: an address's, or the accents French writes
+    // most, each at a tap rather than a hold on its letter.
+    readonly property var extraKeys: forEmail ? ["@", ".", "-", "_", ".com"]
+                                   : fieldTakesText && !forNumber && layout === "fr_FR" ? ["é", "è", "à", "ç", "ù", "ê"]
+                                   : []
     // The layout of the interface's language; French (AZERTY) unless the booth speaks English or German.
     readonly property string layout: ({ "en": "en_US", "de": "de_DE" })[Qt.locale().name.substring(0, 2)] || "fr_FR"
     property Flickable scroller: null
@@ -41,6 +48,17 @@ Item {
         }
         Qt.inputMethod.show()
         reveal()
+        revealsOnNextFrame = true
+    }
+    // A card or sheet may reshape as its field takes the keys (a header that
+    // makes way): measured again once it is laid out anew, it rises as it now stands.
+    property bool revealsOnNextFrame: false
+    Connections {
+        target: keyboard.revealsOnNextFrame ? keyboard.Window.window : null
+        function onAfterAnimating() {
+            keyboard.revealsOnNextFrame = false
+            keyboard.reveal()
+        }
     }
     Component.onCompleted: {
         VirtualKeyboardSettings.locale = layout
@@ -199,23 +217,26 @@ Item {
             id: keys
             width: layer.width
 
-            // An address takes "@" and "." often: they sit above the letters.
+            // An address takes "@" and "." often, French its accents: they sit above the letters.
             Rectangle {
-                objectName: "emailKeys"
-                visible: keyboard.forEmail
+                objectName: keyboard.forEmail ? "emailKeys" : "accentKeys"
+                visible: keyboard.extraKeys.length > 0
                 width: parent.width
-                height: visible ? panel.height / 4.5 : 0
+                // The accents' row is kept to a fingertip, so a sheet that rose whole above the letters still does.
+                height: !visible ? 0 : keyboard.forEmail ? panel.height / 4.5
+                                                         : Math.max(panel.height / 7, TouchSizes.minimum(Window.width, Window.height))
                 color: "black"
                 Row {
                     anchors.fill: parent
                     anchors.margins: 4
                     spacing: 6
                     Repeater {
-                        model: ["@", ".", "-", "_", ".com"]
+                        id: extraRow
+                        model: keyboard.extraKeys
                         delegate: AbstractButton {
                             required property string modelData
-                            objectName: "emailKey:" + modelData
-                            width: (parent.width - 4 * parent.spacing) / 5
+                            objectName: (keyboard.forEmail ? "emailKey:" : "accentKey:") + modelData
+                            width: (parent.width - (extraRow.count - 1) * parent.spacing) / extraRow.count
                             height: parent.height
                             focusPolicy: Qt.NoFocus
                             text: modelData
@@ -223,7 +244,7 @@ Item {
                             contentItem: Text {
                                 text: parent.text
                                 color: "white"
-                                font.pixelSize: parent.height * 0.45
+                                font.pixelSize: Math.max(parent.height * 0.45, 22)
                                 horizontalAlignment: Text.AlignHCenter
                                 verticalAlignment: Text.AlignVCenter
                             }
@@ -240,6 +261,7 @@ Item {
                 onActiveChanged: {
                     Qt.callLater(keyboard.layKeysOut)
                     active ? keyboard.reveal() : keyboard.release()
+                    keyboard.revealsOnNextFrame = active
                 }
                 onWidthChanged: Qt.callLater(keyboard.layKeysOut)
             }

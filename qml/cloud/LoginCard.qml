@@ -7,11 +7,24 @@ Item {
     id: card
     property real u: 1
     property real slide: 0
+    // One of its fields takes the typing, on the on-screen keys: the card
+    // keeps only what typing needs, on narrower margins, so that it rises
+    // whole above the keys.
+    readonly property bool typing: holdsFocus()
+    readonly property real padding: (typing ? 24 : 50) * u
     default property alias content: body.data
+
+    function holdsFocus() {
+        for (let item = Window.activeFocusItem; item; item = item.parent) {
+            if (item === card)
+                return true
+        }
+        return false
+    }
 
     anchors.centerIn: parent
     width: 450 * u
-    height: body.childrenRect.height + 100 * u
+    height: body.childrenRect.height + 2 * padding
     transform: Translate { x: card.slide }
 
     Rectangle {
@@ -31,6 +44,6 @@ Item {
     Item {
         id: body
         anchors.fill: parent
-        anchors.margins: 50 * card.u
+        anchors.margins: card.padding
     }
 }

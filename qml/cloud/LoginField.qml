@@ -21,11 +21,24 @@ Rectangle {
     signal focused()
 
     function forceActiveFocus() { field.forceActiveFocus() }
+    // A password's characters cannot be seen, so a tap cannot aim between
+    // them: the cursor goes to its end, where ⌫ takes back what was typed last.
+    function placeCursor() { if (row.secure) field.cursorPosition = field.length }
 
     Layout.fillWidth: true
     implicitHeight: 60 * u
     radius: 12 * u
     color: Qt.rgba(1, 1, 1, 0.1)
+
+    // The whole box takes a tap for its field, its margins and symbol too.
+    MouseArea {
+        objectName: row.objectName + "Box"
+        anchors.fill: parent
+        onPressed: {
+            field.forceActiveFocus()
+            field.cursorPosition = field.length
+        }
+    }
 
     RowLayout {
         anchors.fill: parent
@@ -55,6 +68,7 @@ Rectangle {
             onTextEdited: row.textEdited()
             onAccepted: row.accepted()
             onActiveFocusChanged: if (activeFocus) row.focused()
+            onReleased: row.placeCursor()
         }
     }
 }

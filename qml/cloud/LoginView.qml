@@ -97,11 +97,12 @@ Item {
 
         ColumnLayout {
             width: parent.width
-            spacing: 40 * view.u
+            spacing: (signInCard.typing ? 20 : 40) * view.u
 
             ColumnLayout {
                 Layout.fillWidth: true
                 Layout.bottomMargin: 20 * view.u
+                visible: !signInCard.typing
                 spacing: 10 * view.u
                 SystemSymbol {
                     Layout.fillWidth: true

@@ -13,7 +13,7 @@ LoginCard {
 
     ColumnLayout {
         width: parent.width
-        spacing: 28 * card.u
+        spacing: (card.typing ? 14 : 28) * card.u
 
         ColumnLayout {
             Layout.fillWidth: true
@@ -35,6 +35,7 @@ LoginCard {
                 background: null
             }
             SystemSymbol {
+                visible: !card.typing
                 Layout.alignment: Qt.AlignHCenter
                 Layout.topMargin: 8 * card.u
                 name: "person.badge.plus"
@@ -42,6 +43,7 @@ LoginCard {
                 font.weight: Font.Thin
             }
             Text {
+                visible: !card.typing
                 objectName: "signUpTitle"
                 Layout.alignment: Qt.AlignHCenter
                 text: qsTranslate("Lumora", "Créer un compte")
@@ -50,6 +52,7 @@ LoginCard {
                 font.weight: Font.Black
             }
             Text {
+                visible: !card.typing
                 Layout.alignment: Qt.AlignHCenter
                 text: qsTranslate("Lumora", "REJOINDRE LUMORA")
                 color: card.grey
@@ -179,6 +182,7 @@ LoginCard {
                 }
             }
             Text {
+                visible: !card.typing
                 Layout.fillWidth: true
                 Layout.leftMargin: 4 * card.u
                 text: qsTranslate("Lumora", "Les emails automatiques du compte, comme l'email de bienvenue, vous sont envoyés dans cette langue.")

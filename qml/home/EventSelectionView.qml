@@ -294,7 +294,9 @@ Rectangle {
             anchors.centerIn: parent
             // Wide enough for the name's example in full.
             width: Math.min(600, screen.width - 40)
-            height: form.implicitHeight + 80
+            // Closer margins while the name is typed, so the sheet rises whole above the keys and their accents.
+            readonly property real padding: nameField.activeFocus ? 24 : 40
+            height: form.implicitHeight + 2 * padding
             radius: 20
             color: Qt.rgba(0.15, 0.15, 0.15, 1)
             MouseArea { anchors.fill: parent }
@@ -302,7 +304,7 @@ Rectangle {
             ColumnLayout {
                 id: form
                 anchors.fill: parent
-                anchors.margins: 40
+                anchors.margins: parent.padding
                 spacing: 25
                 Text {
                     objectName: "newEventTitle"
@@ -312,6 +314,7 @@ Rectangle {
                     font.bold: true
                 }
                 TextField {
+                    id: nameField
                     objectName: "newEventNameField"
                     Layout.fillWidth: true
                     Layout.preferredHeight: Math.max(screen.touchMinimum, implicitHeight)

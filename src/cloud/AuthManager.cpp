@@ -62,6 +62,11 @@ QString loginFailedMessage() {
   return Lumora::tr("Email ou mot de passe incorrect, ou connexion internet requise pour la 1ère connexion.");
 }
 
+// The backend answered and refused: the server is there, the words are wrong.
+QString loginRefusedMessage() {
+  return Lumora::tr("Email ou mot de passe incorrect.");
+}
+
 // Why a sign-up failed, in the booth's language where the auth service's code
 // says what happened; any other refusal keeps the backend's own words.
 QString signUpFailureReason(const BackendError& error) {
@@ -307,7 +312,7 @@ void AuthManager::login(const QString& email, const QString& pass) {
           // The backend answered and said no: an old cached password must not
           // open a booth its account no longer accepts.
           logLine(QStringLiteral("⚠️ Connexion refusée par le backend : ") + description);
-          setErrorMessage(loginFailedMessage());
+          setErrorMessage(loginRefusedMessage());
         }
         setIsLoading(false);
       }));

@@ -63,6 +63,7 @@ TEST_F(BoothKeyboardScreenTest, SignsInAndOpensANewEventTypedOnTheKeys) {
       QQuickItem* email = tapField(view, QStringLiteral("emailFieldInput"));
       ASSERT_TRUE(email) << "the keyboard came up for the e-mail";
       EXPECT_TRUE(clearOfKeyboard(view, email));
+      EXPECT_TRUE(clearOfKeyboard(view, item(view, "signInButton"))) << "the card rises whole, its button at hand";
       EXPECT_TRUE(test::isShown(keyFor(view, QStringLiteral("@")))) << "an address's keys";
       tapKeys(view, test::BackendRig::email);
       EXPECT_EQ(loginPanel.email(), test::BackendRig::email);
@@ -188,9 +189,7 @@ TEST_F(BoothKeyboardScreenTest, EachKeyStandsInItsRowAfterTheWindowGrows) {
       test::settle(view, std::chrono::milliseconds(1500));
       EXPECT_EQ(test::misplacedKeys(view), QStringList{}) << "stretched while it shows";
     };
-    options.inspect = [&](QQuickView& view, const QImage&) {
-      EXPECT_EQ(test::misplacedKeys(view), QStringList{});
-    };
+    options.inspect = [&](QQuickView& view, const QImage&) { EXPECT_EQ(test::misplacedKeys(view), QStringList{}); };
     const test::ScreenShot shot = test::captureScreen(
         QStringLiteral("app/ContentView.qml"), QStringLiteral("booth-keyboard-grown-") + sizeName(size), options);
     EXPECT_EQ(test::screenWarnings(shot), QStringList{});
@@ -209,8 +208,9 @@ TEST_F(BoothKeyboardScreenTest, ATapAwayPutsTheKeyboardAwayAndATapOnAnotherField
     QTest::qWait(300);
     EXPECT_TRUE(keyboardShows(view)) << "typing moved to the password";
     EXPECT_TRUE(password->hasActiveFocus());
-    test::fingerTap(view, test::sceneCentre(item(view, "brandTitle")));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !keyboardShows(view); }, 2000)) << "a tap on the title";
+    EXPECT_FALSE(test::isShown(item(view, "brandTitle"))) << "the card keeps what typing needs";
+    test::fingerTap(view, QPointF(20, 20));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !keyboardShows(view); }, 2000)) << "a tap beside the card";
     EXPECT_FALSE(password->hasActiveFocus());
     test::settle(view);
   };

@@ -22,6 +22,8 @@ constexpr int testIterations = test::AccountRig::digestIterations;
 
 const QString loginFailed =
     QStringLiteral("Email ou mot de passe incorrect, ou connexion internet requise pour la 1ère connexion.");
+// What a backend that answered and said no gives: not a word of the connection.
+const QString loginRefused = QStringLiteral("Email ou mot de passe incorrect.");
 
 // The account manager of a booth over the development backend, a keyring in
 // memory, its settings in a temporary folder and the operator's site on a
@@ -113,7 +115,9 @@ TEST(AuthManagerTest, Login) {
       {"surrounding spaces do not match the cache", " ana@booth.test", "correct horse", right, Backend::stopped, {},
        {}, loginFailed},
       {"old password refused by a reachable backend, cache not consulted", "ana@booth.test", "old horse",
-       "old horse", Backend::up, {}, {}, loginFailed},
+       "old horse", Backend::up, {}, {}, loginRefused},
+      {"wrong password refused by a reachable backend", "ana@booth.test", "wrong horse", nullptr, Backend::up, {}, {},
+       loginRefused},
       {"locked account", "ana@booth.test", "correct horse", right, Backend::up,
        "ACCOUNT_LOCKED|Compte verrouillé après trop d'essais.", {}, "Compte verrouillé après trop d'essais."},
       {"password change required", "ana@booth.test", "correct horse", right, Backend::up,

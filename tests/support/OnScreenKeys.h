@@ -61,10 +61,10 @@ inline QStringList misplacedKeys(QQuickView& view) {
 }
 
 // The key the keyboard shows for `text` (letters in lower case), or null; the
-// address keys above the letters count too.
+// address or accent keys above the letters count too.
 inline QQuickItem* keyFor(QQuickView& view, const QString& text) {
-  if (QQuickItem* address = findItem(view.contentItem(), QStringLiteral("emailKey:") + text); isShown(address))
-    return address;
+  for (const QString& row : {QStringLiteral("emailKey:"), QStringLiteral("accentKey:")})
+    if (QQuickItem* extra = findItem(view.contentItem(), row + text); isShown(extra)) return extra;
   QList<QQuickItem*> keys;
   if (QQuickItem* panel = keyboardPanel(view)) collectKeys(panel, keys);
   for (QQuickItem* key : keys)
@@ -124,6 +124,7 @@ inline void tapKeys(QQuickView& view, const QString& text) {
 inline bool clearOfKeyboard(QQuickView& view, const QQuickItem* field) {
   const QRectF area = sceneArea(field);
   QQuickItem* layer = findItem(view.contentItem(), QStringLiteral("emailKeys"));
+  if (!isShown(layer)) layer = findItem(view.contentItem(), QStringLiteral("accentKeys"));
   const qreal keyboardTop = isShown(layer) ? sceneArea(layer).top() : sceneArea(keyboardPanel(view)).top();
   return area.top() >= 0 && area.bottom() <= keyboardTop;
 }
