@@ -239,8 +239,11 @@ Item {
                             width: (parent.width - (extraRow.count - 1) * parent.spacing) / extraRow.count
                             height: parent.height
                             focusPolicy: Qt.NoFocus
-                            text: modelData
-                            onClicked: InputContext.inputEngine.virtualKeyClick(Qt.Key_unknown, modelData, Qt.NoModifier)
+                            // An accent follows Shift and the capital a sentence starts with, as the letters do.
+                            readonly property bool capital: !keyboard.forEmail && InputContext.uppercase
+                            text: capital ? modelData.toUpperCase() : modelData
+                            onClicked: InputContext.inputEngine.virtualKeyClick(Qt.Key_unknown, text,
+                                                                                capital ? Qt.ShiftModifier : Qt.NoModifier)
                             contentItem: Text {
                                 text: parent.text
                                 color: "white"

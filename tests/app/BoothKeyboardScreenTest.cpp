@@ -101,8 +101,9 @@ TEST_F(BoothKeyboardScreenTest, SignsInAndOpensANewEventTypedOnTheKeys) {
       QQuickItem* name = tapField(view, QStringLiteral("newEventNameField"));
       ASSERT_TRUE(name) << "the keyboard came up for the name";
       EXPECT_TRUE(clearOfKeyboard(view, name));
-      tapKeys(view, QStringLiteral("salon photo"));
-      EXPECT_EQ(eventSelection.newEventName(), QStringLiteral("Salon photo"));
+      // French's accents at a tap, the capital following the letters' Shift.
+      tapKeys(view, QStringLiteral("été photo"));
+      EXPECT_EQ(eventSelection.newEventName(), QStringLiteral("Été photo"));
       EXPECT_TRUE(clearOfKeyboard(view, item(view, "newEventPanel"))) << "the sheet rises whole, its buttons at hand";
       EXPECT_TRUE(clearOfKeyboard(view, item(view, "createAndOpenButton")));
     };
@@ -119,7 +120,7 @@ TEST_F(BoothKeyboardScreenTest, SignsInAndOpensANewEventTypedOnTheKeys) {
     const test::ScreenShot opened = test::captureScreen(
         QStringLiteral("app/ContentView.qml"), QStringLiteral("booth-keyboard-new-event-") + sizeName(size), newEvent);
     EXPECT_EQ(test::screenWarnings(opened), QStringList{});
-    EXPECT_EQ(settings.activeEvent().name, QStringLiteral("Salon photo"));
+    EXPECT_EQ(settings.activeEvent().name, QStringLiteral("Été photo"));
 
     auth.logout();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !auth.isAuthenticated(); }, 10000));
