@@ -566,7 +566,7 @@ void CanonCameraManager::captureEvfFrame() {
 
 void CanonCameraManager::fetchEvfFrame(SdkRef camera) {
   const auto frameDone = [this] { onMain([this] { isEvfFrameInProgress_ = false; }); };
-  const CanonEvfFrame frame = readEvfFrame(c_.sdk, camera);
+  const CanonEvfFrame frame = readEvfFrame(c_.sdk, camera, &evfBuffers_);
   switch (frame.outcome) {
     case CanonEvfFrame::Outcome::setupFailed:
       return frameDone();

@@ -4,6 +4,7 @@
 #include "core/Scheduler.h"
 #include "core/SerialQueue.h"
 #include "devices/canon/CameraAlerts.h"
+#include "devices/canon/CanonEvfFrameReader.h"
 #include "devices/canon/WebcamPreview.h"
 #include "platform/canon/CanonSdk.h"
 #include "settings/BoothEvent.h"
@@ -13,8 +14,8 @@
 #include <QPointer>
 
 #include <atomic>
-#include <deque>
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -193,6 +194,7 @@ class CanonCameraManager : public QObject {
   std::atomic<int> evfErrorCount_ = 0;
 
   // Camera queue only.
+  EvfFrameBuffers evfBuffers_;
   // Shots whose shutter went off, oldest first: the camera delivers files in
   // that order, so each download belongs to the front one.
   std::deque<quint64> releasedShots_;

@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+#include <array>
+
 namespace lumora {
 
 // One live-view frame fetched from the camera into memory and decoded: the
@@ -26,6 +28,23 @@ struct CanonEvfFrame {
 
 inline constexpr quint64 kSmallestEvfFrame = 1001;
 
-CanonEvfFrame readEvfFrame(canon::CanonSdk& sdk, canon::SdkRef camera);
+// The pictures the frames are decoded into, used again once nothing shows or
+// keeps them any more. A frame of a few megabytes is mapped on its own (see
+// HeapTuning) and a fresh one costs the system a set of cleared pages at every
+// frame; one decoded into a picture of the same size writes over pages already
+// there. Used by one thread at a time (the camera queue).
+class EvfFrameBuffers {
+ public:
+  // A picture no one else holds, to decode into; a null one when all are held.
+  QImage take();
+  // The decoded frame, kept to be used again once the others let it go.
+  void keep(const QImage& frame);
+
+ private:
+  std::array<QImage, 3> pictures_;
+};
+
+// With `buffers`, the frame is decoded into one of their pictures when one is free.
+CanonEvfFrame readEvfFrame(canon::CanonSdk& sdk, canon::SdkRef camera, EvfFrameBuffers* buffers = nullptr);
 
 }  // namespace lumora
