@@ -111,6 +111,6 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   return lumora::runWithFigures(
       &argc, argv, {},
-      {{"Live-view path / plain JPEG decode (CPU, median)", "BM_LiveViewAgainstPlainDecode", "cpu_vs_decode"},
+      {{"Live-view path / plain JPEG decode (CPU, median)", "BM_LiveViewAgainstPlainDecode", "cpu_vs_decode", 1.5},
        {"Clip writer / ffmpeg command", "BM_ClipWriterVsFfmpegCommand", "vs_ffmpeg", 1.0}});
 }
