@@ -1,10 +1,8 @@
 import QtQuick
 
-// A live camera item seen through a capture filter. The item is the effect's
-// texture as it stands: the window draws once per camera frame. (A
-// ShaderEffectSource in between would draw every frame a second time.)
+// A live camera item seen through a capture filter, from the texture it is
+// drawn into (a ShaderEffectSource that hides it).
 ShaderEffect {
-    // The live view item; it stays invisible itself (opacity 0) and shows here.
     property variant source
     // The filter's pipeline values (LiveFilterEffects).
     property var effects

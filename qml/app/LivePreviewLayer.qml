@@ -18,8 +18,6 @@ Item {
     Loader {
         id: preview
         anchors.fill: parent
-        // With a filter, seen only through it: the filter samples it as a texture.
-        opacity: previewLayer.filtered ? 0 : 1
         active: previewLayer.active
         sourceComponent: Root.usesCanonPreview ? canonPreview : webcamPreview
         property int generation: Root.previewGeneration
@@ -60,10 +58,19 @@ Item {
         function onFrameChanged() { LivePace.showFrame() }
     }
 
+    // With a filter, the preview is seen only through it: drawn into a
+    // texture the filter samples, and not on screen itself.
+    ShaderEffectSource {
+        id: filtered
+        sourceItem: previewLayer.filtered ? preview.item : null
+        hideSource: true
+        visible: false
+    }
+
     LiveFilterEffect {
         anchors.fill: parent
         visible: previewLayer.filtered && preview.item !== null
-        source: preview.item
+        source: filtered
         effects: Root.liveFilter
         dimming: previewLayer.dimming
     }

@@ -19,7 +19,6 @@ Item {
     Loader {
         id: feed
         anchors.fill: parent
-        opacity: camera.filterEffects ? 0 : 1
         sourceComponent: camera.usesCanon ? canonFeed : webcamFeed
     }
 
@@ -47,11 +46,19 @@ Item {
         }
     }
 
+    // With a filter, the feed is seen only through it.
+    ShaderEffectSource {
+        id: filtered
+        sourceItem: camera.filterEffects !== null ? feed.item : null
+        hideSource: true
+        visible: false
+    }
+
     Loader {
         anchors.fill: parent
         active: camera.filterEffects !== null
         sourceComponent: LiveFilterEffect {
-            source: feed.item
+            source: filtered
             effects: camera.filterEffects
         }
     }

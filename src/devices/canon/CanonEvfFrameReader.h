@@ -41,7 +41,7 @@ class EvfFrameBuffers {
   void keep(const QImage& frame);
 
  private:
-  std::array<QImage, 3> pictures_;
+  std::array<QImage, 4> pictures_;
 };
 
 // With `buffers`, the frame is decoded into one of their pictures when one is free.

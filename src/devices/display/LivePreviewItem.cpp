@@ -1,15 +1,62 @@
 #include "devices/display/LivePreviewItem.h"
 
-#include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGRectangleNode>
+#include <QSGTransformNode>
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 
 namespace lumora {
 
-LivePreviewItem::LivePreviewItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
-  setFillColor(Qt::black);
-  setOpaquePainting(true);
-  setAntialiasing(true);
+namespace {
+
+// The nodes of a preview: the black ground where the frame does not cover the
+// item, the frame placed by its transform, and the dimming over both. Each is
+// made once and kept, whether or not it is drawn.
+class PreviewNode : public QSGNode {
+ public:
+  explicit PreviewNode(QQuickWindow& window)
+      : ground(window.createRectangleNode()), picture(window.createImageNode()), dimming(window.createRectangleNode()) {
+    ground->setColor(Qt::black);
+    placed.appendChildNode(picture.get());
+    picture->setFlag(OwnedByParent, false);
+    picture->setFiltering(QSGTexture::Linear);
+    for (QSGNode* node : std::initializer_list<QSGNode*>{ground.get(), &placed, dimming.get()})
+      node->setFlag(OwnedByParent, false);
+  }
+  ~PreviewNode() override {
+    removeAllChildNodes();
+    placed.removeAllChildNodes();
+  }
+
+  // Draws only the nodes asked for, in their order.
+  void show(bool showsGround, bool showsPicture, bool showsDimming) {
+    removeAllChildNodes();
+    if (showsGround) appendChildNode(ground.get());
+    if (showsPicture) appendChildNode(&placed);
+    if (showsDimming) appendChildNode(dimming.get());
+  }
+
+  std::unique_ptr<QSGRectangleNode> ground;
+  QSGTransformNode placed;
+  std::unique_ptr<QSGImageNode> picture;
+  std::unique_ptr<QSGRectangleNode> dimming;
+  std::unique_ptr<QSGTexture> texture;
+};
+
+// A transform that keeps rectangles upright: a quarter turn, a mirror, a scale.
+bool keepsRectanglesUpright(const QTransform& transform) {
+  const auto zero = [](double value) { return std::abs(value) < 1e-9; };
+  return (zero(transform.m12()) && zero(transform.m21())) || (zero(transform.m11()) && zero(transform.m22()));
+}
+
+}  // namespace
+
+LivePreviewItem::LivePreviewItem(QQuickItem* parent) : QQuickItem(parent) {
+  setFlag(ItemHasContents);
 }
 
 template <typename T>
@@ -43,26 +90,56 @@ void LivePreviewItem::setDimming(double dimming) {
 void LivePreviewItem::showFrame(const QImage& frame) {
   if (frame.isNull()) return;
   frame_ = frame;
+  frameIsNew_ = true;
   emit frameChanged();
-  // A hidden picture asks for no frame of the window: it is painted anew
+  // A hidden picture asks for no frame of the window: it is drawn anew
   // when it shows again.
   if (isVisible()) update();
 }
 
 void LivePreviewItem::itemChange(ItemChange change, const ItemChangeData& value) {
   if (change == ItemVisibleHasChanged && value.boolValue) update();
-  QQuickPaintedItem::itemChange(change, value);
+  QQuickItem::itemChange(change, value);
 }
 
-void LivePreviewItem::paint(QPainter* painter) {
-  if (frame_.isNull()) return;
+void LivePreviewItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+  QQuickItem::geometryChange(newGeometry, oldGeometry);
+  if (newGeometry.size() != oldGeometry.size()) update();
+}
+
+QSGNode* LivePreviewItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+  auto* node = static_cast<PreviewNode*>(old);
+  if (!node) {
+    node = new PreviewNode(*window());
+    frameIsNew_ = true;
+  }
+  const QRectF bounds = boundingRect();
+  node->ground->setRect(bounds);
+  node->dimming->setRect(bounds);
+  node->dimming->setColor(QColor::fromRgbF(0, 0, 0, float(dimming_)));
+  if (frame_.isNull()) {
+    node->show(true, false, false);
+    return node;
+  }
+  if (std::exchange(frameIsNew_, false)) {
+    std::unique_ptr<QSGTexture> texture(window()->createTextureFromImage(frame_));
+    node->picture->setTexture(texture.get());
+    node->texture = std::move(texture);
+  }
   const LivePreviewPlacement placement = placePreviewFrame(size(), frame_.size(), settings_);
-  painter->setRenderHint(QPainter::SmoothPixmapTransform);
-  // Drawn at the remaining opacity over the black fill: the dimmed picture in
-  // the one pass that draws it.
-  painter->setOpacity(1 - dimming_);
-  painter->setTransform(placement.transform, true);
-  painter->drawImage(placement.frameRect, frame_);
+  // Only the part of the frame that shows in the item is drawn.
+  QRectF shown = placement.frameRect;
+  bool invertible = false;
+  const QTransform toFrame = placement.transform.inverted(&invertible);
+  if (invertible && keepsRectanglesUpright(placement.transform)) shown &= toFrame.mapRect(bounds);
+  const double pixelsPerPoint = frame_.width() / placement.frameRect.width();
+  node->picture->setRect(shown);
+  node->picture->setSourceRect(
+      QRectF((shown.topLeft() - placement.frameRect.topLeft()) * pixelsPerPoint, shown.size() * pixelsPerPoint));
+  node->placed.setMatrix(QMatrix4x4(placement.transform));
+  const bool covers = placement.transform.mapRect(shown).contains(bounds.adjusted(0.5, 0.5, -0.5, -0.5));
+  node->show(!covers, !shown.isEmpty(), dimming_ > 0);
+  return node;
 }
 
 }  // namespace lumora

@@ -3,7 +3,7 @@
 #include "devices/display/LivePreviewPlacement.h"
 
 #include <QImage>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 
 namespace lumora {
 
@@ -11,8 +11,11 @@ namespace lumora {
 // one arrives, turned to the booth's orientation, mirrored, zoomed and filling
 // or fitting the item, and darkened by `dimming` (black laid over it at that
 // opacity). The item is opaque: whatever lies beneath it is never drawn.
-// Subclasses say where the frames come from.
-class LivePreviewItem : public QQuickPaintedItem {
+// Each frame goes to the screen as it came, as one texture that the window
+// places, scales and turns as it draws it: no picture of the item's size is
+// painted, copied and uploaded at every frame. Subclasses say where the
+// frames come from.
+class LivePreviewItem : public QQuickItem {
   Q_OBJECT
   Q_PROPERTY(double zoom READ zoom WRITE setZoom NOTIFY settingsChanged)
   Q_PROPERTY(bool isPortrait READ isPortrait WRITE setIsPortrait NOTIFY settingsChanged)
@@ -39,7 +42,6 @@ class LivePreviewItem : public QQuickPaintedItem {
   void setDimming(double dimming);
 
   QImage currentFrame() const { return frame_; }
-  void paint(QPainter* painter) override;
 
  signals:
   void settingsChanged();
@@ -48,6 +50,8 @@ class LivePreviewItem : public QQuickPaintedItem {
  protected:
   void showFrame(const QImage& frame);
   void itemChange(ItemChange change, const ItemChangeData& value) override;
+  QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+  void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
  private:
   template <typename T>
@@ -56,6 +60,8 @@ class LivePreviewItem : public QQuickPaintedItem {
   LivePreviewSettings settings_;
   double dimming_ = 0;
   QImage frame_;
+  // The frame has not gone to a texture yet.
+  bool frameIsNew_ = false;
 };
 
 }  // namespace lumora
