@@ -13,8 +13,10 @@
 //   lumora_home_pace_rig bare      the peer of home over the live view: a bare
 //                                  1280x800 Qt Quick window that shows the simulated
 //                                  Canon body's live view at the booth's pace (a
-//                                  frame every 42 ms), through the booth's own
-//                                  live-view item, and nothing else.
+//                                  frame every 42 ms) as plain Qt Quick shows a
+//                                  stream of pictures: a painted item that draws
+//                                  each frame over the window, filling it, and
+//                                  nothing else.
 //   lumora_home_pace_rig motions   the peer of home without the live view: a bare
 //                                  1280x800 Qt Quick window on black that shows the
 //                                  icons of that event's dock at the dock's size in
@@ -29,12 +31,9 @@
 //                                  over 1.5 s, and the slow zoom from 1 to 1.2 and
 //                                  back, 4 s each way.
 #include "cloud/OfflineCredentialCache.h"
-#include "core/NotificationCenter.h"
 #include "core/SecureStore.h"
 #include "core/UserDefaults.h"
-#include "devices/canon/CameraNotifications.h"
 #include "devices/canon/CanonEvfFrameReader.h"
-#include "devices/canon/CanonEvfPreviewView.h"
 #include "home/ModeDock.h"
 #include "photo/EventFolders.h"
 #include "platform/canon/SimulatedCanonSdk.h"
@@ -47,8 +46,10 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
+#include <QQuickPaintedItem>
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTimer>
@@ -131,6 +132,31 @@ int prepare(Scene scene) {
   return 0;
 }
 
+// The latest picture of a stream, drawn over the item and filling it, cut
+// where it overflows: a plain painted item.
+class PaintedStream : public QQuickPaintedItem {
+ public:
+  PaintedStream() {
+    setFillColor(Qt::black);
+    setOpaquePainting(true);
+  }
+  void show(const QImage& frame) {
+    if (frame.isNull()) return;
+    frame_ = frame;
+    update();
+  }
+  void paint(QPainter* painter) override {
+    if (frame_.isNull()) return;
+    const QSizeF filled = QSizeF(frame_.size()).scaled(size(), Qt::KeepAspectRatioByExpanding);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawImage(QRectF(QPointF((width() - filled.width()) / 2, (height() - filled.height()) / 2), filled),
+                       frame_);
+  }
+
+ private:
+  QImage frame_;
+};
+
 int bare(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   canon::SimulatedCanonSdk body;
@@ -146,14 +172,11 @@ int bare(int argc, char** argv) {
 
   QQuickWindow window;
   window.resize(1280, 800);
-  CanonEvfPreviewView preview(NotificationCenter::shared());
+  PaintedStream preview;
   preview.setParentItem(window.contentItem());
   preview.setSize(window.size());
   QTimer frames;
-  QObject::connect(&frames, &QTimer::timeout, [&] {
-    const CanonEvfFrame frame = readEvfFrame(body, camera);
-    NotificationCenter::shared().post(CameraNotification::canonEvfFrame, {{CameraNotification::imageKey, frame.image}});
-  });
+  QObject::connect(&frames, &QTimer::timeout, [&] { preview.show(readEvfFrame(body, camera).image); });
   // The booth's Canon controller asks for a live-view frame every 42 ms.
   frames.start(42);
   window.show();
