@@ -142,6 +142,7 @@ ColumnLayout {
                     isPortrait: LiveViewSettings.isPortrait
                     isCameraInverted: LiveViewSettings.isCameraInverted
                     isMirrorEffectEnabled: LiveViewSettings.isMirrorEffectEnabled
+                    isUprightSource: LiveViewSettings.isUprightSource
                     fillScreen: true
                 }
             }
@@ -152,6 +153,7 @@ ColumnLayout {
                     isPortrait: LiveViewSettings.isPortrait
                     isCameraInverted: LiveViewSettings.isCameraInverted
                     isMirrorEffectEnabled: LiveViewSettings.isMirrorEffectEnabled
+                    isUprightSource: LiveViewSettings.isUprightSource
                     fillScreen: true
                 }
             }

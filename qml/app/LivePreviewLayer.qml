@@ -33,6 +33,7 @@ Item {
             isPortrait: Root.previewPortrait
             isCameraInverted: Root.previewInverted
             isMirrorEffectEnabled: Root.previewMirrored
+            isUprightSource: Root.previewUprightSource
             fillScreen: Root.previewFillsScreen
         }
     }
@@ -46,6 +47,7 @@ Item {
             isPortrait: Root.previewPortrait
             isCameraInverted: Root.previewInverted
             isMirrorEffectEnabled: Root.previewMirrored
+            isUprightSource: Root.previewUprightSource
             fillScreen: Root.previewFillsScreen
         }
     }

@@ -10,6 +10,8 @@ Item {
     required property bool isCameraInverted
     required property bool isMirrorEffectEnabled
     required property bool fillScreen
+    // The shots come from a camera body, which stands them upright by itself.
+    property bool isUprightSource: false
 
     clip: true
 
@@ -21,5 +23,6 @@ Item {
         isCameraInverted: root.isCameraInverted
         isMirrorEffectEnabled: root.isMirrorEffectEnabled
         fillScreen: root.fillScreen
+        isUprightSource: root.isUprightSource
     }
 }

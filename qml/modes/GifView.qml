@@ -51,6 +51,8 @@ Item {
                             readonly property int slots: Math.max(1, captureLoader.design.numberOfShots)
                             design: captureLoader.design
                             config: AnimationConfig.templateConfig
+                            // GIF shots are never mirrored.
+                            mirrorsShots: false
                             slotIndex: (screen.model.currentShotIndex - 1) % slots + 1
                             capturedPhotos: screen.model.capturedPhotos
                             isZoomedIn: screen.model.isZoomedIntoSlot

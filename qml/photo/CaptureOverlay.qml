@@ -14,6 +14,9 @@ Item {
     // The template, as the screens present it, and the event's camera settings.
     property var design: ({})
     property var config: ({})
+    // How the mode turns its shots, which the live camera in the slot follows.
+    property bool mirrorsShots: config.isMirrorEffectEnabled === true
+    property bool uprightSource: config.isUprightSource === true
     // The slot being filled, counted from 1.
     property int slotIndex: 1
     // The shots taken so far (a PictureList).
@@ -42,6 +45,8 @@ Item {
         isZoomedIn: overlay.isZoomedIn
         showLiveCamera: overlay.showLiveCamera
         config: overlay.config
+        mirrorsShots: overlay.mirrorsShots
+        uprightSource: overlay.uprightSource
     }
 
     Text {
@@ -93,6 +98,8 @@ Item {
         Row {
             id: banner
             anchors.horizontalCenter: parent.horizontalCenter
+            // Arrows and words stay whole on a narrow screen.
+            scale: Math.min(1, (overlay.width - 60) / implicitWidth)
             spacing: 30
             layer.enabled: true
             layer.effect: DropShadow { radius: 10; verticalOffset: 5; color: "#cc000000" }

@@ -17,6 +17,11 @@ Item {
     property bool showLiveCamera: false
     // The event's camera settings (PhotoSessionModel.screenConfig).
     property var config: ({})
+    // The live camera in the slot is turned and mirrored as the mode turns the
+    // shot it frames: photos mirrored as the event asks, a camera body's
+    // pictures standing upright by themselves.
+    property bool mirrorsShots: config.isMirrorEffectEnabled === true
+    property bool uprightSource: config.isUprightSource === true
 
     readonly property var layout: PhotoGeometry.liveTemplateLayout(design, width, height, currentIndex)
     readonly property real pageScale: layout.scale
@@ -126,7 +131,8 @@ Item {
                                 zoom: view.config.liveViewZoom
                                 isPortrait: element.modelData.liveIsPortrait === true
                                 isCameraInverted: element.modelData.liveIsInverted === true
-                                isMirrorEffectEnabled: view.config.isMirrorEffectEnabled === true
+                                isMirrorEffectEnabled: view.mirrorsShots
+                                isUprightSource: view.uprightSource
                                 filterEffects: LiveFilters.captureFilter(view.config.isCaptureBlackAndWhite === true)
                             }
                         }

@@ -11,6 +11,7 @@ Item {
     property bool isPortrait: false
     property bool isCameraInverted: false
     property bool isMirrorEffectEnabled: false
+    property bool isUprightSource: false
     // LiveFilterEffects, or null to show the camera as it is.
     property var filterEffects: null
 
@@ -30,6 +31,7 @@ Item {
             isPortrait: camera.isPortrait
             isCameraInverted: camera.isCameraInverted
             isMirrorEffectEnabled: camera.isMirrorEffectEnabled
+            isUprightSource: camera.isUprightSource
             fillScreen: true
         }
     }
@@ -42,6 +44,7 @@ Item {
             isPortrait: camera.isPortrait
             isCameraInverted: camera.isCameraInverted
             isMirrorEffectEnabled: camera.isMirrorEffectEnabled
+            isUprightSource: camera.isUprightSource
             fillScreen: true
         }
     }

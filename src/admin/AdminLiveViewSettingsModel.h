@@ -3,6 +3,7 @@
 #include "devices/canon/CanonCameraManager.h"
 #include "devices/webcam/LiveViewManager.h"
 #include "settings/AppSettings.h"
+#include "settings/CaptureTurn.h"
 
 #include <QObject>
 #include <QVariantList>
@@ -24,6 +25,7 @@ class AdminLiveViewSettingsModel : public QObject {
   Q_PROPERTY(QString zoomText READ zoomText NOTIFY changed)
   Q_PROPERTY(bool isPortrait READ isPortrait NOTIFY changed)
   Q_PROPERTY(bool isCameraInverted READ isCameraInverted NOTIFY changed)
+  Q_PROPERTY(bool isUprightSource READ isUprightSource NOTIFY changed)
   Q_PROPERTY(bool isMirrorEffectEnabled READ isMirrorEffectEnabled NOTIFY changed)
   Q_PROPERTY(bool liveViewFillScreen READ liveViewFillScreen NOTIFY changed)
 
@@ -49,6 +51,8 @@ class AdminLiveViewSettingsModel : public QObject {
   QString zoomText() const;
   bool isPortrait() const { return config().isPortrait; }
   bool isCameraInverted() const { return config().isCameraInverted; }
+  // The preview turns as the shots will: a camera body's stand upright by themselves.
+  bool isUprightSource() const { return lumora::isUprightSource(config().photoSource); }
   bool isMirrorEffectEnabled() const { return config().isMirrorEffectEnabled; }
   bool liveViewFillScreen() const { return config().liveViewFillScreen; }
 

@@ -6,6 +6,7 @@
 #include "core/UserDefaults.h"
 #include "devices/canon/CameraNotifications.h"
 #include "settings/AppSettings.h"
+#include "settings/CaptureTurn.h"
 #include "shell/AppRouter.h"
 #include "shell/ShellServices.h"
 
@@ -35,6 +36,7 @@ class RootController : public QObject {
   Q_PROPERTY(bool previewPortrait READ previewPortrait NOTIFY previewChanged)
   Q_PROPERTY(bool previewInverted READ previewInverted NOTIFY previewChanged)
   Q_PROPERTY(bool previewMirrored READ previewMirrored NOTIFY previewChanged)
+  Q_PROPERTY(bool previewUprightSource READ previewUprightSource NOTIFY previewChanged)
   Q_PROPERTY(bool previewFillsScreen READ previewFillsScreen NOTIFY previewChanged)
   Q_PROPERTY(lumora::LiveFilterEffects liveFilter READ liveFilter NOTIFY previewChanged)
 
@@ -77,6 +79,7 @@ class RootController : public QObject {
   bool previewPortrait() const { return config().isPortrait; }
   bool previewInverted() const { return config().isCameraInverted; }
   bool previewMirrored() const { return config().isMirrorEffectEnabled; }
+  bool previewUprightSource() const { return isUprightSource(config().photoSource); }
   bool previewFillsScreen() const { return config().liveViewFillScreen; }
   LiveFilterEffects liveFilter() const;
 

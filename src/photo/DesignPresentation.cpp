@@ -1,6 +1,7 @@
 #include "photo/DesignPresentation.h"
 
 #include "photo/ShotOrientation.h"
+#include "settings/CaptureTurn.h"
 #include "settings/Color.h"
 #include "settings/LocalizedRawValue.h"
 #include "settings/PrintFormat.h"
@@ -88,6 +89,7 @@ QVariantMap templateScreenConfig(const EventConfig& event) {
           {QStringLiteral("liveViewZoom"), event.liveViewZoom},
           {QStringLiteral("isMirrorEffectEnabled"), event.isMirrorEffectEnabled},
           {QStringLiteral("isCameraInverted"), event.isCameraInverted},
+          {QStringLiteral("isUprightSource"), isUprightSource(event.photoSource)},
           {QStringLiteral("isCaptureBlackAndWhite"), event.isCaptureBlackAndWhite}};
 }
 

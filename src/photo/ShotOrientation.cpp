@@ -1,5 +1,7 @@
 #include "photo/ShotOrientation.h"
 
+#include "settings/CaptureTurn.h"
+
 #include <QPainter>
 
 namespace lumora {
@@ -37,29 +39,10 @@ QImage redrawn(const QImage& image, QSize size, const QTransform& transform) {
 QImage rotateImageToMatchOrientation(const QImage& image, ShotOrientation wanted, const QString& photoSource,
                                      bool mirror) {
   if (image.isNull()) return image;
-  const qreal w = image.width();
-  const qreal h = image.height();
-  const bool fromCamera = photoSource == QLatin1String("canon") || photoSource == QLatin1String("sony");
-
-  // The screen's y axis points down, so an anticlockwise quarter turn is -90°.
-  if ((h > w) != wanted.isPortrait) {
-    QTransform t;
-    t.translate(h / 2, w / 2);
-    t.rotate(wanted.isCameraInverted ? -90 : 90);
-    if (mirror) t.scale(1, -1);
-    t.translate(-w / 2, -h / 2);
-    return redrawn(image, QSize(image.height(), image.width()), t);
-  }
-  const bool halfTurn = wanted.isCameraInverted && !fromCamera;
-  if (halfTurn || mirror) {
-    QTransform t;
-    t.translate(w / 2, h / 2);
-    if (halfTurn) t.rotate(180);
-    if (mirror) t.scale(-1, 1);
-    t.translate(-w / 2, -h / 2);
-    return redrawn(image, image.size(), t);
-  }
-  return image;
+  const CaptureTurn turn =
+      captureTurn(image.size(), wanted.isPortrait, wanted.isCameraInverted, isUprightSource(photoSource), mirror);
+  if (turn == CaptureTurn{}) return image;
+  return redrawn(image, turn.turnedSize(image.size()).toSize(), turn.transform(image.size()));
 }
 
 }  // namespace lumora

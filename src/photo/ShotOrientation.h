@@ -24,11 +24,9 @@ std::optional<CanvasElement> findPhotoSlot(const PrintDesign& design, qint64 ind
 // follow the slot's shape and the event's camera inversion.
 ShotOrientation slotOrientation(const CanvasElement& slot, bool eventCameraInverted);
 
-// Turns a shot to the wanted orientation. A shot whose shape does not match
-// gets a quarter turn (anticlockwise on screen when the camera is inverted,
-// clockwise otherwise); a matching one is turned half-way only for an inverted
-// webcam (a camera body turns its own files), and mirrored when asked. A shot
-// that cannot be redrawn comes back as it is.
+// Turns a shot to the wanted orientation by the rule the live picture in its
+// slot follows too (captureTurn). A shot that cannot be redrawn comes back as
+// it is.
 QImage rotateImageToMatchOrientation(const QImage& image, ShotOrientation wanted, const QString& photoSource,
                                      bool mirror);
 

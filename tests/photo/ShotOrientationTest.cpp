@@ -1,5 +1,10 @@
+#include "devices/display/LivePreviewPlacement.h"
+#include "photo/DesignPresentation.h"
 #include "photo/ShotOrientation.h"
+#include "settings/CaptureTurn.h"
 #include "support/DesignElements.h"
+
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +70,87 @@ TEST(ShotOrientationTest, TurnsAndMirrorsShotsToTheirSlot) {
     EXPECT_EQ(cornerColours(turned), c.colours);
   }
   EXPECT_TRUE(rotateImageToMatchOrientation(QImage(), {true, false}, QStringLiteral("canon"), true).isNull());
+}
+
+// The live picture as a slot of `bounds` draws `frame`, the way the preview
+// item paints it.
+QImage livePicture(const QImage& frame, QSize bounds, const LivePreviewSettings& settings) {
+  QImage shown(bounds, QImage::Format_RGB32);
+  shown.fill(Qt::black);
+  const LivePreviewPlacement placement = placePreviewFrame(bounds, frame.size(), settings);
+  QPainter painter(&shown);
+  painter.setTransform(placement.transform);
+  painter.drawImage(placement.frameRect, frame);
+  return shown;
+}
+
+// What the guest sees in the slot while posing is what the shot taken for it
+// becomes: a landscape camera frame with a colour in each corner, through the
+// live slot's placement and through the shot's turn, shows the same colour in
+// each corner. Without a slot, the home preview stands for the live picture.
+TEST(ShotOrientationTest, TheLiveSlotShowsTheSceneTurnedAsTheShot) {
+  struct Slot {
+    const char* name;
+    std::optional<QString> expected;  // none: no slot, the event decides
+    QSize size;
+  };
+  const Slot places[] = {
+      {"portrait slot", QStringLiteral("portrait"), {300, 450}},
+      {"portrait_inverted slot", QStringLiteral("portrait_inverted"), {300, 450}},
+      {"landscape slot", QStringLiteral("landscape"), {450, 300}},
+      {"auto tall slot", QStringLiteral("auto"), {300, 450}},
+      {"slot without orientation, wide", std::nullopt, {450, 300}},
+      {"home preview", std::nullopt, {}},
+  };
+  const QImage frame = corners(QSize(640, 480));
+  int portraitShots = 0;
+  for (const Slot& slot : places)
+    for (const char* source : {"webcam-1", "canon", "sony"})
+      for (const bool isPortrait : {false, true})
+        for (const bool inverted : {false, true})
+          for (const bool mirror : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << slot.name << ", " << source << (isPortrait ? ", portrait" : "")
+                                              << (inverted ? ", inverted" : "") << (mirror ? ", mirrored" : ""));
+            EventConfig event;
+            event.photoSource = QString::fromLatin1(source);
+            event.isPortrait = isPortrait;
+            event.isCameraInverted = inverted;
+            event.isMirrorEffectEnabled = mirror;
+            const bool homePreview = slot.size.isEmpty();
+
+            // The shot, as the photo session turns it.
+            ShotOrientation wanted{event.isPortrait, event.isCameraInverted};
+            PrintDesign design;
+            CanvasElement element = test::element(ElementType::photo(1), QRectF(QPointF(), slot.size));
+            element.expectedOrientation = slot.expected;
+            design.elements << element;
+            if (!homePreview) wanted = slotOrientation(element, event.isCameraInverted);
+            const QImage shot = rotateImageToMatchOrientation(frame, wanted, event.photoSource, mirror);
+            EXPECT_EQ(shot.height() > shot.width(), wanted.isPortrait);
+            portraitShots += shot.height() > shot.width();
+
+            // The live picture, with the settings the screens give it.
+            LivePreviewSettings live;
+            live.isMirrorEffectEnabled = event.isMirrorEffectEnabled;
+            QSize bounds = isPortrait ? QSize(300, 450) : QSize(450, 300);
+            if (homePreview) {
+              live.isPortrait = event.isPortrait;
+              live.isCameraInverted = event.isCameraInverted;
+              live.isUprightSource = isUprightSource(event.photoSource);
+            } else {
+              const QVariantMap presented = presentDesign(design, event.isCameraInverted)
+                                                .value(QStringLiteral("elements"))
+                                                .toList()
+                                                .at(0)
+                                                .toMap();
+              live.isPortrait = presented.value(QStringLiteral("liveIsPortrait")).toBool();
+              live.isCameraInverted = presented.value(QStringLiteral("liveIsInverted")).toBool();
+              live.isUprightSource = templateScreenConfig(event).value(QStringLiteral("isUprightSource")).toBool();
+              bounds = slot.size;
+            }
+            EXPECT_EQ(cornerColours(livePicture(frame, bounds, live)), cornerColours(shot));
+          }
+  EXPECT_GT(portraitShots, 0);
 }
 
 TEST(ShotOrientationTest, SlotsDecideTheOrientation) {

@@ -20,6 +20,9 @@ Item {
         readonly property int slotCount: Math.max(1, capture.design.numberOfShots)
         design: capture.design
         config: AnimationConfig.templateConfig
+        // Clips are never mirrored, and turned over by the mode whatever the camera.
+        mirrorsShots: false
+        uprightSource: false
         slotIndex: (capture.model.currentShotIndex - 1) % slotCount + 1
         capturedPhotos: capture.model.capturedPhotos
         isZoomedIn: capture.model.isZoomedIntoSlot

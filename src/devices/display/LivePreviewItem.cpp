@@ -82,6 +82,9 @@ void LivePreviewItem::setIsMirrorEffectEnabled(bool mirrored) {
 void LivePreviewItem::setFillScreen(bool fill) {
   change(settings_.fillScreen, fill);
 }
+void LivePreviewItem::setIsUprightSource(bool upright) {
+  change(settings_.isUprightSource, upright);
+}
 
 void LivePreviewItem::setDimming(double dimming) {
   change(dimming_, std::clamp(dimming, 0.0, 1.0));

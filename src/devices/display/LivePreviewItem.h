@@ -23,6 +23,7 @@ class LivePreviewItem : public QQuickItem {
   Q_PROPERTY(
       bool isMirrorEffectEnabled READ isMirrorEffectEnabled WRITE setIsMirrorEffectEnabled NOTIFY settingsChanged)
   Q_PROPERTY(bool fillScreen READ fillScreen WRITE setFillScreen NOTIFY settingsChanged)
+  Q_PROPERTY(bool isUprightSource READ isUprightSource WRITE setIsUprightSource NOTIFY settingsChanged)
   Q_PROPERTY(double dimming READ dimming WRITE setDimming NOTIFY settingsChanged)
 
  public:
@@ -33,12 +34,14 @@ class LivePreviewItem : public QQuickItem {
   bool isCameraInverted() const { return settings_.isCameraInverted; }
   bool isMirrorEffectEnabled() const { return settings_.isMirrorEffectEnabled; }
   bool fillScreen() const { return settings_.fillScreen; }
+  bool isUprightSource() const { return settings_.isUprightSource; }
   double dimming() const { return dimming_; }
   void setZoom(double zoom);
   void setIsPortrait(bool portrait);
   void setIsCameraInverted(bool inverted);
   void setIsMirrorEffectEnabled(bool mirrored);
   void setFillScreen(bool fill);
+  void setIsUprightSource(bool upright);
   void setDimming(double dimming);
 
   QImage currentFrame() const { return frame_; }

@@ -1,5 +1,7 @@
 #include "devices/display/LivePreviewPlacement.h"
 
+#include "settings/CaptureTurn.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,16 +11,17 @@ LivePreviewPlacement placePreviewFrame(const QSizeF& bounds, const QSizeF& frame
   LivePreviewPlacement placement;
   if (frame.isEmpty() || bounds.isEmpty()) return placement;
 
-  const double widthScale = bounds.width() / frame.width();
-  const double heightScale = bounds.height() / frame.height();
+  // Turned as the shot it frames will be, then filling or fitting the bounds.
+  const CaptureTurn turn = captureTurn(frame, settings.isPortrait, settings.isCameraInverted, settings.isUprightSource,
+                                       settings.isMirrorEffectEnabled);
+  const QSizeF shown = turn.turnedSize(frame);
+  const double widthScale = bounds.width() / shown.width();
+  const double heightScale = bounds.height() / shown.height();
   const double scale = settings.fillScreen ? std::max(widthScale, heightScale) : std::min(widthScale, heightScale);
   const QSizeF drawn = frame * scale;
   placement.frameRect =
       QRectF(QPointF((bounds.width() - drawn.width()) / 2, (bounds.height() - drawn.height()) / 2), drawn);
-
-  // The booth's portrait mount turns the picture a quarter turn anticlockwise;
-  // a camera mounted upside down turns it the other way. Landscape never turns.
-  if (settings.isPortrait) placement.rotationDegrees = settings.isCameraInverted ? 90 : 270;
+  placement.rotationDegrees = turn.clockwiseDegrees();
 
   // The zoom is stored as a remote command sent it: drawn, it stays within the
   // admin slider's range, as the exports keep it.
@@ -27,8 +30,8 @@ LivePreviewPlacement placePreviewFrame(const QSizeF& bounds, const QSizeF& frame
                           : 1.0;
   const QPointF centre(bounds.width() / 2, bounds.height() / 2);
   placement.transform.translate(centre.x(), centre.y());
+  placement.transform.scale(turn.mirrored ? -zoom : zoom, zoom);
   placement.transform.rotate(placement.rotationDegrees);
-  placement.transform.scale(settings.isMirrorEffectEnabled ? -zoom : zoom, zoom);
   placement.transform.translate(-centre.x(), -centre.y());
   return placement;
 }

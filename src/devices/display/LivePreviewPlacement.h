@@ -14,15 +14,19 @@ constexpr double maximumPreviewZoom = 1.5;
 struct LivePreviewSettings {
   double zoom = 1.0;
   bool isPortrait = false;
-  bool isCameraInverted = false;  // only matters in portrait
+  bool isCameraInverted = false;
   bool isMirrorEffectEnabled = false;
   bool fillScreen = true;
+  // The shot being framed comes from a camera body, which stands its pictures
+  // upright by itself (isUprightSource).
+  bool isUprightSource = false;
 };
 
-// Where a frame is drawn: `frameRect` fills or fits `bounds` keeping the
-// frame's aspect ratio, then `transform` scales (negative x when mirrored) and
-// turns it about the centre of the bounds. A zoom that is not a positive
-// number draws as 1; others are brought into the slider's range.
+// Where a frame is drawn: turned and mirrored as the shot it frames will be
+// (captureTurn), it fills or fits `bounds` keeping its aspect ratio. `frameRect`
+// is the unturned frame's place, centred in the bounds; `transform` turns,
+// mirrors and zooms it about the centre of the bounds. A zoom that is not a
+// positive number draws as 1; others are brought into the slider's range.
 struct LivePreviewPlacement {
   QRectF frameRect;
   QTransform transform;

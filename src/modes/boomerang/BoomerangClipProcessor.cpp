@@ -2,6 +2,7 @@
 
 #include "photo/PhotoFilters.h"
 #include "platform/ffmpeg/ClipFrameSampler.h"
+#include "settings/CaptureTurn.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,8 +62,8 @@ QRectF BoomerangClipProcessor::centredOfShape(const QRectF& area, QSizeF shape) 
 }
 
 int BoomerangClipProcessor::clockwiseQuarterTurns(bool isPortrait, bool isCameraInverted) {
-  if (isPortrait) return isCameraInverted ? 3 : 1;
-  return isCameraInverted ? 2 : 0;
+  // Clips are cut landscape, and no camera stands its live stream upright.
+  return captureTurn(QSizeF(3, 2), isPortrait, isCameraInverted, false, false).clockwiseQuarterTurns;
 }
 
 QList<QImage> BoomerangClipProcessor::backAndForth(const QList<QImage>& frames) {
