@@ -61,7 +61,7 @@ Item {
                 function restart() {
                     drain.stop()
                     progress = 1
-                    if (!screen.session.isSharingToIG) drain.start()
+                    if (!screen.session.isSharingToIG && !screen.session.idleHeldForSending) drain.start()
                 }
                 // The bar empties over the result's idle time-out.
                 NumberAnimation { id: drain; target: bar; property: "progress"; to: 0; duration: 20000 }

@@ -302,33 +302,43 @@ void CloudSyncManager::removeUploadedMedia(const QString& path) {
 
 void CloudSyncManager::addToQueue(const QString& filePath, const QString& eventID, const QString& eventName,
                                   const QString& sessionID) {
-  enqueue({filePath}, eventID, eventName, sessionID);
+  const QList<QUuid> ids = enqueue({filePath}, eventID, eventName, sessionID);
+  if (ids.isEmpty()) return;
+  guestFiles_.append(ids);
+  QMetaObject::invokeMethod(this, &CloudSyncManager::startSync, Qt::QueuedConnection);
 }
 
 void CloudSyncManager::addAllToQueue(const QStringList& filePaths, const QString& eventID, const QString& eventName) {
   enqueue(filePaths, eventID, eventName, {});
 }
 
-void CloudSyncManager::enqueue(const QStringList& filePaths, const QString& eventID, const QString& eventName,
-                               const QString& sessionID) {
-  QSet<QString> known;
+QList<QUuid> CloudSyncManager::enqueue(const QStringList& filePaths, const QString& eventID, const QString& eventName,
+                                       const QString& sessionID) {
+  QHash<QString, QUuid> known;
   for (const SyncJob& job : std::as_const(jobs_))
-    if (!job.removal) known.insert(job.fileURLPath);
+    if (!job.removal) known.insert(job.fileURLPath, job.id);
+  QList<QUuid> asked;
   QList<SyncJob> added;
   for (const QString& path : filePaths) {
-    if (uploadedMedias_.contains(path) || known.contains(path)) continue;
-    known.insert(path);
+    if (uploadedMedias_.contains(path)) continue;
+    if (const auto queued = known.constFind(path); queued != known.cend()) {
+      asked.append(*queued);
+      continue;
+    }
     SyncJob& job = added.emplace_back();
     job.fileURLPath = path;
     job.eventID = eventID;
     job.eventName = eventName;
     if (!sessionID.isEmpty()) job.sessionID = sessionID;
+    known.insert(path, job.id);
+    asked.append(job.id);
   }
-  if (added.isEmpty()) return;
+  if (added.isEmpty()) return asked;
   jobs_.append(added);
   persist({.putJobs = added});
   jobsChanged();
   QMetaObject::invokeMethod(this, &CloudSyncManager::startSync, Qt::QueuedConnection);
+  return asked;
 }
 
 void CloudSyncManager::retryFailedJobs() {
@@ -394,6 +404,7 @@ void CloudSyncManager::startSync() {
 }
 
 void CloudSyncManager::drainStep() {
+  bringGuestFileForward();
   // A removal for another account than the signed-in one waits for that account.
   while (drainPosition_ < jobs_.size() && !sendable(jobs_[drainPosition_])) ++drainPosition_;
   if (drainPosition_ >= jobs_.size()) {
@@ -408,6 +419,25 @@ void CloudSyncManager::drainStep() {
   if (job.removal) return removeMedia(job, ended);
   uploadingPath_ = job.fileURLPath;
   uploadMedia(job, ended);
+}
+
+void CloudSyncManager::bringGuestFileForward() {
+  while (!guestFiles_.isEmpty()) {
+    const qsizetype index = indexOf(guestFiles_.first());
+    if (index >= 0 && sendable(jobs_[index])) {
+      if (index > drainPosition_) {
+        // Only the queue in memory changes order: the stored one keeps the
+        // order the files came in.
+        jobs_.move(index, drainPosition_);
+        jobsChanged();
+      } else {
+        drainPosition_ = index;
+      }
+      return;
+    }
+    // Sent, removed or set aside: the guest's wait is over.
+    guestFiles_.removeFirst();
+  }
 }
 
 void CloudSyncManager::attemptEnded(const SyncJob& attempted, const Outcome& outcome) {

@@ -99,8 +99,10 @@ class CloudSyncManager : public QObject {
 
   // Forgets a file's link, so that a rewritten file is uploaded again.
   void removeUploadedMedia(const QString& path);
-  // Queues a file unless it is already uploaded or has a job; `sessionID` is
-  // the lead-capture session it belongs to, empty for none.
+  // Queues a file a guest has just made unless it is already uploaded, ahead
+  // of every job but the one under way: the guest may be waiting at its QR
+  // code. A file already queued moves ahead the same way. `sessionID` is the
+  // lead-capture session it belongs to, empty for none.
   void addToQueue(const QString& filePath, const QString& eventID, const QString& eventName, const QString& sessionID);
   // Queues each of `filePaths` as addToQueue does, outside any session, in one
   // write: a reload of a large event offers thousands of files at once.
@@ -153,8 +155,12 @@ class CloudSyncManager : public QObject {
     bool succeeded() const { return link || removed; }
   };
   using OutcomeHandler = std::function<void(const Outcome&)>;
-  void enqueue(const QStringList& filePaths, const QString& eventID, const QString& eventName,
-               const QString& sessionID);
+  // Queues the files not yet uploaded or queued; the ids of those asked for
+  // come back, new or already queued.
+  QList<QUuid> enqueue(const QStringList& filePaths, const QString& eventID, const QString& eventName,
+                       const QString& sessionID);
+  // Moves the first pending job a guest waits for to where the drain stands.
+  void bringGuestFileForward();
 
   void setOnline(bool online);
   void setSyncing(bool syncing);
@@ -220,6 +226,8 @@ class CloudSyncManager : public QObject {
   bool waitsForSignIn_ = false;
 
   qsizetype drainPosition_ = 0;
+  // The jobs of files guests have just made, oldest first: each is sent next.
+  QList<QUuid> guestFiles_;
   // The file whose attempt runs.
   std::optional<QString> uploadingPath_;
   // When each refused job was set aside, on the scheduler's clock.

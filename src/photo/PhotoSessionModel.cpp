@@ -37,7 +37,10 @@ PhotoSessionModel::PhotoSessionModel(Collaborators collaborators, QObject* paren
   connect(&c_.settings, &AppSettings::activeEventChanged, this, &PhotoSessionModel::stateChanged);
   connect(&c_.printTracker, &PrintTracker::countsChanged, this, &PhotoSessionModel::stateChanged);
   connect(&c_.camera, &CanonCameraManager::isTakingPhotoChanged, this, &PhotoSessionModel::stateChanged);
-  connect(&sharing_, &MediaSharing::changed, this, &PhotoSessionModel::stateChanged);
+  connect(&sharing_, &MediaSharing::changed, this, [this] {
+    followSending();
+    emit stateChanged();
+  });
   connect(this, &PhotoSessionModel::stateChanged, this, &PhotoSessionModel::followSession);
 }
 
@@ -266,6 +269,7 @@ void PhotoSessionModel::cancelCaptureSequence() {
 void PhotoSessionModel::resetAndGoHome() {
   leaveSession();
   dropPendingSteps();
+  sending_.reset();
   cancelIdleTimer();
   set(showPrintPopup_, false);
   set(showPrintConfirmation_, false);
@@ -290,6 +294,7 @@ void PhotoSessionModel::viewDisappeared() {
 // --------------------------------------------------------------- result actions
 
 void PhotoSessionModel::awaitResultScreen() {
+  sending_.reset();
   cancelIdleTimer();
   set(showTimeoutWarning_, false);
   set(idleTimeRemaining_, resultTimeoutSeconds);
@@ -307,6 +312,7 @@ void PhotoSessionModel::resetIdleTimer() {
   if (isSharingToIG_) return;
   set(idleTimeRemaining_, resultTimeoutSeconds);
   set(idleCountdownRun_, idleCountdownRun_ + 1);
+  if (sending_.holds()) return;
   idleTimer_ = c_.scheduler.every(1s, steps_.guard<>([this] { idleTick(); }));
 }
 
@@ -410,6 +416,7 @@ QImage PhotoSessionModel::qrCodeImage() const {
 void PhotoSessionModel::deleteCurrentMedia() {
   leaveSession();
   dropPendingSteps();
+  sending_.reset();
   cancelIdleTimer();
   set(showPrintPopup_, false);
   set(showPrintConfirmation_, false);
@@ -508,6 +515,7 @@ void PhotoSessionModel::instagramFailed(const QString& message) {
 // ------------------------------------------------------------ screen actions
 
 void PhotoSessionModel::resetForNewSession() {
+  sending_.reset();
   setCapturedPhotos({});
   finalGeneratedImage_ = QImage();
   set(savedLocalURL_, QString());
@@ -529,11 +537,17 @@ void PhotoSessionModel::resetForNewSession() {
 void PhotoSessionModel::openQRCode() {
   resetIdleTimer();
   set(showQRCode_, true);
+  followSending();
 }
 
 void PhotoSessionModel::closeQRCode() {
   set(showQRCode_, false);
+  followSending();
   resetIdleTimer();
+}
+
+void PhotoSessionModel::followSending() {
+  sending_.follow(showQRCode_ && sharing_.stateOf(savedLocalURL_) == MediaSharing::State::uploading);
 }
 
 void PhotoSessionModel::openDeleteConfirmation() {

@@ -2,6 +2,7 @@
 
 #include "cloud/CloudSyncManager.h"
 #include "cloud/MediaSharing.h"
+#include "cloud/SendingHold.h"
 #include "core/BoothBusy.h"
 #include "core/Scheduler.h"
 #include "core/SerialQueue.h"
@@ -63,6 +64,9 @@ class PhotoSessionModel : public QObject {
   Q_PROPERTY(bool isAirDropAvailable READ isAirDropAvailable CONSTANT)
   Q_PROPERTY(bool showFilterPopup READ showFilterPopup NOTIFY stateChanged)
   Q_PROPERTY(bool isSharingToIG READ isSharingToIG NOTIFY stateChanged)
+  // The QR popup tells a waiting guest that the design is being sent: the
+  // idle countdown shows the full time and counts nothing.
+  Q_PROPERTY(bool idleHeldForSending READ idleHeldForSending NOTIFY stateChanged)
   Q_PROPERTY(bool showIGConfirmation READ showIGConfirmation WRITE setShowIGConfirmation NOTIFY stateChanged)
   Q_PROPERTY(bool showIGSuccessPopup READ showIGSuccessPopup NOTIFY stateChanged)
   Q_PROPERTY(bool showIGSuccess READ showIGSuccess NOTIFY stateChanged)
@@ -158,6 +162,7 @@ class PhotoSessionModel : public QObject {
   bool isAirDropAvailable() const { return bool(c_.airDrop); }
   std::optional<PrintOutcome> lastPrintOutcome() const { return lastPrintOutcome_; }
   bool isSharingToIG() const { return isSharingToIG_; }
+  bool idleHeldForSending() const { return sending_.holds(); }
   bool showIGConfirmation() const { return showIGConfirmation_; }
   void setShowIGConfirmation(bool shown);
   bool showIGSuccessPopup() const { return showIGSuccessPopup_; }
@@ -197,6 +202,8 @@ class PhotoSessionModel : public QObject {
   // From the first countdown to the result screen the booth is busy for the
   // guest: no idle delay or cooling pause takes the camera away.
   void followSession();
+  // Holds the result while its open QR popup shows the design being sent.
+  void followSending();
   void leaveSession();
   // The screen went away: nothing pending may fire any more.
   Q_INVOKABLE void viewDisappeared();
@@ -284,6 +291,8 @@ class PhotoSessionModel : public QObject {
 
   Collaborators c_;
   MediaSharing sharing_{c_.cloudSync, c_.hasAccount};
+  // Held or let go, the countdown starts again with the full time.
+  SendingHold sending_{c_.scheduler, [this] { resetIdleTimer(); }};
   // Checked by every hand-back: the model may be gone when one arrives.
   StepGenerations steps_;
   ShotLeadIn leadIn_;

@@ -204,6 +204,52 @@ TEST(CloudSyncManagerTest, AQueuedFileIsUploadedRecordedAndLinkedThenSavedAcross
   EXPECT_EQ(rig.sync->uploadedMedias(), (QVariantMap{{path, link}})) << "the link survives the restart";
 }
 
+// The files the booth sent, by the plain name of each, in the order sent.
+QStringList sentFiles(const CloudSyncRig& rig, const QStringList& names) {
+  QStringList sent;
+  for (const auto& request : rig.server.received())
+    if (request.method == "POST" && request.path.startsWith(QLatin1String("/storage/v1/object/events-media/")))
+      for (const QString& name : names)
+        if (request.path.contains(QFileInfo(name).completeBaseName())) sent.append(name);
+  return sent;
+}
+
+QStringList mediaPaths(CloudSyncRig& rig, const QStringList& names) {
+  QStringList paths;
+  for (const QString& name : names) paths.append(rig.media(name));
+  return paths;
+}
+
+TEST(CloudSyncManagerTest, TheFileAGuestHasJustMadeGoesAheadOfWhatTheGalleryOffered) {
+  CloudSyncRig rig;
+  const QStringList names = {QStringLiteral("GIF_older1.gif"), QStringLiteral("GIF_older2.gif"),
+                             QStringLiteral("Digital_offered.jpg"), QStringLiteral("GIF_fresh.gif")};
+  const QStringList paths = mediaPaths(rig, names);
+  CloudSyncManager& sync = rig.start();
+  // The gallery's reload offered every file, the one just saved among them.
+  sync.addAllToQueue(paths.mid(0, 3), QStringLiteral("E1"), gala);
+  sync.addToQueue(paths[3], QStringLiteral("E1"), gala, {});
+  sync.addToQueue(paths[2], QStringLiteral("E1"), gala, {});
+  ASSERT_TRUE(rig.drained());
+  EXPECT_EQ(sentFiles(rig, names), (QStringList{names[3], names[2], names[0], names[1]}));
+  EXPECT_EQ(sync.uploadedMedias().size(), 4);
+}
+
+TEST(CloudSyncManagerTest, AGuestsFileWaitsOnlyForTheUploadUnderWay) {
+  CloudSyncRig rig;
+  const QStringList names = {QStringLiteral("GIF_older1.gif"), QStringLiteral("GIF_older2.gif"),
+                             QStringLiteral("GIF_older3.gif"), QStringLiteral("GIF_fresh.gif")};
+  const QStringList paths = mediaPaths(rig, names);
+  CloudSyncManager& sync = rig.start();
+  sync.addAllToQueue(paths.mid(0, 3), QStringLiteral("E1"), gala);
+  ASSERT_TRUE(rig.runUntil([&] { return sync.isSyncing(); }));
+  sync.addToQueue(paths[3], QStringLiteral("E1"), gala, {});
+  ASSERT_TRUE(rig.drained());
+  const QStringList sent = sentFiles(rig, names);
+  ASSERT_EQ(sent.size(), 4);
+  EXPECT_LE(sent.indexOf(names[3]), 1) << "after the upload under way, if any: " << sent.join(u' ').toStdString();
+}
+
 TEST(CloudSyncManagerTest, StoredNamesContentAndRowIdsFollowTheLocalFile) {
   struct Case {
     const char* name;

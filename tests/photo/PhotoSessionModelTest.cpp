@@ -770,6 +770,28 @@ TEST_F(PhotoSessionTest, TheQRCodeWaitsForTheUploadWhileOnline) {
   EXPECT_EQ(model->idleTimeRemaining(), PhotoSessionModel::resultTimeoutSeconds);
 }
 
+// While the QR popup tells the waiting guest that the design is being sent,
+// the result stays with its full time shown, at most a minute.
+TEST_F(PhotoSessionTest, AGuestWaitingAtTheQRCodeKeepsTheResultUntilTheCodeOrAMinute) {
+  for (const bool linkComes : {true, false}) {
+    SCOPED_TRACE(linkComes ? "the code comes after 40 s" : "no code comes");
+    reachResult();
+    model->openQRCode();
+    const Duration opened = scheduler.elapsed();
+    runFor(40s);
+    EXPECT_THAT(homes, IsEmpty());
+    EXPECT_EQ(model->idleTimeRemaining(), PhotoSessionModel::resultTimeoutSeconds);
+    EXPECT_TRUE(model->idleHeldForSending());
+    if (linkComes) cloud.uploadFinished(model->savedLocalURL(), QStringLiteral("https://site.test/p/1"));
+    const Duration home = linkComes ? 40s + 20s : 60s + 20s;
+    runFor(home - 40s - 10ms);
+    EXPECT_THAT(homes, IsEmpty());
+    EXPECT_FALSE(model->idleHeldForSending());
+    runFor(10ms);
+    EXPECT_THAT(homes, ElementsAre(opened + home));
+  }
+}
+
 TEST_F(PhotoSessionTest, FinishingALeadSessionAsksFirstAndAnotherPhotoStartsAfresh) {
   configure([](EventConfig& config) { config.leadCapture.isEnabled = true; });
   reachResult();

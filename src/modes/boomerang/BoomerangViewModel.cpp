@@ -36,8 +36,13 @@ BoomerangViewModel::BoomerangViewModel(Collaborators collaborators, QObject* par
               {[this] { emit stateChanged(); }, [this] { return currentStep_ == BoomerangStep::activeCapture; },
                [this] { return config().firstPhotoCountdown; }, [this] { return config().nextPhotoCountdown; },
                [this] { startRecording(); }}),
-      result_(c_.scheduler, resultTimeoutSeconds, {[this] { emit stateChanged(); }, [this] { resetAndGoHome(); }}) {
-  connect(&sharing_, &MediaSharing::changed, this, &BoomerangViewModel::stateChanged);
+      result_(c_.scheduler, resultTimeoutSeconds,
+              {[this] { emit stateChanged(); }, [this] { resetAndGoHome(); },
+               [this] { return sharing_.stateOf(savedLocalURL_) == MediaSharing::State::uploading; }}) {
+  connect(&sharing_, &MediaSharing::changed, this, [this] {
+    result_.followSending();
+    emit stateChanged();
+  });
   connect(&c_.settings, &AppSettings::activeEventChanged, this, &BoomerangViewModel::stateChanged);
   connect(this, &BoomerangViewModel::stateChanged, this, &BoomerangViewModel::followSession);
   repairObserver_ = c_.notifications.addObserver(CameraNotification::cameraRepairFailed, this,

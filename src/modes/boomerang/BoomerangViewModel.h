@@ -156,7 +156,11 @@ class BoomerangViewModel : public QObject {
   bool showAirDropAction() const { return config().enableAirdrop && c_.airDrop; }
   bool showQRCodeAction() const { return config().enableQRCode && sharing_.isOffered(); }
   bool showInstagramAction() const { return config().enableInstagramShare; }
-  bool showActionDivider() const { return config().enableAirdrop || showQRCodeAction(); }
+  // Never alone at the head of the bar: something shows left of it.
+  bool showActionDivider() const {
+    return (config().enableAirdrop || showQRCodeAction()) &&
+           (showAirDropAction() || showQRCodeAction() || showInstagramAction());
+  }
 
   // The queue that turns clips into frames and writes the GIF.
   SerialQueue& mediaQueue() { return mediaQueue_; }

@@ -4,18 +4,32 @@ namespace lumora {
 
 AnimationResultActions::AnimationResultActions(Scheduler& scheduler, int timeoutSeconds, Hooks hooks)
     : hooks_(std::move(hooks)),
-      idle_(scheduler, timeoutSeconds, {hooks_.changed, hooks_.expired, [this] { return isSharingToIG_; }}) {}
+      // Held or let go, the countdown starts again with the full time.
+      sending_(scheduler, [this] { resetIdleTimer(); }),
+      idle_(scheduler, timeoutSeconds,
+            {hooks_.changed, hooks_.expired, [this] { return isSharingToIG_ || sending_.holds(); }}) {}
+
+void AnimationResultActions::awaitResultScreen() {
+  sending_.reset();
+  idle_.awaitScreen();
+}
 
 void AnimationResultActions::openQRCode() {
   resetIdleTimer();
   showQRCode_ = true;
   hooks_.changed();
+  followSending();
 }
 
 void AnimationResultActions::closeQRCode() {
   showQRCode_ = false;
   hooks_.changed();
+  followSending();
   resetIdleTimer();
+}
+
+void AnimationResultActions::followSending() {
+  sending_.follow(showQRCode_ && hooks_.fileBeingSent());
 }
 
 void AnimationResultActions::openDeleteConfirmation() {
@@ -31,6 +45,7 @@ void AnimationResultActions::cancelDeleteConfirmation() {
 }
 
 void AnimationResultActions::mediaDeleted() {
+  sending_.reset();
   cancelIdleTimer();
   showDeleteConfirmation_ = false;
   showQRCode_ = false;
@@ -46,6 +61,7 @@ void AnimationResultActions::askLeadSessionEnd() {
 }
 
 void AnimationResultActions::leave() {
+  sending_.reset();
   cancelIdleTimer();
   showQRCode_ = false;
   showLeadSessionEnd_ = false;
@@ -54,6 +70,7 @@ void AnimationResultActions::leave() {
 }
 
 void AnimationResultActions::clear() {
+  sending_.reset();
   cancelIdleTimer();
   closeAll();
   isSharingToIG_ = false;

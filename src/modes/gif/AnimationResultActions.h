@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cloud/SendingHold.h"
 #include "core/Scheduler.h"
 #include "modes/gif/ResultIdleCountdown.h"
 
@@ -13,7 +14,8 @@ namespace lumora {
 // for the GIF and the boomerang: the QR code, the delete confirmation, the
 // lead-session end question and Instagram's consent, progress and success.
 // Opening or closing one gives the guest the full time again; the countdown
-// never runs out while a publication is under way.
+// never runs out while a publication is under way, nor while the QR popup
+// tells a waiting guest that the file is being sent (for a while).
 class AnimationResultActions {
  public:
   struct Hooks {
@@ -21,6 +23,8 @@ class AnimationResultActions {
     std::function<void()> changed;
     // The idle countdown ran out.
     std::function<void()> expired;
+    // The animation's file is on its way to the cloud: its link is yet to come.
+    std::function<bool()> fileBeingSent;
   };
 
   AnimationResultActions(Scheduler& scheduler, int timeoutSeconds, Hooks hooks);
@@ -37,13 +41,15 @@ class AnimationResultActions {
   const ResultIdleCountdown& idle() const { return idle_; }
 
   // The result switched in; its countdown starts once its screen has drawn.
-  void awaitResultScreen() { idle_.awaitScreen(); }
+  void awaitResultScreen();
   void resultScreenDrawn() { idle_.screenDrawn(); }
   void resetIdleTimer() { idle_.restart(); }
   void cancelIdleTimer() { idle_.cancel(); }
 
   void openQRCode();
   void closeQRCode();
+  // The upload queue moved: the QR popup may have its code now.
+  void followSending();
   void openDeleteConfirmation();
   void cancelDeleteConfirmation();
   // The media was deleted: its popups close and the countdown stops.
@@ -82,6 +88,7 @@ class AnimationResultActions {
   bool showIGConfirmation_ = false;
   bool showIGSuccessPopup_ = false;
   QString instagramError_;
+  SendingHold sending_;
   ResultIdleCountdown idle_;
 };
 

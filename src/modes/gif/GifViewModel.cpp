@@ -37,10 +37,15 @@ GifViewModel::GifViewModel(Collaborators collaborators, QObject* parent)
               {[this] { emit stateChanged(); }, [this] { return currentStep_ == GifStep::activeCapture; },
                [this] { return config().firstPhotoCountdown; }, [this] { return config().nextPhotoCountdown; },
                [this] { triggerFlashAndCapture(); }}),
-      result_(c_.scheduler, resultTimeoutSeconds, {[this] { emit stateChanged(); }, [this] { resetAndGoHome(); }}) {
+      result_(c_.scheduler, resultTimeoutSeconds,
+              {[this] { emit stateChanged(); }, [this] { resetAndGoHome(); },
+               [this] { return sharing_.stateOf(savedLocalURL_) == MediaSharing::State::uploading; }}) {
   connect(&c_.camera, &CanonCameraManager::lastCapturedPhotoChanged, this, &GifViewModel::onCanonPhoto);
   connect(&c_.camera, &CanonCameraManager::isTakingPhotoChanged, this, &GifViewModel::stateChanged);
-  connect(&sharing_, &MediaSharing::changed, this, &GifViewModel::stateChanged);
+  connect(&sharing_, &MediaSharing::changed, this, [this] {
+    result_.followSending();
+    emit stateChanged();
+  });
   connect(&c_.settings, &AppSettings::activeEventChanged, this, &GifViewModel::stateChanged);
   connect(this, &GifViewModel::stateChanged, this, &GifViewModel::followSession);
   repairObserver_ = c_.notifications.addObserver(CameraNotification::cameraRepairFailed, this,

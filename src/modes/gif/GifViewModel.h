@@ -159,7 +159,11 @@ class GifViewModel : public QObject {
   bool showAirDropAction() const { return config().enableAirdrop && isAirDropAvailable(); }
   bool showQRCodeAction() const { return config().enableQRCode && sharing_.isOffered(); }
   bool showInstagramAction() const { return config().enableInstagramShare; }
-  bool showActionDivider() const { return config().enableAirdrop || showQRCodeAction(); }
+  // Never alone at the head of the bar: something shows left of it.
+  bool showActionDivider() const {
+    return (config().enableAirdrop || showQRCodeAction()) &&
+           (showAirDropAction() || showQRCodeAction() || showInstagramAction());
+  }
   // The account named in the Instagram popups, "notre page" when none is set.
   QString instagramHandle() const;
   // "en Story" or "en Reel", as the event publishes.

@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QMovie>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -290,6 +292,50 @@ TEST_F(BoomerangViewModelTest, ASessionLongerThanTheIdleDelayKeepsTheCameraAwake
   ASSERT_EQ(homes.size(), 1);
   EXPECT_GT(homes.first(), 10s + 5s) << "longer than the idle delay, countdown included";
   idle.expectAwakeUntilHome(homes.first(), [&](Duration span) { runFor(span); });
+}
+
+// A clip's processing and the animation's assembly are the booth at work for
+// the guest however long they take: held back here past the idle delay, they
+// keep the camera awake.
+TEST_F(BoomerangViewModelTest, ProcessingLongerThanTheIdleDelayKeepsTheCameraAwake) {
+  struct Case {
+    const char* stage;
+    std::function<bool()> about;  // the stage is about to queue its work
+    std::function<bool()> runs;   // the stage shows on screen
+  };
+  const Case cases[] = {
+      {"the clip's processing", [&] { return model->isRecordingBoomerang(); },
+       [&] { return model->isProcessingVideo(); }},
+      {"the animation's assembly", [&] { return model->capturedShotCount() == model->totalShots(); },
+       [&] { return model->currentStep() == Step::processing; }},
+  };
+  // Virtual time moves on while the work waits: nothing waits for the queue.
+  const auto advanceHeld = [&](Duration span) {
+    for (Duration done{0}; done < span; done += 10ms) {
+      scheduler.advance(10ms);
+      QCoreApplication::processEvents();
+    }
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stage);
+    makeModel();
+    IdleWatch idle(scheduler, [this] { return settings.activeEvent().config; });
+    model->initiateCaptureProcess();
+    const QDeadlineTimer deadline(60000);
+    while (!c.about() && !deadline.hasExpired()) runFor(10ms);
+    ASSERT_TRUE(c.about());
+    QSemaphore gate;
+    model->mediaQueue().async([&gate] { gate.acquire(); });
+    const auto openGate = qScopeGuard([&gate] { gate.release(); });
+    for (int step = 0; step < 1000 && !c.runs(); ++step) advanceHeld(10ms);
+    ASSERT_TRUE(c.runs());
+    advanceHeld(3 * IdleWatch::delay);
+    EXPECT_TRUE(idle.sleeps.isEmpty()) << "the camera slept while the booth worked";
+    EXPECT_FALSE(idle.manager.isInactive());
+    gate.release();
+    EXPECT_TRUE(waitForStep(Step::result));
+    model->viewDisappeared();
+  }
 }
 
 TEST_F(BoomerangViewModelTest, LeadCaptureAsksAndAnotherAnimationStartsOver) {

@@ -423,7 +423,8 @@ TEST_F(GifViewModelTest, TheActionBarFollowsTheEventSwitches) {
       {"all off: delete and finish only", false, false, false, false, false, false},
       {"Instagram alone has no divider", false, false, true, false, true, false},
       {"QR code with its divider", false, true, false, true, false, true},
-      {"AirDrop switched on brings the divider even without its service", true, false, false, false, false, true},
+      {"AirDrop switched on without its service leaves no lone divider", true, false, false, false, false, false},
+      {"AirDrop switched on brings the divider after Instagram", true, false, true, false, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shows);
@@ -545,6 +546,49 @@ TEST_F(GifViewModelTest, TheQrPopupWaitsForTheLinkWhileOnline) {
   EXPECT_EQ(model->qrPanel(), QStringLiteral("uploading"));
   model->closeQRCode();
   EXPECT_FALSE(model->showQRCode());
+}
+
+// A guest who opens the QR popup at once waits there for the code: while the
+// popup says the GIF is being sent, the result stays, at most a minute; then,
+// or once the popup shows something else, the countdown runs as before.
+TEST_F(GifViewModelTest, AGuestWaitingAtTheQrPopupKeepsTheResultUntilTheCodeOrAMinute) {
+  struct Case {
+    const char* shows;
+    std::function<void(const QString& gif)> at30s;  // none: the upload stays held back
+    Duration home;                                  // after the popup opened
+    const char* panel;
+  };
+  const Case cases[] = {
+      {"the code comes: the guest gets the full time to scan it",
+       [&](const QString& gif) { cloud.uploadFinished(gif, QStringLiteral("https://site.test/p/1")); }, 50s, "link"},
+      {"no code within a minute: the countdown runs as before", nullptr, 80s, "uploading"},
+      {"the upload is set aside: the popup says so and the countdown runs",
+       [&](const QString& gif) {
+         const QList<SyncJob> jobs = cloud.pendingJobs();
+         for (const SyncJob& job : jobs)
+           if (job.fileURLPath == gif) cloud.deleteJob(job.id.toString());
+       },
+       50s, "refused"},
+      {"the popup closed", [&](const QString&) { model->closeQRCode(); }, 50s, "uploading"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shows);
+    reachResult();
+    homes.clear();
+    const QString gif = model->savedLocalURL();
+    model->openQRCode();
+    const Duration opened = scheduler.elapsed();
+    ASSERT_EQ(model->qrPanel(), QStringLiteral("uploading"));
+    runFor(30s);
+    EXPECT_EQ(model->idleTimeRemaining(), 20) << "the full time shows while the GIF is sent";
+    EXPECT_FALSE(model->showTimeoutWarning());
+    if (c.at30s) c.at30s(gif);
+    EXPECT_EQ(model->qrPanel(), QString::fromLatin1(c.panel));
+    runFor(c.home - 30s - 10ms);
+    EXPECT_THAT(homes, IsEmpty());
+    runFor(10ms);
+    EXPECT_THAT(homes, ElementsAre(opened + c.home));
+  }
 }
 
 TEST_F(GifViewModelTest, TheQrPopupNeverSpinsForAGifThatWillNotCome) {
