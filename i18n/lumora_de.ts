@@ -304,6 +304,14 @@
         <translation>%1 Exemplare an den Drucker gesendet!</translation>
     </message>
     <message>
+        <source>1 copie envoyée à l&apos;imprimante !</source>
+        <translation>1 Exemplar an den Drucker gesendet!</translation>
+    </message>
+    <message>
+        <source>1 copie sur %1 : limite atteinte</source>
+        <translation>1 von %1 Exemplaren: Limit erreicht</translation>
+    </message>
+    <message>
         <source>Limite d&apos;impression atteinte.</source>
         <translation>Drucklimit erreicht.</translation>
     </message>

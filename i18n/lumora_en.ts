@@ -304,6 +304,14 @@
         <translation>%1 copies sent to the printer!</translation>
     </message>
     <message>
+        <source>1 copie envoyée à l&apos;imprimante !</source>
+        <translation>1 copy sent to the printer!</translation>
+    </message>
+    <message>
+        <source>1 copie sur %1 : limite atteinte</source>
+        <translation>1 of %1 copies: limit reached</translation>
+    </message>
+    <message>
         <source>Limite d&apos;impression atteinte.</source>
         <translation>Print limit reached.</translation>
     </message>

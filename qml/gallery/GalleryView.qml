@@ -124,6 +124,10 @@ Rectangle {
                     cellHeight: cellWidth - 20 + 25
                     model: Gallery.items
                     ScrollIndicator.vertical: ScrollIndicator { }
+                    // A finger scrolling the grid is a guest still browsing,
+                    // as much as a tap is.
+                    onMovementStarted: Gallery.resetIdleTimer()
+                    onMovementEnded: Gallery.resetIdleTimer()
 
                     delegate: Item {
                         id: cell

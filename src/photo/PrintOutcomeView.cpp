@@ -7,9 +7,13 @@ namespace lumora {
 PrintOutcomeView PrintOutcomeView::of(const PrintResult& result, int copiesAsked, int copiesPerSheet) {
   if (result.sent()) {
     const int copies = result.sheets * copiesPerSheet;
-    const QString headline = copies < copiesAsked
-                                 ? Lumora::tr("%1 copies sur %2 : limite atteinte").arg(copies).arg(copiesAsked)
-                                 : Lumora::tr("%1 copies envoyées à l'imprimante !").arg(copies);
+    QString headline;
+    if (copies < copiesAsked)
+      headline = copies == 1 ? Lumora::tr("1 copie sur %1 : limite atteinte").arg(copiesAsked)
+                             : Lumora::tr("%1 copies sur %2 : limite atteinte").arg(copies).arg(copiesAsked);
+    else
+      headline = copies == 1 ? Lumora::tr("1 copie envoyée à l'imprimante !")
+                             : Lumora::tr("%1 copies envoyées à l'imprimante !").arg(copies);
     return {true, copies, QStringLiteral("checkmark.circle.fill"), headline, Lumora::tr("L'impression est en cours…")};
   }
   QString headline;

@@ -86,6 +86,16 @@ class GalleryViewScreenTest : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitFor([this] { return listings >= 4; }, 10000));
   }
 
+  // `count` designs, more rows than a window holds, listed.
+  void fillDesigns(int count) {
+    gallery.setActiveEventFolderName(settings.activeEvent().safeFolderName());
+    for (int i = 0; i < count; ++i)
+      card(QColor::fromHsv(i * 360 / count, 200, 200), QString::number(i + 1), QSize(124, 184))
+          .save(folder("2_Designs_Digitaux") + QStringLiteral("Digital_%1.jpg").arg(i));
+    gallery.loadMedias();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return listings >= 2; }, 10000));
+  }
+
   // A booth-sized window that is captured once the screen's two listings (the
   // event named, then its own reload) are in; `then` runs after them.
   // `tap` then acts on the screen as a finger does.
@@ -200,14 +210,9 @@ TEST_F(GalleryViewScreenTest, DesignsGifsAndVideosShowNewestFirstWithTheirBadges
 // track scrolls the grid to the oldest media, and the thumb follows the
 // finger, whether the screen sends touch points or pointer moves.
 TEST_F(GalleryViewScreenTest, DraggingTheScrollbarThumbScrollsTheGrid) {
-  gallery.setActiveEventFolderName(settings.activeEvent().safeFolderName());
   // More rows than the window holds, so the grid has somewhere to scroll.
   constexpr int count = 40;
-  for (int i = 0; i < count; ++i)
-    card(QColor::fromHsv(i * 9, 200, 200), QString::number(i + 1), QSize(124, 184))
-        .save(folder("2_Designs_Digitaux") + QStringLiteral("Digital_%1.jpg").arg(i));
-  gallery.loadMedias();
-  ASSERT_TRUE(QTest::qWaitFor([this] { return listings >= 2; }, 10000));
+  fillDesigns(count);
   for (const test::Finger finger : {test::Finger::touch, test::Finger::pointer}) {
     SCOPED_TRACE(finger == test::Finger::touch ? "touch" : "pointer");
     test::ScreenOptions options = settledOptions();
@@ -232,6 +237,46 @@ TEST_F(GalleryViewScreenTest, DraggingTheScrollbarThumbScrollsTheGrid) {
     const test::ScreenShot shot = test::captureScreen(QStringLiteral("gallery/GalleryView.qml"),
                                                       QStringLiteral("gallery-scrolled"), options);
     EXPECT_EQ(test::screenWarnings(shot), QStringList{});
+  }
+}
+
+// A guest browsing by finger is still there: a drag that scrolls the grid, and
+// a swipe over the opened item, give back the full time as a tap does.
+TEST_F(GalleryViewScreenTest, ScrollingTheGridOrSwipingTheViewerRestartsTheCountdown) {
+  fillDesigns(60);
+  for (const QSize size : {QSize(1920, 1080), QSize(1280, 800), QSize(1080, 1920)}) {
+    SCOPED_TRACE(::testing::Message() << size.width() << "x" << size.height());
+    test::ScreenOptions options = settledOptions({}, {}, size);
+    options.inspect = [&](QQuickView& view, const QImage&) {
+      QQuickItem* root = view.rootObject();
+      QQuickItem* grid = test::findItem(root, QStringLiteral("mediaGrid"));
+      ASSERT_TRUE(test::isShown(grid));
+      scheduler.advance(seconds(10));
+      ASSERT_EQ(model.idleTimeRemaining(), 10);
+      const qreal startY = grid->property("contentY").toReal();
+      const QRectF area = grid->mapRectToScene(QRectF(0, 0, grid->width(), grid->height()));
+      test::fingerDrag(view, QPointF(area.center().x(), area.bottom() - 40),
+                       QPointF(area.center().x(), area.top() + 40));
+      EXPECT_GT(grid->property("contentY").toReal(), startY + 100) << "the grid scrolled";
+      EXPECT_EQ(model.idleTimeRemaining(), 20) << "the drag gave the full time back";
+      EXPECT_EQ(model.selectedIndex(), -1) << "a drag opens nothing";
+
+      model.select(0);
+      QTest::qWait(300);
+      scheduler.advance(seconds(10));
+      ASSERT_EQ(detail.idleTimeRemaining(), 10);
+      QQuickItem* viewer = test::findItem(root, QStringLiteral("photoViewer"));
+      ASSERT_TRUE(test::isShown(viewer));
+      const QRectF picture = viewer->mapRectToScene(QRectF(0, 0, viewer->width(), viewer->height()));
+      test::fingerDrag(view, QPointF(picture.right() - 40, picture.center().y()),
+                       QPointF(picture.left() + 40, picture.center().y()));
+      EXPECT_EQ(detail.idleTimeRemaining(), 20) << "the swipe gave the full time back";
+    };
+    const test::ScreenShot shot =
+        test::captureScreen(QStringLiteral("gallery/GalleryView.qml"),
+                            QStringLiteral("gallery-browsed-%1x%2").arg(size.width()).arg(size.height()), options);
+    EXPECT_EQ(test::screenWarnings(shot), QStringList{});
+    model.closeDetail();
   }
 }
 

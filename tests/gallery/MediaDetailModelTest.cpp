@@ -260,6 +260,9 @@ TEST(MediaDetailModelTest, TheConfirmationShowsWhatTheEngineReportedAndCountsWha
   };
   const Case cases[] = {
       {"every sheet sent", std::nullopt, 3, 3, true, "3 copies envoyées à l'imprimante !"},
+      {"one copy sent", std::nullopt, 1, 1, true, "1 copie envoyée à l'imprimante !"},
+      {"the event's limit cut the job to one", PrintResult{PrintOutcome::sent, 1, {}}, 2, 1, true,
+       "1 copie sur 2 : limite atteinte"},
       {"the event's limit cut the job", PrintResult{PrintOutcome::sent, 2, {}}, 5, 2, true,
        "2 copies sur 5 : limite atteinte"},
       {"a stopped printer", PrintResult{PrintOutcome::printerStopped, 0, QStringLiteral("Plus de papier")}, 3, 0, false,

@@ -28,12 +28,15 @@ Item {
         Item {
             id: header
             width: parent.width
-            height: back.height + 48
+            // The title sits centred beside the way back, or under it where
+            // the screen is too narrow for both on one line.
+            readonly property bool stacked: (width - title.implicitWidth) / 2 < back.x + back.width + 20
+            height: stacked ? back.height + title.implicitHeight + 68 : back.height + 48
             LabelButton {
                 id: back
                 objectName: "templateBackButton"
                 x: 40
-                anchors.verticalCenter: parent.verticalCenter
+                y: header.stacked ? 24 : (parent.height - height) / 2
                 symbol: "chevron.left"
                 text: qsTranslate("Lumora", "Retour")
                 fontSize: 35
@@ -48,8 +51,10 @@ Item {
                 onTapped: selection.model.resetAndGoHome()
             }
             Text {
+                id: title
                 objectName: "templateSelectionTitle"
-                anchors.centerIn: parent
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: header.stacked ? back.y + back.height + 20 : (parent.height - height) / 2
                 text: selection.title
                 color: "white"
                 font.pixelSize: 45
