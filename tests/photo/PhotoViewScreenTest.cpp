@@ -2,6 +2,7 @@
 #include "photo/PhotoSessionRig.h"
 #include "photo/PhotoSessions.h"
 #include "photo/PrintedPdf.h"
+#include "platform/scene/SimulatedScene.h"
 #include "support/DesignElements.h"
 #include "support/HeldFrames.h"
 #include "support/ScreenTest.h"
@@ -64,7 +65,11 @@ class PhotoViewScreenTest : public PhotoSessionRig {
         .settings = settings,
         .camera = *manager,
         .captureWebcamStill =
-            [this](std::function<void(const QImage&)> done) { webcam.manager->captureSinglePhoto(std::move(done)); },
+            [this](std::function<void(const QImage&)> done) {
+              if (webcamStill.isNull()) return webcam.manager->captureSinglePhoto(std::move(done));
+              QMetaObject::invokeMethod(
+                  &sessions, [done = std::move(done), still = webcamStill] { done(still); }, Qt::QueuedConnection);
+            },
         .printManager = printManager,
         .printTracker = tracker,
         .cloudSync = cloud,
@@ -109,6 +114,8 @@ class PhotoViewScreenTest : public PhotoSessionRig {
   QPointer<PhotoSessionModel> current;
   PhotoSessions sessions{[this] { return std::move(next); }};
   int homes = 0;
+  // The webcam's still when set, instead of the synthetic camera's.
+  QImage webcamStill;
 };
 
 // How many pixels of `image` are the pure green of the test's picture layer.
@@ -198,6 +205,88 @@ TEST_F(PhotoViewScreenTest, CountdownOverTheLiveTemplate) {
       },
       showStill);
   EXPECT_THAT(screenWarnings(shot), ::testing::IsEmpty());
+}
+
+// Which side of `area` (scene coordinates) of a screenshot the simulated
+// scene's wooden floor lies on, the warmest third against the coolest: -1
+// left, 1 right, 0 neither (the floor lies along the top or the bottom).
+int floorSide(const QImage& shot, QRectF area) {
+  const QRect inside =
+      area.adjusted(area.width() * 0.1, area.height() * 0.1, -area.width() * 0.1, -area.height() * 0.1).toRect() &
+      shot.rect();
+  const auto warmth = [&](int from, int to) {
+    double sum = 0;
+    int count = 0;
+    for (int y = inside.top(); y <= inside.bottom(); y += 4)
+      for (int x = from; x < to; x += 4) {
+        const QColor c = shot.pixelColor(x, y);
+        sum += c.red() - c.blue();
+        ++count;
+      }
+    return count ? sum / count : 0;
+  };
+  const int third = inside.width() / 3;
+  const double left = warmth(inside.left(), inside.left() + third);
+  const double right = warmth(inside.right() - third, inside.right());
+  if (std::abs(left - right) < 20) return 0;
+  return left > right ? -1 : 1;
+}
+
+// The guest poses in the slot as the shot will be kept: with a landscape
+// camera and a portrait slot, the simulated camera's scene is turned a
+// quarter clockwise in the slot during the countdown and in the design on
+// the result, its floor on the left in both.
+TEST_F(PhotoViewScreenTest, TheSlotDuringTheCountdownAndTheResultShowTheSceneTurnedAlike) {
+  PrintDesign portraitSlot;
+  portraitSlot.id = QStringLiteral("P1");
+  portraitSlot.name = QStringLiteral("Portrait");
+  portraitSlot.format = PrintFormat::portrait10x15;
+  portraitSlot.elements << element(ElementType::background(QStringLiteral("ffffff")), QRectF(0, 0, 1240, 1843), 0)
+                        << element(ElementType::photo(1), QRectF(100, 100, 1040, 1643), 1);
+  configure([&](EventConfig& config) { config.designs = {portraitSlot}; });
+  webcamStill = SimulatedScene::draw(QSize(1500, 1000), 0);
+  const QImage liveFrame = SimulatedScene::draw(QSize(960, 640), 0);
+  for (const QSize size : {QSize(1920, 1080), QSize(1280, 800), QSize(1080, 1920)}) {
+    SCOPED_TRACE(::testing::Message() << size.width() << "x" << size.height());
+    const QString suffix = QStringLiteral("-%1x%2").arg(size.width()).arg(size.height());
+
+    PhotoSessionModel* model = handOver(makeModel());
+    model->setSelectedDesignID(QStringLiteral("P1"));
+    model->initiateCaptureProcess();
+    runFor(3300ms);
+    ASSERT_GT(model->countdownValue(), 0);
+    const ScreenShot live = capture(
+        QStringLiteral("photo-slot-turned") + suffix,
+        [&](QQuickView& view, const QImage& image) {
+          QQuickItem* slot = findItem(view.rootObject(), QStringLiteral("liveSlot1"));
+          ASSERT_NE(slot, nullptr);
+          EXPECT_EQ(floorSide(image, slot->mapRectToScene(QRectF(0, 0, slot->width(), slot->height()))), -1)
+              << "the floor of the live scene lies on the left";
+        },
+        [&](QQuickView&) { emit LiveViewManager::shared().frameReady(liveFrame); }, size);
+    EXPECT_THAT(screenWarnings(live), ::testing::IsEmpty());
+
+    auto finished = makeModel();
+    current = finished.get();
+    finished->setSelectedDesignID(QStringLiteral("P1"));
+    finished->initiateCaptureProcess();
+    ASSERT_TRUE(waitForStep(Step::result));
+    handOver(std::move(finished));
+    const ScreenShot result = capture(
+        QStringLiteral("photo-result-turned") + suffix,
+        [&](QQuickView& view, const QImage& image) {
+          QQuickItem* picture = findItem(view.rootObject(), QStringLiteral("resultPicture"));
+          ASSERT_NE(picture, nullptr);
+          // The design is fitted into the picture's place, centred.
+          const QSizeF fitted = QSizeF(1240, 1843).scaled(picture->size(), Qt::KeepAspectRatio);
+          const QRectF design((picture->width() - fitted.width()) / 2, (picture->height() - fitted.height()) / 2,
+                              fitted.width(), fitted.height());
+          EXPECT_EQ(floorSide(image, picture->mapRectToScene(design)), -1)
+              << "the floor of the kept shot lies on the left";
+        },
+        {}, size);
+    EXPECT_THAT(screenWarnings(result), ::testing::IsEmpty());
+  }
 }
 
 TEST_F(PhotoViewScreenTest, ResultWithBothDocks) {
@@ -410,6 +499,13 @@ TEST_F(PhotoViewScreenTest, ASlowFirstFrameStillGetsTheWholeTime) {
           EXPECT_TRUE(fingerTapItem(view, qr, Finger::pointer));
           EXPECT_TRUE(model->showQRCode()) << "the button still gets its tap";
           EXPECT_EQ(model->idleTimeRemaining(), PhotoSessionModel::resultTimeoutSeconds);
+          // The popup tells of the design being sent: the result waits for
+          // the code, then gives the whole time again.
+          EXPECT_TRUE(model->idleHeldForSending());
+          runFor(30s);
+          EXPECT_EQ(homes, 0);
+          cloud.uploadFinished(model->savedLocalURL(), QStringLiteral("https://site.test/p/1"));
+          EXPECT_FALSE(model->idleHeldForSending());
           const Duration touched = scheduler.elapsed();
           runFor(20s - 10ms);
           EXPECT_EQ(homes, 0);
