@@ -185,7 +185,9 @@ TEST_F(AdminSectionsScreenTest, AMixedQueue) {
                         "<html>Bad Gateway</html>", "text/html", 3);
   ASSERT_TRUE(QFile::copy(cloud.media(QStringLiteral("design.jpg")), folder + QStringLiteral("/later.jpg")));
   cloud.sync->addToQueue(folder + QStringLiteral("/later.jpg"), eventID, QStringLiteral("f"), {});
-  ASSERT_TRUE(QTest::qWaitFor([&] { return cloud.sync->pendingJobs().last().retryCount == 1; }, 20000));
+  // The fresh file goes ahead of the one set aside.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return cloud.sync->pendingJobs().first().retryCount == 1; }, 20000));
+  ASSERT_TRUE(cloud.sync->pendingJobs().first().fileURLPath.endsWith(QStringLiteral("later.jpg")));
 
   for (const QSize size : test::adminWindowSizes) {
     SCOPED_TRACE(test::sizeSuffix(size).toStdString());
@@ -194,8 +196,8 @@ TEST_F(AdminSectionsScreenTest, AMixedQueue) {
       EXPECT_EQ(test::textOf(view.rootObject(), QStringLiteral("waitingCount")), QStringLiteral("1"));
       EXPECT_EQ(test::textOf(view.rootObject(), QStringLiteral("blockedCount")), QStringLiteral("1"));
       EXPECT_EQ(test::textOf(view.rootObject(), QStringLiteral("eventUploadCount")), QStringLiteral("1"));
-      EXPECT_EQ(test::textOf(view.rootObject(), QStringLiteral("jobStatus0")), QStringLiteral("Bloqué"));
-      EXPECT_EQ(test::textOf(view.rootObject(), QStringLiteral("jobStatus1")), QStringLiteral("En cours (1/3)"));
+      EXPECT_EQ(test::textOf(view.rootObject(), QStringLiteral("jobStatus0")), QStringLiteral("En cours (1/3)"));
+      EXPECT_EQ(test::textOf(view.rootObject(), QStringLiteral("jobStatus1")), QStringLiteral("Bloqué"));
       EXPECT_FALSE(item(view, "syncButton")->isEnabled()) << "a drain runs";
       EXPECT_TRUE(test::isTouchable(scrolledTo(view, QStringLiteral("retryBlockedButton"))));
       EXPECT_TRUE(test::isTouchable(scrolledTo(view, QStringLiteral("deleteJob0"))));
