@@ -141,6 +141,11 @@ Rectangle {
                         objectName: "mediaCell" + index
                         // A cell on screen without its thumbnail has it made next.
                         Component.onCompleted: if (thumbnailPending) Gallery.preferThumbnail(index)
+                        // A reload keeps the cells on screen: each still waiting asks the new listing again.
+                        Connections {
+                            target: Gallery
+                            function onItemsChanged() { if (cell.thumbnailPending) Gallery.preferThumbnail(cell.index) }
+                        }
                         width: grid.cellWidth
                         height: grid.cellHeight
 

@@ -3,14 +3,17 @@
 #include "gallery/GalleryMedia.h"
 
 #include <QAbstractListModel>
+#include <QHash>
 #include <QList>
 #include <QVariantMap>
 
 namespace lumora {
 
 // The listed media as rows the screens draw: what each cell shows (its
-// thumbnail, its kind and upload badges). Replaced whole on every listing,
-// its thumbnails filled in as they are made.
+// thumbnail, its kind and upload badges). A new listing changes only the
+// rows that differ: a cell on screen is not drawn again for a reload, and a
+// cell that shows a thumbnail keeps it until its file changes. The
+// thumbnails still to be made fill in as they come.
 class GalleryMediaListModel : public QAbstractListModel {
   Q_OBJECT
   Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
@@ -43,6 +46,11 @@ class GalleryMediaListModel : public QAbstractListModel {
   void countChanged();
 
  private:
+  // Removes the rows whose files are gone and inserts the new ones; false,
+  // changing nothing, when the kept files changed their order.
+  bool replaceInPlace(const QList<GalleryMedia>& medias);
+  void removeRowsNotIn(const QHash<QString, int>& newRows);
+
   QList<GalleryMedia> medias_;
   QVariantMap uploaded_;
 };

@@ -187,6 +187,74 @@ TEST(GalleryViewModelTest, AnUploadFinishingWhileTheGridShowsPutsItsCloudBadgeOn
   EXPECT_FALSE(rig.model.items()->index(1).data(GalleryMediaListModel::isUploadedRole).toBool());
 }
 
+GalleryMedia listed(const QString& url, const QString& thumbnail) {
+  GalleryMedia media;
+  media.id = QUuid::createUuid();  // every listing names its rows anew
+  media.url = url;
+  media.thumbnailFile = thumbnail;
+  media.thumbnailPending = thumbnail.isEmpty();
+  return media;
+}
+
+QList<GalleryMedia> listing(const QStringList& urlsAndThumbnails) {
+  QList<GalleryMedia> medias;
+  for (const QString& entry : urlsAndThumbnails)
+    medias.append(listed(entry.section(u'=', 0, 0), entry.section(u'=', 1)));
+  return medias;
+}
+
+// A reload while thumbnails are still being made: a cell already showing its
+// thumbnail keeps its row (the grid keeps the cell and its decoded picture),
+// and only what changed is told.
+TEST(GalleryViewModelTest, AReloadKeepsTheRowsOnScreenAndTheirThumbnails) {
+  struct Case {
+    const char* name;
+    QStringList after;
+    bool kept;  // the row of "/a" survives the reload
+    QList<int> changedRows;
+  };
+  const QStringList before{QStringLiteral("/a=/t/a.jpg"), QStringLiteral("/b=/t/b.jpg"), QStringLiteral("/c=")};
+  const Case cases[] = {
+      {"same files", before, true, {}},
+      {"a new file, one gone, one thumbnail made",
+       {QStringLiteral("/n="), QStringLiteral("/a=/t/a.jpg"), QStringLiteral("/c=/t/c.jpg")},
+       true,
+       {2}},
+      {"a file changed",
+       {QStringLiteral("/a=/t/a2.jpg"), QStringLiteral("/b=/t/b.jpg"), QStringLiteral("/c=")},
+       true,
+       {0}},
+      {"files dated again change order",
+       {QStringLiteral("/c="), QStringLiteral("/b=/t/b.jpg"), QStringLiteral("/a=/t/a.jpg")},
+       false,
+       {}},
+  };
+  for (const Case& test : cases) {
+    GalleryMediaListModel list;
+    list.setMedias(listing(before));
+    const QPersistentModelIndex a = list.index(0);
+    QSignalSpy changed(&list, &QAbstractItemModel::dataChanged);
+    const QList<GalleryMedia> after = listing(test.after);
+    list.setMedias(after);
+    ASSERT_EQ(list.rowCount(), after.size()) << test.name;
+    for (int row = 0; row < after.size(); ++row) {
+      const QModelIndex index = list.index(row);
+      EXPECT_EQ(index.data(GalleryMediaListModel::urlRole).toString(), after[row].url) << test.name << row;
+      EXPECT_EQ(index.data(GalleryMediaListModel::thumbnailRole).toUrl().toLocalFile(), after[row].thumbnailFile)
+          << test.name << row;
+      EXPECT_EQ(index.data(GalleryMediaListModel::thumbnailPendingRole).toBool(), after[row].thumbnailPending)
+          << test.name << row;
+    }
+    EXPECT_EQ(list.medias(), after) << test.name << ": the thumbnails made later name the new rows";
+    EXPECT_EQ(a.isValid(), test.kept) << test.name;
+    if (!test.kept) continue;
+    EXPECT_EQ(a.data(GalleryMediaListModel::urlRole).toString(), QStringLiteral("/a")) << test.name;
+    QList<int> changedRows;
+    for (const QList<QVariant>& signal : changed) changedRows.append(signal.at(0).toModelIndex().row());
+    EXPECT_EQ(changedRows, test.changedRows) << test.name;
+  }
+}
+
 TEST(GalleryViewModelTest, CellsCarryTheirBadges) {
   GalleryMediaListModel list;
   const auto media = [](const char* path, bool gif, bool video) {
