@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QImageWriter>
 #include <QPainter>
 #include <QTemporaryDir>
 
@@ -43,8 +44,18 @@ PrintDesign threeSlotDesign(PrintResolution resolution) {
   return design;
 }
 
+// The peer: the composed design written as a JPEG of the same quality by Qt's
+// own writer, with nothing of the booth's saving around it.
+void writePlainJpeg(const QImage& image, const QString& path) {
+  QImageWriter writer(path, "jpeg");
+  writer.setQuality(90);
+  writer.write(image);
+}
+
 // One finished session: the design composed and turned into its print page,
-// then both saved, against a plain JPEG encode of an image of the same size.
+// then both saved, against a plain JPEG encode of the same composed design.
+// The peer runs before the booth's stages in one iteration and after them in
+// the next, so neither always finds the caches the other warmed.
 // composition_per_encode must stay below 1; save_both_per_encode near 2, the
 // cost of two encodes.
 void BM_ComposeAndSaveDesign(benchmark::State& state) {
@@ -54,27 +65,35 @@ void BM_ComposeAndSaveDesign(benchmark::State& state) {
   const PrintJobSettings settings{QStringLiteral("E"), QStringLiteral("F"), EventConfig::makeDefault(), 0, 0, 0,
                                   std::nullopt};
   QTemporaryDir dir;
-  const QImage plain = [&] {
-    QImage image = shot(Qt::yellow).scaled(design.canvasSizeInPixels().toSize());
-    return image;
-  }();
+  const QString url = QStringLiteral("https://site.test/p/ID");
+  const auto composed = PrintManager::renderDesign(design, photos, url, nullptr);
+  if (!composed) {
+    state.SkipWithError("the design was not composed");
+    return;
+  }
 
   double composition = 0;
   double saving = 0;
   double encode = 0;
+  bool peerFirst = false;
   QElapsedTimer timer;
-  for (auto _ : state) {
+  const auto peer = [&] {
     timer.start();
-    const auto rendered = PrintManager::renderDesign(design, photos, QStringLiteral("https://site.test/p/ID"), nullptr);
+    writePlainJpeg(*composed, dir.filePath(QStringLiteral("plain.jpg")));
+    encode += timer.nsecsElapsed();
+  };
+  for (auto _ : state) {
+    peerFirst = !peerFirst;
+    if (peerFirst) peer();
+    timer.start();
+    const auto rendered = PrintManager::renderDesign(design, photos, url, nullptr);
     const auto page = PrintManager::preparePrintReadyImage(*rendered, design.format, settings, std::nullopt);
     composition += timer.nsecsElapsed();
     timer.start();
     writeJpegFile(*rendered, dir.filePath(QStringLiteral("Digital_ID.jpg")));
     if (page) writeJpegFile(*page, dir.filePath(QStringLiteral("PrintReady_ID.jpg")));
     saving += timer.nsecsElapsed();
-    timer.start();
-    writeJpegFile(plain, dir.filePath(QStringLiteral("plain.jpg")));
-    encode += timer.nsecsElapsed();
+    if (!peerFirst) peer();
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["composition_ms"] = composition / n / 1e6;
@@ -90,9 +109,9 @@ BENCHMARK(BM_ComposeAndSaveDesign)->Arg(300)->Arg(600)->Unit(benchmark::kMillise
 int main(int argc, char** argv) {
   lumora::useOffscreenUnlessAsked();
   QGuiApplication app(argc, argv);
-  return lumora::runWithFigures(
-      &argc, argv, {},
-      {{"Composition at 600 dpi / plain JPEG encode", "BM_ComposeAndSaveDesign/600", "composition_per_encode", 1.0},
-       {"Saving both files at 600 dpi / plain JPEG encode", "BM_ComposeAndSaveDesign/600", "save_both_per_encode",
-        2.1}});
+  return lumora::runWithFigures(&argc, argv, {},
+                                {{"Composition at 600 dpi / plain JPEG encode of the design",
+                                  "BM_ComposeAndSaveDesign/600", "composition_per_encode", 1.0},
+                                 {"Saving both files at 600 dpi / plain JPEG encode of the design",
+                                  "BM_ComposeAndSaveDesign/600", "save_both_per_encode", 2.1}});
 }
