@@ -18,11 +18,15 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <optional>
 
 using namespace lumora;
@@ -32,8 +36,38 @@ namespace {
 const QString eventName = QStringLiteral("2026-07-14_Gala_3F2504");
 constexpr int designCount = 500;
 
+// A 10x15 page with a photograph's detail, so decoding and encoding work as on
+// a real design: a gradient of `hue`, lines across it and grain in every pixel.
+QByteArray detailedPage(int hue) {
+  QImage page(1240, 1843, QImage::Format_RGB32);
+  {
+    QPainter painter(&page);
+    QLinearGradient gradient(0, 0, page.width(), page.height());
+    gradient.setColorAt(0, QColor::fromHsv(hue, 160, 200));
+    gradient.setColorAt(1, Qt::white);
+    painter.fillRect(page.rect(), gradient);
+    painter.setPen(Qt::black);
+    for (int y = 0; y < page.height(); y += 9) painter.drawLine(0, y, page.width(), (y * 13 + hue) % page.height());
+  }
+  QRandomGenerator grain(quint32(hue) + 1);
+  for (int y = 0; y < page.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(page.scanLine(y));
+    for (int x = 0; x < page.width(); ++x) {
+      const int d = int(grain.bounded(24)) - 12;
+      const QRgb p = line[x];
+      line[x] =
+          qRgb(std::clamp(qRed(p) + d, 0, 255), std::clamp(qGreen(p) + d, 0, 255), std::clamp(qBlue(p) + d, 0, 255));
+    }
+  }
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  page.save(&buffer, "JPG", 90);
+  return bytes;
+}
+
 // A temporary Pictures folder holding an event of `count` designs of a 10x15
-// page, one colour each; the hues repeat after 360.
+// page; the pages repeat after 24 hues.
 struct Event {
   QTemporaryDir pictures;
   QTemporaryDir settings;
@@ -45,13 +79,7 @@ struct Event {
         pictures.filePath(QStringLiteral("LumoraApp/Events/") + folderName + QStringLiteral("/2_Designs_Digitaux"));
     QDir().mkpath(folder);
     QList<QByteArray> pages;
-    QImage page(1240, 1843, QImage::Format_RGB32);
-    for (int hue = 0; hue < std::min(count, 360); ++hue) {
-      page.fill(QColor::fromHsv(hue, 160, 200));
-      QBuffer buffer(&pages.emplace_back());
-      buffer.open(QIODevice::WriteOnly);
-      page.save(&buffer, "JPG", 90);
-    }
+    for (int i = 0; i < std::min(count, 24); ++i) pages.append(detailedPage(i * 15));
     for (int i = 0; i < count; ++i) {
       designs.append(folder + QStringLiteral("/Digital_%1.jpg").arg(i));
       QFile file(designs.last());
@@ -127,14 +155,18 @@ void BM_FirstCellOf3000Cold(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstCellOf3000Cold)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
-// The peer of the listings: each design decoded to its thumbnail, encoded and
-// written to a plain file, once, on one thread: the work a cold listing cannot avoid.
+// The peer of the listings: each design decoded at the reduced size its
+// reader offers, scaled to at most 300 pixels, encoded and written to a plain
+// file, once, on one thread, by Qt's own reader and writer: the work a cold
+// listing cannot avoid.
 bool writeEveryThumbnailPlainly(const Event& e, const QTemporaryDir& written) {
   for (int i = 0; i < e.designs.size(); ++i) {
-    QFile file(written.filePath(QString::number(i)));
-    const bool saved =
-        file.open(QIODevice::WriteOnly) && MediaThumbnailer::stillImage(e.designs[i]).save(&file, "JPG", 85);
-    if (!saved) return false;
+    QImageReader reader(e.designs[i]);
+    reader.setScaledSize(
+        reader.size().scaled(MediaThumbnailer::maxSide, MediaThumbnailer::maxSide, Qt::KeepAspectRatio));
+    const QImage thumbnail = reader.read().scaled(MediaThumbnailer::maxSide, MediaThumbnailer::maxSide,
+                                                  Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (thumbnail.isNull() || !thumbnail.save(written.filePath(QString::number(i)), "JPG", 85)) return false;
   }
   return true;
 }
