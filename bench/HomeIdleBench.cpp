@@ -9,8 +9,9 @@
 //   - the screensaver's slideshow over home and its live view, against a bare
 //     window showing the same designs the same way;
 //   - home with the live view off, against a bare window showing the dock's
-//     same icons: their light squares and moving glyphs, without the plate,
-//     captions, shadows or any other control.
+//     same icons: their light squares and glyphs moving the same way, moved
+//     by Qt Quick's own animations rather than the booth's animated icon,
+//     without the plate, captions, shadows or any other control.
 // Each watch lasts kWatch after a warm-up that covers the booth's start, its
 // offline sign-in, the camera scans it runs once after its first frame (the
 // Sony scanner's three tries of 5 s) and, for the screensaver, its first idle
@@ -226,7 +227,7 @@ void BM_ScreensaverAgainstBareSlideshow(benchmark::State& state) {
 BENCHMARK(BM_ScreensaverAgainstBareSlideshow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 void BM_HomeWithoutLiveViewAgainstBareIcons(benchmark::State& state) {
-  idleAgainstBare(state, "still", "motions");
+  idleAgainstBare(state, "still", "plain-motions");
 }
 BENCHMARK(BM_HomeWithoutLiveViewAgainstBareIcons)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 

@@ -24,6 +24,10 @@
 //                                  light rounded square (a Rectangle with the face's
 //                                  gradient) under the booth's own animated glyph,
 //                                  and nothing else.
+//   lumora_home_pace_rig plain-motions
+//                                  the same icons with the same motions run by Qt
+//                                  Quick's own animations on plain Text glyphs and
+//                                  rectangles, with none of the booth's icon.
 //   lumora_home_pace_rig slideshow the peer of the screensaver: a bare 1280x800 Qt
 //                                  Quick window that shows the same designs, newest
 //                                  first, as plainly as Qt Quick shows pictures: each
@@ -189,11 +193,12 @@ int bare(int argc, char** argv) {
 
 // The dock's icons laid out in a row on black as the dock holds them: the
 // light squares and their glyphs, which are all that moves on home without
-// the live view; no plate, caption, shadow or other control.
-constexpr char motionsScene[] = R"(
+// the live view; no plate, caption, shadow or other control. %1 is the
+// scene's own imports, %2 what each square shows.
+constexpr char dockScene[] = R"(
 import QtQuick
 import QtQuick.Window
-import Lumora
+%1
 
 Window {
     id: window
@@ -211,6 +216,7 @@ Window {
         Repeater {
             model: titles
             Rectangle {
+                id: face
                 required property string modelData
                 width: faceSize
                 height: faceSize
@@ -220,14 +226,111 @@ Window {
                     GradientStop { position: 0.5; color: Qt.rgba(0.965, 0.965, 0.965, 1) }
                     GradientStop { position: 1; color: Qt.rgba(0.86, 0.86, 0.86, 1) }
                 }
-                PremiumAnimatedIcon { title: parent.modelData; size: faceSize }
+%2
             }
         }
     }
 }
 )";
 
-int motions(int argc, char** argv) {
+// The booth's own animated glyph with its pacing.
+constexpr char boothIcon[] = R"(
+                PremiumAnimatedIcon { title: face.modelData; size: faceSize }
+)";
+
+// The same icons moving as plain Qt Quick moves them: each glyph a Text, its
+// motions (the camera's and the arrows' breathing, the camera's flash, the
+// video's blinking dot, the film's drift, the arrows' turn every 5 s, the
+// envelope opening and closing, the photo's shine sweeping every 4 s) run by
+// Qt Quick's own animations at every frame, with none of the booth's pacing.
+constexpr char plainIcon[] = R"(
+                readonly property real glyphSize: 0.46 * faceSize
+                property bool envelopeOpen: false
+                Text {
+                    id: glyph
+                    anchors.centerIn: parent
+                    font.pixelSize: face.glyphSize
+                    color: Qt.rgba(0.2, 0.2, 0.2, 1)
+                    text: ({ "camera": "◉", "film": "▤", "arrow.clockwise": "⟳", "video": "▶",
+                             "photo.on.rectangle": "▣" })[face.modelData]
+                          ?? (face.envelopeOpen ? "▭" : "✉")
+                    SequentialAnimation on scale {
+                        running: face.modelData === "camera" || face.modelData === "arrow.clockwise"
+                        loops: Animation.Infinite
+                        NumberAnimation { to: face.modelData === "camera" ? 1.05 : 1.03
+                                          duration: face.modelData === "camera" ? 2000 : 1200
+                                          easing.type: Easing.InOutQuad }
+                        NumberAnimation { to: 1; duration: face.modelData === "camera" ? 2000 : 1200
+                                          easing.type: Easing.InOutQuad }
+                    }
+                    SequentialAnimation on anchors.horizontalCenterOffset {
+                        running: face.modelData === "film"
+                        loops: Animation.Infinite
+                        NumberAnimation { to: -3; duration: 1000; easing.type: Easing.InOutQuad }
+                        NumberAnimation { to: 0; duration: 1000; easing.type: Easing.InOutQuad }
+                    }
+                    SequentialAnimation on rotation {
+                        running: face.modelData === "arrow.clockwise"
+                        loops: Animation.Infinite
+                        PauseAnimation { duration: 5000 }
+                        NumberAnimation { from: 0; to: 360; duration: 1000; easing.type: Easing.InOutQuad }
+                    }
+                }
+                Rectangle {
+                    visible: face.modelData === "camera" || face.modelData === "video"
+                    width: (face.modelData === "camera" ? 0.16 : 0.2) * face.glyphSize
+                    height: width
+                    radius: width / 2
+                    x: face.width / 2 + (face.modelData === "camera" ? 0.41 : 0.15) * face.glyphSize - width / 2
+                    y: face.height / 2 - (face.modelData === "camera" ? 0.15 : 0.2) * face.glyphSize - height / 2
+                    color: face.modelData === "camera" ? "gold" : "red"
+                    SequentialAnimation on opacity {
+                        running: face.modelData === "camera"
+                        loops: Animation.Infinite
+                        NumberAnimation { to: 0; duration: 300; easing.type: Easing.OutQuad }
+                        PauseAnimation { duration: 4000 }
+                        NumberAnimation { to: 1; duration: 50; easing.type: Easing.InQuad }
+                        PauseAnimation { duration: 100 }
+                    }
+                    SequentialAnimation on opacity {
+                        running: face.modelData === "video"
+                        loops: Animation.Infinite
+                        NumberAnimation { to: 0.2; duration: 800; easing.type: Easing.InOutQuad }
+                        NumberAnimation { to: 1; duration: 800; easing.type: Easing.InOutQuad }
+                    }
+                }
+                Item {
+                    visible: face.modelData === "photo.on.rectangle"
+                    anchors.centerIn: parent
+                    width: face.glyphSize
+                    height: face.glyphSize
+                    clip: true
+                    Rectangle {
+                        property real offset: -1
+                        width: 1.5 * face.glyphSize
+                        height: 0.2 * face.glyphSize
+                        x: (parent.width - width) / 2 + offset * face.glyphSize
+                        y: (parent.height - height) / 2
+                        rotation: 45
+                        color: Qt.rgba(1, 1, 1, 0.5)
+                        NumberAnimation on offset {
+                            running: face.modelData === "photo.on.rectangle"
+                            loops: Animation.Infinite
+                            from: -1
+                            to: 1
+                            duration: 4000
+                        }
+                    }
+                }
+                Timer {
+                    running: face.modelData === "envelope.open.fill"
+                    repeat: true
+                    interval: 5000
+                    onTriggered: face.envelopeOpen = !face.envelopeOpen
+                }
+)";
+
+int motions(int argc, char** argv, const char* imports, const char* icon) {
   QGuiApplication app(argc, argv);
   const EventConfig config = measuredEvent(Scene::still).config;
   const QList<DockButton> buttons = dockButtons(config);
@@ -244,7 +347,7 @@ int motions(int argc, char** argv) {
                                {QStringLiteral("faceSize"), fit.metrics.faceSize},
                                {QStringLiteral("cornerRadius"), fit.metrics.cornerRadius},
                                {QStringLiteral("spacing"), fit.spacing}});
-  engine.loadData(motionsScene);
+  engine.loadData(QString::fromLatin1(dockScene).arg(QString::fromLatin1(imports), QString::fromUtf8(icon)).toUtf8());
   if (engine.rootObjects().isEmpty()) return 1;
   return app.exec();
 }
@@ -333,8 +436,9 @@ int main(int argc, char** argv) {
     return prepare(preparedScene(argc, argv));
   }
   if (argc >= 2 && std::strcmp(argv[1], "bare") == 0) return bare(argc, argv);
-  if (argc >= 2 && std::strcmp(argv[1], "motions") == 0) return motions(argc, argv);
+  if (argc >= 2 && std::strcmp(argv[1], "motions") == 0) return motions(argc, argv, "import Lumora", boothIcon);
+  if (argc >= 2 && std::strcmp(argv[1], "plain-motions") == 0) return motions(argc, argv, "", plainIcon);
   if (argc >= 2 && std::strcmp(argv[1], "slideshow") == 0) return slideshow(argc, argv);
-  std::fprintf(stderr, "usage: %s prepare [still|screensaver]|bare|motions|slideshow\n", argv[0]);
+  std::fprintf(stderr, "usage: %s prepare [still|screensaver]|bare|motions|plain-motions|slideshow\n", argv[0]);
   return 2;
 }
