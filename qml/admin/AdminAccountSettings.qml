@@ -82,6 +82,23 @@ ColumnLayout {
             tint: AdminColor.warning
             onClicked: AccountSettings.signInAgain()
         }
+        Caption {
+            objectName: "guestNotice"
+            visible: AccountSettings.isGuest
+            text: qsTranslate("Lumora", "Cette borne est utilisée sans compte : rien n'est envoyé au cloud. Connectez-vous pour retrouver vos événements et partager les photos.")
+        }
+        AdminAccountActionButton {
+            objectName: "guestSignInButton"
+            visible: AccountSettings.isGuest
+            symbol: "person.crop.circle.fill"
+            text: qsTranslate("Lumora", "Se connecter à un compte")
+            tint: AdminColor.primary
+            // Home first, as for a log-out, so the sign-in never lands in the panel without its code.
+            onClicked: {
+                AccountSettings.signInWithAccount()
+                AdminPanel.closeAdmin()
+            }
+        }
         AdminAccountActionButton {
             objectName: "portalButton"
             symbol: "safari.fill"
@@ -217,12 +234,14 @@ ColumnLayout {
             onClicked: AdminPanel.logOut()
         }
         Rectangle {
+            visible: !AccountSettings.isGuest
             Layout.fillWidth: true
             implicitHeight: 1
             color: Qt.rgba(1, 1, 1, 0.06)
         }
         AdminAccountActionButton {
             objectName: "deleteAccountButton"
+            visible: !AccountSettings.isGuest
             symbol: "trash.fill"
             text: qsTranslate("Lumora", "Supprimer mon compte définitivement")
             tint: AdminColor.destructive
@@ -237,6 +256,8 @@ ColumnLayout {
             }
         }
         Caption {
+            objectName: "deleteAccountWarning"
+            visible: !AccountSettings.isGuest
             text: qsTranslate("Lumora", "La suppression du compte est irréversible. Toutes les données du compte (événements, médias, réglages) seront effacées.")
         }
     }

@@ -182,10 +182,13 @@ ColumnLayout {
             objectName: "cloudRow"
             icon: "wifi"
             title: qsTranslate("Lumora", "Serveur Cloud")
-            value: !Diagnostics.cloudOnline ? qsTranslate("Lumora", "Hors ligne")
+            value: Diagnostics.cloudWithoutAccount ? qsTranslate("Lumora", "Sans compte (mode invité)")
+                 : !Diagnostics.cloudOnline ? qsTranslate("Lumora", "Hors ligne")
                  : Diagnostics.cloudSessionEnded ? qsTranslate("Lumora", "Session terminée : reconnexion requise")
                  : qsTranslate("Lumora", "En ligne")
-            statusColor: Diagnostics.cloudOnline && !Diagnostics.cloudSessionEnded ? AdminColor.confirm : AdminColor.destructive
+            statusColor: Diagnostics.cloudWithoutAccount ? AdminColor.secondaryText
+                       : Diagnostics.cloudOnline && !Diagnostics.cloudSessionEnded ? AdminColor.confirm
+                       : AdminColor.destructive
         }
     }
 

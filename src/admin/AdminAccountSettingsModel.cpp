@@ -3,6 +3,7 @@
 #include "admin/PinCodeRule.h"
 #include "cloud/AuthManager.h"
 #include "cloud/backend/BackendAddress.h"
+#include "core/Localization.h"
 #include "settings/AppSettings.h"
 
 #include <QCoreApplication>
@@ -17,7 +18,7 @@ const QString siteHostKey = QStringLiteral("SITE_HOST");
 // A guest entry carries a stand-in profile whose "e-mail" is a label, not an account.
 QString accountEmail(const AuthManager& auth) {
   const auto& user = auth.currentUser();
-  return user && user->id != AuthManager::guestUserID ? user->email : QString();
+  return user && !auth.isGuest() ? user->email : QString();
 }
 
 }  // namespace
@@ -43,8 +44,17 @@ QString AdminAccountSettingsModel::avatarInitial() const {
 }
 
 QString AdminAccountSettingsModel::emailLine() const {
+  if (isGuest()) return Lumora::tr("Invité");
   const QString email = accountEmail(c_.auth);
   return email.isEmpty() ? QStringLiteral("—") : email;
+}
+
+bool AdminAccountSettingsModel::isGuest() const {
+  return c_.auth.isGuest();
+}
+
+void AdminAccountSettingsModel::signInWithAccount() {
+  c_.auth.leaveGuestSession();
 }
 
 bool AdminAccountSettingsModel::sessionEnded() const {

@@ -20,6 +20,7 @@ class AdminAccountSettingsModel : public QObject {
   Q_PROPERTY(QString avatarInitial READ avatarInitial NOTIFY userChanged)
   Q_PROPERTY(QString emailLine READ emailLine NOTIFY userChanged)
   Q_PROPERTY(bool sessionEnded READ sessionEnded NOTIFY userChanged)
+  Q_PROPERTY(bool isGuest READ isGuest NOTIFY userChanged)
   Q_PROPERTY(QString portalHost READ portalHost CONSTANT)
   Q_PROPERTY(QString storedSiteHost READ storedSiteHost NOTIFY storedSiteHostChanged)
   Q_PROPERTY(bool siteHostFromEnvironment READ siteHostFromEnvironment CONSTANT)
@@ -48,6 +49,8 @@ class AdminAccountSettingsModel : public QObject {
   QString emailLine() const;
   // The account's session ended at the backend: nothing leaves before a new sign-in.
   bool sessionEnded() const;
+  // The booth is used without an account: nothing to manage or delete.
+  bool isGuest() const;
   // The portal's sign-in page on the operator's site.
   QUrl portalAddress() const;
   QString portalHost() const;
@@ -63,6 +66,8 @@ class AdminAccountSettingsModel : public QObject {
   Q_INVOKABLE void openPortal();
   // The sign-in screen, to open a new session of the account.
   Q_INVOKABLE void signInAgain();
+  // From a guest session to the sign-in screen.
+  Q_INVOKABLE void signInWithAccount();
   // Stores a host name (or, empty, the default site) for the next start;
   // anything else is refused with a message and the file keeps its value.
   Q_INVOKABLE bool setSiteHost(const QString& host);

@@ -1,5 +1,6 @@
 #include "admin/AdminSystemDiagnosticSettingsModel.h"
 
+#include "cloud/AuthManager.h"
 #include "core/Localization.h"
 #include "photo/PrintManager.h"
 #include "photo/PrintOutcomeView.h"
@@ -51,6 +52,8 @@ AdminSystemDiagnosticSettingsModel::AdminSystemDiagnosticSettingsModel(Collabora
   connect(&c_.cloud, &CloudSyncManager::isOnlineChanged, this, &AdminSystemDiagnosticSettingsModel::servicesChanged);
   connect(&c_.cloud, &CloudSyncManager::waitsForSignInChanged, this,
           &AdminSystemDiagnosticSettingsModel::servicesChanged);
+  if (c_.auth)
+    connect(c_.auth, &AuthManager::currentUserChanged, this, &AdminSystemDiagnosticSettingsModel::servicesChanged);
   connect(&c_.canon, &CanonCameraManager::cameraConnectedChanged, this,
           &AdminSystemDiagnosticSettingsModel::servicesChanged);
   connect(&c_.sony, &SonyCameraManager::cameraConnectedChanged, this,
@@ -60,6 +63,10 @@ AdminSystemDiagnosticSettingsModel::AdminSystemDiagnosticSettingsModel(Collabora
 }
 
 AdminSystemDiagnosticSettingsModel::~AdminSystemDiagnosticSettingsModel() = default;
+
+bool AdminSystemDiagnosticSettingsModel::cloudWithoutAccount() const {
+  return c_.auth && c_.auth->isGuest();
+}
 
 std::optional<qint64> AdminSystemDiagnosticSettingsModel::volumeAvailableBytes(const QString& path) {
   if (path.isEmpty()) return std::nullopt;

@@ -18,6 +18,7 @@
 
 namespace lumora {
 
+class AuthManager;
 class PrintManager;
 struct PrintResult;
 
@@ -38,6 +39,7 @@ class AdminSystemDiagnosticSettingsModel : public QObject {
   Q_PROPERTY(bool isLowDiskSpace READ isLowDiskSpace NOTIFY diskChanged)
   Q_PROPERTY(bool cloudOnline READ cloudOnline NOTIFY servicesChanged)
   Q_PROPERTY(bool cloudSessionEnded READ cloudSessionEnded NOTIFY servicesChanged)
+  Q_PROPERTY(bool cloudWithoutAccount READ cloudWithoutAccount NOTIFY servicesChanged)
   Q_PROPERTY(QString cameraValue READ cameraValue NOTIFY servicesChanged)
   Q_PROPERTY(bool cameraReady READ cameraReady NOTIFY servicesChanged)
   // Two {key, icon, title, value, configured}: the 10x15 and the 5x15 printer.
@@ -65,6 +67,8 @@ class AdminSystemDiagnosticSettingsModel : public QObject {
     // The active event's media folder, whose volume the captures fill.
     std::function<QString()> mediaFolder;
     AvailableBytes availableBytes = &volumeAvailableBytes;
+    // Who is signed in; none where no guest session can open.
+    AuthManager* auth = nullptr;
   };
 
   static constexpr double cpuThreshold = 80.0;
@@ -92,8 +96,10 @@ class AdminSystemDiagnosticSettingsModel : public QObject {
   QString freeDiskSpace() const { return freeDiskSpace_; }
   bool isLowDiskSpace() const { return isLowDiskSpace_; }
   bool cloudOnline() const { return c_.cloud.isOnline(); }
-  // No account's session: nothing leaves before a new sign-in.
-  bool cloudSessionEnded() const { return c_.cloud.waitsForSignIn(); }
+  // No account's session: nothing leaves before a new sign-in. A guest
+  // booth has no account to sign in again: its cloud is simply unused.
+  bool cloudSessionEnded() const { return c_.cloud.waitsForSignIn() && !cloudWithoutAccount(); }
+  bool cloudWithoutAccount() const;
   QString cameraValue() const;
   bool cameraReady() const;
   QVariantList printerRows() const;

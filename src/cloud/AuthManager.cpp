@@ -179,6 +179,12 @@ void AuthManager::signInAgain() {
   closeSession();
 }
 
+void AuthManager::leaveGuestSession() {
+  if (!isGuest()) return;
+  logLine(QStringLiteral("🔒 Fin du mode invité : connexion à un compte demandée par l'opérateur."));
+  closeSession();
+}
+
 void AuthManager::setIsAuthenticated(bool authenticated, bool animated) {
   if (authenticated == isAuthenticated_) return;
   isAuthenticated_ = authenticated;

@@ -89,6 +89,10 @@ class AuthManager : public QObject {
   // Leaves the account's offline stand-in for the sign-in screen; the
   // offline credentials stay for the next time the network is gone.
   Q_INVOKABLE void signInAgain();
+  // A guest session gives way to the sign-in screen; unlike logout() it
+  // keeps the offline credentials of the account signed in before.
+  Q_INVOKABLE void leaveGuestSession();
+  bool isGuest() const { return currentUser_ && currentUser_->id == guestUserID; }
 
   // The rule a new account's password meets: at least 10 user-perceived
   // characters with a lower-case letter, an upper-case letter and a decimal

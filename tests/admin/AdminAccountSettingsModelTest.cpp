@@ -52,7 +52,25 @@ TEST(AdminAccountSettingsModelTest, AvatarInitialByIdentity) {
   EXPECT_EQ(rig.model.emailLine(), QStringLiteral("—"));
   rig.auth.loginAsGuest();
   EXPECT_EQ(rig.model.avatarInitial(), QStringLiteral("?")) << "a guest entry has no profile";
-  EXPECT_EQ(rig.model.emailLine(), QStringLiteral("—"));
+  EXPECT_EQ(rig.model.emailLine(), QStringLiteral("Invité"));
+}
+
+// A guest booth says so and offers the sign-in screen, which keeps the offline
+// credentials of the account used before; a signed-in account is not ended by it.
+TEST(AdminAccountSettingsModelTest, AGuestSessionGivesWayToTheSignInScreen) {
+  Rig rig;
+  EXPECT_FALSE(rig.model.isGuest());
+  rig.model.signInWithAccount();
+  EXPECT_FALSE(rig.auth.isAuthenticated()) << "nothing to leave";
+
+  rig.auth.loginAsGuest();
+  ASSERT_TRUE(rig.auth.isAuthenticated());
+  EXPECT_TRUE(rig.model.isGuest());
+  QSignalSpy user(&rig.model, &AdminAccountSettingsModel::userChanged);
+  rig.model.signInWithAccount();
+  EXPECT_FALSE(rig.auth.isAuthenticated()) << "the sign-in screen";
+  EXPECT_FALSE(rig.model.isGuest());
+  EXPECT_GE(user.count(), 1);
 }
 
 TEST(AdminAccountSettingsModelTest, AdminCodeTable) {

@@ -1,6 +1,7 @@
 #include "admin/AdminSystemDiagnosticSettingsModel.h"
 
 #include "SimulatedCamerasTest.h"
+#include "cloud/AuthManager.h"
 #include "photo/PrintManager.h"
 #include "photo/PrintedPdf.h"
 #include "settings/HardwareControllerKeys.h"
@@ -42,7 +43,8 @@ class AdminSystemDiagnosticSettingsModelTest : public SimulatedCamerasTest {
         .availableBytes = [this](const QString& path) {
           askedPaths << path;
           return freeBytes;
-        }});
+        },
+        .auth = &auth});
     // The Sony controller's first scan comes half a second after it starts.
     runAll(600ms);
   }
@@ -81,6 +83,7 @@ class AdminSystemDiagnosticSettingsModelTest : public SimulatedCamerasTest {
   AppSettings settings{defaults, secrets};
   CloudSyncManager cloud{nullptr};
   BackendClient backend{QUrl(QStringLiteral("http://127.0.0.1:9")), QStringLiteral("key")};
+  AuthManager auth{defaults, backend, secrets, settings};
   PrintManager printing{settings, defaults, [this]() -> BackendClient& { return backend; },
                         dir.filePath(QStringLiteral("Pictures")), QUrl(QStringLiteral("https://site.test"))};
   QString mediaFolder = dir.filePath(QStringLiteral("Pictures/LumoraApp/Events/2027-01-14_Gala_ABCDEF"));
@@ -334,6 +337,19 @@ TEST_F(AdminSystemDiagnosticSettingsModelTest, AnAnswerAfterLeavingDoesNotPopUpO
   model->testPrint(QStringLiteral("5x15"));
   ASSERT_TRUE(waitForAlert());
   EXPECT_EQ(alerts.size(), 1) << "only this visit's page is reported";
+}
+
+// A guest booth has no account whose session could end: its cloud row says
+// it is unused instead of asking for a sign-in in red.
+TEST_F(AdminSystemDiagnosticSettingsModelTest, AGuestBoothsCloudIsWithoutAccountNotEnded) {
+  EXPECT_FALSE(model->cloudWithoutAccount()) << "nobody signed in";
+  QSignalSpy services(model.get(), &AdminSystemDiagnosticSettingsModel::servicesChanged);
+  auth.loginAsGuest();
+  EXPECT_TRUE(model->cloudWithoutAccount());
+  EXPECT_FALSE(model->cloudSessionEnded());
+  EXPECT_GE(services.count(), 1) << "the row follows the sign-in";
+  auth.leaveGuestSession();
+  EXPECT_FALSE(model->cloudWithoutAccount());
 }
 
 TEST_F(AdminSystemDiagnosticSettingsModelTest, TheShutdownSwitchAndTimeWriteTheActiveEvent) {

@@ -25,8 +25,25 @@ class AdminSystemDiagnosticSettingsScreenTest : public AdminSectionScreen {
   }
 
   IdleWatchdogCard watchdog;
-  DiagnosticsRig diagnostics{settings, defaults};
+  DiagnosticsRig diagnostics{settings, defaults, &auth};
 };
+
+// A guest booth has no account to sign in again: the cloud row says it is
+// used without one, in grey, never the red call for a new sign-in.
+TEST_F(AdminSystemDiagnosticSettingsScreenTest, AGuestBoothsCloudRowSaysWithoutAccount) {
+  auth.loginAsGuest();
+  for (const QSize size : adminWindowSizes) {
+    SCOPED_TRACE(sizeSuffix(size).toStdString());
+    show(dashboard, size, QStringLiteral("admin-diagnostics-guest"), {}, [&](QQuickItem* root) {
+      QQuickItem* row = findItem(root, QStringLiteral("cloudRow"));
+      ASSERT_TRUE(row);
+      EXPECT_EQ(textOf(row, QStringLiteral("diagnosticValue")), QStringLiteral("Sans compte (mode invité)"));
+      EXPECT_EQ(findItem(row, QStringLiteral("diagnosticValue"))->property("color").value<QColor>(),
+                QColor(QStringLiteral("#9a9aa6")))
+          << "grey: nothing is wrong";
+    });
+  }
+}
 
 TEST_F(AdminSystemDiagnosticSettingsScreenTest, WithoutTheControllerTheDashboardShowsFiveCardsAndTheWatchdog) {
   for (const QSize size : adminWindowSizes) {

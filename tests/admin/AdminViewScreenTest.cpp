@@ -446,10 +446,13 @@ TEST_F(AdminViewScreenTest, AccountSectionAsGuestAndSignedIn) {
     SCOPED_TRACE(test::sizeSuffix(size).toStdString());
     show(size, QStringLiteral("admin-account-guest"), {}, [&](QQuickItem* root) {
       EXPECT_EQ(test::textOf(root, QStringLiteral("avatarInitial")), QStringLiteral("?"));
-      EXPECT_EQ(test::textOf(root, QStringLiteral("accountEmail")), QStringLiteral("—"));
+      EXPECT_EQ(test::textOf(root, QStringLiteral("accountEmail")), QStringLiteral("Invité"));
       EXPECT_EQ(test::textOf(root, QStringLiteral("versionLine")), QStringLiteral("Version 1.4.0 (?)"));
-      for (const char* control : {"portalButton", "languageCard", "checkUpdatesButton"})
+      for (const char* control : {"guestNotice", "portalButton", "languageCard", "checkUpdatesButton"})
         EXPECT_TRUE(shown(root, control)) << control;
+      EXPECT_TRUE(test::isTouchable(test::findItem(root, QStringLiteral("guestSignInButton"))));
+      for (const char* control : {"deleteAccountButton", "deleteAccountWarning", "sessionEndedNotice"})
+        EXPECT_FALSE(shown(root, control)) << control << ": a guest booth has no account";
     });
   }
   show(
@@ -480,6 +483,23 @@ TEST_F(AdminViewScreenTest, AccountSectionAsGuestAndSignedIn) {
       [&](QQuickItem*) {});
   EXPECT_EQ(calls, (QStringList{QStringLiteral("logout"), QStringLiteral("navigate home")}))
       << "home first, so the next sign-in does not land in the panel without its code";
+}
+
+// A guest booth offers signing in to an account: the tap brings the sign-in
+// screen, from home as a log-out does.
+TEST_F(AdminViewScreenTest, AGuestBoothOffersSigningIn) {
+  router.setIsAdmin(true);
+  defaults.setValue(QStringLiteral("lastAdminTab"), QStringLiteral("Mon Compte & Abonnement"));
+  auth.loginAsGuest();
+  show(
+      QSize(1280, 800), QStringLiteral("admin-account-guest-sign-in"),
+      [&](QQuickView& view) {
+        calls.clear();
+        ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("guestSignInButton")));
+      },
+      [&](QQuickItem*) {});
+  EXPECT_FALSE(auth.isAuthenticated()) << "the sign-in screen";
+  EXPECT_EQ(calls, QStringList{QStringLiteral("navigate home")});
 }
 
 

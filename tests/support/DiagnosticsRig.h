@@ -23,7 +23,7 @@ namespace lumora::test {
 // media volume. The cooling and maintenance cards have no microcontroller
 // link and write down what they would ask of the shell and the computer.
 struct DiagnosticsRig : SimulatedCameras {
-  DiagnosticsRig(AppSettings& settings, UserDefaults& defaults)
+  DiagnosticsRig(AppSettings& settings, UserDefaults& defaults, AuthManager* auth = nullptr)
       : SimulatedCameras(settings),
         printing(settings, defaults, [this]() -> BackendClient& { return backend; },
                  dir.filePath(QStringLiteral("Pictures")), QUrl(QStringLiteral("https://site.test"))),
@@ -40,7 +40,8 @@ struct DiagnosticsRig : SimulatedCameras {
                                                             dir.filePath(QStringLiteral("meminfo")));
                    },
                .mediaFolder = [this] { return dir.filePath(QStringLiteral("Pictures")); },
-               .availableBytes = [](const QString&) { return std::optional<qint64>(152'300'000'000); }}),
+               .availableBytes = [](const QString&) { return std::optional<qint64>(152'300'000'000); },
+               .auth = auth}),
         arduino(defaults, scheduler),
         pauses({scheduler, notifications, Clock::system(), defaults, arduino}),
         cooling(arduino),
