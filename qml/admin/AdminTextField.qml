@@ -9,6 +9,8 @@ TextField {
     // A number is typed anew far more often than edited: entering the field
     // selects its whole value, so the digits typed next replace it. A later
     // tap inside places the cursor as usual.
+    // A whole number that may fall below zero: the keyboard's digit pad gets a minus key.
+    property bool acceptsNegative: false
     property bool selectsValueOnEntry: (inputMethodHints & (Qt.ImhDigitsOnly | Qt.ImhFormattedNumbersOnly)) !== 0
 
     implicitHeight: touch

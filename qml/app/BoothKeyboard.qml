@@ -25,6 +25,12 @@ Item {
     readonly property bool forEmail: fieldTakesText && (field.inputMethodHints & Qt.ImhEmailCharactersOnly) !== 0
     readonly property bool forNumber: fieldTakesText
                                       && (field.inputMethodHints & (Qt.ImhDigitsOnly | Qt.ImhFormattedNumbersOnly)) !== 0
+    // A code or a pixel count takes whole numbers: the booth's own pad of
+    // digits, without the keyboard's space, separators and language key. A
+    // field whose value may fall below zero (a position) says so with
+    // `acceptsNegative` and gets a minus key.
+    readonly property bool forDigits: fieldTakesText && (field.inputMethodHints & Qt.ImhDigitsOnly) !== 0
+    readonly property bool withMinus: forDigits && field.acceptsNegative === true
     // The keys above the letters: an address's, or the accents French writes
     // most, each at a tap rather than a hold on its letter.
     readonly property var extraKeys: forEmail ? ["@", ".", "-", "_", ".com"]
@@ -257,9 +263,24 @@ Item {
                 }
             }
 
+            DigitPad {
+                objectName: "digitPad"
+                visible: panel.active && keyboard.forDigits
+                width: parent.width
+                keyHeight: Math.max(panel.height / 5, TouchSizes.minimum(Window.width, Window.height))
+                withMinus: keyboard.withMinus
+                onKeyTapped: (key, text) => {
+                    if (key === Qt.Key_Return)
+                        keyboard.enterPressedIn = keyboard.field
+                    InputContext.inputEngine.virtualKeyClick(key, text, Qt.NoModifier)
+                }
+            }
+
             InputPanel {
                 id: panel
                 objectName: "boothKeyboardPanel"
+                // Its keys stay loaded under the pad: the input method lives in them.
+                visible: !keyboard.forDigits
                 width: parent.width
                 onActiveChanged: {
                     Qt.callLater(keyboard.layKeysOut)

@@ -70,7 +70,9 @@ Column {
             height: panel.touch
             leftPadding: 8
             rightPadding: 8
-            inputMethodHints: Qt.ImhFormattedNumbersOnly
+            inputMethodHints: Qt.ImhDigitsOnly
+            // A layer may stand partly off the canvas; its size never goes below zero.
+            acceptsNegative: numberField.field === "x" || numberField.field === "y"
             enabled: panel.editable
             opacity: enabled ? 1 : 0.45
             text: Math.round(panel.selected[numberField.field] ?? 0).toString()

@@ -88,8 +88,11 @@ TEST_F(AdminKeyboardScreenTest, ACodeTypedOnTheDigitKeysIsStoredAndTheKeyboardGo
           ASSERT_TRUE(field) << "the keyboard came up";
           EXPECT_TRUE(clearOfKeyboard(view, field));
           EXPECT_FALSE(keyFor(view, QStringLiteral("a"))) << "digits only for a code";
-          tapKeys(view, QStringLiteral("2468"));
+          tapKeys(view, QStringLiteral("2467"));
+          test::tapFunctionKey(view, "BackspaceKey");
+          tapKeys(view, QStringLiteral("8"));
           EXPECT_EQ(field->property("text").toString(), QStringLiteral("2468"));
+          EXPECT_TRUE(clearOfKeyboard(view, field));
           EXPECT_TRUE(keyboardShows(view));
         },
         [&](QQuickItem* root) {
@@ -99,6 +102,32 @@ TEST_F(AdminKeyboardScreenTest, ACodeTypedOnTheDigitKeysIsStoredAndTheKeyboardGo
           EXPECT_EQ(test::textOf(root, QStringLiteral("adminCodeMessage")), QStringLiteral("✅ Code enregistré"));
         });
     EXPECT_EQ(accountSettings.adminCode(), QStringLiteral("2468"));
+  }
+}
+
+// A code needs digits, ⌫ and Enter: no space, separator, sign or language key to tap by mistake.
+TEST_F(AdminKeyboardScreenTest, TheCodeGetsAPadOfDigitsOnly) {
+  for (const QSize size : test::adminWindowSizes) {
+    SCOPED_TRACE(test::sizeSuffix(size).toStdString());
+    show(
+        QStringLiteral("Mon Compte & Abonnement"), size, QStringLiteral("admin-keyboard-code-pad"),
+        [&](QQuickView& view) {
+          focus(view);
+          ASSERT_TRUE(bringIntoView(view, "adminCodeField"));
+          ASSERT_TRUE(tapField(view, "adminCodeField"));
+        },
+        [&](QQuickItem* root) {
+          QQuickView& view = *qobject_cast<QQuickView*>(root->window());
+          ASSERT_TRUE(keyboardShows(view));
+          EXPECT_TRUE(test::isShown(test::digitPad(view))) << "the booth's pad of digits";
+          for (const char* digit : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"})
+            EXPECT_TRUE(test::isTouchable(keyFor(view, QString::fromLatin1(digit)))) << digit;
+          for (const char* absent : {" ", ",", ".", "-", "+", "a"})
+            EXPECT_FALSE(keyFor(view, QString::fromLatin1(absent))) << "no key for '" << absent << "'";
+          for (const char* present : {"BackspaceKey", "EnterKey"}) EXPECT_TRUE(functionKey(view, present)) << present;
+          for (const char* absent : {"SpaceKey", "ChangeLanguageKey"})
+            EXPECT_FALSE(functionKey(view, absent)) << absent;
+        });
   }
 }
 
@@ -126,10 +155,10 @@ TEST_F(AdminKeyboardScreenTest, ATapAwayFromTheKeyboardAndTheFieldPutsItAwayAndA
           EXPECT_FALSE(code->hasActiveFocus());
 
           ASSERT_TRUE(tapField(view, "adminCodeField")) << "the field brings it back";
-          QQuickItem* hide = functionKey(view, "HideKeyboardKey");
-          ASSERT_TRUE(hide) << "the hide key";
-          test::fingerTap(view, test::sceneCentre(hide));
-          EXPECT_TRUE(QTest::qWaitFor([&] { return !keyboardShows(view); }, 2000)) << "its hide key";
+          QQuickItem* enter = functionKey(view, "EnterKey");
+          ASSERT_TRUE(enter) << "the pad's Enter";
+          test::fingerTap(view, test::sceneCentre(enter));
+          EXPECT_TRUE(QTest::qWaitFor([&] { return !keyboardShows(view); }, 2000)) << "its Enter";
         },
         [&](QQuickItem*) {});
   }

@@ -18,9 +18,14 @@ inline QQuickItem* keyboardPanel(QQuickView& view) {
   return findItem(view.contentItem(), QStringLiteral("boothKeyboardPanel"));
 }
 
+// The booth's own pad of digits, drawn instead of the keyboard's keys for a whole number.
+inline QQuickItem* digitPad(QQuickView& view) {
+  return findItem(view.contentItem(), QStringLiteral("digitPad"));
+}
+
 inline bool keyboardShows(QQuickView& view) {
   QQuickItem* panel = keyboardPanel(view);
-  return isShown(panel) && panel->property("active").toBool();
+  return panel && panel->property("active").toBool() && (isShown(panel) || isShown(digitPad(view)));
 }
 
 inline QRectF sceneArea(const QQuickItem* item) {
@@ -63,7 +68,7 @@ inline QStringList misplacedKeys(QQuickView& view) {
 // The key the keyboard shows for `text` (letters in lower case), or null; the
 // address or accent keys above the letters count too.
 inline QQuickItem* keyFor(QQuickView& view, const QString& text) {
-  for (const QString& row : {QStringLiteral("emailKey:"), QStringLiteral("accentKey:")})
+  for (const QString& row : {QStringLiteral("emailKey:"), QStringLiteral("accentKey:"), QStringLiteral("digitKey:")})
     if (QQuickItem* extra = findItem(view.contentItem(), row + text); isShown(extra)) return extra;
   QList<QQuickItem*> keys;
   if (QQuickItem* panel = keyboardPanel(view)) collectKeys(panel, keys);
@@ -75,6 +80,12 @@ inline QQuickItem* keyFor(QQuickView& view, const QString& text) {
 // The keyboard's own key of that kind ("HideKeyboardKey", "BackspaceKey",
 // "EnterKey", "SpaceKey"), or null.
 inline QQuickItem* functionKey(QQuickView& view, const char* kind) {
+  if (isShown(digitPad(view))) {
+    // The pad's ⌫ and Enter; it has no other.
+    const QString name = QString::fromLatin1(kind).chopped(3);
+    QQuickItem* key = findItem(view.contentItem(), QStringLiteral("digitKey:") + name);
+    return isShown(key) ? key : nullptr;
+  }
   QList<QQuickItem*> keys;
   if (QQuickItem* panel = keyboardPanel(view)) collectKeys(panel, keys);
   for (QQuickItem* key : keys)
@@ -125,6 +136,7 @@ inline bool clearOfKeyboard(QQuickView& view, const QQuickItem* field) {
   const QRectF area = sceneArea(field);
   QQuickItem* layer = findItem(view.contentItem(), QStringLiteral("emailKeys"));
   if (!isShown(layer)) layer = findItem(view.contentItem(), QStringLiteral("accentKeys"));
+  if (!isShown(layer)) layer = digitPad(view);
   const qreal keyboardTop = isShown(layer) ? sceneArea(layer).top() : sceneArea(keyboardPanel(view)).top();
   return area.top() >= 0 && area.bottom() <= keyboardTop;
 }
