@@ -131,6 +131,27 @@ TEST_F(AdminKeyboardScreenTest, TheCodeGetsAPadOfDigitsOnly) {
   }
 }
 
+// A whole number that may fall below zero (the editor's X and Y) gets the
+// pad's minus key, which types the sign.
+TEST_F(AdminKeyboardScreenTest, ANumberThatMayBeNegativeGetsAMinusKey) {
+  show(
+      QStringLiteral("Mon Compte & Abonnement"), QSize(1280, 800), QStringLiteral("admin-keyboard-signed-pad"),
+      [&](QQuickView& view) {
+        focus(view);
+        ASSERT_TRUE(bringIntoView(view, "adminCodeField"));
+        QQuickItem* field = findItem(view.rootObject(), QStringLiteral("adminCodeField"));
+        ASSERT_TRUE(field);
+        field->setProperty("acceptsNegative", true);
+        ASSERT_TRUE(tapField(view, "adminCodeField"));
+        QQuickItem* minus = keyFor(view, QStringLiteral("-"));
+        ASSERT_TRUE(minus) << "the minus key";
+        EXPECT_TRUE(test::isTouchable(minus));
+        tapKeys(view, QStringLiteral("-12"));
+        EXPECT_EQ(field->property("text").toString(), QStringLiteral("-12"));
+      },
+      [&](QQuickItem*) {});
+}
+
 TEST_F(AdminKeyboardScreenTest, ATapAwayFromTheKeyboardAndTheFieldPutsItAwayAndATapOnAFieldKeepsIt) {
   for (const QSize size : test::adminWindowSizes) {
     SCOPED_TRACE(test::sizeSuffix(size).toStdString());
