@@ -185,9 +185,14 @@ TEST_F(AdminSectionsScreenTest, AMixedQueue) {
                         "<html>Bad Gateway</html>", "text/html", 3);
   ASSERT_TRUE(QFile::copy(cloud.media(QStringLiteral("design.jpg")), folder + QStringLiteral("/later.jpg")));
   cloud.sync->addToQueue(folder + QStringLiteral("/later.jpg"), eventID, QStringLiteral("f"), {});
-  // The fresh file goes ahead of the one set aside.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return cloud.sync->pendingJobs().first().retryCount == 1; }, 20000));
-  ASSERT_TRUE(cloud.sync->pendingJobs().first().fileURLPath.endsWith(QStringLiteral("later.jpg")));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        const auto& jobs = cloud.sync->pendingJobs();
+        return std::any_of(jobs.cbegin(), jobs.cend(), [](const SyncJob& job) {
+          return job.fileURLPath.endsWith(QStringLiteral("later.jpg")) && job.retryCount == 1;
+        });
+      },
+      20000));
 
   for (const QSize size : test::adminWindowSizes) {
     SCOPED_TRACE(test::sizeSuffix(size).toStdString());
@@ -196,6 +201,7 @@ TEST_F(AdminSectionsScreenTest, AMixedQueue) {
       EXPECT_EQ(test::textOf(view.rootObject(), QStringLiteral("waitingCount")), QStringLiteral("1"));
       EXPECT_EQ(test::textOf(view.rootObject(), QStringLiteral("blockedCount")), QStringLiteral("1"));
       EXPECT_EQ(test::textOf(view.rootObject(), QStringLiteral("eventUploadCount")), QStringLiteral("1"));
+      // The fresh file goes ahead of the one set aside.
       EXPECT_EQ(test::textOf(view.rootObject(), QStringLiteral("jobStatus0")), QStringLiteral("En cours (1/3)"));
       EXPECT_EQ(test::textOf(view.rootObject(), QStringLiteral("jobStatus1")), QStringLiteral("Bloqué"));
       EXPECT_FALSE(item(view, "syncButton")->isEnabled()) << "a drain runs";
@@ -208,7 +214,7 @@ TEST_F(AdminSectionsScreenTest, AMixedQueue) {
       [&](QQuickView& view) {
         scrolledTo(view, QStringLiteral("retryBlockedButton"));
         ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("retryBlockedButton")));
-        const SyncJob retried = cloud.sync->pendingJobs().value(0);
+        const SyncJob retried = cloud.sync->pendingJobs().value(1);
         EXPECT_EQ(retried.status, JobStatus::pending) << "the blocked file is back in the queue";
         EXPECT_EQ(retried.retryCount, 0);
         EXPECT_EQ(retried.lastError, QStringLiteral("Tentative de reconnexion automatique..."));
@@ -217,8 +223,8 @@ TEST_F(AdminSectionsScreenTest, AMixedQueue) {
   show(
       QStringLiteral("Cloud & QR Code"), QSize(1280, 800), QStringLiteral("admin-media-sync-deleted"),
       [&](QQuickView& view) {
-        scrolledTo(view, QStringLiteral("deleteJob0"));
-        ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("deleteJob0")));
+        scrolledTo(view, QStringLiteral("deleteJob1"));
+        ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("deleteJob1")));
       },
       [&](QQuickView& view) {
         EXPECT_EQ(cloud.sync->pendingJobs().size(), 1);
