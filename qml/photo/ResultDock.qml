@@ -18,132 +18,17 @@ Item {
 
     height: portrait ? portraitDock.height + 60 : bar.height + 60
 
-    // The standard dock's "Nouvelle photo" shakes 7 pt left and right four times, then rests 2 s.
-    property real newPhotoWiggle: 0
-    SequentialAnimation on newPhotoWiggle {
-        running: !dock.portrait
-        loops: Animation.Infinite
-        PauseAnimation { duration: 2000 }
-        SequentialAnimation {
-            loops: 4
-            NumberAnimation { to: 7; duration: 70; easing.type: Easing.InOutQuad }
-            NumberAnimation { to: -7; duration: 70; easing.type: Easing.InOutQuad }
-        }
-        NumberAnimation { to: 0; duration: 70; easing.type: Easing.InOutQuad }
-    }
-
     ActionBar {
         id: bar
         visible: !dock.portrait
         availableWidth: dock.width
 
-        PremiumActionButton {
-            objectName: "autoPrintBadge"
-            visible: dock.state.autoPrintBadge
-            icon: "printer.fill"; title: qsTranslate("Lumora", "Impression Auto"); isActive: true
-            buttonSize: dock.buttonSize
-            onAction: dock.session.resetIdleTimer()
+        ResultActionSet {
+            session: dock.session
         }
-        PremiumActionButton {
-            objectName: "printButton"
-            visible: dock.state.printButton
-            icon: "printer.fill"
-            title: dock.state.printAvailable ? qsTranslate("Lumora", "Imprimer") : qsTranslate("Lumora", "Limite atteinte")
-            opacity: dock.state.printAvailable ? 1 : 0.5
-            buttonSize: dock.buttonSize
-            onAction: dock.session.printTapped()
-        }
-        PremiumActionButton {
-            objectName: "filterButton"
-            visible: dock.state.filterButton
-            icon: "camera.filters"; title: qsTranslate("Lumora", "Filtres")
-            buttonSize: dock.buttonSize
-            onAction: dock.session.openFilterPopup()
-        }
-        PremiumActionButton {
-            objectName: "airDropButton"
-            visible: dock.state.airDropButton
-            icon: dock.session.isAirDropLoading ? "" : "antenna.radiowaves.left.and.right"
-            title: dock.session.isAirDropLoading ? qsTranslate("Lumora", "Ouverture...") : "AirDrop"
-            isActive: dock.session.isAirDropLoading
-            customColor: dock.session.isAirDropLoading ? "#0a84ff" : "white"
-            enabled: !dock.session.isAirDropLoading
-            buttonSize: dock.buttonSize
-            onAction: dock.session.triggerDirectAirDrop()
-        }
-        PremiumActionButton {
-            objectName: "qrButton"
-            visible: dock.state.qrButton
-            icon: "qrcode"; title: qsTranslate("Lumora", "QR Code")
-            buttonSize: dock.buttonSize
-            onAction: dock.session.openQRCode()
-        }
-        PremiumActionButton {
-            objectName: "instagramButton"
-            visible: dock.state.instagramButton
-            icon: dock.session.showIGSuccess ? "checkmark.seal.fill" : "camera.macro"
-            title: dock.session.showIGSuccess ? qsTranslate("Lumora", "Publié !") : "Instagram"
-            isActive: dock.session.showIGSuccess
-            customColor: dock.session.showIGSuccess ? "#34c759" : "white"
-            useInstagramRing: true
-            enabled: !dock.session.isSharingToIG
-            buttonSize: dock.buttonSize
-            onAction: dock.session.openInstagramConfirmation()
-        }
-        Rectangle {
-            objectName: "dockSeparator"
-            visible: dock.state.separator
+        ResultEndButtons {
             anchors.verticalCenter: parent.verticalCenter
-            width: 1 + 20
-            height: 80
-            color: "transparent"
-            Rectangle { anchors.centerIn: parent; width: 1; height: parent.height; color: "#66ffffff" }
-        }
-        PremiumActionButton {
-            objectName: "deleteButton"
-            icon: "trash.fill"; title: qsTranslate("Lumora", "Supprimer"); customColor: "#ff3b30"
-            buttonSize: dock.buttonSize
-            onAction: dock.session.openDeleteConfirmation()
-        }
-        Item {
-            anchors.verticalCenter: parent.verticalCenter
-            width: newPhoto.width
-            height: newPhoto.height
-            LabelButton {
-                id: newPhoto
-                objectName: "newPhotoButton"
-                x: dock.newPhotoWiggle
-                text: qsTranslate("Lumora", "Nouvelle photo")
-                fontSize: 22
-                fontWeight: Font.Black
-                horizontalPadding: 30
-                verticalPadding: 22
-                cornerRadius: 30
-                background: "#d90a84ff"
-                shadowColor: "#590a84ff"
-                shadowRadius: 12
-                shadowOffset: 5
-                onTapped: dock.session.startNewPhoto()
-            }
-        }
-        LabelButton {
-            objectName: "finishButton"
-            anchors.verticalCenter: parent.verticalCenter
-            symbol: "checkmark.circle.fill"
-            symbolAfterText: true
-            text: qsTranslate("Lumora", "Terminer")
-            fontSize: 30
-            fontWeight: Font.Black
-            spacing: 12
-            textColor: "black"
-            background: "white"
-            horizontalPadding: 44
-            verticalPadding: 33
-            cornerRadius: 44
-            shadowColor: "#33000000"
-            shadowRadius: 12
-            shadowOffset: 6
-            onTapped: dock.session.finishSession()
+            session: dock.session
         }
     }
 

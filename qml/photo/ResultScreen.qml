@@ -3,14 +3,17 @@ import Qt5Compat.GraphicalEffects
 import Lumora
 
 // The finished design, large over a blurred copy of itself, with the idle
-// countdown bar along the top, the action dock along the bottom, and every
-// popup of the result above in its fixed stacking order.
+// countdown bar along the top, the action dock along the bottom (or beside a
+// strip), and every popup of the result above in its fixed stacking order.
 Item {
     id: screen
     objectName: "resultScreen"
     property PhotoSessionModel session
     // The width of the result screen, which the dock's rows span.
     readonly property real resultScreenWidth: width
+    // Where the design and its dock go: a strip may take the dock beside it.
+    readonly property var layout: PhotoGeometry.resultLayout(session.selectedDesign, width, height, dock.height,
+                                                             sideDock.width)
 
     ResultIdleWatch {
         watchesTouches: !screen.session.showTimeoutWarning
@@ -38,60 +41,59 @@ Item {
         MouseArea { anchors.fill: parent }
     }
 
-    Column {
-        anchors.fill: parent
-
-        Item {
-            width: parent.width
-            height: 5
-            Rectangle {
-                id: bar
-                objectName: "idleCountdownBar"
-                height: 5
-                color: "#ccffffff"
-                property real progress: 1
-                width: parent.width * progress
-                layer.enabled: true
-                layer.effect: Glow { radius: 5; color: "white" }
-                Connections {
-                    target: screen.session
-                    function onIdleCountdownRunChanged() { bar.restart() }
-                }
-                // Full until the countdown starts with the screen's first frame.
-                function restart() {
-                    drain.stop()
-                    progress = 1
-                    if (!screen.session.isSharingToIG && !screen.session.idleHeldForSending) drain.start()
-                }
-                // The bar empties over the result's idle time-out.
-                NumberAnimation { id: drain; target: bar; property: "progress"; to: 0; duration: 20000 }
-            }
+    // The countdown bar along the top.
+    Rectangle {
+        id: bar
+        objectName: "idleCountdownBar"
+        height: 5
+        color: "#ccffffff"
+        property real progress: 1
+        width: screen.width * progress
+        layer.enabled: true
+        layer.effect: Glow { radius: 5; color: "white" }
+        Connections {
+            target: screen.session
+            function onIdleCountdownRunChanged() { bar.restart() }
         }
-
-        Item {
-            width: parent.width
-            height: screen.height - 5 - dock.height
-            MediaThumbnailView {
-                id: picture
-                objectName: "resultPicture"
-                anchors.fill: parent
-                anchors.topMargin: 40
-                anchors.bottomMargin: 30
-                anchors.leftMargin: 60
-                anchors.rightMargin: 60
-                image: screen.session.finalGeneratedImage
-                crops: false
-                layer.enabled: true
-                layer.effect: DropShadow { radius: 30; verticalOffset: 15; color: "#99000000" }
-            }
+        // Full until the countdown starts with the screen's first frame.
+        function restart() {
+            drain.stop()
+            progress = 1
+            if (!screen.session.isSharingToIG && !screen.session.idleHeldForSending) drain.start()
         }
+        // The bar empties over the result's idle time-out.
+        NumberAnimation { id: drain; target: bar; property: "progress"; to: 0; duration: 20000 }
+    }
 
-        ResultDock {
-            id: dock
-            width: parent.width
-            session: screen.session
-            resultScreenWidth: screen.resultScreenWidth
-        }
+    MediaThumbnailView {
+        id: picture
+        objectName: "resultPicture"
+        x: screen.layout.pictureX
+        y: screen.layout.pictureY
+        width: screen.layout.pictureWidth
+        height: screen.layout.pictureHeight
+        image: screen.session.finalGeneratedImage
+        crops: false
+        layer.enabled: true
+        layer.effect: DropShadow { radius: 30; verticalOffset: 15; color: "#99000000" }
+    }
+
+    ResultDock {
+        id: dock
+        visible: !screen.layout.dockBeside
+        y: screen.height - height
+        width: screen.width
+        session: screen.session
+        resultScreenWidth: screen.resultScreenWidth
+    }
+
+    ResultSideDock {
+        id: sideDock
+        visible: screen.layout.dockBeside
+        x: screen.layout.besideDockX
+        y: 5 + (screen.height - 5 - height) / 2
+        session: screen.session
+        availableHeight: PhotoGeometry.resultSideDockRoom(screen.height)
     }
 
     Loader {
@@ -104,7 +106,7 @@ Item {
         }
     }
     Loader { anchors.fill: parent; z: 3; active: screen.session.showPrintPopup; sourceComponent: PrintPopup { session: screen.session } }
-    Loader { anchors.fill: parent; z: 4; active: screen.session.showFilterPopup; sourceComponent: FilterPopup { session: screen.session; bottomClearance: dock.height } }
+    Loader { anchors.fill: parent; z: 4; active: screen.session.showFilterPopup; sourceComponent: FilterPopup { session: screen.session; bottomClearance: dock.visible ? dock.height : 0 } }
     Loader {
         anchors.fill: parent; z: 5; active: screen.session.showDeleteConfirmation
         sourceComponent: DeletePopup {

@@ -2,6 +2,7 @@
 
 #include "photo/DesignPresentation.h"
 #include "photo/LiveTemplateLayout.h"
+#include "photo/ResultLayout.h"
 
 #include <algorithm>
 
@@ -46,6 +47,22 @@ QVariantMap PhotoScreenGeometry::liveTemplateLayout(const QVariant& design, doub
 
 int PhotoScreenGeometry::slotShot(int slot, int capturedCount, int numberOfShots) const {
   return shotIndexForSlot(slot, capturedCount, numberOfShots).value_or(-1);
+}
+
+QVariantMap PhotoScreenGeometry::resultLayout(const QVariant& design, double width, double height,
+                                              double belowDockHeight, double besideDockWidth) const {
+  const ResultLayout layout =
+      ResultLayout::compute(canvasOf(design), QSizeF(width, height), belowDockHeight, besideDockWidth);
+  return {{QStringLiteral("dockBeside"), layout.dockBeside},
+          {QStringLiteral("pictureX"), layout.picture.x()},
+          {QStringLiteral("pictureY"), layout.picture.y()},
+          {QStringLiteral("pictureWidth"), layout.picture.width()},
+          {QStringLiteral("pictureHeight"), layout.picture.height()},
+          {QStringLiteral("besideDockX"), layout.besideDockX}};
+}
+
+double PhotoScreenGeometry::resultSideDockRoom(double height) const {
+  return ResultLayout::besideDockRoom(height);
 }
 
 QVariantMap PhotoScreenGeometry::templatePreview(const QVariant& design, double width, double height) const {

@@ -22,6 +22,12 @@ class PhotoScreenGeometry : public QObject {
   // The captured shot drawn in slot `slot`, -1 for none.
   Q_INVOKABLE int slotShot(int slot, int capturedCount, int numberOfShots) const;
 
+  // The result screen: {dockBeside, pictureX, pictureY, pictureWidth, pictureHeight, besideDockX}.
+  Q_INVOKABLE QVariantMap resultLayout(const QVariant& design, double width, double height, double belowDockHeight,
+                                       double besideDockWidth) const;
+  // The tallest the result's dock beside a strip may be drawn.
+  Q_INVOKABLE double resultSideDockRoom(double height) const;
+
   // The read-only template preview: {scale, pageWidth, pageHeight}.
   Q_INVOKABLE QVariantMap templatePreview(const QVariant& design, double width, double height) const;
 

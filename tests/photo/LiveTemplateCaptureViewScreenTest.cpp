@@ -39,8 +39,6 @@ QVariantMap webcamConfig() {
           {"isMirrorEffectEnabled", false}, {"isCaptureBlackAndWhite", false}};
 }
 
-QRectF sceneRect(const QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
-
 TEST(LiveTemplateCaptureViewScreenTest, EmptySlotsShowTheirPlaceholdersAndNoQRCode) {
   ScreenOptions options;
   options.size = QSize(1000, 1000);
@@ -58,7 +56,7 @@ TEST(LiveTemplateCaptureViewScreenTest, EmptySlotsShowTheirPlaceholdersAndNoQRCo
       EXPECT_TRUE(drawsOver(image, findItem(root, name))) << name.toStdString();
     }
     // The page fills 95 % of the limiting side: 1843 px tall in a 1000 px square.
-    const QRectF page = sceneRect(findItem(root, QStringLiteral("capturePage")));
+    const QRectF page = sceneArea(findItem(root, QStringLiteral("capturePage")));
     EXPECT_NEAR(page.height(), 950, 1);
     EXPECT_NEAR(page.center().x(), 500, 1);
     QQuickItem* code = findItem(root, QStringLiteral("templateElement:qrCode"));
@@ -88,7 +86,7 @@ TEST(LiveTemplateCaptureViewScreenTest, ZoomsOnTheCurrentSlotWithTheLiveCameraAn
   options.inspect = [](QQuickView& view, const QImage& image) {
     QQuickItem* root = view.rootObject();
     // Slot 2 (1040 × 520 px) is centred and fills 80 % of the view's width.
-    const QRectF slot = sceneRect(findItem(root, QStringLiteral("photoSlot2")));
+    const QRectF slot = sceneArea(findItem(root, QStringLiteral("photoSlot2")));
     EXPECT_NEAR(slot.center().x(), 500, 2);
     EXPECT_NEAR(slot.center().y(), 500, 2);
     EXPECT_NEAR(slot.width(), 800, 2);

@@ -41,6 +41,41 @@ TEST(PhotoScreenGeometryTest, DesignCardsFitTheirSpace) {
   }
 }
 
+// A strip takes its dock beside it only where that draws it larger; any
+// other design keeps the dock along the bottom.
+TEST(PhotoScreenGeometryTest, TheResultPutsTheDockWhereTheDesignShowsLargest) {
+  const PhotoScreenGeometry geometry;
+  struct Case {
+    const char* shows;
+    PrintFormat format;
+    double width, height, belowDock, besideDock;
+    bool beside;
+    QRectF picture;
+  };
+  const Case cases[] = {
+      {"a strip on a small landscape screen", PrintFormat::strip5x15, 1280, 800, 270, 420, true,
+       QRectF(30, 35, 770, 735)},
+      {"a strip on a portrait screen with a narrow column", PrintFormat::strip5x15, 1080, 1920, 385, 420, true,
+       QRectF(30, 35, 570, 1855)},
+      {"a strip beside a column too wide for it", PrintFormat::strip5x15, 1080, 1920, 385, 700, false,
+       QRectF(60, 45, 960, 1460)},
+      {"a portrait 10x15 keeps the dock below", PrintFormat::portrait10x15, 1920, 1080, 270, 420, false,
+       QRectF(60, 45, 1800, 735)},
+      {"a landscape strip keeps the dock below", PrintFormat::landscape5x15, 1280, 800, 270, 420, false,
+       QRectF(60, 45, 1160, 455)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shows);
+    const QVariantMap layout = geometry.resultLayout(presented(c.format), c.width, c.height, c.belowDock, c.besideDock);
+    EXPECT_EQ(layout.value(QStringLiteral("dockBeside")).toBool(), c.beside);
+    EXPECT_EQ(QRectF(number(layout, "pictureX"), number(layout, "pictureY"), number(layout, "pictureWidth"),
+                     number(layout, "pictureHeight")),
+              c.picture);
+    if (c.beside) EXPECT_EQ(number(layout, "besideDockX"), c.width - 30 - c.besideDock);
+  }
+  EXPECT_EQ(geometry.resultSideDockRoom(800), 735);
+}
+
 TEST(PhotoScreenGeometryTest, VerticalAndGridCardsAreBoundByWidthOrHeight) {
   const PhotoScreenGeometry geometry;
   const QVariantMap vertical = geometry.verticalCard(presented(PrintFormat::portrait10x15), 1000, 600);

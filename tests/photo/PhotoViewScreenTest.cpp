@@ -703,6 +703,74 @@ TEST_F(PhotoViewScreenTest, TheQRPopupSaysWhenTheDesignWillNotCome) {
   }
 }
 
+// A three-pose strip fills the room its dock leaves, the dock beside it where
+// that draws it larger, and every action of the dock still takes a finger.
+TEST_F(PhotoViewScreenTest, AStripResultTakesTheRoomItsDockLeaves) {
+  PrintDesign strip;
+  strip.id = QStringLiteral("S1");
+  strip.name = QStringLiteral("Bandelette");
+  strip.format = PrintFormat::strip5x15;
+  strip.elements << element(ElementType::background(QStringLiteral("ffffff")), QRectF(0, 0, 620, 1843), 0);
+  for (int i = 0; i < 3; ++i)
+    strip.elements << element(ElementType::photo(i + 1), QRectF(40, 40 + i * 440, 540, 400), i + 1);
+  configure([&](EventConfig& config) {
+    config.designs = {strip};
+    config.enableManualPrint = true;
+  });
+  for (const QSize size : everyScreen) {
+    SCOPED_TRACE(sizeSuffix(size).toStdString());
+    auto finished = makeModel();
+    current = finished.get();
+    finished->setSelectedDesignID(QStringLiteral("S1"));
+    finished->initiateCaptureProcess();
+    ASSERT_TRUE(waitForStep(Step::result));
+    PhotoSessionModel* model = handOver(std::move(finished));
+    const ScreenShot shot = capture(
+        QStringLiteral("photo-result-strip") + sizeSuffix(size),
+        [&](QQuickView& view, const QImage&) {
+          QQuickItem* root = view.rootObject();
+          QQuickItem* picture = findItem(root, QStringLiteral("resultPicture"));
+          ASSERT_NE(picture, nullptr);
+          const QSizeF fitted = QSizeF(620, 1843).scaled(picture->size(), Qt::KeepAspectRatio);
+          const QRectF drawn = sceneArea(picture).adjusted(
+              (picture->width() - fitted.width()) / 2, (picture->height() - fitted.height()) / 2,
+              -(picture->width() - fitted.width()) / 2, -(picture->height() - fitted.height()) / 2);
+          const bool beside = isShown(findItem(root, QStringLiteral("resultSideDock")));
+          QQuickItem* dock = findItem(root, beside ? QStringLiteral("resultSideDock") : QStringLiteral("resultDock"));
+          ASSERT_TRUE(isShown(dock));
+          // The room under the countdown bar that the dock leaves free.
+          const QRectF window(0, 5, size.width(), size.height() - 5);
+          const QRectF dockArea = sceneArea(dock);
+          const QRectF room = beside ? window.adjusted(0, 0, dockArea.left() - window.right(), 0)
+                                     : window.adjusted(0, 0, 0, dockArea.top() - window.bottom());
+          EXPECT_TRUE(room.contains(drawn)) << "the strip stays clear of the dock";
+          EXPECT_FALSE(drawn.intersects(dockArea));
+          // As tall as the window below the countdown bar, or as wide as the
+          // dock leaves beside it.
+          EXPECT_GE(std::max(drawn.width() / room.width(), drawn.height() / window.height()), 0.9)
+              << "the strip fills the side of the window that bounds it";
+
+          const QString prefix = beside ? QStringLiteral("side") : QString();
+          const bool portraitDock = !beside && isShown(findItem(root, QStringLiteral("portraitFinishButton")));
+          const QStringList controls =
+              portraitDock ? QStringList{"portraitPrintButton", "portraitQRButton", "portraitDeleteButton",
+                                         "portraitNewPhotoButton", "portraitFinishButton"}
+              : beside     ? QStringList{"sidePrintButton", "sideQrButton", "sideDeleteButton", "sideNewPhotoButton",
+                                     "sideFinishButton"}
+                           : QStringList{"printButton", "qrButton", "deleteButton", "newPhotoButton", "finishButton"};
+          for (const QString& control : controls)
+            EXPECT_TRUE(isTouchable(findItem(root, control))) << control.toStdString();
+          fingerTapControl(view, controls[1].toLatin1().constData());
+          EXPECT_TRUE(model->showQRCode()) << "the dock's QR code takes the tap";
+          fingerTapControl(view, "qrCloseButton");
+          fingerTapControl(view, controls[0].toLatin1().constData());
+          EXPECT_TRUE(model->showPrintPopup()) << "the dock's print takes the tap";
+        },
+        {}, size);
+    EXPECT_THAT(screenWarnings(shot), ::testing::IsEmpty());
+  }
+}
+
 TEST_F(PhotoViewScreenTest, AFailedPublicationIsToldOverTheResultWhichStays) {
   configure([](EventConfig& config) {
     config.enableInstagramShare = true;

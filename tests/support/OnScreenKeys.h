@@ -28,10 +28,6 @@ inline bool keyboardShows(QQuickView& view) {
   return panel && panel->property("active").toBool() && (isShown(panel) || isShown(digitPad(view)));
 }
 
-inline QRectF sceneArea(const QQuickItem* item) {
-  return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-}
-
 // The keys shown; `flat` ones too (as wide as nothing) when asked.
 inline void collectKeys(QQuickItem* item, QList<QQuickItem*>& keys, bool flat = false) {
   if (!item->isVisible()) return;

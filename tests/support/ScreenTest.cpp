@@ -124,6 +124,10 @@ QPointF sceneCentre(const QQuickItem* item) {
   return item ? item->mapToScene(QPointF(item->width() / 2, item->height() / 2)) : QPointF();
 }
 
+QRectF sceneArea(const QQuickItem* item) {
+  return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
 namespace {
 
 // Delivered straight to the window, as the platform would: the button state

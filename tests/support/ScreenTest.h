@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPointF>
+#include <QRectF>
 #include <QSize>
 #include <QStringList>
 #include <QUrl>
@@ -99,6 +100,8 @@ bool isTouchable(const QQuickItem* item);
 
 // The centre of `item` in the window.
 QPointF sceneCentre(const QQuickItem* item);
+// The rectangle `item` covers in the window.
+QRectF sceneArea(const QQuickItem* item);
 // A pointer gesture with the left button, in window coordinates: press, any
 // number of moves with the button held, release. Each step lets the window
 // handle the event before it returns.
