@@ -134,6 +134,7 @@ Item {
                                 isMirrorEffectEnabled: view.mirrorsShots
                                 isUprightSource: view.uprightSource
                                 filterEffects: LiveFilters.captureFilter(view.config.isCaptureBlackAndWhite === true)
+                                magnification: view.isZoomedIn ? view.layout.zoom : 1
                             }
                         }
                         Column {

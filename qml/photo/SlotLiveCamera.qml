@@ -14,6 +14,9 @@ Item {
     property bool isUprightSource: false
     // LiveFilterEffects, or null to show the camera as it is.
     property var filterEffects: null
+    // How many times larger than its own size the slot is drawn on screen (a
+    // page zoomed on it): the filter samples the feed at that size.
+    property real magnification: 1
 
     clip: true
 
@@ -53,6 +56,8 @@ Item {
     ShaderEffectSource {
         id: filtered
         sourceItem: camera.filterEffects !== null ? feed.item : null
+        textureSize: Qt.size(Math.ceil(camera.width * camera.magnification),
+                             Math.ceil(camera.height * camera.magnification))
         hideSource: true
         visible: false
     }

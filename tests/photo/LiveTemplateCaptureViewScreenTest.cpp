@@ -102,5 +102,63 @@ TEST(LiveTemplateCaptureViewScreenTest, ZoomsOnTheCurrentSlotWithTheLiveCameraAn
   EXPECT_THAT(shot.warnings, ::testing::IsEmpty());
 }
 
+// Black and white columns 8 px wide, finer than a strip's slot is drawn
+// before the page zooms on it.
+QImage stripes(QSize size) {
+  QImage image(size, QImage::Format_RGB32);
+  QPainter painter(&image);
+  for (int x = 0; x < size.width(); x += 8)
+    painter.fillRect(QRect(x, 0, 8, size.height()), (x / 8) % 2 ? Qt::white : Qt::black);
+  return image;
+}
+
+// The share of the pixels across the middle of `area` that are plainly black
+// or white: nearly all where the columns are drawn apart, about half where a
+// small picture of them is enlarged into ramps of grey.
+double plainShare(const QImage& image, QRectF area) {
+  int plain = 0;
+  const int y = int(area.center().y());
+  const int left = int(area.left()) + 2;
+  const int right = int(area.right()) - 2;
+  for (int x = left; x < right; ++x) {
+    const int grey = qGray(image.pixel(x, y));
+    plain += grey < 60 || grey > 195;
+  }
+  return double(plain) / std::max(1, right - left);
+}
+
+// A strip's slot is small on the page; zoomed on, the live picture in it is
+// drawn at the size it is seen, not enlarged from the small slot.
+TEST(LiveTemplateCaptureViewScreenTest, TheZoomedSlotShowsTheLivePictureAsSharpAsTheScreen) {
+  LiveViewManager& webcam = LiveViewManager::shared();
+  PrintDesign strip;
+  strip.id = QStringLiteral("S1");
+  strip.format = PrintFormat::strip5x15;
+  strip.elements << element(ElementType::background(QStringLiteral("FFFFFF")), QRectF(0, 0, 620, 1843), 0);
+  for (int i = 0; i < 3; ++i)
+    strip.elements << element(ElementType::photo(i + 1), QRectF(60, 50 + i * 383, 500, 333), i + 1);
+  const QImage frame = stripes(QSize(1920, 1280));
+  for (const QSize size : {QSize(1920, 1080), QSize(1280, 800), QSize(1080, 1920)}) {
+    SCOPED_TRACE(::testing::Message() << size.width() << "x" << size.height());
+    ScreenOptions options;
+    options.size = size;
+    options.initialProperties = {{"design", presentDesign(strip, false)},
+                                 {"currentIndex", 2},
+                                 {"isZoomedIn", true},
+                                 {"showLiveCamera", true},
+                                 {"config", webcamConfig()}};
+    options.afterLoad = [&](QQuickView&) { emit webcam.frameReady(frame); };
+    options.inspect = [](QQuickView& view, const QImage& image) {
+      const QRectF slot = sceneArea(findItem(view.rootObject(), QStringLiteral("photoSlot2")));
+      ASSERT_GT(slot.width(), 400);
+      EXPECT_GT(plainShare(image, slot), 0.65) << "the columns stay apart, not a blur";
+    };
+    const ScreenShot shot =
+        captureScreen(QStringLiteral("photo/LiveTemplateCaptureView.qml"),
+                      QStringLiteral("capture-zoomed-strip-%1x%2").arg(size.width()).arg(size.height()), options);
+    EXPECT_THAT(shot.warnings, ::testing::IsEmpty());
+  }
+}
+
 }  // namespace
 }  // namespace lumora::test
