@@ -134,7 +134,9 @@ Item {
                                 isMirrorEffectEnabled: view.mirrorsShots
                                 isUprightSource: view.uprightSource
                                 filterEffects: LiveFilters.captureFilter(view.config.isCaptureBlackAndWhite === true)
-                                magnification: view.isZoomedIn ? view.layout.zoom : 1
+                                // As large as the page zooms on this slot, also while it
+                                // zooms in or out.
+                                magnification: Math.max(1, view.layout.zoom)
                             }
                         }
                         Column {
