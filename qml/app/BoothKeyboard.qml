@@ -47,7 +47,8 @@ Item {
         Behavior on y { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
     }
 
-    onFieldChanged: {
+    onFieldChanged: followField()
+    function followField() {
         if (!fieldTakesText) {
             release()
             return
@@ -72,6 +73,9 @@ Item {
         // The booth's fields take names, addresses and numbers, which no
         // dictionary foretells: each key goes straight into the field.
         VirtualKeyboardSettings.defaultInputMethodDisabled = true
+        // The keyboard is made after the window's first frame: a field may
+        // have the focus already, and the layer finds its place once made.
+        Qt.callLater(followField)
     }
     Component.onDestruction: release()
 

@@ -75,5 +75,25 @@ Item {
         }
     }
 
-    BoothKeyboard {}
+    // The keyboard's plugins, style and input method take about as long to
+    // load as the rest of the window, and home has no text field: the
+    // keyboard is made once the first frame is on screen, at once, so that a
+    // tap that follows finds it. Named by its file, so that not even its
+    // imports are read before.
+    Loader {
+        id: keyboard
+        objectName: "boothKeyboardLoader"
+        active: false
+        source: "BoothKeyboard.qml"
+        function load() {
+            active = true
+        }
+        Connections {
+            target: keyboard.active ? null : content.Window.window
+            // Once the frame is out: the signal comes while the window draws.
+            function onFrameSwapped() {
+                Qt.callLater(keyboard.load)
+            }
+        }
+    }
 }

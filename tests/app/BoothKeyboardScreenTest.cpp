@@ -39,10 +39,13 @@ class BoothKeyboardScreenTest : public test::ContentViewScreen {
     router.navigate(AppMode::eventSelection);
   }
 
-  // The input method follows the window that has the system's focus, as the booth's window has it.
+  // The input method follows the window that has the system's focus, as the
+  // booth's window has it. The keyboard comes with the window's first frame,
+  // before a finger can reach a field.
   static void focus(QQuickView& view) {
     view.requestActivate();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item(view, "boothKeyboard") != nullptr; }, 5000));
   }
 
   static QQuickItem* item(QQuickView& view, const char* name) {
