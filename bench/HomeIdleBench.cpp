@@ -19,6 +19,7 @@
 // is the booth's CPU (all its threads, from /proc) over the bare window's;
 // the frames each drew per second come beside it. The start's figure is the
 // median of the turns' ratios.
+#include "BoothSession.h"
 #include "RatioReporter.h"
 
 #include <QCoreApplication>
@@ -62,15 +63,6 @@ qsizetype framesIn(const QString& log) {
   QFile file(log);
   if (!file.open(QIODevice::ReadOnly)) return 0;
   return file.readAll().toLower().count("frame rendered");
-}
-
-// Ends a program the benchmark started.
-void end(QProcess& process) {
-  process.terminate();
-  if (!process.waitForFinished(5000)) {
-    process.kill();
-    process.waitForFinished(5000);
-  }
 }
 
 struct Watched {
@@ -236,14 +228,7 @@ BENCHMARK(BM_HomeWithoutLiveViewAgainstBareIcons)->Unit(benchmark::kMillisecond)
 
 int main(int argc, char** argv) {
   // The programs need a screen, a session bus and a keyring of their own.
-  if (!qEnvironmentVariableIsSet("BOOTH_SESSION_BUS")) {
-    std::vector<char*> command{const_cast<char*>("bash"), const_cast<char*>(LUMORA_BOOTH_SESSION)};
-    command.insert(command.end(), argv, argv + argc);
-    command.push_back(nullptr);
-    execvp("bash", command.data());
-    std::perror("bash");
-    return 1;
-  }
+  if (lumora::startsInBoothSession(argc, argv, LUMORA_BOOTH_SESSION)) return 1;
   QCoreApplication app(argc, argv);
   return lumora::runWithFigures(
       &argc, argv, {},

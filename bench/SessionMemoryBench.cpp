@@ -1,6 +1,7 @@
 #include "MemoryKeyring.h"
 #include "OffscreenPlatform.h"
 #include "RatioReporter.h"
+#include "SessionSlope.h"
 // A long event in one process: photo, GIF, boomerang and 10 s video message
 // sessions in turn, each mode's engine run as its session runs it, on its
 // visit's own queue, with the pictures of the simulated bodies (the Canon
@@ -10,6 +11,8 @@
 // resident set is read: it must stay flat over the event. Beside it, the live
 // heap (what the program holds through malloc) tells a leak, which grows it,
 // from memory the allocator keeps freed, which only the resident set shows.
+// The engines alone, without any screen: the real booth with its screens is
+// weighed by lumora_booth_memory_bench.
 #include "cloud/backend/BackendClient.h"
 #include "core/Clock.h"
 #include "core/HeapTuning.h"
@@ -272,30 +275,7 @@ class Booth {
   SimulatedScene webcamScene{{1280, 720}, 4};
 };
 
-// Least squares over the sessions from `first` on, in MB per session.
-double slopeFrom(const std::vector<double>& megabytes, std::size_t first) {
-  double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
-  for (std::size_t i = first; i < megabytes.size(); ++i) {
-    const double x = double(i);
-    n += 1;
-    sx += x;
-    sy += megabytes[i];
-    sxx += x * x;
-    sxy += x * megabytes[i];
-  }
-  const double spread = n * sxx - sx * sx;
-  return spread > 0 ? (n * sxy - sx * sy) / spread : 0;
-}
-
-// The number of sessions: LUMORA_MEMORY_SESSIONS, 100 unless set.
-int sessionCount() {
-  const int asked = qEnvironmentVariableIntValue("LUMORA_MEMORY_SESSIONS");
-  return asked > 10 ? asked : 100;
-}
-
-constexpr std::size_t settledSession = 10;
-
-void BM_RestingMemoryOverSessions(benchmark::State& state) {
+void BM_EngineMemoryOverSessions(benchmark::State& state) {
   const int sessions = sessionCount();
   std::vector<double> megabytes;
   double longestRelease = 0;
@@ -324,7 +304,7 @@ void BM_RestingMemoryOverSessions(benchmark::State& state) {
   state.counters["kept_freed_MB"] = keptFreed;
   state.counters["longest_release_ms"] = longestRelease;
 }
-BENCHMARK(BM_RestingMemoryOverSessions)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_EngineMemoryOverSessions)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
 }  // namespace lumora
@@ -336,9 +316,9 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   return lumora::runWithFigures(
       &argc, argv, {},
-      {{"Resting RSS growth, session 10 to the last (MB)", "BM_RestingMemoryOverSessions", "growth_MB", 50.0},
-       {"Resting RSS slope from session 10 (MB per session)", "BM_RestingMemoryOverSessions", "slope_MB_per_session",
-        0.5},
-       {"Freed memory still resident after the last session (MB)", "BM_RestingMemoryOverSessions", "kept_freed_MB",
+      {{"Engines' resting RSS growth, session 10 to the last (MB)", "BM_EngineMemoryOverSessions", "growth_MB", 50.0},
+       {"Engines' resting RSS slope from session 10 (MB per session)", "BM_EngineMemoryOverSessions",
+        "slope_MB_per_session", 0.5},
+       {"Freed memory still resident after the last session (MB)", "BM_EngineMemoryOverSessions", "kept_freed_MB",
         50.0}});
 }

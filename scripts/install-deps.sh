@@ -71,6 +71,8 @@ test_packages=(
   clang-format
   # the X server with software GL that the screen tests run under
   xvfb xauth
+  # the finger that walks the real booth through its sessions in the memory benchmark
+  xdotool
   # libgphoto2's translations, so the tests prove the booth reads the library's English texts whatever the
   # language (its camera drivers include Directory Browse, which the tests use)
   libgphoto2-l10n
