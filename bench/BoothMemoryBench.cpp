@@ -93,18 +93,19 @@ class WalkedBooth {
 
   std::optional<double> resident() const { return residentMegabytes(process_.processId()); }
 
-  // One session from home back to home; false when it stored nothing.
+  // One session from home back to home; false when it stored nothing or a
+  // tap could not be made.
   bool session(const Walk& walk) {
     const qsizetype stored = output().count(walk.storedLine);
-    tap(walk.icon);
+    if (!tap(walk.icon)) return false;
     for (const Point& start : walk.starts) {
       QThread::sleep(3);
-      tap(start);
+      if (!tap(start)) return false;
     }
     if (!waitFor([&] { return output().count(walk.storedLine) > stored; }, 120s)) return false;
     // The result screen comes once the picture is composed.
     QThread::sleep(6);
-    tap(walk.finish);
+    if (!tap(walk.finish)) return false;
     QThread::sleep(ulong(kRest.count()));
     return process_.state() == QProcess::Running;
   }
@@ -144,7 +145,7 @@ void BM_RestingMemoryOverSessions(benchmark::State& state) {
       const Walk& walk = walks[std::size_t(number) % std::size(walks)];
       if (!booth.session(walk)) {
         std::fputs(booth.output().right(4000).constData(), stderr);
-        return state.SkipWithError("a session stored no picture, or the booth ended");
+        return state.SkipWithError("a session stored no picture, a tap failed (is xdotool there?) or the booth ended");
       }
       const std::optional<double> resident = booth.resident();
       if (!resident) return state.SkipWithError("the booth ended");
