@@ -12,7 +12,8 @@ import Lumora
 // address keys for an e-mail field. The field stays in sight above it: its
 // scroll view moves, and where that is not enough, or nothing scrolls, the
 // screen or sheet moves up whole, far enough that the sheet or card around the
-// field shows whole when it fits, its buttons included. Its hide key, a tap away from it and from the
+// field shows whole when it fits, its buttons included; a card too tall for
+// that keeps the field and the button it names in sight. Its hide key, a tap away from it and from the
 // field, or Enter in a field that keeps the focus puts it away. Without the
 // virtual keyboard as the run's input method it never shows.
 Item {
@@ -129,19 +130,26 @@ Item {
             scroller.contentY = Math.max(0, Math.min(highest, scroller.contentY + shift))
         }
         const top = field.mapToItem(null, 0, 0).y - lift.y
-        const around = scroller ? { tops: [], bottoms: [] } : enclosures(field, lifted)
-        lift.y = -KeyboardFit.liftWith(top, top + field.height, around.tops, around.bottoms, keyboardTop)
+        const around = scroller ? { tops: [], bottoms: [], kept: [] } : enclosures(field, lifted)
+        lift.y = -KeyboardFit.liftWith(top, top + field.height, around.tops, around.bottoms, around.kept, keyboardTop)
     }
 
-    // Where the items between the field and its screen stand, as if nothing had risen.
+    // Where the items between the field and its screen stand, and the item
+    // the first of them to name one keeps at hand (`keptAboveKeyboard`, a
+    // form's button), as if nothing had risen.
     function enclosures(item, screen) {
         const tops = [], bottoms = []
+        let kept = []
         for (let p = item.parent; p && p !== screen; p = p.parent) {
             const top = p.mapToItem(null, 0, 0).y - lift.y
             tops.push(top)
             bottoms.push(top + p.height)
+            if (kept.length === 0 && p.keptAboveKeyboard instanceof Item) {
+                const keptTop = p.keptAboveKeyboard.mapToItem(null, 0, 0).y - lift.y
+                kept = [keptTop, keptTop + p.keptAboveKeyboard.height]
+            }
         }
-        return { tops: tops, bottoms: bottoms }
+        return { tops: tops, bottoms: bottoms, kept: kept }
     }
 
     // The width the keys were last laid out at.

@@ -12,6 +12,9 @@ Item {
     // whole above the keys.
     readonly property bool typing: holdsFocus()
     readonly property real padding: (typing ? 24 : 50) * u
+    // The button that sends the card: where the card cannot rise whole above
+    // the on-screen keys, they leave it in sight with the field typed in.
+    property Item keptAboveKeyboard: null
     default property alias content: body.data
 
     function holdsFocus() {

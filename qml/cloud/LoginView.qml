@@ -94,6 +94,7 @@ Item {
         u: view.u
         enabled: !view.showSignUp
         visible: opacity > 0
+        keptAboveKeyboard: signInButton
 
         ColumnLayout {
             width: parent.width
@@ -169,6 +170,7 @@ Item {
                 spacing: 15 * view.u
 
                 PrimaryButton {
+                    id: signInButton
                     objectName: "signInButton"
                     u: view.u
                     text: qsTranslate("Lumora", "Sign In")

@@ -8,6 +8,7 @@ import Lumora
 LoginCard {
     id: card
     signal back()
+    keptAboveKeyboard: signUpButton
 
     readonly property color grey: "#8e8e93"
 
@@ -226,6 +227,7 @@ LoginCard {
             Layout.fillWidth: true
             spacing: 12 * card.u
             PrimaryButton {
+                id: signUpButton
                 objectName: "signUpButton"
                 u: card.u
                 text: qsTranslate("Lumora", "Créer mon compte")

@@ -24,12 +24,17 @@ double keyboardLift(double fieldTop, double fieldBottom, double keyboardTop) {
   return std::max(0.0, keyboardRevealShift({fieldTop, fieldBottom, 0, keyboardTop}));
 }
 
-double keyboardLift(double fieldTop, double fieldBottom, const QList<KeyboardEnclosure>& enclosures,
-                    double keyboardTop) {
-  KeyboardEnclosure shown{fieldTop, fieldBottom};
+double keyboardLift(double fieldTop, double fieldBottom, const QList<KeyboardEnclosure>& enclosures, double keyboardTop,
+                    std::optional<KeyboardEnclosure> kept) {
+  const auto fits = [&](const KeyboardEnclosure& area) { return area.bottom - area.top + 2 * margin <= keyboardTop; };
+  const auto withKept = [&](const KeyboardEnclosure& area) {
+    return kept ? KeyboardEnclosure{std::min(area.top, kept->top), std::max(area.bottom, kept->bottom)} : area;
+  };
+  if (kept && !fits(withKept({fieldTop, fieldBottom}))) kept.reset();
+  KeyboardEnclosure shown = withKept({fieldTop, fieldBottom});
   for (const KeyboardEnclosure& around : enclosures) {
-    if (around.bottom - around.top + 2 * margin > keyboardTop) break;
-    shown = around;
+    if (!fits(withKept(around))) break;
+    shown = withKept(around);
   }
   return std::max(keyboardLift(fieldTop, fieldBottom, keyboardTop), keyboardLift(shown.top, shown.bottom, keyboardTop));
 }

@@ -1,8 +1,10 @@
 #pragma once
 
-#include <QPointF>
 #include <QList>
+#include <QPointF>
 #include <QRectF>
+
+#include <optional>
 
 namespace lumora {
 
@@ -38,9 +40,12 @@ struct KeyboardEnclosure {
 // the largest of the items around it that fits above the keyboard stand in
 // sight: a sheet rises with its buttons, so "Créer et Ouvrir" is still at
 // hand while the keys show. `enclosures` run from the field outwards; where
-// none fits, the field alone.
-double keyboardLift(double fieldTop, double fieldBottom, const QList<KeyboardEnclosure>& enclosures,
-                    double keyboardTop);
+// none fits, the field alone. A form may name an item it keeps at hand
+// (`kept`, its button) where it cannot rise whole: the field and that item
+// then show together with as much around them as fits; where even the two
+// do not fit, the field as without it.
+double keyboardLift(double fieldTop, double fieldBottom, const QList<KeyboardEnclosure>& enclosures, double keyboardTop,
+                    std::optional<KeyboardEnclosure> kept = std::nullopt);
 
 // How wide the keyboard is drawn: the window's width, but on a wide screen no
 // wider than its keys need to be a fingertip with room to spare, since the

@@ -133,8 +133,12 @@ TEST(OnScreenKeyboardSettingTest, AScreenMovesUpSoTheLargestItemAroundTheFieldTh
     double lift;
   };
   const Case cases[] = {
-      {"a sheet whose buttons lie under the keys: up until its foot is clear", 300, 360,
-       {{280, 380}, {250, 740}, {0, 1080}}, 700, 56},
+      {"a sheet whose buttons lie under the keys: up until its foot is clear",
+       300,
+       360,
+       {{280, 380}, {250, 740}, {0, 1080}},
+       700,
+       56},
       {"a sheet already clear: stays", 300, 360, {{250, 600}, {0, 1080}}, 700, 0},
       {"a card too tall: the field's row alone", 700, 760, {{690, 770}, {100, 1000}}, 600, 186},
       {"nothing around the field fits: the field alone", 700, 760, {{50, 1000}}, 600, 176},
@@ -142,6 +146,38 @@ TEST(OnScreenKeyboardSettingTest, AScreenMovesUpSoTheLargestItemAroundTheFieldTh
   };
   for (const Case& c : cases)
     EXPECT_DOUBLE_EQ(keyboardLift(c.fieldTop, c.fieldBottom, c.enclosures, c.keyboardTop), c.lift) << c.shows;
+}
+
+// A card too tall to rise whole keeps the field and its button in sight, with as much around them as fits.
+TEST(OnScreenKeyboardSettingTest, ACardTooTallToRiseWholeKeepsTheFieldAndItsButtonInSight) {
+  struct Case {
+    const char* shows;
+    double fieldTop, fieldBottom;
+    QList<KeyboardEnclosure> enclosures;
+    KeyboardEnclosure button;
+    double keyboardTop;
+    double lift;
+  };
+  const Case cases[] = {
+      {"the form and its button, the card's head above the window",
+       200,
+       260,
+       {{190, 270}, {150, 500}, {50, 760}},
+       {650, 710},
+       600,
+       126},
+      {"a field under the keys: up until the button is clear", 700, 760, {{50, 1000}}, {900, 960}, 600, 376},
+      {"a card that fits rises whole", 300, 360, {{250, 740}}, {680, 730}, 700, 56},
+      {"field and button too far apart: the field as without the button",
+       100,
+       160,
+       {{90, 170}, {50, 900}},
+       {800, 860},
+       600,
+       0},
+  };
+  for (const Case& c : cases)
+    EXPECT_DOUBLE_EQ(keyboardLift(c.fieldTop, c.fieldBottom, c.enclosures, c.keyboardTop, c.button), c.lift) << c.shows;
 }
 
 TEST(OnScreenKeyboardSettingTest, TheKeyboardSpansAPortraitScreenAndLeavesMostOfAWideOneInSight) {

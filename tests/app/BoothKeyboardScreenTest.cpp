@@ -48,6 +48,13 @@ class BoothKeyboardScreenTest : public test::ContentViewScreen {
     ASSERT_TRUE(QTest::qWaitFor([&] { return item(view, "boothKeyboard") != nullptr; }, 5000));
   }
 
+  // From the sign-in card to the sign-up card, by a finger.
+  static void openSignUp(QQuickView& view) {
+    focus(view);
+    ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("createAccountButton")));
+    test::settle(view);
+  }
+
   static QQuickItem* item(QQuickView& view, const char* name) {
     return findItem(view.contentItem(), QString::fromLatin1(name));
   }
@@ -138,9 +145,7 @@ TEST_F(BoothKeyboardScreenTest, TheSignUpCardRisesSoEachFieldStaysInSight) {
     test::ScreenOptions options;
     options.size = size;
     options.afterLoad = [&](QQuickView& view) {
-      focus(view);
-      ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("createAccountButton")));
-      test::settle(view);
+      openSignUp(view);
       ASSERT_TRUE(tapField(view, QStringLiteral("firstNameFieldInput")));
       // Enter walks down the form, as the fields below the keys cannot be tapped.
       for (const char* name :
@@ -164,6 +169,37 @@ TEST_F(BoothKeyboardScreenTest, TheSignUpCardRisesSoEachFieldStaysInSight) {
     };
     const test::ScreenShot shot = test::captureScreen(
         QStringLiteral("app/ContentView.qml"), QStringLiteral("booth-keyboard-sign-up-") + sizeName(size), options);
+    EXPECT_EQ(test::screenWarnings(shot), QStringList{});
+  }
+}
+
+// A finger taps each of the sign-up card's fields in turn: the field and "Créer
+// mon compte" stand above the keys each time, and the whole card where it fits.
+TEST_F(BoothKeyboardScreenTest, ATapInEachSignUpFieldKeepsTheCardButtonAboveTheKeys) {
+  for (const QSize size : sizes) {
+    SCOPED_TRACE(sizeName(size).toStdString());
+    test::ScreenOptions options;
+    options.size = size;
+    options.afterLoad = [&](QQuickView& view) {
+      openSignUp(view);
+      for (const char* name : {"firstNameFieldInput", "lastNameFieldInput", "signUpEmailFieldInput",
+                               "signUpPasswordFieldInput", "companyFieldInput"}) {
+        SCOPED_TRACE(name);
+        // The box around the field, as a finger aims at the field's row.
+        QQuickItem* field = tapField(view, QString::fromLatin1(name).chopped(5));
+        ASSERT_TRUE(field);
+        ASSERT_TRUE(item(view, name)->hasActiveFocus());
+        EXPECT_TRUE(clearOfKeyboard(view, field));
+        EXPECT_TRUE(clearOfKeyboard(view, item(view, "signUpButton"))) << "the card's button at hand";
+        if (size.height() > size.width())
+          EXPECT_TRUE(clearOfKeyboard(view, item(view, "signUpPanel"))) << "room for the whole card";
+      }
+      tapKeys(view, QStringLiteral("studio"));
+      EXPECT_EQ(signUpPanel.company(), QStringLiteral("Studio"));
+    };
+    const test::ScreenShot shot =
+        test::captureScreen(QStringLiteral("app/ContentView.qml"),
+                            QStringLiteral("booth-keyboard-sign-up-taps-") + sizeName(size), options);
     EXPECT_EQ(test::screenWarnings(shot), QStringList{});
   }
 }
