@@ -32,13 +32,15 @@ Item {
     // `acceptsNegative` and gets a minus key.
     readonly property bool forDigits: fieldTakesText && (field.inputMethodHints & Qt.ImhDigitsOnly) !== 0
     readonly property bool withMinus: forDigits && field.acceptsNegative === true
-    // The keys above the letters: an address's, or the accents French writes
-    // most, each at a tap rather than a hold on its letter.
+    // The keys above the letters: an address's, or the letters the language
+    // writes that its keys hide under a hold (French's accents, German's ß),
+    // each at a tap.
     readonly property var extraKeys: forEmail ? ["@", ".", "-", "_", ".com"]
-                                   : fieldTakesText && !forNumber && layout === "fr_FR" ? ["é", "è", "à", "ç", "ù", "ê"]
+                                   : fieldTakesText && !forNumber ? KeyboardFit.lettersAbove(layout)
                                    : []
-    // The layout of the interface's language; French (AZERTY) unless the booth speaks English or German.
-    readonly property string layout: ({ "en": "en_US", "de": "de_DE" })[Qt.locale().name.substring(0, 2)] || "fr_FR"
+    // The layout of the interface's language: the operator's choice of
+    // language restarts the booth, whose keyboard then speaks it.
+    readonly property string layout: KeyboardFit.layout()
     property Flickable scroller: null
     // The screen or sheet that moves up whole when its field needs it.
     property Item lifted: null
@@ -235,7 +237,7 @@ Item {
             id: keys
             width: layer.width
 
-            // An address takes "@" and "." often, French its accents: they sit above the letters.
+            // An address takes "@" and "." often, French its accents, German its ß: they sit above the letters.
             Rectangle {
                 objectName: keyboard.forEmail ? "emailKeys" : "accentKeys"
                 visible: keyboard.extraKeys.length > 0
@@ -257,8 +259,10 @@ Item {
                             width: (parent.width - (extraRow.count - 1) * parent.spacing) / extraRow.count
                             height: parent.height
                             focusPolicy: Qt.NoFocus
-                            // An accent follows Shift and the capital a sentence starts with, as the letters do.
+                            // An accent follows Shift and the capital a sentence starts with, as the
+                            // letters do; ß, whose capital is two letters, stays as it is.
                             readonly property bool capital: !keyboard.forEmail && InputContext.uppercase
+                                                            && modelData.toUpperCase().length === modelData.length
                             text: capital ? modelData.toUpperCase() : modelData
                             onClicked: InputContext.inputEngine.virtualKeyClick(Qt.Key_unknown, text,
                                                                                 capital ? Qt.ShiftModifier : Qt.NoModifier)

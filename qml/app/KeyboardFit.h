@@ -1,5 +1,6 @@
 #pragma once
 
+#include "admin/KeyboardLayouts.h"
 #include "admin/KeyboardReveal.h"
 
 #include <QtQml/qqml.h>
@@ -31,6 +32,9 @@ class KeyboardFit : public QObject {
     if (kept.size() == 2) keptItem = KeyboardEnclosure{kept[0], kept[1]};
     return keyboardLift(fieldTop, fieldBottom, enclosures, keyboardTop, keptItem);
   }
+  // The layout of the interface's language, as the default locale speaks it.
+  Q_INVOKABLE QString layout() const { return keyboardLayoutFor(QLocale()); }
+  Q_INVOKABLE QStringList lettersAbove(const QString& layout) const { return lettersAboveKeys(layout); }
   Q_INVOKABLE double width(double windowWidth, double windowHeight) const {
     return keyboardWidth(windowWidth, windowHeight);
   }

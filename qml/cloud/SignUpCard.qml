@@ -123,7 +123,10 @@ LoginCard {
                     onAccepted: SignUpPanel.returnPressed("password")
                 }
                 Text {
+                    objectName: "passwordHint"
+                    Layout.fillWidth: true
                     Layout.leftMargin: 4 * card.u
+                    wrapMode: Text.WordWrap
                     text: qsTranslate("Lumora", "Min. 10 caractères, avec majuscule, minuscule et chiffre.")
                     color: card.grey
                     font.pixelSize: 11 * card.u

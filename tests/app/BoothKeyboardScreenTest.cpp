@@ -1,5 +1,6 @@
 #include "admin/OnScreenKeyboardSetting.h"
 #include "app/ContentViewScreen.h"
+#include "shell/AppLanguage.h"
 #include "support/OnScreenKeys.h"
 #include "support/ScreenTest.h"
 
@@ -202,6 +203,60 @@ TEST_F(BoothKeyboardScreenTest, ATapInEachSignUpFieldKeepsTheCardButtonAboveTheK
                             QStringLiteral("booth-keyboard-sign-up-taps-") + sizeName(size), options);
     EXPECT_EQ(test::screenWarnings(shot), QStringList{});
   }
+}
+
+// The letters of the keyboard's top row of letters, left to right, in lower case.
+QString topLetterRow(QQuickView& view) {
+  QList<QQuickItem*> keys;
+  test::collectKeys(test::keyboardPanel(view), keys);
+  QMap<int, QMap<qreal, QString>> rows;
+  for (QQuickItem* key : keys) {
+    const QString text = key->property("text").toString().toLower();
+    const QRectF area = test::sceneArea(key);
+    if (text.size() == 1 && text.front().isLetter()) rows[qRound(area.top())][area.left()] = text;
+  }
+  return rows.isEmpty() ? QString() : QStringList(rows.first().values()).join(QString());
+}
+
+// The keys speak the interface's language: each language's own letters stand
+// in its layout, a tap each, and type as they show.
+TEST_F(BoothKeyboardScreenTest, EachInterfaceLanguageHasItsOwnLayoutWhoseLettersTypeAtATap) {
+  struct Case {
+    AppLanguage language;
+    const char* topRow;
+    const char* ownLetters;
+  };
+  const Case cases[] = {
+      {AppLanguage::fr, "azertyuiop", "éèàçùê"},
+      {AppLanguage::en, "qwertyuiop", ""},
+      {AppLanguage::de, "qwertzuiopü", "äöüß"},
+  };
+  const QLocale before;
+  for (const Case& c : cases) {
+    const auto catalogue = installInterfaceTranslator(c.language);
+    for (const QSize size : sizes) {
+      SCOPED_TRACE(rawValue(c.language).toStdString() + " " + sizeName(size).toStdString());
+      test::ScreenOptions options;
+      options.size = size;
+      options.afterLoad = [&](QQuickView& view) {
+        openSignUp(view);
+        // The card's texts in that language keep within it, its fields too.
+        const QRectF card = test::sceneArea(item(view, "signUpPanel"));
+        for (const char* inside : {"lastNameField", "companyField", "passwordHint", "termsText"})
+          EXPECT_TRUE(card.contains(test::sceneArea(item(view, inside)))) << inside;
+        ASSERT_TRUE(tapField(view, QStringLiteral("firstNameField")));
+        EXPECT_EQ(topLetterRow(view), QString::fromUtf8(c.topRow));
+        // A plain letter first: a name starts with a capital.
+        tapKeys(view, QStringLiteral("k") + QString::fromUtf8(c.ownLetters));
+        EXPECT_EQ(signUpPanel.firstName(), QStringLiteral("K") + QString::fromUtf8(c.ownLetters));
+      };
+      const test::ScreenShot shot =
+          test::captureScreen(QStringLiteral("app/ContentView.qml"),
+                              QStringLiteral("booth-keyboard-%1-").arg(rawValue(c.language)) + sizeName(size), options);
+      EXPECT_EQ(test::screenWarnings(shot), QStringList{});
+    }
+  }
+  QLocale::setDefault(before);
 }
 
 // The booth's keyboard is made before its window has a size, and the window
