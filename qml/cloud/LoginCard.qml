@@ -9,7 +9,8 @@ Item {
     property real slide: 0
     // One of its fields takes the typing, on the on-screen keys: the card
     // keeps only what typing needs, on narrower margins, so that it rises
-    // whole above the keys.
+    // whole above the keys. A button or box that took the focus with a tap
+    // types nothing: the card stays as it stands under the finger.
     readonly property bool typing: holdsFocus()
     readonly property real padding: (typing ? 24 : 50) * u
     // The button that sends the card: where the card cannot rise whole above
@@ -18,7 +19,10 @@ Item {
     default property alias content: body.data
 
     function holdsFocus() {
-        for (let item = Window.activeFocusItem; item; item = item.parent) {
+        const field = Window.activeFocusItem
+        if (!(field instanceof TextInput || field instanceof TextEdit))
+            return false
+        for (let item = field; item; item = item.parent) {
             if (item === card)
                 return true
         }

@@ -12,6 +12,7 @@
 #include "shell/AppLanguage.h"
 #include "shell/AppRouter.h"
 #include "support/AdminSectionRig.h"
+#include "support/OnScreenKeys.h"
 #include "support/ScreenTest.h"
 #include "support/VirtualScheduler.h"
 
@@ -315,6 +316,37 @@ TEST_F(LoginViewScreenTest, SignUpPanel) {
                               QStringLiteral("sign-up-%1-%2").arg(filled ? "valid" : "invalid", size.name), options);
       EXPECT_EQ(test::screenWarnings(shot), QStringList{});
     }
+  }
+}
+
+// Only typing makes the card give way to the keys: a tap on the terms' box or
+// on "Se connecter" leaves the card as it stands, so the next tap lands where
+// the finger aims (on "Créer mon compte", not on the way back that took its place).
+TEST_F(LoginViewScreenTest, ATapOnAButtonLeavesTheCardAsItStands) {
+  for (const Size& size : sizes) {
+    SCOPED_TRACE(size.name);
+    test::ScreenOptions options;
+    options.size = size.size;
+    options.afterLoad = [&](QQuickView& view) {
+      const auto where = [&](const char* name) {
+        return test::sceneArea(test::findItem(view.rootObject(), QString::fromLatin1(name)));
+      };
+      ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("signInButton")));
+      test::settle(view);
+      EXPECT_TRUE(test::isShown(test::findItem(view.rootObject(), QStringLiteral("brandTitle"))));
+      auth.setErrorMessage(QString());
+      ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("createAccountButton")));
+      test::settle(view);
+      const QRectF button = where("signUpButton");
+      ASSERT_TRUE(test::fingerTapItem(view, QStringLiteral("termsCheckBox")));
+      test::settle(view);
+      EXPECT_TRUE(signUpPanel.acceptedTerms());
+      EXPECT_EQ(where("signUpButton"), button);
+      EXPECT_TRUE(test::isShown(test::findItem(view.rootObject(), QStringLiteral("signUpTitle"))));
+    };
+    const test::ScreenShot shot = test::captureScreen(
+        QStringLiteral("cloud/LoginView.qml"), QStringLiteral("sign-up-terms-ticked-%1").arg(size.name), options);
+    EXPECT_EQ(test::screenWarnings(shot), QStringList{});
   }
 }
 
