@@ -21,9 +21,6 @@ Rectangle {
     signal focused()
 
     function forceActiveFocus() { field.forceActiveFocus() }
-    // A password's characters cannot be seen, so a tap cannot aim between
-    // them: the cursor goes to its end, where ⌫ takes back what was typed last.
-    function placeCursor() { if (row.secure) field.cursorPosition = field.length }
 
     Layout.fillWidth: true
     implicitHeight: 60 * u
@@ -68,7 +65,11 @@ Rectangle {
             onTextEdited: row.textEdited()
             onAccepted: row.accepted()
             onActiveFocusChanged: if (activeFocus) row.focused()
-            onReleased: row.placeCursor()
+            // A password's characters cannot be seen, so no tap can aim between
+            // them (the field places its cursor under the finger, on the press
+            // or the lift): its cursor stays at its end, where ⌫ takes back
+            // what was typed last.
+            onCursorPositionChanged: if (row.secure && cursorPosition !== length) cursorPosition = length
         }
     }
 }

@@ -291,6 +291,44 @@ TEST_F(BoothKeyboardScreenTest, EachKeyStandsInItsRowAfterTheWindowGrows) {
   }
 }
 
+// Where the `index`th character of a text field stands, in window coordinates.
+QPointF characterPoint(QQuickItem* field, int index) {
+  QRectF at;
+  QMetaObject::invokeMethod(field, "positionToRectangle", Q_RETURN_ARG(QRectF, at), Q_ARG(int, index));
+  return field->mapToScene(at.center());
+}
+
+// A password's characters cannot be told apart: a finger's or a pointer's tap
+// among them, whether it gives the field the keys or lands in it while it
+// has them, leaves the cursor at its end, so ⌫ takes back the last one typed.
+TEST_F(BoothKeyboardScreenTest, ATapInAPasswordPutsTheCursorAtItsEnd) {
+  for (const QSize size : sizes) {
+    for (const test::Finger finger : {test::Finger::touch, test::Finger::pointer}) {
+      SCOPED_TRACE(sizeName(size).toStdString() + (finger == test::Finger::touch ? " touch" : " pointer"));
+      test::ScreenOptions options;
+      options.size = size;
+      options.afterLoad = [&](QQuickView& view) {
+        focus(view);
+        loginPanel.setPassword(QStringLiteral("Lumora2026y"));
+        QQuickItem* password = item(view, "passwordFieldInput");
+        test::fingerTap(view, characterPoint(password, 4), finger);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return keyboardShows(view); }, 3000));
+        test::settle(view, std::chrono::milliseconds(1500));
+        EXPECT_EQ(password->property("cursorPosition").toInt(), 11) << "the tap that gave it the keys";
+        test::fingerTap(view, characterPoint(password, 6), finger);
+        test::settle(view);
+        EXPECT_EQ(password->property("cursorPosition").toInt(), 11) << "a tap while it has them";
+        tapFunctionKey(view, "BackspaceKey");
+        tapKeys(view, QStringLiteral("x"));
+        EXPECT_EQ(loginPanel.password(), QStringLiteral("Lumora2026x"));
+      };
+      const test::ScreenShot shot = test::captureScreen(
+          QStringLiteral("app/ContentView.qml"), QStringLiteral("booth-keyboard-password-") + sizeName(size), options);
+      EXPECT_EQ(test::screenWarnings(shot), QStringList{});
+    }
+  }
+}
+
 // A tap beside the field puts the keyboard away; a tap on another field moves the typing there.
 TEST_F(BoothKeyboardScreenTest, ATapAwayPutsTheKeyboardAwayAndATapOnAnotherFieldKeepsIt) {
   test::ScreenOptions options;
