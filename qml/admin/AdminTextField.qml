@@ -24,6 +24,9 @@ TextField {
     rightPadding: 12
     // Once the press that gave the focus has placed its cursor.
     onActiveFocusChanged: if (activeFocus && selectsValueOnEntry) Qt.callLater(field.selectAll)
+    // A hidden code's characters cannot be told apart, so no tap can aim
+    // between them: its cursor stays at its end, where ⌫ takes back the last one.
+    onCursorPositionChanged: if (echoMode === TextInput.Password && cursorPosition !== length) cursorPosition = length
     background: Rectangle {
         radius: 10
         color: Qt.rgba(1, 1, 1, 0.08)

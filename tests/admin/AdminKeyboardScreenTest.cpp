@@ -89,6 +89,11 @@ TEST_F(AdminKeyboardScreenTest, ACodeTypedOnTheDigitKeysIsStoredAndTheKeyboardGo
           EXPECT_TRUE(clearOfKeyboard(view, field));
           EXPECT_FALSE(keyFor(view, QStringLiteral("a"))) << "digits only for a code";
           tapKeys(view, QStringLiteral("2467"));
+          // A finger aims among the hidden digits to correct the last one.
+          QRectF second;
+          QMetaObject::invokeMethod(field, "positionToRectangle", Q_RETURN_ARG(QRectF, second), Q_ARG(int, 1));
+          test::fingerTap(view, field->mapToScene(second.center()));
+          test::settle(view);
           test::tapFunctionKey(view, "BackspaceKey");
           tapKeys(view, QStringLiteral("8"));
           EXPECT_EQ(field->property("text").toString(), QStringLiteral("2468"));
