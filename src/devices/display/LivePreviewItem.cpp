@@ -1,5 +1,7 @@
 #include "devices/display/LivePreviewItem.h"
 
+#include "devices/display/FrameTexture.h"
+
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGRectangleNode>
@@ -40,10 +42,26 @@ class PreviewNode : public QSGNode {
     if (showsDimming) appendChildNode(dimming.get());
   }
 
+  // Puts the frame in the picture: written over the last one in place where
+  // the window draws with OpenGL, in a texture of its own otherwise.
+  void setFrame(QQuickWindow& window, const QImage& frame) {
+    if (QSGTexture* reused = frames.show(window, frame)) {
+      picture->setTexture(reused);
+      texture.reset();
+      return;
+    }
+    std::unique_ptr<QSGTexture> fresh(window.createTextureFromImage(frame));
+    picture->setTexture(fresh.get());
+    texture = std::move(fresh);
+  }
+
   std::unique_ptr<QSGRectangleNode> ground;
   QSGTransformNode placed;
   std::unique_ptr<QSGImageNode> picture;
   std::unique_ptr<QSGRectangleNode> dimming;
+
+ private:
+  FrameTexture frames;
   std::unique_ptr<QSGTexture> texture;
 };
 
@@ -124,11 +142,7 @@ QSGNode* LivePreviewItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     node->show(true, false, false);
     return node;
   }
-  if (std::exchange(frameIsNew_, false)) {
-    std::unique_ptr<QSGTexture> texture(window()->createTextureFromImage(frame_));
-    node->picture->setTexture(texture.get());
-    node->texture = std::move(texture);
-  }
+  if (std::exchange(frameIsNew_, false)) node->setFrame(*window(), frame_);
   const LivePreviewPlacement placement = placePreviewFrame(size(), frame_.size(), settings_);
   // Only the part of the frame that shows in the item is drawn.
   QRectF shown = placement.frameRect;
