@@ -1,10 +1,12 @@
 #include "devices/display/LivePreviewItem.h"
 
+#include "devices/display/DimmedFrameMaterial.h"
 #include "devices/display/FrameTexture.h"
 
 #include <QQuickWindow>
-#include <QSGImageNode>
+#include <QSGGeometryNode>
 #include <QSGRectangleNode>
+#include <QSGTexture>
 #include <QSGTransformNode>
 
 #include <algorithm>
@@ -16,17 +18,17 @@ namespace lumora {
 namespace {
 
 // The nodes of a preview: the black ground where the frame does not cover the
-// item, the frame placed by its transform, and the dimming over both. Each is
-// made once and kept, whether or not it is drawn.
+// item, and the frame placed by its transform, darkened by the dimming as it
+// is drawn. Each is made once and kept, whether or not it is drawn.
 class PreviewNode : public QSGNode {
  public:
   explicit PreviewNode(QQuickWindow& window)
-      : ground(window.createRectangleNode()), picture(window.createImageNode()), dimming(window.createRectangleNode()) {
+      : ground(window.createRectangleNode()), corners(QSGGeometry::defaultAttributes_TexturedPoint2D(), 4) {
     ground->setColor(Qt::black);
-    placed.appendChildNode(picture.get());
-    picture->setFlag(OwnedByParent, false);
-    picture->setFiltering(QSGTexture::Linear);
-    for (QSGNode* node : std::initializer_list<QSGNode*>{ground.get(), &placed, dimming.get()})
+    picture.setGeometry(&corners);
+    picture.setMaterial(&material);
+    placed.appendChildNode(&picture);
+    for (QSGNode* node : std::initializer_list<QSGNode*>{ground.get(), &placed, &picture})
       node->setFlag(OwnedByParent, false);
   }
   ~PreviewNode() override {
@@ -34,35 +36,60 @@ class PreviewNode : public QSGNode {
     placed.removeAllChildNodes();
   }
 
-  // Draws only the nodes asked for, in their order.
-  void show(bool showsGround, bool showsPicture, bool showsDimming) {
+  // Draws only the nodes asked for, in their order. The window rebuilds what
+  // it draws from scratch after a node comes or goes, so the nodes change
+  // only when what is drawn does.
+  void show(bool showsGround, bool showsPicture) {
+    if (showsGround == showsGround_ && showsPicture == showsPicture_) return;
+    showsGround_ = showsGround;
+    showsPicture_ = showsPicture;
     removeAllChildNodes();
     if (showsGround) appendChildNode(ground.get());
     if (showsPicture) appendChildNode(&placed);
-    if (showsDimming) appendChildNode(dimming.get());
   }
 
   // Puts the frame in the picture: written over the last one in place where
   // the window draws with OpenGL, in a texture of its own otherwise.
   void setFrame(QQuickWindow& window, const QImage& frame) {
-    if (QSGTexture* reused = frames.show(window, frame)) {
-      picture->setTexture(reused);
-      texture.reset();
-      return;
-    }
-    std::unique_ptr<QSGTexture> fresh(window.createTextureFromImage(frame));
-    picture->setTexture(fresh.get());
+    QSGTexture* shown = frames.show(window, frame);
+    std::unique_ptr<QSGTexture> fresh(shown ? nullptr : window.createTextureFromImage(frame));
+    if (fresh) shown = fresh.get();
+    shown->setFiltering(QSGTexture::Linear);
+    material.setTexture(shown);
     texture = std::move(fresh);
+    picture.markDirty(QSGNode::DirtyMaterial);
+  }
+
+  void setDimming(float dimming) {
+    if (dimming == material.dimming()) return;
+    material.setDimming(dimming);
+    picture.markDirty(QSGNode::DirtyMaterial);
+  }
+
+  // Draws the part `source` of the frame (in its pixels) over `rect`.
+  void place(const QRectF& rect, const QRectF& source) {
+    const QSGTexture* frame = material.texture();
+    const QSizeF size = frame->textureSize();
+    const QRectF within = frame->normalizedTextureSubRect();
+    const QRectF normalized(within.x() + source.x() / size.width() * within.width(),
+                            within.y() + source.y() / size.height() * within.height(),
+                            source.width() / size.width() * within.width(),
+                            source.height() / size.height() * within.height());
+    QSGGeometry::updateTexturedRectGeometry(&corners, rect, normalized);
+    picture.markDirty(QSGNode::DirtyGeometry);
   }
 
   std::unique_ptr<QSGRectangleNode> ground;
   QSGTransformNode placed;
-  std::unique_ptr<QSGImageNode> picture;
-  std::unique_ptr<QSGRectangleNode> dimming;
 
  private:
+  QSGGeometry corners;
+  DimmedFrameMaterial material;
+  QSGGeometryNode picture;
   FrameTexture frames;
   std::unique_ptr<QSGTexture> texture;
+  bool showsGround_ = false;
+  bool showsPicture_ = false;
 };
 
 // A transform that keeps rectangles upright: a quarter turn, a mirror, a scale.
@@ -136,10 +163,10 @@ QSGNode* LivePreviewItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   }
   const QRectF bounds = boundingRect();
   node->ground->setRect(bounds);
-  node->dimming->setRect(bounds);
-  node->dimming->setColor(QColor::fromRgbF(0, 0, 0, float(dimming_)));
+  // Black laid over black leaves it black: only the frame is darkened.
+  node->setDimming(float(dimming_));
   if (frame_.isNull()) {
-    node->show(true, false, false);
+    node->show(true, false);
     return node;
   }
   if (std::exchange(frameIsNew_, false)) node->setFrame(*window(), frame_);
@@ -150,12 +177,12 @@ QSGNode* LivePreviewItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   const QTransform toFrame = placement.transform.inverted(&invertible);
   if (invertible && keepsRectanglesUpright(placement.transform)) shown &= toFrame.mapRect(bounds);
   const double pixelsPerPoint = frame_.width() / placement.frameRect.width();
-  node->picture->setRect(shown);
-  node->picture->setSourceRect(
-      QRectF((shown.topLeft() - placement.frameRect.topLeft()) * pixelsPerPoint, shown.size() * pixelsPerPoint));
-  node->placed.setMatrix(QMatrix4x4(placement.transform));
+  node->place(
+      shown, QRectF((shown.topLeft() - placement.frameRect.topLeft()) * pixelsPerPoint, shown.size() * pixelsPerPoint));
+  const QMatrix4x4 placing(placement.transform);
+  if (node->placed.matrix() != placing) node->placed.setMatrix(placing);
   const bool covers = placement.transform.mapRect(shown).contains(bounds.adjusted(0.5, 0.5, -0.5, -0.5));
-  node->show(!covers, !shown.isEmpty(), dimming_ > 0);
+  node->show(!covers, !shown.isEmpty());
   return node;
 }
 
