@@ -85,7 +85,7 @@ QSGTexture* FrameTexture::show(QQuickWindow& window, const QImage& frame) {
   const std::optional<Layout> layout = layoutOf(frame, context->isOpenGLES());
   if (!layout) return nullptr;
   if (context != context_ || frame.size() != size_ || *layout != layout_)
-    allocate(window, frame.size(), *layout, context->isOpenGLES());
+    allocate(window, frame.size(), *layout);
   QOpenGLFunctions& gl = *context->functions();
   const UnpackState state(gl, hasRowLength(*context));
   gl.glBindTexture(GL_TEXTURE_2D, id_);
@@ -94,7 +94,7 @@ QSGTexture* FrameTexture::show(QQuickWindow& window, const QImage& frame) {
   return texture_.get();
 }
 
-void FrameTexture::allocate(QQuickWindow& window, QSize size, Layout layout, bool isOpenGLES) {
+void FrameTexture::allocate(QQuickWindow& window, QSize size, Layout layout) {
   release();
   context_ = QOpenGLContext::currentContext();
   size_ = size;
@@ -107,10 +107,12 @@ void FrameTexture::allocate(QQuickWindow& window, QSize size, Layout layout, boo
   gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  // OpenGL ES 2 keeps pixels as they are given; desktop OpenGL as eight bits a channel.
-  const GLint internalFormat = isOpenGLES ? GLint(layout.format) : (layout.format == GL_RGB ? GL_RGB8 : GL_RGBA8);
-  const GLenum storedFormat = layout.format == bgra ? GLenum(GL_RGBA) : layout.format;
-  gl.glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, size.width(), size.height(), 0, storedFormat, GL_UNSIGNED_BYTE,
+  // Without a size of its own, the texture is kept in the frames' layout
+  // (Mesa keeps one asked as eight bits a channel in red-first order, and
+  // reorders every pixel of every frame written in blue-first order); OpenGL
+  // ES 2 takes no other.
+  const GLint internalFormat = layout.format == GL_RGB ? GL_RGB : GL_RGBA;
+  gl.glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, size.width(), size.height(), 0, layout.format, GL_UNSIGNED_BYTE,
                   nullptr);
   // Opaque: a camera frame has no transparency, and the window draws it unblended.
   texture_.reset(QNativeInterface::QSGOpenGLTexture::fromNative(id_, &window, size));

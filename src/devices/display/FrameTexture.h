@@ -37,7 +37,7 @@ class FrameTexture {
     friend bool operator==(const Layout&, const Layout&) = default;
   };
   static std::optional<Layout> layoutOf(const QImage& frame, bool isOpenGLES);
-  void allocate(QQuickWindow& window, QSize size, Layout layout, bool isOpenGLES);
+  void allocate(QQuickWindow& window, QSize size, Layout layout);
   void release();
 
   QOpenGLContext* context_ = nullptr;
