@@ -84,8 +84,7 @@ QSGTexture* FrameTexture::show(QQuickWindow& window, const QImage& frame) {
   if (!context || context != QOpenGLContext::currentContext()) return nullptr;
   const std::optional<Layout> layout = layoutOf(frame, context->isOpenGLES());
   if (!layout) return nullptr;
-  if (context != context_ || frame.size() != size_ || *layout != layout_)
-    allocate(window, frame.size(), *layout);
+  if (context != context_ || frame.size() != size_ || *layout != layout_) allocate(window, frame.size(), *layout);
   QOpenGLFunctions& gl = *context->functions();
   const UnpackState state(gl, hasRowLength(*context));
   gl.glBindTexture(GL_TEXTURE_2D, id_);

@@ -5,6 +5,7 @@
 
 #include <QQuickWindow>
 #include <QSGGeometryNode>
+#include <QSGImageNode>
 #include <QSGRectangleNode>
 #include <QSGTexture>
 #include <QSGTransformNode>
@@ -17,19 +18,86 @@ namespace lumora {
 
 namespace {
 
+// The frame in a scene-graph node of its own, darkened by the dimming.
+// Windows drawn with a graphics API draw it in one pass with
+// DimmedFrameMaterial. Qt Quick's software renderer draws only its own kinds
+// of nodes: there it is an image node under a black rectangle.
+class FramePicture {
+ public:
+  explicit FramePicture(QQuickWindow& window)
+      : corners_(QSGGeometry::defaultAttributes_TexturedPoint2D(), 4),
+        isShaded_(QSGRendererInterface::isApiRhiBased(window.rendererInterface()->graphicsApi())) {
+    if (isShaded_) {
+      shaded_.setGeometry(&corners_);
+      shaded_.setMaterial(&material_);
+      shaded_.setFlag(QSGNode::OwnedByParent, false);
+      return;
+    }
+    plain_.reset(window.createImageNode());
+    plain_->setFiltering(QSGTexture::Linear);
+    plain_->setFlag(QSGNode::OwnedByParent, false);
+    dimming_.reset(window.createRectangleNode());
+    dimming_->setFlag(QSGNode::OwnedByParent, false);
+  }
+
+  QSGNode* node() { return isShaded_ ? static_cast<QSGNode*>(&shaded_) : plain_.get(); }
+  // Black laid over the item, where the frame cannot darken itself.
+  QSGNode* dimmingNode() { return dimming_.get(); }
+
+  void setTexture(QSGTexture* texture) {
+    texture->setFiltering(QSGTexture::Linear);
+    if (!isShaded_) return plain_->setTexture(texture);
+    material_.setTexture(texture);
+    shaded_.markDirty(QSGNode::DirtyMaterial);
+  }
+
+  void setDimming(float dimming, const QRectF& bounds) {
+    if (!isShaded_) {
+      dimming_->setRect(bounds);
+      dimming_->setColor(QColor::fromRgbF(0, 0, 0, dimming));
+      return;
+    }
+    if (dimming == material_.dimming()) return;
+    material_.setDimming(dimming);
+    shaded_.markDirty(QSGNode::DirtyMaterial);
+  }
+
+  // Draws the part `source` of the frame (in its pixels) over `rect`.
+  void place(const QRectF& rect, const QRectF& source) {
+    if (!isShaded_) {
+      plain_->setRect(rect);
+      plain_->setSourceRect(source);
+      return;
+    }
+    const QSGTexture* frame = material_.texture();
+    const QSizeF size = frame->textureSize();
+    const QRectF within = frame->normalizedTextureSubRect();
+    const QRectF normalized(within.x() + source.x() / size.width() * within.width(),
+                            within.y() + source.y() / size.height() * within.height(),
+                            source.width() / size.width() * within.width(),
+                            source.height() / size.height() * within.height());
+    QSGGeometry::updateTexturedRectGeometry(&corners_, rect, normalized);
+    shaded_.markDirty(QSGNode::DirtyGeometry);
+  }
+
+ private:
+  QSGGeometry corners_;
+  DimmedFrameMaterial material_;
+  QSGGeometryNode shaded_;
+  std::unique_ptr<QSGImageNode> plain_;
+  std::unique_ptr<QSGRectangleNode> dimming_;
+  bool isShaded_;
+};
+
 // The nodes of a preview: the black ground where the frame does not cover the
-// item, and the frame placed by its transform, darkened by the dimming as it
-// is drawn. Each is made once and kept, whether or not it is drawn.
+// item, and the frame placed by its transform, darkened by the dimming. Each
+// is made once and kept, whether or not it is drawn.
 class PreviewNode : public QSGNode {
  public:
-  explicit PreviewNode(QQuickWindow& window)
-      : ground(window.createRectangleNode()), corners(QSGGeometry::defaultAttributes_TexturedPoint2D(), 4) {
+  explicit PreviewNode(QQuickWindow& window) : ground(window.createRectangleNode()), picture(window) {
     ground->setColor(Qt::black);
-    picture.setGeometry(&corners);
-    picture.setMaterial(&material);
-    placed.appendChildNode(&picture);
-    for (QSGNode* node : std::initializer_list<QSGNode*>{ground.get(), &placed, &picture})
-      node->setFlag(OwnedByParent, false);
+    placed.appendChildNode(picture.node());
+    for (QSGNode* node : std::initializer_list<QSGNode*>{ground.get(), &placed}) node->setFlag(OwnedByParent, false);
   }
   ~PreviewNode() override {
     removeAllChildNodes();
@@ -39,13 +107,16 @@ class PreviewNode : public QSGNode {
   // Draws only the nodes asked for, in their order. The window rebuilds what
   // it draws from scratch after a node comes or goes, so the nodes change
   // only when what is drawn does.
-  void show(bool showsGround, bool showsPicture) {
-    if (showsGround == showsGround_ && showsPicture == showsPicture_) return;
+  void show(bool showsGround, bool showsPicture, bool dims) {
+    QSGNode* dimming = dims ? picture.dimmingNode() : nullptr;
+    if (showsGround == showsGround_ && showsPicture == showsPicture_ && dimming == dimming_) return;
     showsGround_ = showsGround;
     showsPicture_ = showsPicture;
+    dimming_ = dimming;
     removeAllChildNodes();
     if (showsGround) appendChildNode(ground.get());
     if (showsPicture) appendChildNode(&placed);
+    if (dimming) appendChildNode(dimming);
   }
 
   // Puts the frame in the picture: written over the last one in place where
@@ -53,43 +124,20 @@ class PreviewNode : public QSGNode {
   void setFrame(QQuickWindow& window, const QImage& frame) {
     QSGTexture* shown = frames.show(window, frame);
     std::unique_ptr<QSGTexture> fresh(shown ? nullptr : window.createTextureFromImage(frame));
-    if (fresh) shown = fresh.get();
-    shown->setFiltering(QSGTexture::Linear);
-    material.setTexture(shown);
+    picture.setTexture(fresh ? fresh.get() : shown);
     texture = std::move(fresh);
-    picture.markDirty(QSGNode::DirtyMaterial);
-  }
-
-  void setDimming(float dimming) {
-    if (dimming == material.dimming()) return;
-    material.setDimming(dimming);
-    picture.markDirty(QSGNode::DirtyMaterial);
-  }
-
-  // Draws the part `source` of the frame (in its pixels) over `rect`.
-  void place(const QRectF& rect, const QRectF& source) {
-    const QSGTexture* frame = material.texture();
-    const QSizeF size = frame->textureSize();
-    const QRectF within = frame->normalizedTextureSubRect();
-    const QRectF normalized(within.x() + source.x() / size.width() * within.width(),
-                            within.y() + source.y() / size.height() * within.height(),
-                            source.width() / size.width() * within.width(),
-                            source.height() / size.height() * within.height());
-    QSGGeometry::updateTexturedRectGeometry(&corners, rect, normalized);
-    picture.markDirty(QSGNode::DirtyGeometry);
   }
 
   std::unique_ptr<QSGRectangleNode> ground;
   QSGTransformNode placed;
+  FramePicture picture;
 
  private:
-  QSGGeometry corners;
-  DimmedFrameMaterial material;
-  QSGGeometryNode picture;
   FrameTexture frames;
   std::unique_ptr<QSGTexture> texture;
   bool showsGround_ = false;
   bool showsPicture_ = false;
+  QSGNode* dimming_ = nullptr;
 };
 
 // A transform that keeps rectangles upright: a quarter turn, a mirror, a scale.
@@ -163,10 +211,9 @@ QSGNode* LivePreviewItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   }
   const QRectF bounds = boundingRect();
   node->ground->setRect(bounds);
-  // Black laid over black leaves it black: only the frame is darkened.
-  node->setDimming(float(dimming_));
+  node->picture.setDimming(float(dimming_), bounds);
   if (frame_.isNull()) {
-    node->show(true, false);
+    node->show(true, false, dimming_ > 0);
     return node;
   }
   if (std::exchange(frameIsNew_, false)) node->setFrame(*window(), frame_);
@@ -177,12 +224,12 @@ QSGNode* LivePreviewItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   const QTransform toFrame = placement.transform.inverted(&invertible);
   if (invertible && keepsRectanglesUpright(placement.transform)) shown &= toFrame.mapRect(bounds);
   const double pixelsPerPoint = frame_.width() / placement.frameRect.width();
-  node->place(
+  node->picture.place(
       shown, QRectF((shown.topLeft() - placement.frameRect.topLeft()) * pixelsPerPoint, shown.size() * pixelsPerPoint));
   const QMatrix4x4 placing(placement.transform);
   if (node->placed.matrix() != placing) node->placed.setMatrix(placing);
   const bool covers = placement.transform.mapRect(shown).contains(bounds.adjusted(0.5, 0.5, -0.5, -0.5));
-  node->show(!covers, !shown.isEmpty());
+  node->show(!covers, !shown.isEmpty(), dimming_ > 0);
   return node;
 }
 
