@@ -72,14 +72,21 @@ Item {
                 }
 
                 Flickable {
+                    id: sidebarList
                     objectName: "adminSidebarList"
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     contentHeight: groups.implicitHeight
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds
-                    pressDelay: AdminMotion.scrollPressDelay
                     ScrollIndicator.vertical: ScrollIndicator {}
+                    FingerScroll { view: sidebarList }
+                    // A mouse's wheel, which the list no longer takes itself.
+                    WheelHandler {
+                        target: null
+                        onWheel: event => sidebarList.contentY = Math.max(0, Math.min(
+                            sidebarList.contentHeight - sidebarList.height, sidebarList.contentY - event.angleDelta.y / 2))
+                    }
 
                     ColumnLayout {
                         id: groups

@@ -174,8 +174,7 @@ void fingerTap(QQuickView& view, QPointF point, Finger finger, int heldMs) {
   QCoreApplication::processEvents();
 }
 
-void fingerDrag(QQuickView& view, QPointF from, QPointF to, Finger finger) {
-  constexpr int steps = 8;
+void fingerDrag(QQuickView& view, QPointF from, QPointF to, Finger finger, int steps) {
   if (finger == Finger::pointer) {
     dragFromTo(view, from, to, steps);
     return;

@@ -82,8 +82,9 @@ enum class Finger { touch, pointer };
 // later (a slow finger rests on the glass for a second or more; a touch held
 // for 0 ms lifts before any timer of the window runs).
 void fingerTap(QQuickView& view, QPointF point, Finger finger = Finger::touch, int heldMs = 100);
-// A finger sliding from `from` to `to` in eight even steps, then lifted.
-void fingerDrag(QQuickView& view, QPointF from, QPointF to, Finger finger = Finger::touch);
+// A finger sliding from `from` to `to` in even steps, then lifted. A busy
+// machine hands a fast swipe over in few long steps, down to one.
+void fingerDrag(QQuickView& view, QPointF from, QPointF to, Finger finger = Finger::touch, int steps = 8);
 // Taps the centre of the item named `objectName`; false when there is none.
 bool fingerTapItem(QQuickView& view, const QString& objectName, Finger finger = Finger::touch);
 // Whether a popup's dimming shows that still ignores taps, in its first moments.
