@@ -485,6 +485,44 @@ TEST_F(AdminViewScreenTest, AccountSectionAsGuestAndSignedIn) {
       << "home first, so the next sign-in does not land in the panel without its code";
 }
 
+// A drag on the sidebar moves its list as far as the finger went (or to its
+// end), however the finger's moves reach the window.
+TEST_F(AdminViewScreenTest, ADragMovesTheSidebarAsFarAsTheFinger) {
+  router.setIsAdmin(true);
+  openTab(defaults, "Événement Actif");
+  struct Swipe {
+    const char* name;
+    test::Finger finger;
+    int steps;
+  };
+  const Swipe swipes[] = {{"touch", test::Finger::touch, 8},
+                          {"pointer", test::Finger::pointer, 8},
+                          {"touch handed over as one long move", test::Finger::touch, 1}};
+  for (const QSize size : test::adminWindowSizes) {
+    SCOPED_TRACE(test::sizeSuffix(size).toStdString());
+    show(
+        size, QStringLiteral("admin-sidebar-dragged"),
+        [&](QQuickView& view) {
+          QQuickItem* list = test::findItem(view.rootObject(), QStringLiteral("adminSidebarList"));
+          ASSERT_TRUE(list);
+          const qreal reach = list->property("contentHeight").toReal() - list->height();
+          const QRectF area = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+          const qreal distance = std::min(area.height() * 0.8, 650.0);
+          const QPointF from(area.center().x(), area.bottom() - 10);
+          for (const Swipe& swipe : swipes) {
+            SCOPED_TRACE(swipe.name);
+            list->setProperty("contentY", 0);
+            test::fingerDrag(view, from, from - QPointF(0, distance), swipe.finger, swipe.steps);
+            const qreal moved = list->property("contentY").toReal();
+            EXPECT_GE(moved, std::min(reach, distance) - 2) << "moved " << moved << " of " << distance;
+            // Gliding on, then at rest for the next swipe.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !list->property("moving").toBool(); }, 5000));
+          }
+        },
+        [&](QQuickItem*) {});
+  }
+}
+
 // A guest booth offers signing in to an account: the tap brings the sign-in
 // screen, from home as a log-out does.
 TEST_F(AdminViewScreenTest, AGuestBoothOffersSigningIn) {
