@@ -23,6 +23,9 @@ Popup {
     anchors.centerIn: parent
     width: Math.min(520, (parent ? parent.width : 520) - 40)
     modal: true
+    // The whole window darkens: the question stands over all of it, sidebar
+    // included, rather than reading as a box dropped across the sidebar's edge.
+    Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.5) }
     closePolicy: Popup.CloseOnEscape
     padding: 24
     onClosed: if (shown) cancelled()

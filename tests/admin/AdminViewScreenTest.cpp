@@ -229,19 +229,33 @@ TEST_F(AdminViewScreenTest, RestrictedPanelShowsTheDiagnosticsAndLeadsHome) {
   EXPECT_EQ(defaults.string(QStringLiteral("lastAdminTab")), QStringLiteral("Imprimantes"));
 }
 
+// The question opens in the middle of the window, whatever the window's shape.
 TEST_F(AdminViewScreenTest, TheAccountTabAsksBeforeARelaunchInAnotherLanguage) {
   router.setIsAdmin(true);
-  defaults.setValue(QStringLiteral("lastAdminTab"), QStringLiteral("Mon Compte & Abonnement"));
-  show(
-      QSize(1280, 800), QStringLiteral("admin-language-confirm"),
-      [&](QQuickView&) {
-        // The list is the platform's pop-up; the choice it reports is what is tested here.
-        languageCard.choose(3);
-      },
-      [&](QQuickItem* root) {
-        EXPECT_TRUE(shown(root, "languageCard"));
-        EXPECT_TRUE(languageCard.showRestartConfirm());
-      });
+  for (const QSize size : test::adminWindowSizes) {
+    SCOPED_TRACE(test::sizeSuffix(size).toStdString());
+    defaults.setValue(QStringLiteral("lastAdminTab"), QStringLiteral("Mon Compte & Abonnement"));
+    const test::ScreenShot shot = show(
+        size, QStringLiteral("admin-language-confirm"),
+        [&](QQuickView&) {
+          languageCard.cancel();
+          // The list is the platform's pop-up; the choice it reports is what is tested here.
+          languageCard.choose(3);
+        },
+        [&](QQuickItem* root) {
+          EXPECT_TRUE(shown(root, "languageCard"));
+          EXPECT_TRUE(languageCard.showRestartConfirm());
+          QQuickItem* title = test::findItem(root->window()->contentItem(), QStringLiteral("confirmationTitle"));
+          ASSERT_TRUE(title && title->parentItem() && title->parentItem()->parentItem());
+          QQuickItem* box = title->parentItem()->parentItem();
+          ASSERT_TRUE(test::isShown(box));
+          const QPointF centre = test::sceneCentre(box);
+          EXPECT_NEAR(centre.x(), size.width() / 2.0, 1);
+          EXPECT_NEAR(centre.y(), size.height() / 2.0, 1);
+        });
+    // The sidebar's own colour darkened, beside the question.
+    EXPECT_LT(qGray(shot.image.pixel(3, size.height() / 2)), qGray(qRgb(0x1c, 0x1c, 0x26)) - 8);
+  }
   EXPECT_TRUE(relaunches.isEmpty());
 }
 
