@@ -88,12 +88,11 @@ Item {
                         visible: element.kind === "background"
                         color: element.modelData.color !== undefined ? element.modelData.color : "transparent"
                     }
-                    // Pictures fill their frame and may reach past it, up to the page's edge.
-                    Image {
+                    // As the composed design draws it, so the guest sees the page that prints.
+                    DesignPicture {
                         anchors.fill: parent
                         visible: element.kind === "background" || element.kind === "image"
                         source: visible && element.modelData.imageUrl ? element.modelData.imageUrl : ""
-                        fillMode: Image.PreserveAspectCrop
                     }
 
                     Item {

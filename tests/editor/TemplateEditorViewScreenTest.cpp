@@ -5,6 +5,7 @@
 #include "cloud/DeleteAccountSheetModel.h"
 #include "photo/PrintManager.h"
 #include "support/RecordingRecovery.h"
+#include "support/RoundLogo.h"
 #include "support/ScreenTest.h"
 #include "support/VirtualScheduler.h"
 
@@ -545,38 +546,16 @@ TEST_F(TemplateEditorViewScreenTest, ALockedBackgroundShowsItsColourAndRefusesTh
   });
 }
 
-// The box of an image's pure red pixels within `area`, in the image's pixels.
-QRect redBox(const QImage& image, QRect area = {}) {
-  if (area.isNull()) area = image.rect();
-  area &= image.rect();
-  QRect box;
-  for (int y = area.top(); y <= area.bottom(); ++y)
-    for (int x = area.left(); x <= area.right(); ++x) {
-      const QColor c = image.pixelColor(x, y);
-      if (c.red() > 200 && c.green() < 60 && c.blue() < 60) box |= QRect(x, y, 1, 1);
-    }
-  return box;
-}
-
 TEST_F(TemplateEditorViewScreenTest, APictureShowsWhereAndAsTheDesignPrintsIt) {
   // A round logo, square, in a frame of another shape: the design stretches it to the frame.
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("logo.png"));
-  QImage logo(600, 600, QImage::Format_ARGB32);
-  logo.fill(Qt::transparent);
-  {
-    QPainter painter(&logo);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(Qt::red);
-    painter.setPen(Qt::NoPen);
-    painter.drawEllipse(QRectF(0, 0, 600, 600));
-  }
-  ASSERT_TRUE(logo.save(path));
+  ASSERT_TRUE(test::writeRoundLogo(path));
   PrintDesign design = test::postcardDesign();
   design.elements.append(test::element(ElementType::image(path), {300, 200, 500, 400}, 9));
   const std::optional<QImage> page = PrintManager::renderDesign(design, {}, std::nullopt, nullptr);
   ASSERT_TRUE(page);
-  const QRect printed = redBox(*page);
+  const QRect printed = test::redBox(*page);
   EXPECT_NEAR(printed.width(), 500, 2);
   EXPECT_NEAR(printed.height(), 400, 2);
 
@@ -589,7 +568,7 @@ TEST_F(TemplateEditorViewScreenTest, APictureShowsWhereAndAsTheDesignPrintsIt) {
     ASSERT_NE(frame, nullptr);
     const QRect around =
         frame->mapRectToScene(QRectF(0, 0, frame->width(), frame->height())).toAlignedRect().adjusted(-8, -8, 8, 8);
-    const QRectF shown = redBox(image, around).toRectF();
+    const QRectF shown = test::redBox(image, around).toRectF();
     ASSERT_FALSE(shown.isEmpty());
     const QPointF topLeft = (shown.topLeft() - paperOrigin(root)) / s;
     const QSizeF size = shown.size() / s;

@@ -1,12 +1,16 @@
 #include "devices/webcam/LiveViewManager.h"
 #include "photo/DesignPresentation.h"
 #include "photo/PictureList.h"
+#include "photo/PrintManager.h"
 #include "support/DesignElements.h"
+#include "support/RoundLogo.h"
+#include "support/SamePicture.h"
 #include "support/ScreenTest.h"
 
 #include <QPainter>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 
@@ -156,6 +160,48 @@ TEST(LiveTemplateCaptureViewScreenTest, TheZoomedSlotShowsTheLivePictureAsSharpA
     const ScreenShot shot =
         captureScreen(QStringLiteral("photo/LiveTemplateCaptureView.qml"),
                       QStringLiteral("capture-zoomed-strip-%1x%2").arg(size.width()).arg(size.height()), options);
+    EXPECT_THAT(shot.warnings, ::testing::IsEmpty());
+  }
+}
+
+// A square logo in a frame of another shape shows during the capture exactly
+// where and as the composed design prints it: stretched to its frame.
+TEST(LiveTemplateCaptureViewScreenTest, APictureShowsAsTheDesignPrintsIt) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("logo.png"));
+  ASSERT_TRUE(writeRoundLogo(path));
+  PrintDesign design = threeSlotTemplate();
+  design.elements << element(ElementType::image(path), QRectF(300, 600, 500, 400), 8);
+  const std::optional<QImage> page = PrintManager::renderDesign(design, {}, std::nullopt, nullptr);
+  ASSERT_TRUE(page);
+  const QRect printed = redBox(*page);
+  ASSERT_NEAR(printed.width(), 500, 2);
+  ASSERT_NEAR(printed.height(), 400, 2);
+  for (const QSize size : {QSize(1920, 1080), QSize(1280, 800), QSize(1080, 1920)}) {
+    const QString suffix = QStringLiteral("-%1x%2").arg(size.width()).arg(size.height());
+    SCOPED_TRACE(suffix.toStdString());
+    ScreenOptions options;
+    options.size = size;
+    options.initialProperties = {{"design", presentDesign(design, false)},
+                                 {"currentIndex", 1},
+                                 {"isZoomedIn", false},
+                                 {"showLiveCamera", false},
+                                 {"config", webcamConfig()}};
+    options.inspect = [&](QQuickView& view, const QImage& image) {
+      const QRectF pageArea = sceneArea(findItem(view.rootObject(), QStringLiteral("capturePage")));
+      const double s = pageArea.width() / page->width();
+      const QRectF shown = redBox(image).toRectF();
+      ASSERT_FALSE(shown.isEmpty());
+      const double tolerance = 2 / s;  // a screen pixel either side
+      EXPECT_NEAR((shown.left() - pageArea.left()) / s, printed.left(), tolerance);
+      EXPECT_NEAR((shown.top() - pageArea.top()) / s, printed.top(), tolerance);
+      EXPECT_NEAR(shown.width() / s, printed.width(), 2 * tolerance);
+      EXPECT_NEAR(shown.height() / s, printed.height(), 2 * tolerance);
+      EXPECT_TRUE(showsSamePicture(redMask(image, shown.toRect()), redMask(*page, printed), 64))
+          << "the same outline, not the logo cropped to its frame";
+    };
+    const ScreenShot shot = captureScreen(QStringLiteral("photo/LiveTemplateCaptureView.qml"),
+                                          QStringLiteral("capture-picture-as-printed") + suffix, options);
     EXPECT_THAT(shot.warnings, ::testing::IsEmpty());
   }
 }
