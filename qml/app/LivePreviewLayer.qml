@@ -76,4 +76,28 @@ Item {
         effects: Root.liveFilter
         dimming: previewLayer.dimming
     }
+
+    // The simulated camera's drawn scene says so, in the bottom-left corner,
+    // which the screens over the preview leave clear at every window shape:
+    // home's dock stands in the middle and its gear in the other corner, a
+    // template card in the middle and its button at the foot, centred.
+    Rectangle {
+        objectName: "simulatedCameraTag"
+        visible: Root.previewSimulated && preview.item !== null
+        readonly property real margin: Math.round(Math.min(previewLayer.width, previewLayer.height) * 0.015)
+        x: margin
+        y: previewLayer.height - height - margin
+        width: tagText.implicitWidth + 2 * tagText.font.pixelSize
+        height: tagText.implicitHeight * 1.6
+        radius: height / 2
+        color: Qt.rgba(0, 0, 0, 0.55)
+        Text {
+            id: tagText
+            anchors.centerIn: parent
+            text: qsTranslate("Lumora", "Caméra simulée")
+            color: Qt.rgba(1, 1, 1, 0.85)
+            font.pixelSize: Math.max(14, Math.round(Math.min(previewLayer.width, previewLayer.height) * 0.022))
+            font.bold: true
+        }
+    }
 }

@@ -31,6 +31,7 @@ class RootController : public QObject {
   Q_PROPERTY(bool previewShows READ previewShows NOTIFY layersChanged)
   Q_PROPERTY(bool screenShows READ screenShows NOTIFY layersChanged)
   Q_PROPERTY(bool usesCanonPreview READ usesCanonPreview NOTIFY previewChanged)
+  Q_PROPERTY(bool previewSimulated READ previewSimulated NOTIFY previewChanged)
   Q_PROPERTY(int previewGeneration READ previewGeneration NOTIFY previewChanged)
   Q_PROPERTY(double previewZoom READ previewZoom NOTIFY previewChanged)
   Q_PROPERTY(bool previewPortrait READ previewPortrait NOTIFY previewChanged)
@@ -74,6 +75,9 @@ class RootController : public QObject {
   bool screenShows() const { return !showsScreensaver() && !showsPauseOverlay(); }
 
   bool usesCanonPreview() const;
+  // The preview is the simulated Canon body's drawn scene, which the screen
+  // labels as such where no control stands.
+  bool previewSimulated() const { return usesCanonPreview() && services_.isCanonSimulated(); }
   int previewGeneration() const { return previewGeneration_; }
   double previewZoom() const { return config().liveViewZoom; }
   bool previewPortrait() const { return config().isPortrait; }

@@ -121,6 +121,10 @@ bool SharedShellServices::isCanonEvfRunning() const {
   return CanonCameraManager::shared().isEvfRunning();
 }
 
+bool SharedShellServices::isCanonSimulated() const {
+  return CanonCameraManager::shared().isSimulated();
+}
+
 void SharedShellServices::startMonitoringHeartbeat() {
   MonitoringManager::shared().startHeartbeat();
 }

@@ -30,6 +30,7 @@ class SharedShellServices final : public ShellServices {
   void takeSonyPhoto() override;
   void startWebcamPreview(const QString& cameraID, bool forceRestart) override;
   bool isCanonEvfRunning() const override;
+  bool isCanonSimulated() const override;
   void holdCanonEvfFrames(bool held) override;
   void restWebcamPreview(bool rests) override;
 

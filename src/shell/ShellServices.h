@@ -35,6 +35,8 @@ class ShellServices {
   virtual void takeSonyPhoto() = 0;
   virtual void startWebcamPreview(const QString& cameraID, bool forceRestart) = 0;
   virtual bool isCanonEvfRunning() const = 0;
+  // The Canon body is the simulated one: its pictures are drawn, not taken.
+  virtual bool isCanonSimulated() const = 0;
   // No screen shows the live view: the Canon frames are not fetched, the
   // camera's live view itself stays on.
   virtual void holdCanonEvfFrames(bool held) = 0;

@@ -3,6 +3,7 @@
 #include "home/InactivityManager.h"
 #include "support/ScreenTest.h"
 
+#include <QQuickItem>
 #include <QQuickView>
 #include <QSignalSpy>
 #include <QTest>
@@ -13,7 +14,18 @@ namespace lumora {
 namespace {
 
 // The home screen over its controller, as the booth shows it.
-class ContentViewScreenTest : public test::ContentViewScreen {};
+class ContentViewScreenTest : public test::ContentViewScreen {
+ protected:
+  // Signed in, on home, over the Canon body's live view.
+  void showHomeOverTheCanonLiveView() {
+    root.setAuthenticated(true);
+    router.navigate(AppMode::home);
+    settings.updateActiveEvent([](BoothEvent& e) {
+      e.config.photoSource = QStringLiteral("canon");
+      e.config.canonEvfEnabled = true;
+    });
+  }
+};
 
 // Every routed screen, by the objectName of its root item.
 const QStringList routedScreens = {"eventSelectionView", "homeView",  "photoView",          "gifView",
@@ -247,12 +259,7 @@ TEST_F(ContentViewScreenTest, TheWakingTapOnlyWakes) {
 }
 
 TEST_F(ContentViewScreenTest, CanonLiveViewBehindTheHomeScreen) {
-  root.setAuthenticated(true);
-  router.navigate(AppMode::home);
-  settings.updateActiveEvent([](BoothEvent& e) {
-    e.config.photoSource = QStringLiteral("canon");
-    e.config.canonEvfEnabled = true;
-  });
+  showHomeOverTheCanonLiveView();
   ASSERT_TRUE(root.usesCanonPreview());
   QImage frame(960, 640, QImage::Format_RGB32);
   frame.fill(QColor(20, 160, 60));
@@ -276,13 +283,51 @@ TEST_F(ContentViewScreenTest, CanonLiveViewBehindTheHomeScreen) {
   EXPECT_NEAR(corner.blue(), 60 * 0.85, 3);
 }
 
+// The simulated body's drawn scene is labelled by the screen, clear of home's
+// dock and gear at each window shape; a real body's picture is not.
+TEST_F(ContentViewScreenTest, TheSimulatedCamerasSceneIsLabelledClearOfTheControls) {
+  showHomeOverTheCanonLiveView();
+  QImage frame(960, 640, QImage::Format_RGB32);
+  frame.fill(QColor(90, 80, 100));
+  for (const bool simulated : {true, false}) {
+    services.canonSimulated = simulated;
+    root.setAuthenticated(false);
+    root.setAuthenticated(true);
+    for (const QSize size : {QSize(1920, 1080), QSize(1280, 800), QSize(1080, 1920)}) {
+      SCOPED_TRACE(QStringLiteral("%1 %2x%3").arg(simulated).arg(size.width()).arg(size.height()).toStdString());
+      test::ScreenOptions options;
+      options.size = size;
+      options.afterLoad = [&](QQuickView& view) {
+        NotificationCenter::shared().post(CameraNotification::canonEvfFrame, {{CameraNotification::imageKey, frame}});
+        scheduler.advance(Scheduler::Duration(0));  // the home screen's session reset shows the dock
+        test::settle(view, std::chrono::milliseconds(900));
+      };
+      options.inspect = [&](QQuickView& view, const QImage& image) {
+        QQuickItem* tag = test::findItem(view.rootObject(), QStringLiteral("simulatedCameraTag"));
+        ASSERT_NE(tag, nullptr);
+        EXPECT_EQ(test::isShown(tag), simulated);
+        if (!simulated) return;
+        EXPECT_TRUE(test::drawsOver(image, tag));
+        const auto area = [](const QQuickItem* item) {
+          return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        };
+        EXPECT_TRUE(QRectF(QPointF(), QSizeF(size)).contains(area(tag)));
+        for (const char* control : {"dockPlate", "gearButton"}) {
+          QQuickItem* item = test::findItem(view.rootObject(), QString::fromLatin1(control));
+          ASSERT_TRUE(test::isShown(item)) << control;
+          EXPECT_FALSE(area(tag).intersects(area(item))) << control;
+        }
+      };
+      const test::ScreenShot shot = test::captureScreen(
+          QStringLiteral("app/ContentView.qml"),
+          QStringLiteral("simulated-camera-tag-%1-%2x%3").arg(simulated).arg(size.width()).arg(size.height()), options);
+      EXPECT_EQ(shot.warnings, QStringList{});
+    }
+  }
+}
+
 TEST_F(ContentViewScreenTest, DrawsOnlyWhenTheCameraSendsAFrame) {
-  root.setAuthenticated(true);
-  router.navigate(AppMode::home);
-  settings.updateActiveEvent([](BoothEvent& e) {
-    e.config.photoSource = QStringLiteral("canon");
-    e.config.canonEvfEnabled = true;
-  });
+  showHomeOverTheCanonLiveView();
   LiveViewManager::shared().stopPreview();
   QImage frame(960, 640, QImage::Format_RGB32);
   test::ScreenOptions options;

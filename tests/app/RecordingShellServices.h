@@ -11,6 +11,7 @@ class RecordingShellServices final : public ShellServices {
  public:
   QStringList calls;
   bool canonEvfRunning = false;
+  bool canonSimulated = false;
 
   void setGalleryFolder(const QString& f) override { calls << "setGalleryFolder(" + f + ")"; }
   void syncEvent(const QString& id, const QString& name, const QString& f) override {
@@ -34,6 +35,7 @@ class RecordingShellServices final : public ShellServices {
     calls << QStringLiteral("startWebcamPreview(%1,%2)").arg(id).arg(force);
   }
   bool isCanonEvfRunning() const override { return canonEvfRunning; }
+  bool isCanonSimulated() const override { return canonSimulated; }
   void holdCanonEvfFrames(bool held) override { calls << QStringLiteral("holdCanonEvfFrames(%1)").arg(held); }
   void restWebcamPreview(bool rests) override { calls << QStringLiteral("restWebcamPreview(%1)").arg(rests); }
   void startMonitoringHeartbeat() override { calls << "startMonitoringHeartbeat"; }

@@ -80,6 +80,8 @@ class CanonCameraManager : public QObject {
   QString currentAv() const { return currentAv_; }
   QString currentWB() const { return currentWB_; }
   bool isEvfRunning() const { return isEvfRunning_; }
+  // The booth runs on the demonstration body, without a real camera.
+  bool isSimulated() const { return c_.sdk.isSimulated(); }
 
   // Closes any open session and opens one on the first camera listed; the
   // outcome shows only in cameraConnected.

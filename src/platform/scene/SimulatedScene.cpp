@@ -109,7 +109,7 @@ void drawBadge(QPainter& painter, double width, double height) {
 SimulatedScene::SimulatedScene(QSize size, int ticksPerFrame)
     : size_(size), ticksPerFrame_(std::max(1, ticksPerFrame)) {}
 
-QImage SimulatedScene::draw(QSize size, double phase) {
+QImage SimulatedScene::draw(QSize size, double phase, bool labelled) {
   QImage image(size, QImage::Format_RGB32);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
@@ -118,7 +118,7 @@ QImage SimulatedScene::draw(QSize size, double phase) {
   drawRoom(painter, width, height);
   drawLights(painter, width, height, phase);
   drawVignette(painter, width, height);
-  drawBadge(painter, width, height);
+  if (labelled) drawBadge(painter, width, height);
   painter.end();
   return image;
 }
@@ -134,7 +134,7 @@ QByteArray SimulatedScene::encodeJpeg(const QImage& image) {
 void SimulatedScene::drawLoop() const {
   std::call_once(drawn_, [this] {
     for (int index = 0; index < loopLength; ++index) {
-      frames_.append(draw(size_, double(index) / loopLength));
+      frames_.append(draw(size_, double(index) / loopLength, false));
       jpegs_.append(encodeJpeg(frames_.last()));
     }
   });

@@ -10,9 +10,13 @@
 namespace lumora {
 
 // What a simulated camera sees: an evening room where a string of warm lights
-// slowly twinkles above a wooden floor, with a small "Caméra simulée" badge
-// below the lights so that nobody takes it for a real camera's picture. A live
-// view only hands out frames of a short loop drawn once, on first use.
+// slowly twinkles above a wooden floor. A shot carries a small "Caméra
+// simulée" badge below the lights so that nobody takes a print for a real
+// camera's picture. A live view only hands out frames of a short loop drawn
+// once, on first use, without the badge: each screen crops the live picture
+// to its own shape and lays its controls over a different part of it, so no
+// one place in the picture stays clear of them all; the screen labels the
+// simulated preview itself.
 class SimulatedScene {
  public:
   static constexpr int loopLength = 8;
@@ -25,8 +29,9 @@ class SimulatedScene {
   // The same frame as a JPEG, encoded once.
   QByteArray jpegFrame(quint64 tick) const;
 
-  // One picture of the scene; `phase` from 0 to 1 runs once through the twinkle.
-  static QImage draw(QSize size, double phase);
+  // One picture of the scene; `phase` from 0 to 1 runs once through the
+  // twinkle. A shot is `labelled` with the badge, a live frame is not.
+  static QImage draw(QSize size, double phase, bool labelled = true);
   static QByteArray encodeJpeg(const QImage& image);
 
  private:
