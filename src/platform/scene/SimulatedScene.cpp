@@ -149,6 +149,10 @@ QImage SimulatedScene::frame(quint64 tick) const {
   return frames_.at(loopIndex(tick));
 }
 
+QImage SimulatedScene::shot(quint64 tick) const {
+  return draw(size_, double(loopIndex(tick)) / loopLength);
+}
+
 QByteArray SimulatedScene::jpegFrame(quint64 tick) const {
   drawLoop();
   return jpegs_.at(loopIndex(tick));

@@ -26,6 +26,8 @@ class SimulatedScene {
 
   QSize size() const { return size_; }
   QImage frame(quint64 tick) const;
+  // The picture of the loop at `tick` taken as a shot: with its badge.
+  QImage shot(quint64 tick) const;
   // The same frame as a JPEG, encoded once.
   QByteArray jpegFrame(quint64 tick) const;
 

@@ -79,7 +79,7 @@ bool SyntheticVideoBackend::capturePhoto(PhotoAnswer answer) {
     heldPhotos_.push_back(std::move(answer));
     return true;
   }
-  const QImage photo = drawFrame();
+  const QImage photo = scene_.shot(frameNumber_);
   lock.unlock();
   answer(photo);
   return true;
@@ -90,7 +90,7 @@ void SyntheticVideoBackend::answerHeldPhoto() {
   if (heldPhotos_.empty()) return;
   PhotoAnswer answer = std::move(heldPhotos_.front());
   heldPhotos_.pop_front();
-  const QImage photo = drawFrame();
+  const QImage photo = scene_.shot(frameNumber_);
   lock.unlock();
   answer(photo);
 }

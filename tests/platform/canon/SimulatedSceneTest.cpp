@@ -49,5 +49,13 @@ TEST(SimulatedSceneTest, CalmAndLifelike) {
   EXPECT_LT(change, 6) << "but calmly";
 }
 
+// A shot carries the badge that tells a print from a real camera's; the live
+// loop does not, as the screen labels it where its controls leave room.
+TEST(SimulatedSceneTest, OnlyAShotCarriesTheBadge) {
+  const SimulatedScene scene(QSize(960, 640), 1);
+  const QImage live = scene.frame(0);
+  EXPECT_EQ(live, SimulatedScene::draw(QSize(960, 640), 0, false));
+}
+
 }  // namespace
 }  // namespace lumora
