@@ -83,7 +83,7 @@ Item {
     // template card in the middle and its button at the foot, centred.
     Rectangle {
         objectName: "simulatedCameraTag"
-        visible: Root.previewSimulated && preview.item !== null
+        visible: preview.item !== null && (Root.previewSimulated || preview.item.simulated === true)
         readonly property real margin: Math.round(Math.min(previewLayer.width, previewLayer.height) * 0.015)
         x: margin
         y: previewLayer.height - height - margin

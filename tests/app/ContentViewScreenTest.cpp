@@ -284,7 +284,9 @@ TEST_F(ContentViewScreenTest, CanonLiveViewBehindTheHomeScreen) {
 }
 
 // The simulated body's drawn scene is labelled by the screen, clear of home's
-// dock and gear at each window shape; a real body's picture is not.
+// dock and gear at each window shape; a real body's picture is not. (The
+// webcam's test pattern, drawn on a machine without cameras, is labelled the
+// same way: see the next test.)
 TEST_F(ContentViewScreenTest, TheSimulatedCamerasSceneIsLabelledClearOfTheControls) {
   showHomeOverTheCanonLiveView();
   QImage frame(960, 640, QImage::Format_RGB32);
@@ -324,6 +326,22 @@ TEST_F(ContentViewScreenTest, TheSimulatedCamerasSceneIsLabelledClearOfTheContro
       EXPECT_EQ(shot.warnings, QStringList{});
     }
   }
+}
+
+// This machine has no webcam: the preview is the drawn test pattern, and says so.
+TEST_F(ContentViewScreenTest, TheWebcamsTestPatternIsLabelled) {
+  root.setAuthenticated(true);
+  router.navigate(AppMode::home);
+  test::ScreenOptions options;
+  options.inspect = [](QQuickView& view, const QImage& image) {
+    QQuickItem* tag = test::findItem(view.rootObject(), QStringLiteral("simulatedCameraTag"));
+    ASSERT_NE(tag, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return test::isShown(tag); }, 5000)) << "once the first frame arrives";
+    EXPECT_TRUE(test::drawsOver(image, tag));
+  };
+  const test::ScreenShot shot =
+      test::captureScreen(QStringLiteral("app/ContentView.qml"), QStringLiteral("test-pattern-tag"), options);
+  EXPECT_EQ(shot.warnings, QStringList{});
 }
 
 TEST_F(ContentViewScreenTest, DrawsOnlyWhenTheCameraSendsAFrame) {

@@ -8,6 +8,11 @@ LivePreviewView::LivePreviewView(QQuickItem* parent) : LivePreviewView(LiveViewM
 
 LivePreviewView::LivePreviewView(LiveViewManager& manager, QQuickItem* parent) : LivePreviewItem(parent) {
   connect(&manager, &LiveViewManager::frameReady, this, &LivePreviewView::showFrame);
+  connect(&manager, &LiveViewManager::frameReady, this, [this, &manager] {
+    if (manager.showsTestPattern() == simulated_) return;
+    simulated_ = !simulated_;
+    emit simulatedChanged();
+  });
 }
 
 }  // namespace lumora

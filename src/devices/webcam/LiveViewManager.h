@@ -53,6 +53,8 @@ class LiveViewManager : public QObject, public VideoRecordingSource {
   static inline const QString captureSessionDidStartRunning = QStringLiteral("captureSessionDidStartRunning");
 
   explicit LiveViewManager(Collaborators collaborators, QObject* parent = nullptr);
+  // The preview is the test pattern drawn for a machine without cameras.
+  bool showsTestPattern() const { return c_.backend.drawsItsPictures(); }
   ~LiveViewManager() override;
 
   // Qt Multimedia's cameras, or the synthetic test pattern when the system has none.

@@ -28,6 +28,7 @@ class DeferredVideoBackend final : public VideoBackend {
   bool attach(const QString& uniqueID) override;
   void detach() override;
   bool isRunning() override;
+  bool drawsItsPictures() override { return chosen_ && chosen_->drawsItsPictures(); }
   void startRunning() override;
   void stopRunning() override;
   bool capturePhoto(PhotoAnswer answer) override;

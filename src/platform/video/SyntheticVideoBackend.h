@@ -32,6 +32,7 @@ class SyntheticVideoBackend final : public VideoBackend {
   ~SyntheticVideoBackend() override;
 
   bool isCameraAccessGranted() override;
+  bool drawsItsPictures() override { return true; }
   QList<VideoDevice> discoverDevices() override;
   QString attachedDeviceID() override;
   bool attach(const QString& uniqueID) override;

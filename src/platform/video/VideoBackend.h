@@ -45,6 +45,8 @@ class VideoBackend {
   virtual void detach() = 0;
 
   virtual bool isRunning() = 0;
+  // A stand-in that draws its pictures rather than filming them.
+  virtual bool drawsItsPictures() { return false; }
   // Answered by sessionStarted / sessionStopped, unless the device hangs.
   virtual void startRunning() = 0;
   virtual void stopRunning() = 0;
