@@ -19,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <iterator>
@@ -93,21 +94,24 @@ class WalkedBooth {
 
   std::optional<double> resident() const { return residentMegabytes(process_.processId()); }
 
-  // One session from home back to home; false when it stored nothing or a
-  // tap could not be made.
-  bool session(const Walk& walk) {
+  // One session from home back to home; the reason when it stored nothing, a
+  // tap could not be made or the booth ended.
+  std::optional<QByteArray> session(const Walk& walk) {
     const qsizetype stored = output().count(walk.storedLine);
-    if (!tap(walk.icon)) return false;
+    if (const std::optional<QByteArray> failed = tapWhileRunning(walk.icon, "the mode's icon")) return failed;
     for (const Point& start : walk.starts) {
       QThread::sleep(3);
-      if (!tap(start)) return false;
+      if (const std::optional<QByteArray> failed = tapWhileRunning(start, "the button that starts the session"))
+        return failed;
     }
-    if (!waitFor([&] { return output().count(walk.storedLine) > stored; }, 120s)) return false;
+    if (!waitFor([&] { return output().count(walk.storedLine) > stored; }, 120s))
+      return stillRuns(process_) ? QByteArray("the session stored no picture within 2 minutes") : ended();
     // The result screen comes once the picture is composed.
     QThread::sleep(6);
-    if (!tap(walk.finish)) return false;
+    if (const std::optional<QByteArray> failed = tapWhileRunning(walk.finish, "\"Terminer\"")) return failed;
     QThread::sleep(ulong(kRest.count()));
-    return process_.state() == QProcess::Running;
+    if (!stillRuns(process_)) return ended();
+    return std::nullopt;
   }
 
   QByteArray output() const {
@@ -115,12 +119,33 @@ class WalkedBooth {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
 
+  // The booth's own last lines, without the render loop's timing of each
+  // frame (on for the other benchmarks of the session), which would bury them.
+  QByteArray lastLines(qsizetype count) const {
+    QByteArrayList lines;
+    for (const QByteArray& line : output().split('\n'))
+      if (!line.isEmpty() && !line.contains("syncAndRender:")) lines.append(line);
+    return lines.mid(std::max<qsizetype>(0, lines.size() - count)).join('\n') + '\n';
+  }
+
  private:
+  // A tap on a booth that has gone would be taken for the tap that ended it:
+  // the booth is looked at just before and just after each one.
+  std::optional<QByteArray> tapWhileRunning(Point at, const char* what) {
+    if (!stillRuns(process_)) return ended() + ", before the tap on " + what;
+    if (!tap(at)) return QByteArray("the tap on ") + what + " could not be made (is xdotool there?)";
+    QThread::msleep(500);
+    if (!stillRuns(process_)) return ended() + ", within 0.5 s of the tap on " + what;
+    return std::nullopt;
+  }
+
+  QByteArray ended() const { return "the booth ended: " + howItEnded(process_); }
+
   template <typename Done>
   bool waitFor(Done done, std::chrono::seconds longest) {
     const auto until = std::chrono::steady_clock::now() + longest;
     while (!done()) {
-      if (std::chrono::steady_clock::now() > until || process_.state() != QProcess::Running) return false;
+      if (std::chrono::steady_clock::now() > until || !stillRuns(process_)) return false;
       QThread::msleep(200);
     }
     return true;
@@ -143,9 +168,11 @@ void BM_RestingMemoryOverSessions(benchmark::State& state) {
     std::printf("resting RSS before the first session: %.1f MB\n", atStart);
     for (int number = 0; number < sessions; ++number) {
       const Walk& walk = walks[std::size_t(number) % std::size(walks)];
-      if (!booth.session(walk)) {
-        std::fputs(booth.output().right(4000).constData(), stderr);
-        return state.SkipWithError("a session stored no picture, a tap failed (is xdotool there?) or the booth ended");
+      if (const std::optional<QByteArray> failed = booth.session(walk)) {
+        std::fputs(booth.lastLines(40).constData(), stderr);
+        const QByteArray reason = "session " + QByteArray::number(number + 1) + " (" + walk.mode + "): " + *failed;
+        std::fprintf(stderr, "%s\n", reason.constData());
+        return state.SkipWithError(reason.constData());
       }
       const std::optional<double> resident = booth.resident();
       if (!resident) return state.SkipWithError("the booth ended");

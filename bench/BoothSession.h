@@ -7,7 +7,9 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace lumora {
@@ -22,6 +24,37 @@ inline bool startsInBoothSession(int argc, char** argv, const char* sessionScrip
   execvp("bash", command.data());
   std::perror("bash");
   return true;
+}
+
+// Whether a program the benchmark started still runs. The benchmarks run no
+// event loop, so a program's end is only seen when asked for: it is reaped
+// then, and its exit status read.
+inline bool stillRuns(QProcess& process) {
+  return process.state() == QProcess::Running && !process.waitForFinished(0);
+}
+
+// How a program that stillRuns() found gone ended, in words. The booth logs a
+// line when it is asked to stop (SIGTERM, SIGINT, SIGHUP) and its run marker
+// keeps a crash's signal, but a SIGKILL ends it with no trace at all.
+inline QByteArray howItEnded(const QProcess& process) {
+  if (process.exitStatus() == QProcess::NormalExit)
+    return "it quit with code " + QByteArray::number(process.exitCode());
+  const int signalNumber = process.exitCode();
+  QByteArray text = "it was ended by signal " + QByteArray::number(signalNumber) + " (" + strsignal(signalNumber) + ")";
+  switch (signalNumber) {
+    case SIGKILL:
+      return text +
+             ": killed from outside, not a crash of its own (the kernel's out-of-memory killer, see dmesg, "
+             "or a kill by name of this user's programs on this machine)";
+    case SIGSEGV:
+    case SIGBUS:
+    case SIGFPE:
+    case SIGILL:
+    case SIGABRT:
+      return text + ": the booth crashed";
+    default:
+      return text;
+  }
 }
 
 // Ends a program the benchmark started.
