@@ -5,12 +5,15 @@
 #include "support/DesignElements.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QPainter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <unistd.h>
 
 using namespace lumora;
 using test::element;
@@ -45,19 +48,29 @@ PrintDesign threeSlotDesign(PrintResolution resolution) {
 }
 
 // The peer: the composed design written as a JPEG of the same quality by Qt's
-// own writer, with nothing of the booth's saving around it.
-void writePlainJpeg(const QImage& image, const QString& path) {
-  QImageWriter writer(path, "jpeg");
+// own writer, then pushed to the disk, with nothing of the booth's saving
+// around it. The booth syncs each file it saves so that a guest's photo
+// outlives a power cut; a peer that left its file in the page cache would
+// count that as the booth's overhead. Returns the nanoseconds the sync took.
+qint64 writePlainJpeg(const QImage& image, const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return 0;
+  QImageWriter writer(&file, "jpeg");
   writer.setQuality(90);
   writer.write(image);
+  file.flush();
+  QElapsedTimer sync;
+  sync.start();
+  ::fsync(file.handle());
+  return sync.nsecsElapsed();
 }
 
 // One finished session: the design composed and turned into its print page,
-// then both saved, against a plain JPEG encode of the same composed design.
+// then both saved, against a plain JPEG write of the same composed design.
 // The peer runs before the booth's stages in one iteration and after them in
 // the next, so neither always finds the caches the other warmed.
-// composition_per_encode must stay below 1; save_both_per_encode near 2, the
-// cost of two encodes.
+// composition_per_encode (against the encode alone) must stay below 1;
+// save_both_per_write near 2, the cost of two files written to the disk.
 void BM_ComposeAndSaveDesign(benchmark::State& state) {
   const auto resolution = state.range(0) == 600 ? PrintResolution::highQuality600 : PrintResolution::standard300;
   const PrintDesign design = threeSlotDesign(resolution);
@@ -75,12 +88,14 @@ void BM_ComposeAndSaveDesign(benchmark::State& state) {
   double composition = 0;
   double saving = 0;
   double encode = 0;
+  double sync = 0;
   bool peerFirst = false;
   QElapsedTimer timer;
   const auto peer = [&] {
     timer.start();
-    writePlainJpeg(*composed, dir.filePath(QStringLiteral("plain.jpg")));
-    encode += timer.nsecsElapsed();
+    const qint64 synced = writePlainJpeg(*composed, dir.filePath(QStringLiteral("plain.jpg")));
+    encode += timer.nsecsElapsed() - synced;
+    sync += synced;
   };
   for (auto _ : state) {
     peerFirst = !peerFirst;
@@ -99,8 +114,9 @@ void BM_ComposeAndSaveDesign(benchmark::State& state) {
   state.counters["composition_ms"] = composition / n / 1e6;
   state.counters["save_both_ms"] = saving / n / 1e6;
   state.counters["plain_encode_ms"] = encode / n / 1e6;
+  state.counters["plain_sync_ms"] = sync / n / 1e6;
   state.counters["composition_per_encode"] = composition / encode;
-  state.counters["save_both_per_encode"] = saving / encode;
+  state.counters["save_both_per_write"] = saving / (encode + sync);
 }
 BENCHMARK(BM_ComposeAndSaveDesign)->Arg(300)->Arg(600)->Unit(benchmark::kMillisecond)->MinTime(3);
 
@@ -112,6 +128,6 @@ int main(int argc, char** argv) {
   return lumora::runWithFigures(&argc, argv, {},
                                 {{"Composition at 600 dpi / plain JPEG encode of the design",
                                   "BM_ComposeAndSaveDesign/600", "composition_per_encode", 1.0},
-                                 {"Saving both files at 600 dpi / plain JPEG encode of the design",
-                                  "BM_ComposeAndSaveDesign/600", "save_both_per_encode", 2.1}});
+                                 {"Saving both files at 600 dpi / plain JPEG written to disk of the design",
+                                  "BM_ComposeAndSaveDesign/600", "save_both_per_write", 2.1}});
 }
