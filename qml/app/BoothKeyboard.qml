@@ -260,8 +260,10 @@ Item {
                             height: parent.height
                             focusPolicy: Qt.NoFocus
                             // An accent follows Shift and the capital a sentence starts with, as the
-                            // letters do; ß, whose capital is two letters, stays as it is.
+                            // letters do, and stays small beside the symbols, which Shift does not
+                            // capitalise; ß, whose capital is two letters, stays as it is.
                             readonly property bool capital: !keyboard.forEmail && InputContext.uppercase
+                                                            && !panel.keyboard.symbolMode
                                                             && modelData.toUpperCase().length === modelData.length
                             text: capital ? modelData.toUpperCase() : modelData
                             onClicked: InputContext.inputEngine.virtualKeyClick(Qt.Key_unknown, text,
@@ -295,6 +297,25 @@ Item {
             InputPanel {
                 id: panel
                 objectName: "boothKeyboardPanel"
+                // The keyboard's layouts mark their comma key with a ⚙, for a menu a hold
+                // opens (put the keyboard away, another language, handwriting). This keyboard
+                // speaks one language, writes no handwriting and goes away by Enter or a tap
+                // beside it: each page's comma is a plain comma.
+                function plainKeys(item) {
+                    if (!item)
+                        return
+                    if (item.smallText === "\u2699")
+                        item.smallText = ""
+                    for (let i = 0; i < item.children.length; ++i)
+                        plainKeys(item.children[i])
+                }
+                Connections {
+                    target: panel.keyboard.keyboardLayoutLoader
+                    function onItemChanged() {
+                        panel.plainKeys(panel.keyboard.keyboardLayoutLoader.item)
+                    }
+                }
+                Component.onCompleted: plainKeys(panel.keyboard.keyboardLayoutLoader.item)
                 // Its keys stay loaded under the pad: the input method lives in them.
                 visible: !keyboard.forDigits
                 width: parent.width

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace lumora {
 namespace {
 
@@ -24,6 +26,21 @@ const QList<QSize> sizes{QSize(1920, 1080), QSize(1280, 800), QSize(1080, 1920)}
 
 QString sizeName(QSize size) {
   return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
+
+// Visits each case (a table row naming its `language`) at each screen size,
+// the interface speaking that language.
+template <typename Case, size_t count>
+void inEachLanguage(const Case (&cases)[count], const std::function<void(const Case&, QSize)>& visit) {
+  const QLocale before;
+  for (const Case& c : cases) {
+    const auto catalogue = installInterfaceTranslator(c.language);
+    for (const QSize size : sizes) {
+      SCOPED_TRACE(rawValue(c.language).toStdString() + " " + sizeName(size).toStdString());
+      visit(c, size);
+    }
+  }
+  QLocale::setDefault(before);
 }
 
 // The booth's window with the virtual keyboard as the run's input method (the
@@ -231,32 +248,82 @@ TEST_F(BoothKeyboardScreenTest, EachInterfaceLanguageHasItsOwnLayoutWhoseLetters
       {AppLanguage::en, "qwertyuiop", ""},
       {AppLanguage::de, "qwertzuiopü", "äöüß"},
   };
-  const QLocale before;
-  for (const Case& c : cases) {
-    const auto catalogue = installInterfaceTranslator(c.language);
-    for (const QSize size : sizes) {
-      SCOPED_TRACE(rawValue(c.language).toStdString() + " " + sizeName(size).toStdString());
-      test::ScreenOptions options;
-      options.size = size;
-      options.afterLoad = [&](QQuickView& view) {
-        openSignUp(view);
-        // The card's texts in that language keep within it, its fields too.
-        const QRectF card = test::sceneArea(item(view, "signUpPanel"));
-        for (const char* inside : {"lastNameField", "companyField", "passwordHint", "termsText"})
-          EXPECT_TRUE(card.contains(test::sceneArea(item(view, inside)))) << inside;
-        ASSERT_TRUE(tapField(view, QStringLiteral("firstNameField")));
-        EXPECT_EQ(topLetterRow(view), QString::fromUtf8(c.topRow));
-        // A plain letter first: a name starts with a capital.
-        tapKeys(view, QStringLiteral("k") + QString::fromUtf8(c.ownLetters));
-        EXPECT_EQ(signUpPanel.firstName(), QStringLiteral("K") + QString::fromUtf8(c.ownLetters));
-      };
-      const test::ScreenShot shot =
-          test::captureScreen(QStringLiteral("app/ContentView.qml"),
-                              QStringLiteral("booth-keyboard-%1-").arg(rawValue(c.language)) + sizeName(size), options);
-      EXPECT_EQ(test::screenWarnings(shot), QStringList{});
-    }
-  }
-  QLocale::setDefault(before);
+  inEachLanguage<Case>(cases, [&](const Case& c, QSize size) {
+    test::ScreenOptions options;
+    options.size = size;
+    options.afterLoad = [&](QQuickView& view) {
+      openSignUp(view);
+      // The card's texts in that language keep within it, its fields too.
+      const QRectF card = test::sceneArea(item(view, "signUpPanel"));
+      for (const char* inside : {"lastNameField", "companyField", "passwordHint", "termsText"})
+        EXPECT_TRUE(card.contains(test::sceneArea(item(view, inside)))) << inside;
+      ASSERT_TRUE(tapField(view, QStringLiteral("firstNameField")));
+      EXPECT_EQ(topLetterRow(view), QString::fromUtf8(c.topRow));
+      // A plain letter first: a name starts with a capital.
+      tapKeys(view, QStringLiteral("k") + QString::fromUtf8(c.ownLetters));
+      EXPECT_EQ(signUpPanel.firstName(), QStringLiteral("K") + QString::fromUtf8(c.ownLetters));
+    };
+    const test::ScreenShot shot =
+        test::captureScreen(QStringLiteral("app/ContentView.qml"),
+                            QStringLiteral("booth-keyboard-%1-").arg(rawValue(c.language)) + sizeName(size), options);
+    EXPECT_EQ(test::screenWarnings(shot), QStringList{});
+  });
+}
+
+// The keys the keyboard's style draws with a ⚙, the mark of a menu a hold opens.
+QStringList keysMarkedWithAGear(QQuickView& view) {
+  QList<QQuickItem*> keys;
+  if (QQuickItem* panel = test::keyboardPanel(view)) test::collectKeys(panel, keys);
+  QStringList marked;
+  for (const QQuickItem* key : keys)
+    if (key->property("smallText").toString() == QStringLiteral("\u2699")) marked << key->property("text").toString();
+  return marked;
+}
+
+// Each language's symbols page: the letters above its keys stay small, as
+// nothing there is written in capitals, and type as they show; on both pages
+// the comma key is a plain comma, without the ⚙ of a menu this keyboard
+// does not offer.
+TEST_F(BoothKeyboardScreenTest, TheSymbolsPageKeepsTheLettersAboveSmallAndEachCommaIsPlain) {
+  struct Case {
+    AppLanguage language;
+    const char* lettersAbove;
+  };
+  const Case cases[] = {
+      {AppLanguage::fr, "éèàçùê"},
+      {AppLanguage::en, ""},
+      {AppLanguage::de, "ß"},
+  };
+  inEachLanguage<Case>(cases, [&](const Case& c, QSize size) {
+    const QString above = QString::fromUtf8(c.lettersAbove);
+    test::ScreenOptions options;
+    options.size = size;
+    options.afterLoad = [&](QQuickView& view) {
+      openSignUp(view);
+      // An empty name: its first letter is a capital.
+      ASSERT_TRUE(tapField(view, QStringLiteral("firstNameField")));
+      EXPECT_TRUE(test::isShown(keyFor(view, QStringLiteral(","))));
+      EXPECT_EQ(keysMarkedWithAGear(view), QStringList{}) << "letters page";
+      tapFunctionKey(view, "SymbolModeKey");
+      test::settle(view);
+      ASSERT_TRUE(test::isShown(keyFor(view, QStringLiteral("1")))) << "the symbols page shows";
+      EXPECT_TRUE(test::isShown(keyFor(view, QStringLiteral(","))));
+      EXPECT_EQ(keysMarkedWithAGear(view), QStringList{}) << "symbols page";
+      for (const QChar letter : above) {
+        const QQuickItem* key = findItem(view.contentItem(), QStringLiteral("accentKey:") + letter);
+        ASSERT_TRUE(test::isShown(key)) << QString(letter).toStdString();
+        EXPECT_EQ(key->property("text").toString(), QString(letter));
+      }
+      if (!above.isEmpty()) {
+        tapKeys(view, above.left(1));
+        EXPECT_EQ(signUpPanel.firstName(), above.left(1)) << "typed as shown";
+      }
+    };
+    const test::ScreenShot shot = test::captureScreen(
+        QStringLiteral("app/ContentView.qml"),
+        QStringLiteral("booth-keyboard-symbols-%1-").arg(rawValue(c.language)) + sizeName(size), options);
+    EXPECT_EQ(test::screenWarnings(shot), QStringList{});
+  });
 }
 
 // The booth's keyboard is made before its window has a size, and the window
