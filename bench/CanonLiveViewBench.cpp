@@ -52,8 +52,9 @@ struct LiveViewBody {
   QByteArray jpeg;
 };
 
-// Frames through the live-view path (download into a memory stream, JPEG
-// decode, hand-over to the display) against the same JPEG decoded alone, the
+// Frames through the live-view path as the camera queue runs it (download
+// into a memory stream, JPEG decode into the pictures it uses again, hand-over
+// to the display) against the same JPEG decoded alone, the
 // floor of that path. Each iteration runs a batch of each side, the two taking
 // turns at going first, and counts the CPU both used: wall time taken at two
 // different moments says more about the machine than about the path.
@@ -62,9 +63,10 @@ void BM_LiveViewAgainstPlainDecode(benchmark::State& state) {
   LiveViewBody rig;
   NotificationCenter notifications;
   CanonEvfPreviewView view(notifications);
+  EvfFrameBuffers buffers;
   const auto livePath = [&] {
     for (int i = 0; i < batch; ++i) {
-      const CanonEvfFrame frame = readEvfFrame(rig.body, rig.camera);
+      const CanonEvfFrame frame = readEvfFrame(rig.body, rig.camera, &buffers);
       notifications.post(CameraNotification::canonEvfFrame, {{CameraNotification::imageKey, frame.image}});
       benchmark::DoNotOptimize(view.currentFrame().constBits());
     }
