@@ -87,6 +87,7 @@ Item {
         source: "BoothKeyboard.qml"
         function load() {
             active = true
+            content.compileAdminPanel()
         }
         Connections {
             target: keyboard.active ? null : content.Window.window
@@ -95,5 +96,15 @@ Item {
                 Qt.callLater(keyboard.load)
             }
         }
+    }
+
+    // The admin panel and its tabs took a few hundred milliseconds to compile
+    // on the gear's first tap, with nothing new on screen meanwhile: long
+    // enough for an operator to believe the tap lost and tap again. They are
+    // compiled on the engine's loader thread once the keyboard is made, and
+    // kept compiled but never built: the routed screen's load finds them ready.
+    property Component adminPanelType: null
+    function compileAdminPanel() {
+        adminPanelType = Qt.createComponent("../admin/AdminView.qml", Component.Asynchronous)
     }
 }

@@ -3,6 +3,8 @@
 #include "home/InactivityManager.h"
 #include "support/ScreenTest.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSignalSpy>
@@ -209,6 +211,30 @@ TEST_F(ContentViewScreenTest, TappingAButtonNavigates) {
     EXPECT_EQ(shot.warnings, QStringList{});
     EXPECT_EQ(router.currentMode(), c.to);
   }
+}
+
+// Compiling the admin panel held the window for the gear's first tap, long
+// enough on a busy booth for the operator to tap again. Once home's first frame
+// is out the panel's types are compiled, so the routed screen's load finds
+// them ready, while no panel is built under home.
+TEST_F(ContentViewScreenTest, TheAdminPanelIsCompiledBeforeTheGearsFirstTap) {
+  root.setAuthenticated(true);
+  router.navigate(AppMode::home);
+  test::ScreenOptions options;
+  options.size = {1280, 800};
+  options.inspect = [](QQuickView& view, const QImage&) {
+    const auto* compiled = view.rootObject()->property("adminPanelType").value<QQmlComponent*>();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return compiled && !compiled->isLoading(); }, 10000));
+    EXPECT_EQ(compiled->errors(), QList<QQmlError>{});
+    // The engine's cache answers at once: an asynchronous load is ready as it is made.
+    const QQmlComponent panel(view.engine(), QUrl(QStringLiteral("qrc:/qt/qml/Lumora/admin/AdminView.qml")),
+                              QQmlComponent::Asynchronous);
+    EXPECT_TRUE(panel.isReady());
+    EXPECT_EQ(test::findItem(view.rootObject(), QStringLiteral("adminView")), nullptr);
+  };
+  const test::ScreenShot shot =
+      test::captureScreen(QStringLiteral("app/ContentView.qml"), QStringLiteral("admin-compiled"), options);
+  EXPECT_EQ(shot.warnings, QStringList{});
 }
 
 // The tap that ends the screensaver only wakes the booth. As on the booth,
