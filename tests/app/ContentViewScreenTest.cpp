@@ -226,9 +226,9 @@ TEST_F(ContentViewScreenTest, TheAdminPanelIsCompiledBeforeTheGearsFirstTap) {
     const auto* compiled = view.rootObject()->property("adminPanelType").value<QQmlComponent*>();
     ASSERT_TRUE(QTest::qWaitFor([&] { return compiled && !compiled->isLoading(); }, 10000));
     EXPECT_EQ(compiled->errors(), QList<QQmlError>{});
-    // The engine's cache answers at once: an asynchronous load is ready as it is made.
-    const QQmlComponent panel(view.engine(), QUrl(QStringLiteral("qrc:/qt/qml/Lumora/admin/AdminView.qml")),
-                              QQmlComponent::Asynchronous);
+    // The engine's cache answers the routed screen's own address at once: an
+    // asynchronous load of it is ready as it is made.
+    const QQmlComponent panel(view.engine(), RootController::screenUrl(AppMode::admin), QQmlComponent::Asynchronous);
     EXPECT_TRUE(panel.isReady());
     EXPECT_EQ(test::findItem(view.rootObject(), QStringLiteral("adminView")), nullptr);
   };
